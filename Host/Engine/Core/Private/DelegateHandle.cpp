@@ -1,0 +1,7 @@
+#include "Delegates/IDelegateInstance.h"
+
+FDelegateHandle::FDelegateHandle(EGenerateNewHandleType)
+{
+	static uint64 NextID = 0;
+	ID = ++NextID;
+}

@@ -1,0 +1,176 @@
+#pragma once
+
+#include "Containers/Array.h"
+#include "CoreTypes.h"
+#include "Delegates/IDelegateInstance.h"
+#include "UObject/WeakObjectPtrTemplates.h"
+
+#include <functional>
+#include <utility>
+
+template <typename FuncType>
+class TMulticastDelegate;
+
+/**
+ * The engine's multicast delegate. Object bindings hold their object weakly and are skipped once
+ * it is gone. Bindings may be added or removed while a broadcast runs: a removed binding is not
+ * called again, and one added during a broadcast waits for the next.
+ */
+template <typename... ParamTypes>
+class TMulticastDelegate<void(ParamTypes...)>
+{
+public:
+	TMulticastDelegate() = default;
+	// A copied delegate would carry handles that the original's owner no longer controls.
+	TMulticastDelegate(const TMulticastDelegate&) = delete;
+	TMulticastDelegate& operator=(const TMulticastDelegate&) = delete;
+
+	template <class UserClass>
+	FDelegateHandle AddUObject(UserClass* InUserObject, void (UserClass::*InFunc)(ParamTypes...))
+	{
+		TWeakObjectPtr<UserClass> WeakObject(InUserObject);
+		return AddBinding(
+			InUserObject,
+			[WeakObject, InFunc](ParamTypes... Params) {
+				if (UserClass* Object = WeakObject.Get())
+				{
+					(Object->*InFunc)(Params...);
+				}
+			},
+			[WeakObject]() { return WeakObject.IsValid(); });
+	}
+	template <class UserClass>
+	FDelegateHandle AddUObject(const UserClass* InUserObject, void (UserClass::*InFunc)(ParamTypes...) const)
+	{
+		TWeakObjectPtr<const UserClass> WeakObject(InUserObject);
+		return AddBinding(
+			InUserObject,
+			[WeakObject, InFunc](ParamTypes... Params) {
+				if (const UserClass* Object = WeakObject.Get())
+				{
+					(Object->*InFunc)(Params...);
+				}
+			},
+			[WeakObject]() { return WeakObject.IsValid(); });
+	}
+	template <class UserClass>
+	FDelegateHandle AddRaw(UserClass* InUserObject, void (UserClass::*InFunc)(ParamTypes...))
+	{
+		return AddBinding(InUserObject, [InUserObject, InFunc](ParamTypes... Params) { (InUserObject->*InFunc)(Params...); }, nullptr);
+	}
+	template <typename FunctorType>
+	FDelegateHandle AddLambda(FunctorType&& InFunctor)
+	{
+		return AddBinding(nullptr, std::function<void(ParamTypes...)>(std::forward<FunctorType>(InFunctor)), nullptr);
+	}
+
+	/** True when a binding with this handle existed and is now gone. */
+	bool Remove(FDelegateHandle Handle)
+	{
+		for (FBinding& Binding : Bindings)
+		{
+			if (Binding.Handle == Handle && !Binding.bRemoved)
+			{
+				Binding.bRemoved = true;
+				CompactIfIdle();
+				return true;
+			}
+		}
+		return false;
+	}
+	int32 RemoveAll(const void* InUserObject)
+	{
+		int32 Removed = 0;
+		for (FBinding& Binding : Bindings)
+		{
+			if (!Binding.bRemoved && Binding.UserObject && Binding.UserObject == InUserObject)
+			{
+				Binding.bRemoved = true;
+				++Removed;
+			}
+		}
+		CompactIfIdle();
+		return Removed;
+	}
+	void Clear()
+	{
+		for (FBinding& Binding : Bindings)
+		{
+			Binding.bRemoved = true;
+		}
+		CompactIfIdle();
+	}
+
+	bool IsBound() const
+	{
+		return Bindings.ContainsByPredicate([](const FBinding& Binding) { return Binding.IsLive(); });
+	}
+	bool IsBoundToObject(const void* InUserObject) const
+	{
+		return InUserObject && Bindings.ContainsByPredicate([InUserObject](const FBinding& Binding) { return Binding.IsLive() && Binding.UserObject == InUserObject; });
+	}
+	/** Live bindings: not removed, and their object (if any) still exists. */
+	int32 NumBindings() const
+	{
+		int32 Count = 0;
+		for (const FBinding& Binding : Bindings)
+		{
+			Count += Binding.IsLive() ? 1 : 0;
+		}
+		return Count;
+	}
+
+	void Broadcast(ParamTypes... Params) const
+	{
+		++BroadcastDepth;
+		const int32 NumAtStart = Bindings.Num();
+		for (int32 Index = 0; Index < NumAtStart; ++Index)
+		{
+			if (Bindings[Index].IsLive())
+			{
+				// Copied out: the call may add bindings and so move the array's storage.
+				const std::function<void(ParamTypes...)> Call = Bindings[Index].Call;
+				Call(Params...);
+			}
+		}
+		--BroadcastDepth;
+		CompactIfIdle();
+	}
+
+private:
+	struct FBinding
+	{
+		FDelegateHandle Handle;
+		const void* UserObject = nullptr;
+		std::function<void(ParamTypes...)> Call;
+		std::function<bool()> IsObjectAlive;
+		bool bRemoved = false;
+
+		bool IsLive() const { return !bRemoved && (!IsObjectAlive || IsObjectAlive()); }
+	};
+
+	FDelegateHandle AddBinding(const void* UserObject, std::function<void(ParamTypes...)> Call, std::function<bool()> IsObjectAlive)
+	{
+		FBinding& Binding = Bindings.Emplace_GetRef();
+		Binding.Handle = FDelegateHandle(FDelegateHandle::GenerateNewHandle);
+		Binding.UserObject = UserObject;
+		Binding.Call = std::move(Call);
+		Binding.IsObjectAlive = std::move(IsObjectAlive);
+		return Binding.Handle;
+	}
+
+	void CompactIfIdle() const
+	{
+		if (BroadcastDepth == 0)
+		{
+			Bindings.RemoveAll([](const FBinding& Binding) { return Binding.bRemoved; });
+		}
+	}
+
+	mutable TArray<FBinding> Bindings;
+	mutable int32 BroadcastDepth = 0;
+};
+
+#define DECLARE_MULTICAST_DELEGATE(DelegateName) typedef TMulticastDelegate<void()> DelegateName
+#define DECLARE_MULTICAST_DELEGATE_OneParam(DelegateName, Param1Type) typedef TMulticastDelegate<void(Param1Type)> DelegateName
+#define DECLARE_MULTICAST_DELEGATE_TwoParams(DelegateName, Param1Type, Param2Type) typedef TMulticastDelegate<void(Param1Type, Param2Type)> DelegateName

@@ -1,0 +1,89 @@
+#include "UObject/Class.h"
+#include "UObject/UObjectGlobals.h"
+#include "UObject/UnrealType.h"
+#include "UObjectArray.h"
+
+#include <unordered_set>
+
+namespace
+{
+	bool IsMarkedForCollection(const UObject* Object)
+	{
+		for (const UObject* Current = Object; Current; Current = Current->GetOuter())
+		{
+			if (Current->HasAnyInternalFlags(EInternalObjectFlags::Garbage) && !Current->HasAnyInternalFlags(EInternalObjectFlags::RootSet))
+			{
+				return true;
+			}
+		}
+		return false;
+	}
+
+	void ClearReferences(const FProperty* Property, void* Value, const std::unordered_set<const UObject*>& Doomed)
+	{
+		if (const FObjectProperty* ObjectProperty = CastField<FObjectProperty>(Property))
+		{
+			if (Doomed.count(ObjectProperty->GetObjectPropertyValue(Value)) != 0)
+			{
+				ObjectProperty->SetObjectPropertyValue(Value, nullptr);
+			}
+		}
+		else if (const FArrayProperty* ArrayProperty = CastField<FArrayProperty>(Property))
+		{
+			for (int32 Index = 0; Index < ArrayProperty->Num(Value); ++Index)
+			{
+				ClearReferences(ArrayProperty->Inner, ArrayProperty->GetElement(Value, Index), Doomed);
+			}
+		}
+		else if (const FStructProperty* StructProperty = CastField<FStructProperty>(Property))
+		{
+			for (TFieldIterator<FProperty> It(StructProperty->Struct); It; ++It)
+			{
+				ClearReferences(*It, It->ContainerPtrToValuePtr(Value), Doomed);
+			}
+		}
+	}
+}
+
+void CollectGarbage(EObjectFlags KeepFlags, bool /*bPerformFullPurge*/)
+{
+	FUObjectArray& Array = FUObjectArray::Get();
+	TArray<UObject*> Doomed;
+	for (int32 Index = 0; Index < Array.Num(); ++Index)
+	{
+		UObject* Object = Array.GetItem(Index)->Object;
+		if (Object && !Object->HasAnyFlags(KeepFlags) && IsMarkedForCollection(Object))
+		{
+			Doomed.Add(Object);
+		}
+	}
+	if (Doomed.IsEmpty())
+	{
+		return;
+	}
+
+	// Reflected references to collected objects are cleared, as the engine's collector does for
+	// objects marked as garbage; plain pointers are left dangling, as they are there.
+	const std::unordered_set<const UObject*> DoomedSet(Doomed.begin(), Doomed.end());
+	for (int32 Index = 0; Index < Array.Num(); ++Index)
+	{
+		UObject* Object = Array.GetItem(Index)->Object;
+		if (Object && DoomedSet.count(Object) == 0 && Object->GetClass())
+		{
+			for (TFieldIterator<FProperty> It(Object->GetClass()); It; ++It)
+			{
+				ClearReferences(*It, It->ContainerPtrToValuePtr(Object), DoomedSet);
+			}
+		}
+	}
+
+	for (UObject* Object : Doomed)
+	{
+		Object->SetInternalFlags(EInternalObjectFlags::Unreachable);
+		Object->BeginDestroy();
+	}
+	for (UObject* Object : Doomed)
+	{
+		delete Object;
+	}
+}

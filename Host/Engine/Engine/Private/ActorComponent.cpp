@@ -1,0 +1,63 @@
+#include "Components/ActorComponent.h"
+
+#include "Engine/World.h"
+#include "GameFramework/Actor.h"
+
+UActorComponent::UActorComponent(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}
+
+void UActorComponent::PostInitProperties()
+{
+	Super::PostInitProperties();
+	if (AActor* Owner = GetOwner(); Owner && !HasAnyFlags(RF_ClassDefaultObject))
+	{
+		Owner->AddOwnedComponent(this);
+	}
+}
+
+UWorld* UActorComponent::GetWorld() const
+{
+	const AActor* Owner = GetOwner();
+	return Owner && !HasAnyFlags(RF_ClassDefaultObject) ? Owner->GetWorld() : nullptr;
+}
+
+AActor* UActorComponent::GetOwner() const
+{
+	return GetTypedOuter<AActor>();
+}
+
+void UActorComponent::DestroyComponent(bool /*bPromoteChildren*/)
+{
+	if (bIsBeingDestroyed)
+	{
+		return;
+	}
+	bIsBeingDestroyed = true;
+	if (bHasBegunPlay)
+	{
+		EndPlay();
+	}
+	if (AActor* Owner = GetOwner())
+	{
+		Owner->RemoveOwnedComponent(this);
+	}
+	MarkAsGarbage();
+}
+
+void UActorComponent::BeginPlay()
+{
+	bHasBegunPlay = true;
+}
+
+void UActorComponent::EndPlay()
+{
+	bHasBegunPlay = false;
+}
+
+void UActorComponent::TickComponent(float /*DeltaTime*/)
+{
+}
+
+#include UE_INLINE_GENERATED_CPP_BY_NAME(ActorComponent)

@@ -1,0 +1,202 @@
+#include "ZRBrainComponent.h"
+
+#include "AIController.h"
+#include "Engine/World.h"
+#include "GameFramework/Pawn.h"
+#include "Templates/Casts.h"
+#include "ZRAction.h"
+#include "ZRConsideration.h"
+
+UZRBrainComponent::UZRBrainComponent()
+{
+	bCanEverTick = true;
+}
+
+UZRAction* UZRBrainComponent::AddAction(TSubclassOf<UZRAction> ActionClass)
+{
+	UZRAction* Action = ActionClass.Get() ? NewObject<UZRAction>(this, ActionClass.Get()) : nullptr;
+	if (!Action)
+	{
+		return nullptr;
+	}
+	FZRBrainOption& Option = Options.Emplace_GetRef();
+	Option.Action = Action;
+	if (HasBegunPlay())
+	{
+		BeginPlayOption(Option);
+	}
+	return Action;
+}
+
+UZRConsideration* UZRBrainComponent::AddConsideration(UZRAction* Action, TSubclassOf<UZRConsideration> ConsiderationClass)
+{
+	FZRBrainOption* Option = Options.FindByPredicate([Action](const FZRBrainOption& Candidate) { return Candidate.Action == Action; });
+	UZRConsideration* Consideration = Option && ConsiderationClass.Get() ? NewObject<UZRConsideration>(Action, ConsiderationClass.Get()) : nullptr;
+	if (!Consideration)
+	{
+		return nullptr;
+	}
+	Option->Considerations.Add(Consideration);
+	if (HasBegunPlay())
+	{
+		Consideration->ControlledActor = GetControlledActor();
+		Consideration->OnBeginPlay();
+	}
+	return Consideration;
+}
+
+AActor* UZRBrainComponent::GetControlledActor() const
+{
+	AActor* Owner = GetOwner();
+	if (const AAIController* Controller = Cast<AAIController>(Owner))
+	{
+		return Controller->GetPawn();
+	}
+	return Owner;
+}
+
+AAIController* UZRBrainComponent::GetAIController() const
+{
+	AActor* Owner = GetOwner();
+	if (AAIController* Controller = Cast<AAIController>(Owner))
+	{
+		return Controller;
+	}
+	const APawn* Pawn = Cast<APawn>(Owner);
+	return Pawn ? Cast<AAIController>(Pawn->GetController()) : nullptr;
+}
+
+UZRAction* UZRBrainComponent::GetActiveAction() const
+{
+	return Options.IsValidIndex(ActiveOption) ? Options[ActiveOption].Action.Get() : nullptr;
+}
+
+void UZRBrainComponent::BeginPlay()
+{
+	Super::BeginPlay();
+	WorldTickEndHandle = FWorldDelegates::OnWorldTickEnd.AddUObject(this, &UZRBrainComponent::OnWorldTickEnd);
+	// Copied: an option's begin play may add options.
+	const TArray<FZRBrainOption> Snapshot = Options;
+	for (const FZRBrainOption& Option : Snapshot)
+	{
+		BeginPlayOption(Option);
+	}
+}
+
+void UZRBrainComponent::EndPlay()
+{
+	if (UZRAction* Active = GetActiveAction(); Active && Active->IsActive())
+	{
+		DeactivateAction(Active, TEXT("end of play"));
+	}
+	FWorldDelegates::OnWorldTickEnd.Remove(WorldTickEndHandle);
+	WorldTickEndHandle.Reset();
+	Super::EndPlay();
+}
+
+void UZRBrainComponent::BeginPlayOption(const FZRBrainOption& Option)
+{
+	AActor* Controlled = GetControlledActor();
+	for (UZRConsideration* Consideration : Option.Considerations)
+	{
+		Consideration->ControlledActor = Controlled;
+		Consideration->OnBeginPlay();
+	}
+	Option.Action->OnBeginPlay();
+}
+
+float UZRBrainComponent::ScoreOption(int32 OptionIndex)
+{
+	TArray<float>& Scores = CurrentFrame.ConsiderationScores.Emplace_GetRef();
+	float Score = 1.0f;
+	for (UZRConsideration* Consideration : Options[OptionIndex].Considerations)
+	{
+		const float Value = Consideration->GetValue(GetControlledActor());
+		Scores.Add(Value);
+		Score *= Value;
+	}
+	return Score;
+}
+
+void UZRBrainComponent::TickComponent(float DeltaTime)
+{
+	Super::TickComponent(DeltaTime);
+	CurrentFrame = FZRBrainFrameRecord();
+	CurrentFrame.Frame = FrameCounter++;
+
+	for (int32 Index = 0; Index < Options.Num(); ++Index)
+	{
+		const float Score = ScoreOption(Index);
+		CurrentFrame.OptionScores.Add(Score);
+		if (Score > 0.0f && (CurrentFrame.ChosenOption == INDEX_NONE || Score > CurrentFrame.OptionScores[CurrentFrame.ChosenOption]))
+		{
+			CurrentFrame.ChosenOption = Index;
+		}
+	}
+
+	UZRAction* Active = GetActiveAction();
+	const bool bActiveRuns = Active && Active->IsActive();
+	if (CurrentFrame.ChosenOption == INDEX_NONE || (bActiveRuns && CurrentFrame.ChosenOption == ActiveOption))
+	{
+		return;
+	}
+	if (bActiveRuns)
+	{
+		DeactivateAction(Active, TEXT("switched"));
+	}
+	ActivateOption(CurrentFrame.ChosenOption);
+}
+
+void UZRBrainComponent::ActivateOption(int32 OptionIndex)
+{
+	UZRAction* Action = Options[OptionIndex].Action;
+	ActiveOption = OptionIndex;
+	Action->bIsActive = true;
+	Action->bFinishRequested = false;
+	Record(FString("activate ") + Action->GetClass()->GetName());
+	Action->OnActivate();
+}
+
+void UZRBrainComponent::NotifyActionFinished(UZRAction* Action)
+{
+	Record(FString("finished ") + Action->GetClass()->GetName());
+	if (DeactivationTiming == EZRDeactivationTiming::InsideFinished)
+	{
+		DeactivateAction(Action, TEXT("finished"));
+	}
+}
+
+void UZRBrainComponent::DeactivateAction(UZRAction* Action, const TCHAR* Reason)
+{
+	if (!Action->bIsActive)
+	{
+		return;
+	}
+	Action->bIsActive = false;
+	if (GetActiveAction() == Action)
+	{
+		ActiveOption = INDEX_NONE;
+	}
+	Record(FString("deactivate ") + Action->GetClass()->GetName() + " (" + Reason + ")");
+	Action->OnDeactivate();
+}
+
+void UZRBrainComponent::OnWorldTickEnd(UWorld* World, float /*DeltaSeconds*/)
+{
+	if (World != GetWorld())
+	{
+		return;
+	}
+	if (UZRAction* Active = GetActiveAction(); Active && Active->IsActive() && Active->IsFinishing())
+	{
+		DeactivateAction(Active, TEXT("finished"));
+	}
+	LastFrame = CurrentFrame;
+}
+
+void UZRBrainComponent::Record(const FString& Event)
+{
+	CurrentFrame.Events.Add(Event);
+}
+
+#include UE_INLINE_GENERATED_CPP_BY_NAME(ZRBrainComponent)

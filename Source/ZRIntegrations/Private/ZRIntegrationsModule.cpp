@@ -1,0 +1,5 @@
+// Copyright Zandril. All Rights Reserved.
+
+#include "Modules/ModuleManager.h"
+
+IMPLEMENT_MODULE(FDefaultModuleImpl, ZRIntegrations);

@@ -1,0 +1,26 @@
+// Copyright Zandril. All Rights Reserved.
+
+using UnrealBuildTool;
+
+public class ZRIntegrations : ModuleRules
+{
+	public ZRIntegrations(ReadOnlyTargetRules Target) : base(Target)
+	{
+		PCHUsage = PCHUsageMode.UseExplicitOrSharedPCHs;
+
+		PublicDependencyModuleNames.AddRange(new string[]
+		{
+			"Core",
+			"CoreUObject",
+			"Engine",
+			"AIModule",
+			"GameplayAbilities",
+			"GameplayTags",
+			"GameplayTasks",
+			"SmartObjectsModule",
+			"GameplayBehaviorSmartObjectsModule",
+			"Zandril",
+			"ZandrilInfluenceMaps",
+		});
+	}
+}

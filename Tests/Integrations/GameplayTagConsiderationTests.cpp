@@ -1,0 +1,170 @@
+#include "AbilitySystemComponent.h"
+#include "GameFramework/Actor.h"
+#include "GameplayTagContainer.h"
+#include "ZRGameplayTagConsideration.h"
+#include "ZRTestAction.h"
+#include "ZRTestWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+	FGameplayTag Tag(const char* Name)
+	{
+		return FGameplayTag::RequestGameplayTag(FName(Name));
+	}
+
+	FGameplayTagContainer Tags(const std::vector<const char*>& Names)
+	{
+		FGameplayTagContainer Container;
+		for (const char* Name : Names)
+		{
+			Container.AddTag(Tag(Name));
+		}
+		return Container;
+	}
+
+	/** A controlled actor, its brain, one option scored by a tag consideration. */
+	class ZRIntegrations_GameplayTagConsideration : public testing::Test
+	{
+	protected:
+		void SetUp() override
+		{
+			Actor = TestWorld.SpawnActor();
+			Brain = TestWorld.AddBrain(Actor);
+			UZRTestAction* Action = Brain->AddAction<UZRTestAction>();
+			Consideration = Brain->AddConsideration<UZRGameplayTagConsideration>(Action);
+		}
+
+		UAbilitySystemComponent* AddAbilitySystem(AActor* Owner, const std::vector<const char*>& OwnedTags)
+		{
+			UAbilitySystemComponent* Component = NewObject<UAbilitySystemComponent>(Owner);
+			Component->AddLooseGameplayTags(Tags(OwnedTags));
+			return Component;
+		}
+
+		/** Runs one frame and returns what the brain scored. */
+		float ScoreThroughBrain()
+		{
+			TestWorld.Tick();
+			return Brain->GetLastFrame().ConsiderationScores[0][0];
+		}
+
+		FZRTestWorld TestWorld;
+		AActor* Actor = nullptr;
+		UZRBrainComponent* Brain = nullptr;
+		UZRGameplayTagConsideration* Consideration = nullptr;
+	};
+
+	struct FTagCase
+	{
+		std::string Name;
+		std::vector<const char*> Wanted;
+		std::vector<const char*> Owned;
+		bool bRequireAll;
+		bool bInvert;
+		float Expected;
+	};
+
+	class ZRIntegrations_GameplayTagConsiderationCases : public ZRIntegrations_GameplayTagConsideration, public testing::WithParamInterface<FTagCase>
+	{
+	};
+}
+
+TEST_P(ZRIntegrations_GameplayTagConsiderationCases, ScoresTheMatch)
+{
+	const FTagCase& Case = GetParam();
+	AddAbilitySystem(Actor, Case.Owned);
+	Consideration->Tags = Tags(Case.Wanted);
+	Consideration->bRequireAll = Case.bRequireAll;
+	Consideration->bInvert = Case.bInvert;
+	TestWorld.BeginPlay();
+	EXPECT_EQ(ScoreThroughBrain(), Case.Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ZRIntegrations_GameplayTagConsiderationCases,
+	testing::ValuesIn(std::vector<FTagCase>{
+		{"AllOwned", {"State.A", "State.B"}, {"State.A", "State.B"}, true, false, 1.0f},
+		{"AllPartlyOwned", {"State.A", "State.B"}, {"State.A"}, true, false, 0.0f},
+		{"AllPartlyOwnedInverted", {"State.A", "State.B"}, {"State.A"}, true, true, 1.0f},
+		{"AnyPartlyOwned", {"State.A", "State.B"}, {"State.A"}, false, false, 1.0f},
+		{"AnyPartlyOwnedInverted", {"State.A", "State.B"}, {"State.A"}, false, true, 0.0f},
+		{"AnyNoneOwnedInverted", {"State.A", "State.B"}, {"Other"}, false, true, 1.0f},
+		{"AnyNoneOwned", {"State.A", "State.B"}, {}, false, false, 0.0f},
+		{"OwnedChildMatchesWantedParent", {"Status"}, {"Status.Stunned"}, true, false, 1.0f},
+		{"OwnedParentDoesNotMatchWantedChild", {"Status.Stunned"}, {"Status"}, true, false, 0.0f},
+		{"OwnedParentDoesNotMatchWantedChildInverted", {"Status.Stunned"}, {"Status"}, false, true, 1.0f},
+		{"EmptyTagsInvertedStillZero", {}, {"State.A"}, true, true, 0.0f},
+		{"EmptyTagsAnyInvertedStillZero", {}, {"State.A"}, false, true, 0.0f},
+	}),
+	[](const testing::TestParamInfo<FTagCase>& Info) { return Info.param.Name; });
+
+TEST_F(ZRIntegrations_GameplayTagConsideration, NoAbilitySystemScoresZeroEvenInverted)
+{
+	Consideration->Tags = Tags({"State.A"});
+	Consideration->bInvert = true;
+	TestWorld.BeginPlay();
+	EXPECT_EQ(ScoreThroughBrain(), 0.0f);
+}
+
+TEST_F(ZRIntegrations_GameplayTagConsideration, FindsAComponentAddedAfterBeginPlay)
+{
+	Consideration->Tags = Tags({"State.A"});
+	TestWorld.BeginPlay();
+	EXPECT_EQ(ScoreThroughBrain(), 0.0f) << "no component yet";
+
+	AddAbilitySystem(Actor, {"State.A"});
+	EXPECT_EQ(ScoreThroughBrain(), 1.0f) << "the next score should look the component up";
+}
+
+TEST_F(ZRIntegrations_GameplayTagConsideration, FollowsTagChangesOnTheCachedComponent)
+{
+	UAbilitySystemComponent* Component = AddAbilitySystem(Actor, {});
+	Consideration->Tags = Tags({"State.A"});
+	TestWorld.BeginPlay();
+	EXPECT_EQ(ScoreThroughBrain(), 0.0f);
+	Component->AddLooseGameplayTag(Tag("State.A"));
+	EXPECT_EQ(ScoreThroughBrain(), 1.0f);
+	Component->RemoveLooseGameplayTag(Tag("State.A"));
+	EXPECT_EQ(ScoreThroughBrain(), 0.0f);
+}
+
+TEST_F(ZRIntegrations_GameplayTagConsideration, DestroyedComponentIsLookedUpAgain)
+{
+	UAbilitySystemComponent* First = AddAbilitySystem(Actor, {"State.A"});
+	Consideration->Tags = Tags({"State.A"});
+	TestWorld.BeginPlay();
+	EXPECT_EQ(ScoreThroughBrain(), 1.0f);
+
+	First->DestroyComponent();
+	EXPECT_EQ(ScoreThroughBrain(), 0.0f) << "a destroyed component is treated as missing";
+
+	AddAbilitySystem(Actor, {"State.A"});
+	EXPECT_EQ(ScoreThroughBrain(), 1.0f) << "a new component on the controlled actor replaces the destroyed one";
+}
+
+TEST_F(ZRIntegrations_GameplayTagConsideration, DestroyedComponentStaysMissingAfterCollection)
+{
+	UAbilitySystemComponent* Component = AddAbilitySystem(Actor, {"State.A"});
+	Consideration->Tags = Tags({"State.A"});
+	Consideration->bInvert = true;
+	TestWorld.BeginPlay();
+	EXPECT_EQ(ScoreThroughBrain(), 0.0f);
+
+	Component->DestroyComponent();
+	CollectGarbage();
+	EXPECT_EQ(ScoreThroughBrain(), 0.0f) << "no component scores 0 even when inverted";
+}
+
+TEST_F(ZRIntegrations_GameplayTagConsideration, IgnoresTheActorArgument)
+{
+	AActor* Other = TestWorld.SpawnActor();
+	AddAbilitySystem(Other, {"State.A"});
+	AddAbilitySystem(Actor, {});
+	Consideration->Tags = Tags({"State.A"});
+	TestWorld.BeginPlay();
+	EXPECT_EQ(Consideration->GetValue(Other), 0.0f) << "only the controlled actor's component counts";
+}

@@ -1,0 +1,226 @@
+// The module's identity and the registration of its reflected types, checked against a table:
+// every class and enum of "/Script/ZRIntegrations" has one row here.
+
+#include "Modules/ModuleManager.h"
+#include "UObject/Class.h"
+#include "UObject/Package.h"
+#include "UObject/UnrealType.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace
+{
+	using FMetaData = std::vector<std::pair<std::string, std::string>>;
+
+	constexpr const char* PackageName = "/Script/ZRIntegrations";
+	constexpr EPropertyFlags DesignerSetting = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic;
+	constexpr EPropertyFlags CachedService = CPF_Transient | CPF_Protected | CPF_NativeAccessSpecifierProtected;
+
+	struct FExpectedProperty
+	{
+		std::string Name;
+		std::string Type;
+		EPropertyFlags Flags;
+		FMetaData MetaData;
+		std::string Default;
+	};
+
+	struct FExpectedClass
+	{
+		std::string Name;
+		std::string Super;
+		FMetaData MetaData;
+		std::vector<FExpectedProperty> Properties;
+	};
+
+	struct FExpectedEnum
+	{
+		std::string Name;
+		FMetaData MetaData;
+		std::vector<std::pair<std::string, int64>> Enumerators;
+		std::vector<FMetaData> EnumeratorMetaData;
+	};
+
+	FMetaData GasSetting(const std::string& ToolTip)
+	{
+		return {{"Category", "Zandril|GAS"}, {"ToolTip", ToolTip}};
+	}
+
+	FMetaData BlueprintClass(const std::string& ToolTip)
+	{
+		return {{"BlueprintType", "true"}, {"IsBlueprintBase", "true"}, {"ToolTip", ToolTip}};
+	}
+
+	const std::vector<FExpectedClass>& ExpectedClasses()
+	{
+		static const std::vector<FExpectedClass> Classes = {
+			{
+				"ZRGameplayTagConsideration",
+				"ZRConsideration",
+				BlueprintClass("Returns 1 when the controlled actor's AbilitySystemComponent owns the configured gameplay tags, 0 otherwise.\n"
+							   "Set bRequireAll to require every tag, or clear it to match any of them. bInvert flips the result so you can gate\n"
+							   "an action on the ABSENCE of a tag (e.g. \"not stunned\"). Returns 0 if there is no ability system or Tags is empty."),
+				{
+					{"Tags", "FGameplayTagContainer", DesignerSetting, GasSetting("The gameplay tags to look for on the ability system component."), "(GameplayTags=())"},
+					{"bRequireAll", "bool", DesignerSetting, GasSetting("If true, all tags must be present; if false, any one of them matches."), "True"},
+					{"bInvert", "bool", DesignerSetting, GasSetting("Invert the result (returns 1 when the tags are NOT matched)."), "False"},
+					{"AbilitySystem", "TObjectPtr<UAbilitySystemComponent>", CachedService, {}, "None"},
+				},
+			},
+		};
+		return Classes;
+	}
+
+	const std::vector<FExpectedEnum>& ExpectedEnums()
+	{
+		static const std::vector<FExpectedEnum> Enums = {};
+		return Enums;
+	}
+
+	FMetaData ToMetaData(const TMap<FName, FString>& Map)
+	{
+		FMetaData Result;
+		for (const auto& [Key, Value] : Map)
+		{
+			Result.emplace_back(Key.ToString().ToStdString(), Value.ToStdString());
+		}
+		std::sort(Result.begin(), Result.end());
+		return Result;
+	}
+
+	FMetaData Sorted(FMetaData MetaData)
+	{
+		std::sort(MetaData.begin(), MetaData.end());
+		return MetaData;
+	}
+
+	UPackage* LoadModulePackage()
+	{
+		FModuleManager::Get().LoadModule("ZRIntegrations");
+		return FindPackage(nullptr, PackageName);
+	}
+
+	template <typename TType>
+	std::vector<std::string> NamesInPackage(UPackage* Package)
+	{
+		TArray<UObject*> Objects;
+		GetObjectsWithOuter(Package, Objects, false);
+		std::vector<std::string> Names;
+		for (UObject* Object : Objects)
+		{
+			if (Object->GetClass() == TType::StaticClass())
+			{
+				Names.push_back(Object->GetName().ToStdString());
+			}
+		}
+		std::sort(Names.begin(), Names.end());
+		return Names;
+	}
+}
+
+TEST(ZRIntegrations_Module, LoadsAsADefaultModuleThatIsNotAGameModule)
+{
+	IModuleInterface* Module = FModuleManager::Get().LoadModule("ZRIntegrations");
+	ASSERT_NE(Module, nullptr) << "IMPLEMENT_MODULE should register a factory under \"ZRIntegrations\"";
+	EXPECT_NE(dynamic_cast<FDefaultModuleImpl*>(Module), nullptr) << "the module object should be the engine's default implementation";
+	EXPECT_TRUE(Module->SupportsDynamicReloading());
+	EXPECT_TRUE(Module->SupportsAutomaticShutdown());
+	EXPECT_FALSE(Module->IsGameModule());
+	EXPECT_TRUE(FModuleManager::Get().IsModuleLoaded("ZRIntegrations"));
+}
+
+TEST(ZRIntegrations_Module, UnloadsAndReloadsKeepingItsTypes)
+{
+	ASSERT_NE(FModuleManager::Get().LoadModule("ZRIntegrations"), nullptr);
+	EXPECT_TRUE(FModuleManager::Get().UnloadModule("ZRIntegrations"));
+	EXPECT_FALSE(FModuleManager::Get().IsModuleLoaded("ZRIntegrations"));
+	EXPECT_NE(FModuleManager::Get().LoadModule("ZRIntegrations"), nullptr) << "a module that supports dynamic reloading loads again";
+	EXPECT_NE(FindObject<UClass>(FindPackage(nullptr, PackageName), "ZRGameplayTagConsideration"), nullptr);
+}
+
+TEST(ZRIntegrations_Registration, PackageHoldsExactlyTheModulesTypes)
+{
+	UPackage* Package = LoadModulePackage();
+	ASSERT_NE(Package, nullptr) << "loading the module should create " << PackageName;
+
+	std::vector<std::string> ExpectedClassNames;
+	for (const FExpectedClass& Class : ExpectedClasses())
+	{
+		ExpectedClassNames.push_back(Class.Name);
+	}
+	std::sort(ExpectedClassNames.begin(), ExpectedClassNames.end());
+	EXPECT_EQ(NamesInPackage<UClass>(Package), ExpectedClassNames) << "every class of the module needs a row in ExpectedClasses()";
+
+	std::vector<std::string> ExpectedEnumNames;
+	for (const FExpectedEnum& Enum : ExpectedEnums())
+	{
+		ExpectedEnumNames.push_back(Enum.Name);
+	}
+	std::sort(ExpectedEnumNames.begin(), ExpectedEnumNames.end());
+	EXPECT_EQ(NamesInPackage<UEnum>(Package), ExpectedEnumNames) << "every enum of the module needs a row in ExpectedEnums()";
+}
+
+class ZRIntegrations_RegisteredClass : public testing::TestWithParam<FExpectedClass>
+{
+};
+
+TEST_P(ZRIntegrations_RegisteredClass, MatchesItsDeclaration)
+{
+	const FExpectedClass& Expected = GetParam();
+	UClass* Class = FindObject<UClass>(LoadModulePackage(), Expected.Name.c_str());
+	ASSERT_NE(Class, nullptr) << Expected.Name << " should be registered in " << PackageName;
+	ASSERT_NE(Class->GetSuperClass(), nullptr);
+	EXPECT_EQ(Class->GetSuperClass()->GetName().ToStdString(), Expected.Super);
+	EXPECT_TRUE(Class->HasAnyClassFlags(CLASS_Native));
+	EXPECT_EQ(ToMetaData(Class->GetMetaDataMap()), Sorted(Expected.MetaData)) << "class metadata of " << Expected.Name;
+
+	const UObject* Defaults = Class->GetDefaultObject();
+	ASSERT_NE(Defaults, nullptr);
+	const TArray<FProperty*>& Properties = Class->GetOwnProperties();
+	ASSERT_EQ(static_cast<size_t>(Properties.Num()), Expected.Properties.size()) << "own properties of " << Expected.Name;
+	for (size_t Index = 0; Index < Expected.Properties.size(); ++Index)
+	{
+		const FExpectedProperty& Want = Expected.Properties[Index];
+		const FProperty* Property = Properties[static_cast<int32>(Index)];
+		SCOPED_TRACE(Expected.Name + "." + Want.Name);
+		EXPECT_EQ(Property->GetName().ToStdString(), Want.Name) << "properties keep their declaration order";
+		EXPECT_EQ(Property->GetCPPType().ToStdString(), Want.Type);
+		EXPECT_EQ(Property->GetPropertyFlags(), Want.Flags);
+		EXPECT_EQ(ToMetaData(Property->GetMetaDataMap()), Sorted(Want.MetaData));
+		FString Default;
+		Property->ExportText_InContainer(Default, Defaults, nullptr, PPF_None);
+		EXPECT_EQ(Default.ToStdString(), Want.Default) << "default read from the class default object";
+	}
+}
+
+INSTANTIATE_TEST_SUITE_P(Classes, ZRIntegrations_RegisteredClass, testing::ValuesIn(ExpectedClasses()), [](const testing::TestParamInfo<FExpectedClass>& Info) { return Info.param.Name; });
+
+class ZRIntegrations_RegisteredEnum : public testing::TestWithParam<FExpectedEnum>
+{
+};
+
+TEST_P(ZRIntegrations_RegisteredEnum, MatchesItsDeclaration)
+{
+	const FExpectedEnum& Expected = GetParam();
+	UEnum* Enum = FindObject<UEnum>(LoadModulePackage(), Expected.Name.c_str());
+	ASSERT_NE(Enum, nullptr) << Expected.Name << " should be registered in " << PackageName;
+	EXPECT_EQ(ToMetaData(Enum->GetMetaDataMap()), Sorted(Expected.MetaData));
+	ASSERT_EQ(static_cast<size_t>(Enum->NumEnums()), Expected.Enumerators.size());
+	for (int32 Index = 0; Index < Enum->NumEnums(); ++Index)
+	{
+		const auto& [Name, Value] = Expected.Enumerators[static_cast<size_t>(Index)];
+		EXPECT_EQ(Enum->GetNameByIndex(Index).ToString().ToStdString(), Expected.Name + "::" + Name);
+		EXPECT_EQ(Enum->GetValueByIndex(Index), Value);
+		const FMetaData WantMetaData = Index < static_cast<int32>(Expected.EnumeratorMetaData.size()) ? Expected.EnumeratorMetaData[static_cast<size_t>(Index)] : FMetaData();
+		EXPECT_EQ(ToMetaData(Enum->GetEnumeratorMetaData(Index)), Sorted(WantMetaData)) << Name;
+	}
+}
+
+// Enums join through ExpectedEnums(); until then the suite is allowed to be empty.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ZRIntegrations_RegisteredEnum);
+INSTANTIATE_TEST_SUITE_P(Enums, ZRIntegrations_RegisteredEnum, testing::ValuesIn(ExpectedEnums()), [](const testing::TestParamInfo<FExpectedEnum>& Info) { return Info.param.Name; });

@@ -1,0 +1,119 @@
+// The framework's brain: selection, ticking, and both orders of deactivation after Finished.
+
+#include "GameFramework/Actor.h"
+#include "ZRBrainComponent.h"
+#include "ZRConsideration.h"
+#include "ZRTestAction.h"
+#include "ZRTestConsideration.h"
+#include "ZRTestWorld.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+	class ZRStandIn_Brain : public testing::TestWithParam<EZRDeactivationTiming>
+	{
+	protected:
+		void SetUp() override
+		{
+			Actor = TestWorld.SpawnActor();
+			Brain = TestWorld.AddBrain(Actor, GetParam());
+		}
+
+		FZRTestWorld TestWorld;
+		AActor* Actor = nullptr;
+		UZRBrainComponent* Brain = nullptr;
+	};
+}
+
+TEST_P(ZRStandIn_Brain, BeginPlaySetsTheControlledActor)
+{
+	UZRTestAction* Action = Brain->AddAction<UZRTestAction>();
+	TestWorld.BeginPlay();
+	EXPECT_EQ(Action->GetControlledActor(), Actor);
+}
+
+TEST_P(ZRStandIn_Brain, FinishedInsideActivationDeactivatesOnce)
+{
+	UZRTestAction* Action = Brain->AddAction<UZRTestAction>();
+	Action->bFinishOnActivate = true;
+	TestWorld.BeginPlay();
+	TestWorld.Tick();
+	EXPECT_EQ(Action->NumActivations, 1);
+	EXPECT_EQ(Action->NumDeactivations, 1);
+	EXPECT_FALSE(Action->IsActive());
+
+	Action->Finished();
+	EXPECT_EQ(Action->NumDeactivations, 1) << "Finished on an inactive action does nothing";
+}
+
+TEST_P(ZRStandIn_Brain, FinishedTwiceDeactivatesOnce)
+{
+	UZRTestAction* Action = Brain->AddAction<UZRTestAction>();
+	TestWorld.BeginPlay();
+	TestWorld.Tick();
+	ASSERT_TRUE(Action->IsActive());
+	Action->Finished();
+	Action->Finished();
+	EXPECT_EQ(Action->NumDeactivations, GetParam() == EZRDeactivationTiming::InsideFinished ? 1 : 0);
+	TestWorld.Tick();
+	EXPECT_EQ(Action->NumDeactivations, 1);
+}
+
+TEST_P(ZRStandIn_Brain, ATickingActionTicksOnlyWhileActive)
+{
+	UZRTestAction* Ticking = Brain->AddAction<UZRTestAction>();
+	Ticking->SetTickWhileActive(true);
+	UZRTestAction* Quiet = NewObject<UZRTestAction>(Brain);
+	TestWorld.BeginPlay();
+	TestWorld.Tick(3);
+	EXPECT_EQ(Ticking->NumTicks, 3);
+	EXPECT_EQ(Quiet->NumTicks, 0) << "an action the brain does not run is not ticked";
+
+	Ticking->Finished();
+	TestWorld.Tick(2);
+	EXPECT_EQ(Ticking->NumActivations, 2) << "a finished action that still wins is activated again";
+	// Deactivated at once, it runs again in both frames; deactivated at the frame's end, the
+	// finishing action is not ticked in that frame.
+	EXPECT_EQ(Ticking->NumTicks, GetParam() == EZRDeactivationTiming::InsideFinished ? 5 : 4);
+}
+
+TEST_P(ZRStandIn_Brain, SwitchingDeactivatesTheRunningAction)
+{
+	UZRTestAction* First = Brain->AddAction<UZRTestAction>();
+	UZRTestConsideration* FirstScore = Brain->AddConsideration<UZRTestConsideration>(First);
+	UZRTestAction* Second = Brain->AddAction<UZRTestAction>();
+	Brain->AddConsideration<UZRTestConsideration>(Second)->Value = 0.5f;
+	TestWorld.BeginPlay();
+	TestWorld.Tick();
+	EXPECT_TRUE(First->IsActive());
+
+	FirstScore->Value = 0.0f;
+	TestWorld.Tick();
+	EXPECT_FALSE(First->IsActive());
+	EXPECT_EQ(First->NumDeactivations, 1);
+	EXPECT_TRUE(Second->IsActive());
+	EXPECT_EQ(Brain->GetLastFrame().OptionScores[1], 0.5f);
+}
+
+TEST_P(ZRStandIn_Brain, NothingScoringKeepsTheRunningAction)
+{
+	UZRTestAction* Action = Brain->AddAction<UZRTestAction>();
+	UZRTestConsideration* Score = Brain->AddConsideration<UZRTestConsideration>(Action);
+	TestWorld.BeginPlay();
+	TestWorld.Tick();
+	Score->Value = 0.0f;
+	TestWorld.Tick();
+	EXPECT_TRUE(Action->IsActive());
+	EXPECT_EQ(Brain->GetLastFrame().ChosenOption, INDEX_NONE);
+}
+
+TEST_P(ZRStandIn_Brain, AbstractClassesAreNotInstantiated)
+{
+	UZRTestAction* Action = Brain->AddAction<UZRTestAction>();
+	EXPECT_EQ(Brain->AddConsideration<UZRConsideration>(Action), nullptr);
+	EXPECT_EQ(Brain->AddAction<UZRAction>(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Timings, ZRStandIn_Brain, testing::Values(EZRDeactivationTiming::InsideFinished, EZRDeactivationTiming::EndOfFrame),
+	[](const testing::TestParamInfo<EZRDeactivationTiming>& Info) { return DeactivationTimingName(Info.param); });

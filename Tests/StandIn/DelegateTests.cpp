@@ -1,0 +1,108 @@
+// Multicast delegates: weak object bindings, and changes made while a broadcast runs.
+
+#include "Delegates/Delegate.h"
+#include "ZRReflectionProbe.h"
+#include "ZRTestWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace
+{
+	DECLARE_MULTICAST_DELEGATE_OneParam(FIntEvent, int32);
+
+	/** Records calls, and can change the delegate from inside a call. */
+	struct FListener
+	{
+		std::vector<int32> Received;
+		FIntEvent* Delegate = nullptr;
+		FDelegateHandle HandleToRemove;
+
+		void OnEvent(int32 Value)
+		{
+			Received.push_back(Value);
+			if (Delegate && HandleToRemove.IsValid())
+			{
+				Delegate->Remove(HandleToRemove);
+			}
+		}
+	};
+}
+
+TEST(ZRStandIn_Delegate, HandlesAreUnsetUntilABindingIssuesThem)
+{
+	FIntEvent Delegate;
+	FDelegateHandle Unset;
+	EXPECT_FALSE(Unset.IsValid());
+	FListener Listener;
+	const FDelegateHandle First = Delegate.AddRaw(&Listener, &FListener::OnEvent);
+	const FDelegateHandle Second = Delegate.AddRaw(&Listener, &FListener::OnEvent);
+	EXPECT_TRUE(First.IsValid());
+	EXPECT_NE(First, Second);
+	EXPECT_TRUE(Delegate.Remove(First));
+	EXPECT_FALSE(Delegate.Remove(First)) << "a removed binding cannot be removed twice";
+	EXPECT_TRUE(First.IsValid()) << "removal does not reset the caller's handle";
+}
+
+TEST(ZRStandIn_Delegate, ObjectBindingsAreWeak)
+{
+	FZRTestWorld TestWorld;
+	FIntEvent Delegate;
+	UZRReflectionProbe* Probe = NewObject<UZRReflectionProbe>(TestWorld.GetWorld());
+	int32 Calls = 0;
+	Delegate.AddLambda([&Calls](int32) { ++Calls; });
+	Delegate.AddUObject(Probe, &UZRReflectionProbe::CountEvent);
+	EXPECT_TRUE(Delegate.IsBoundToObject(Probe));
+	Delegate.Broadcast(1);
+	EXPECT_EQ(Probe->Count, 1);
+
+	Probe->MarkAsGarbage();
+	EXPECT_FALSE(Delegate.IsBoundToObject(Probe)) << "a binding whose object is gone is not live";
+	Delegate.Broadcast(2);
+	EXPECT_EQ(Probe->Count, 1) << "a binding whose object is gone is not called";
+	EXPECT_EQ(Calls, 2);
+}
+
+TEST(ZRStandIn_Delegate, RemovalDuringBroadcastStopsLaterCalls)
+{
+	FIntEvent Delegate;
+	FListener Remover;
+	FListener Removed;
+	Remover.Delegate = &Delegate;
+	Delegate.AddRaw(&Remover, &FListener::OnEvent);
+	Remover.HandleToRemove = Delegate.AddRaw(&Removed, &FListener::OnEvent);
+
+	Delegate.Broadcast(7);
+	EXPECT_EQ(Remover.Received, std::vector<int32>{7});
+	EXPECT_TRUE(Removed.Received.empty()) << "a binding removed by an earlier call of the same broadcast is not called";
+	EXPECT_EQ(Delegate.NumBindings(), 1);
+}
+
+TEST(ZRStandIn_Delegate, SelfRemovalDuringBroadcastIsSafe)
+{
+	FIntEvent Delegate;
+	FListener Listener;
+	Listener.Delegate = &Delegate;
+	Listener.HandleToRemove = Delegate.AddRaw(&Listener, &FListener::OnEvent);
+	Delegate.Broadcast(1);
+	Delegate.Broadcast(2);
+	EXPECT_EQ(Listener.Received, std::vector<int32>{1});
+	EXPECT_FALSE(Delegate.IsBound());
+}
+
+TEST(ZRStandIn_Delegate, BindingsAddedDuringBroadcastWaitForTheNext)
+{
+	FIntEvent Delegate;
+	FListener Late;
+	Delegate.AddLambda([&Delegate, &Late](int32 Value) {
+		if (Value == 1)
+		{
+			Delegate.AddRaw(&Late, &FListener::OnEvent);
+		}
+	});
+	Delegate.Broadcast(1);
+	EXPECT_TRUE(Late.Received.empty());
+	Delegate.Broadcast(2);
+	EXPECT_EQ(Late.Received, std::vector<int32>{2});
+}

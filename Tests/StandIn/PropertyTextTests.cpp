@@ -1,0 +1,103 @@
+// The text forms of property values: what defaults print as and what designer settings read from.
+// One round trip per property type.
+
+#include "GameFramework/Actor.h"
+#include "GameFramework/Pawn.h"
+#include "UObject/UnrealType.h"
+#include "ZRReflectionProbe.h"
+#include "ZRTestWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+	struct FTextCase
+	{
+		std::string Property;
+		std::string Input;
+		/** What the value exports as after the import; empty when the import must fail. */
+		std::string Exported;
+	};
+
+	class ZRStandIn_PropertyText : public testing::TestWithParam<FTextCase>
+	{
+	protected:
+		FZRTestWorld TestWorld;
+	};
+
+	const FProperty* FindProbeProperty(const std::string& Name)
+	{
+		return UZRReflectionProbe::StaticClass()->FindPropertyByName(FName(Name.c_str()));
+	}
+
+	std::string Export(const FProperty* Property, const UObject* Object)
+	{
+		FString Text;
+		Property->ExportText_InContainer(Text, Object, nullptr, PPF_None);
+		return Text.ToStdString();
+	}
+}
+
+TEST_P(ZRStandIn_PropertyText, RoundTrips)
+{
+	const FTextCase& Case = GetParam();
+	const FProperty* Property = FindProbeProperty(Case.Property);
+	ASSERT_NE(Property, nullptr) << Case.Property;
+	UZRReflectionProbe* Probe = NewObject<UZRReflectionProbe>(TestWorld.GetWorld());
+	const std::string Before = Export(Property, Probe);
+
+	const TCHAR* Rest = Property->ImportText_InContainer(Case.Input.c_str(), Probe, Probe, PPF_None);
+	if (Case.Exported.empty())
+	{
+		EXPECT_EQ(Rest, nullptr) << "\"" << Case.Input << "\" should not import into " << Case.Property;
+		EXPECT_EQ(Export(Property, Probe), Before) << "a failed import leaves the value alone";
+		return;
+	}
+	ASSERT_NE(Rest, nullptr) << "\"" << Case.Input << "\" should import into " << Case.Property;
+	EXPECT_STREQ(Rest, "") << "the whole text is one value";
+	EXPECT_EQ(Export(Property, Probe), Case.Exported);
+
+	UZRReflectionProbe* Copy = NewObject<UZRReflectionProbe>(TestWorld.GetWorld());
+	ASSERT_NE(Property->ImportText_InContainer(Case.Exported.c_str(), Copy, Copy, PPF_None), nullptr) << "exported text reads back";
+	EXPECT_TRUE(Property->Identical(Property->ContainerPtrToValuePtr(Probe), Property->ContainerPtrToValuePtr(Copy)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, ZRStandIn_PropertyText,
+	testing::ValuesIn(std::vector<FTextCase>{
+		{"bFlag", "true", "True"},
+		{"bFlag", "False", "False"},
+		{"bFlag", "maybe", ""},
+		{"Count", "-42", "-42"},
+		{"Count", "4.5", ""},
+		{"Count", "99999999999", ""},
+		{"Ratio", "0.25", "0.25"},
+		{"Ratio", "1", "1.0"},
+		{"Ratio", "0.1", "0.1"},
+		{"Ratio", "one", ""},
+		{"Precise", "-2.5e-3", "-0.0025"},
+		{"KeyName", "TargetLocation", "TargetLocation"},
+		{"KeyName", "None", "None"},
+		{"Label", "\"two words\"", "two words"},
+		{"Mode", "Second", "Second"},
+		{"Mode", "EZRProbeMode::First", "First"},
+		{"Mode", "Third", ""},
+		{"Target", "None", "None"},
+		{"Target", "/Script/ZRTestTypes.ZRReflectionProbe", "/Script/ZRTestTypes.ZRReflectionProbe"},
+		{"Target", "/Script/Nowhere.Nothing", ""},
+		{"RawTarget", "/Script/Engine.Actor", "/Script/Engine.Actor"},
+		{"ActorClass", "/Script/Engine.Pawn", "/Script/Engine.Pawn"},
+		{"ActorClass", "Pawn", "/Script/Engine.Pawn"},
+		{"ActorClass", "/Script/ZRTestTypes.ZRReflectionProbe", ""},
+		{"Numbers", "(1, 2,3)", "(1,2,3)"},
+		{"Numbers", "()", "()"},
+		{"Numbers", "(1,x)", ""},
+		{"Names", "(A,\"B C\")", "(A,\"B C\")"},
+		{"Tags", "(GameplayTags=((TagName=\"Status.Stunned\"),(TagName=\"State.A\")))", "(GameplayTags=((TagName=\"Status.Stunned\"),(TagName=\"State.A\")))"},
+		{"Tags", "(Status.Stunned, State.A)", "(GameplayTags=((TagName=\"Status.Stunned\"),(TagName=\"State.A\")))"},
+		{"Tags", "(Bad Tag)", ""},
+		{"ActorClasses", "(Pawn,Actor)", "(/Script/Engine.Pawn,/Script/Engine.Actor)"},
+	}),
+	[](const testing::TestParamInfo<FTextCase>& Info) { return Info.param.Property + "_" + std::to_string(Info.index); });

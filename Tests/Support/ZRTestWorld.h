@@ -1,0 +1,45 @@
+#pragma once
+
+#include "CoreMinimal.h"
+#include "Engine/World.h"
+#include "ZRBrainComponent.h"
+
+#include <string>
+
+class AActor;
+class UAbilitySystemComponent;
+
+/**
+ * A fresh world for one test case: actors, brains and frames. The module is loaded first, and the
+ * world and everything in it is collected when the fixture goes.
+ */
+class FZRTestWorld
+{
+public:
+	FZRTestWorld();
+	~FZRTestWorld();
+	FZRTestWorld(const FZRTestWorld&) = delete;
+	FZRTestWorld& operator=(const FZRTestWorld&) = delete;
+
+	UWorld* GetWorld() const { return World; }
+
+	AActor* SpawnActor(const FVector& Location = FVector::ZeroVector);
+	template <class T>
+	T* Spawn(const FVector& Location = FVector::ZeroVector)
+	{
+		return World->SpawnActor<T>(::StaticClass<T>(), Location);
+	}
+	/** An actor with an ability system component. */
+	AActor* SpawnActorWithAbilitySystem(UAbilitySystemComponent** OutComponent = nullptr, const FVector& Location = FVector::ZeroVector);
+
+	UZRBrainComponent* AddBrain(AActor* Owner, EZRDeactivationTiming Timing = EZRDeactivationTiming::EndOfFrame);
+
+	void BeginPlay() { World->BeginPlay(); }
+	void Tick(int32 Frames = 1, float DeltaSeconds = 1.0f / 30.0f);
+
+private:
+	UWorld* World = nullptr;
+};
+
+/** Test-name text for the brain's deactivation timings, for TEST_P over both. */
+std::string DeactivationTimingName(EZRDeactivationTiming Timing);

@@ -1,0 +1,14 @@
+// Reflected types that only the tests and the sandbox use.
+using UnrealBuildTool;
+
+public class ZRTestTypes : ModuleRules
+{
+	public ZRTestTypes(ReadOnlyTargetRules Target) : base(Target)
+	{
+		PublicDependencyModuleNames.AddRange(new string[]
+		{
+			"Core", "CoreUObject", "Engine", "AIModule", "GameplayAbilities", "GameplayTags", "GameplayTasks",
+			"Zandril", "ZandrilInfluenceMaps",
+		});
+	}
+}

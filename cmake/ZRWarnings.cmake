@@ -1,0 +1,5 @@
+# Warnings are errors on every compiler we build with.
+add_library(zr_warnings INTERFACE)
+target_compile_options(zr_warnings INTERFACE
+	-Wall -Wextra -Wpedantic -Werror
+	-Wshadow -Wnon-virtual-dtor -Woverloaded-virtual -Wimplicit-fallthrough)
