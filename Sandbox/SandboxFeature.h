@@ -9,6 +9,7 @@
 
 class AActor;
 class FSandboxScenario;
+class FSandboxSvg;
 
 /**
  * A part of the scenario format that belongs to one engine system (ability systems, influence
@@ -29,6 +30,8 @@ struct FSandboxFeature
 	void (*PrintFrame)(FSandboxScenario& Scenario, std::ostream& Out) = nullptr;
 	/** After the last frame: extra summary lines, and pictures if asked for. */
 	void (*Finish)(FSandboxScenario& Scenario, std::ostream& Out) = nullptr;
+	/** When --svg is given, after the last frame: this feature's part of the picture (see SandboxSvg.h). */
+	void (*DrawSvg)(FSandboxScenario& Scenario, FSandboxSvg& Svg) = nullptr;
 };
 
 void RegisterSandboxFeature(const FSandboxFeature& Feature);

@@ -69,8 +69,7 @@ namespace ZRHeaderTool::Testing
 		        FDocCommentCase{"CarriageReturnLineEndings", "\t/**\r\n\t * One\r\n\t * Two\r\n\t */", "", "One\nTwo"},
 		        FDocCommentCase{"MetaToolTipOverridesComment", "\t/** From comment. */", "meta=(ToolTip=\"Explicit\")", "Explicit"},
 		        FDocCommentCase{"EmptyCommentGivesNoToolTip", "\t/** */", "", std::nullopt}),
-		    [](const ::testing::TestParamInfo<FDocCommentCase>& Info)
-		    { return std::string(Info.param.Name); });
+		    FCaseName());
 
 		TEST(ZRIntegrations_HeaderTool_DocComments, ToolTipFromCommentComesLast)
 		{

@@ -68,8 +68,7 @@ namespace ZRHeaderTool::Testing
 		        FErrorCase{"StructMissingGeneratedBody", "USTRUCT()\nstruct FZRRow\n{\n};\n", 2, "has no GENERATED_BODY()"},
 		        FErrorCase{"TwoGeneratedBodies", "UCLASS()\nclass UZRFoo : public UObject\n{\n\tGENERATED_BODY()\n\tGENERATED_BODY()\n};\n", 5, "appears twice"},
 		        FErrorCase{"UnclosedBody", "UCLASS()\nclass UZRFoo : public UObject\n{\n\tGENERATED_BODY()\n", 2, "never closed"}),
-		    [](const ::testing::TestParamInfo<FErrorCase>& Info)
-		    { return std::string(Info.param.Name); });
+		    FCaseName());
 
 		INSTANTIATE_TEST_SUITE_P(
 		    Enums, ZRIntegrations_HeaderTool_Errors,
@@ -81,8 +80,7 @@ namespace ZRHeaderTool::Testing
 		        FErrorCase{"ValueFromEnumerator", "UENUM()\nenum class EZRMode : uint8\n{\n\tA,\n\tB = A\n};\n", 5, "must be an integer literal"},
 		        FErrorCase{"NoEnumerators", "UENUM()\nenum class EZRMode : uint8\n{\n};\n", 2, "has no enumerators"},
 		        FErrorCase{"MissingComma", "UENUM()\nenum class EZRMode : uint8\n{\n\tA\n\tB\n};\n", 5, "expected ',' or '}'"}),
-		    [](const ::testing::TestParamInfo<FErrorCase>& Info)
-		    { return std::string(Info.param.Name); });
+		    FCaseName());
 
 		INSTANTIATE_TEST_SUITE_P(
 		    Members, ZRIntegrations_HeaderTool_Errors,
@@ -101,8 +99,7 @@ namespace ZRHeaderTool::Testing
 		        FErrorCase{"NativeEventWithBody", ClassWith("\tUFUNCTION(BlueprintNativeEvent)\n\tvoid Go() {}"), 6, "must not have a body"},
 		        FErrorCase{"UnnamedParameter", ClassWith("\tUFUNCTION(BlueprintNativeEvent)\n\tvoid Go(int32);"), 6, "needs a name"},
 		        FErrorCase{"PureVirtualFunction", ClassWith("\tUFUNCTION()\n\tvirtual void Go() = 0;"), 6, "unexpected '='"}),
-		    [](const ::testing::TestParamInfo<FErrorCase>& Info)
-		    { return std::string(Info.param.Name); });
+		    FCaseName());
 
 		INSTANTIATE_TEST_SUITE_P(
 		    Specifiers, ZRIntegrations_HeaderTool_Errors,
@@ -122,8 +119,7 @@ namespace ZRHeaderTool::Testing
 		        FErrorCase{"TrailingComma", ClassWith("\tUPROPERTY(EditAnywhere, )\n\tint32 Value;"), 5, "expected a specifier"},
 		        FErrorCase{"MetaWithoutList", ClassWith("\tUPROPERTY(meta=ClampMin)\n\tint32 Value;"), 5, "expected '('"},
 		        FErrorCase{"MacroWithoutParentheses", "UCLASS\nclass UZRFoo : public UObject\n{\n\tGENERATED_BODY()\n};\n", 2, "expected '(' after UCLASS"}),
-		    [](const ::testing::TestParamInfo<FErrorCase>& Info)
-		    { return std::string(Info.param.Name); });
+		    FCaseName());
 
 		INSTANTIATE_TEST_SUITE_P(
 		    FileLayout, ZRIntegrations_HeaderTool_Errors,
@@ -138,7 +134,6 @@ namespace ZRHeaderTool::Testing
 		        FErrorCase{"NestedClass", ClassWith("\tUCLASS()\n\tclass UZRInner : public UObject {};"), 5, "must be declared at global scope"},
 		        FErrorCase{"UnterminatedComment", "/** Never\n closed\n", 1, "unterminated comment"},
 		        FErrorCase{"UnterminatedString", "const char* Text = \"open;\n", 1, "unterminated string literal"}),
-		    [](const ::testing::TestParamInfo<FErrorCase>& Info)
-		    { return std::string(Info.param.Name); });
+		    FCaseName());
 	}
 }

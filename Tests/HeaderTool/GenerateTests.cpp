@@ -163,8 +163,7 @@ namespace ZRHeaderTool::Testing
 		                   "virtual int32 Count(int32 First, const TMap<FName, int32>& Weights = {}, bool bStrict = Limit < 3, FVector Offset = FVector(1, 2, 3)) override;",
 		                   "int32 UZRFoo::Count(int32 First, const TMap<FName, int32>& Weights, bool bStrict, FVector Offset)\n{\n\treturn Count_Implementation(First, Weights, bStrict, Offset);\n}"},
 		        FThunkCase{"ElaborationKept", "class UObject* Find(class AActor* Actor) const;", "class UObject* UZRFoo::Find(class AActor* Actor) const\n{\n\treturn Find_Implementation(Actor);\n}"}),
-		    [](const ::testing::TestParamInfo<FThunkCase>& Info)
-		    { return std::string(Info.param.Name); });
+		    FCaseName());
 
 		TEST(ZRIntegrations_HeaderTool_Generate, WritesNoThunkForOtherFunctions)
 		{

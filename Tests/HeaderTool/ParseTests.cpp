@@ -103,8 +103,7 @@ namespace ZRHeaderTool::Testing
 		                            {"CLASS_Native"},
 		                            {{"BlueprintType", "true"}, {"DisplayName", "Foo Bar"}, {"BlueprintSpawnableComponent", "true"}}},
 		        FClassSpecifierCase{"SpecifiersIgnoreCase", "abstract, blueprinttype", {"CLASS_Native", "CLASS_Abstract"}, {{"BlueprintType", "true"}}}),
-		    [](const ::testing::TestParamInfo<FClassSpecifierCase>& Info)
-		    { return std::string(Info.param.Name); });
+		    FCaseName());
 
 		TEST(ZRIntegrations_HeaderTool_Parse, ReadsPropertiesInDeclarationOrder)
 		{
@@ -181,8 +180,7 @@ namespace ZRHeaderTool::Testing
 		                               "meta=(ClampMin=\"0\", UIMax=-1, InlineEditConditionToggle), Category=\"Tuning\", EditAnywhere",
 		                               {"CPF_Edit"},
 		                               {{"Category", "Tuning"}, {"ClampMin", "0"}, {"UIMax", "-1"}, {"InlineEditConditionToggle", "true"}}}),
-		    [](const ::testing::TestParamInfo<FPropertySpecifierCase>& Info)
-		    { return std::string(Info.param.Name); });
+		    FCaseName());
 
 		struct FPropertyTypeCase
 		{
@@ -230,8 +228,7 @@ namespace ZRHeaderTool::Testing
 		        FPropertyTypeCase{"SeveralClassesSorted", "TMap<TObjectPtr<UZed>, AActor*> Map;", "Map", "TMap<TObjectPtr<UZed>, AActor*>", {"AActor", "UZed"}},
 		        FPropertyTypeCase{"PlainValuesAreNotClasses", "TArray<UFoo> Values;", "Values", "TArray<UFoo>", {}},
 		        FPropertyTypeCase{"LowercasePointerIsNotAClass", "uint8* Bytes;", "Bytes", "uint8*", {}}),
-		    [](const ::testing::TestParamInfo<FPropertyTypeCase>& Info)
-		    { return std::string(Info.param.Name); });
+		    FCaseName());
 
 		TEST(ZRIntegrations_HeaderTool_Parse, TracksAccessInClasses)
 		{

@@ -86,21 +86,22 @@ TEST_P(ZRIntegrations_GameplayTagConsiderationCases, ScoresTheMatch)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ZRIntegrations_GameplayTagConsiderationCases,
-	testing::ValuesIn(std::vector<FTagCase>{
-		{"AllOwned", {"State.A", "State.B"}, {"State.A", "State.B"}, true, false, 1.0f},
-		{"AllPartlyOwned", {"State.A", "State.B"}, {"State.A"}, true, false, 0.0f},
-		{"AllPartlyOwnedInverted", {"State.A", "State.B"}, {"State.A"}, true, true, 1.0f},
-		{"AnyPartlyOwned", {"State.A", "State.B"}, {"State.A"}, false, false, 1.0f},
-		{"AnyPartlyOwnedInverted", {"State.A", "State.B"}, {"State.A"}, false, true, 0.0f},
-		{"AnyNoneOwnedInverted", {"State.A", "State.B"}, {"Other"}, false, true, 1.0f},
-		{"AnyNoneOwned", {"State.A", "State.B"}, {}, false, false, 0.0f},
-		{"OwnedChildMatchesWantedParent", {"Status"}, {"Status.Stunned"}, true, false, 1.0f},
-		{"OwnedParentDoesNotMatchWantedChild", {"Status.Stunned"}, {"Status"}, true, false, 0.0f},
-		{"OwnedParentDoesNotMatchWantedChildInverted", {"Status.Stunned"}, {"Status"}, false, true, 1.0f},
-		{"EmptyTagsInvertedStillZero", {}, {"State.A"}, true, true, 0.0f},
-		{"EmptyTagsAnyInvertedStillZero", {}, {"State.A"}, false, true, 0.0f},
-	}),
-	[](const testing::TestParamInfo<FTagCase>& Info) { return Info.param.Name; });
+                         testing::ValuesIn(std::vector<FTagCase>{
+                             {"AllOwned", {"State.A", "State.B"}, {"State.A", "State.B"}, true, false, 1.0f},
+                             {"AllPartlyOwned", {"State.A", "State.B"}, {"State.A"}, true, false, 0.0f},
+                             {"AllPartlyOwnedInverted", {"State.A", "State.B"}, {"State.A"}, true, true, 1.0f},
+                             {"AnyPartlyOwned", {"State.A", "State.B"}, {"State.A"}, false, false, 1.0f},
+                             {"AnyPartlyOwnedInverted", {"State.A", "State.B"}, {"State.A"}, false, true, 0.0f},
+                             {"AnyNoneOwnedInverted", {"State.A", "State.B"}, {"Other"}, false, true, 1.0f},
+                             {"AnyNoneOwned", {"State.A", "State.B"}, {}, false, false, 0.0f},
+                             {"OwnedChildMatchesWantedParent", {"Status"}, {"Status.Stunned"}, true, false, 1.0f},
+                             {"OwnedParentDoesNotMatchWantedChild", {"Status.Stunned"}, {"Status"}, true, false, 0.0f},
+                             {"OwnedParentDoesNotMatchWantedChildInverted", {"Status.Stunned"}, {"Status"}, false, true, 1.0f},
+                             {"EmptyTagsInvertedStillZero", {}, {"State.A"}, true, true, 0.0f},
+                             {"EmptyTagsAnyInvertedStillZero", {}, {"State.A"}, false, true, 0.0f},
+                         }),
+                         [](const testing::TestParamInfo<FTagCase>& Info)
+                         { return Info.param.Name; });
 
 TEST_F(ZRIntegrations_GameplayTagConsideration, NoAbilitySystemScoresZeroEvenInverted)
 {

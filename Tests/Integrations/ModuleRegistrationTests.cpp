@@ -59,19 +59,19 @@ namespace
 	const std::vector<FExpectedClass>& ExpectedClasses()
 	{
 		static const std::vector<FExpectedClass> Classes = {
-			{
-				"ZRGameplayTagConsideration",
-				"ZRConsideration",
-				BlueprintClass("Returns 1 when the controlled actor's AbilitySystemComponent owns the configured gameplay tags, 0 otherwise.\n"
-							   "Set bRequireAll to require every tag, or clear it to match any of them. bInvert flips the result so you can gate\n"
-							   "an action on the ABSENCE of a tag (e.g. \"not stunned\"). Returns 0 if there is no ability system or Tags is empty."),
-				{
-					{"Tags", "FGameplayTagContainer", DesignerSetting, GasSetting("The gameplay tags to look for on the ability system component."), "(GameplayTags=())"},
-					{"bRequireAll", "bool", DesignerSetting, GasSetting("If true, all tags must be present; if false, any one of them matches."), "True"},
-					{"bInvert", "bool", DesignerSetting, GasSetting("Invert the result (returns 1 when the tags are NOT matched)."), "False"},
-					{"AbilitySystem", "TObjectPtr<UAbilitySystemComponent>", CachedService, {}, "None"},
-				},
-			},
+		    {
+		        "ZRGameplayTagConsideration",
+		        "ZRConsideration",
+		        BlueprintClass("Returns 1 when the controlled actor's AbilitySystemComponent owns the configured gameplay tags, 0 otherwise.\n"
+		                       "Set bRequireAll to require every tag, or clear it to match any of them. bInvert flips the result so you can gate\n"
+		                       "an action on the ABSENCE of a tag (e.g. \"not stunned\"). Returns 0 if there is no ability system or Tags is empty."),
+		        {
+		            {"Tags", "FGameplayTagContainer", DesignerSetting, GasSetting("The gameplay tags to look for on the ability system component."), "(GameplayTags=())"},
+		            {"bRequireAll", "bool", DesignerSetting, GasSetting("If true, all tags must be present; if false, any one of them matches."), "True"},
+		            {"bInvert", "bool", DesignerSetting, GasSetting("Invert the result (returns 1 when the tags are NOT matched)."), "False"},
+		            {"AbilitySystem", "TObjectPtr<UAbilitySystemComponent>", CachedService, {}, "None"},
+		        },
+		    },
 		};
 		return Classes;
 	}
@@ -198,7 +198,8 @@ TEST_P(ZRIntegrations_RegisteredClass, MatchesItsDeclaration)
 	}
 }
 
-INSTANTIATE_TEST_SUITE_P(Classes, ZRIntegrations_RegisteredClass, testing::ValuesIn(ExpectedClasses()), [](const testing::TestParamInfo<FExpectedClass>& Info) { return Info.param.Name; });
+INSTANTIATE_TEST_SUITE_P(Classes, ZRIntegrations_RegisteredClass, testing::ValuesIn(ExpectedClasses()), [](const testing::TestParamInfo<FExpectedClass>& Info)
+                         { return Info.param.Name; });
 
 class ZRIntegrations_RegisteredEnum : public testing::TestWithParam<FExpectedEnum>
 {
@@ -223,4 +224,5 @@ TEST_P(ZRIntegrations_RegisteredEnum, MatchesItsDeclaration)
 
 // Enums join through ExpectedEnums(); until then the suite is allowed to be empty.
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ZRIntegrations_RegisteredEnum);
-INSTANTIATE_TEST_SUITE_P(Enums, ZRIntegrations_RegisteredEnum, testing::ValuesIn(ExpectedEnums()), [](const testing::TestParamInfo<FExpectedEnum>& Info) { return Info.param.Name; });
+INSTANTIATE_TEST_SUITE_P(Enums, ZRIntegrations_RegisteredEnum, testing::ValuesIn(ExpectedEnums()), [](const testing::TestParamInfo<FExpectedEnum>& Info)
+                         { return Info.param.Name; });

@@ -116,4 +116,5 @@ TEST_P(ZRStandIn_Brain, AbstractClassesAreNotInstantiated)
 }
 
 INSTANTIATE_TEST_SUITE_P(Timings, ZRStandIn_Brain, testing::Values(EZRDeactivationTiming::InsideFinished, EZRDeactivationTiming::EndOfFrame),
-	[](const testing::TestParamInfo<EZRDeactivationTiming>& Info) { return DeactivationTimingName(Info.param); });
+                         [](const testing::TestParamInfo<EZRDeactivationTiming>& Info)
+                         { return DeactivationTimingName(Info.param); });

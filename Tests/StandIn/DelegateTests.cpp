@@ -51,7 +51,8 @@ TEST(ZRStandIn_Delegate, ObjectBindingsAreWeak)
 	FIntEvent Delegate;
 	UZRReflectionProbe* Probe = NewObject<UZRReflectionProbe>(TestWorld.GetWorld());
 	int32 Calls = 0;
-	Delegate.AddLambda([&Calls](int32) { ++Calls; });
+	Delegate.AddLambda([&Calls](int32)
+	                   { ++Calls; });
 	Delegate.AddUObject(Probe, &UZRReflectionProbe::CountEvent);
 	EXPECT_TRUE(Delegate.IsBoundToObject(Probe));
 	Delegate.Broadcast(1);
@@ -95,12 +96,12 @@ TEST(ZRStandIn_Delegate, BindingsAddedDuringBroadcastWaitForTheNext)
 {
 	FIntEvent Delegate;
 	FListener Late;
-	Delegate.AddLambda([&Delegate, &Late](int32 Value) {
+	Delegate.AddLambda([&Delegate, &Late](int32 Value)
+	                   {
 		if (Value == 1)
 		{
 			Delegate.AddRaw(&Late, &FListener::OnEvent);
-		}
-	});
+		} });
 	Delegate.Broadcast(1);
 	EXPECT_TRUE(Late.Received.empty());
 	Delegate.Broadcast(2);

@@ -219,7 +219,7 @@ namespace ZRHeaderTool
 			{
 				ThrowHeaderError(Cursor.Peek().Line, "UCLASS '" + Name.Text + "' must inherit publicly from its base class");
 			}
-			const std::string SuperName = Cursor.ExpectIdentifier("the base of '" + Name.Text + "'").Text;
+			std::string SuperName = Cursor.ExpectIdentifier("the base of '" + Name.Text + "'").Text;
 			// Further bases are interfaces, which the generated code does not register.
 			while (!Cursor.PeekIs("{") && !Cursor.IsAtEnd() && !Cursor.PeekIs(";"))
 			{

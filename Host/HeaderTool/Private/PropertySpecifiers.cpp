@@ -47,9 +47,14 @@ namespace ZRHeaderTool
 
 		const FPropertySpecifierRule* FindPropertyRule(std::string_view Name)
 		{
-			const auto Found = std::find_if(PropertyRules.begin(), PropertyRules.end(), [Name](const FPropertySpecifierRule& Rule)
-			                                { return EqualsIgnoreCase(Rule.Name, Name); });
-			return Found == PropertyRules.end() ? nullptr : &*Found;
+			for (const FPropertySpecifierRule& Rule : PropertyRules)
+			{
+				if (EqualsIgnoreCase(Rule.Name, Name))
+				{
+					return &Rule;
+				}
+			}
+			return nullptr;
 		}
 
 		void AddFlags(const FPropertySpecifierRule& Rule, std::vector<std::string>& Flags)

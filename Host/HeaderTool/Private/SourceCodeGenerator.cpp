@@ -223,6 +223,14 @@ namespace ZRHeaderTool
 			return "Enumerator" + std::to_string(Index) + "MetaData";
 		}
 
+		std::string FormatEnumeratorParam(const FEnumInfo& Enum, size_t Index)
+		{
+			const FEnumeratorInfo& Enumerator = Enum.Enumerators[Index];
+			const std::string QualifiedName = Enum.Name + "::" + Enumerator.Name;
+			const std::string MetaDataFields = Join(GetMetaDataFields(GetEnumeratorMetaDataName(Index), Enumerator.MetaData), ", ");
+			return "{" + QuoteCppString(QualifiedName) + ", static_cast<int64>(" + QualifiedName + "), " + MetaDataFields + "},";
+		}
+
 		void WriteEnumerators(FCodeWriter& Writer, const FEnumInfo& Enum)
 		{
 			for (size_t Index = 0; Index < Enum.Enumerators.size(); ++Index)
@@ -232,10 +240,7 @@ namespace ZRHeaderTool
 			Writer.OpenBlock("static constexpr UECodeGen_Private::FEnumeratorParam Enumerators[] = {");
 			for (size_t Index = 0; Index < Enum.Enumerators.size(); ++Index)
 			{
-				const FEnumeratorInfo& Enumerator = Enum.Enumerators[Index];
-				const std::string QualifiedName = Enum.Name + "::" + Enumerator.Name;
-				const std::string MetaDataFields = Join(GetMetaDataFields(GetEnumeratorMetaDataName(Index), Enumerator.MetaData), ", ");
-				Writer.WriteLine("{" + QuoteCppString(QualifiedName) + ", static_cast<int64>(" + QualifiedName + "), " + MetaDataFields + "},");
+				Writer.WriteLine(FormatEnumeratorParam(Enum, Index));
 			}
 			Writer.CloseBlock("};");
 			Writer.WriteBlankLine();

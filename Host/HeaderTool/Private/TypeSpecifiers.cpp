@@ -43,9 +43,14 @@ namespace ZRHeaderTool
 
 		const FClassSpecifierRule* FindClassRule(std::string_view Name)
 		{
-			const auto Found = std::find_if(ClassRules.begin(), ClassRules.end(), [Name](const FClassSpecifierRule& Rule)
-			                                { return EqualsIgnoreCase(Rule.Name, Name); });
-			return Found == ClassRules.end() ? nullptr : &*Found;
+			for (const FClassSpecifierRule& Rule : ClassRules)
+			{
+				if (EqualsIgnoreCase(Rule.Name, Name))
+				{
+					return &Rule;
+				}
+			}
+			return nullptr;
 		}
 
 		std::string JoinWithSpaces(const std::vector<std::string>& Values)

@@ -30,7 +30,8 @@ UZRAction* UZRBrainComponent::AddAction(TSubclassOf<UZRAction> ActionClass)
 
 UZRConsideration* UZRBrainComponent::AddConsideration(UZRAction* Action, TSubclassOf<UZRConsideration> ConsiderationClass)
 {
-	FZRBrainOption* Option = Options.FindByPredicate([Action](const FZRBrainOption& Candidate) { return Candidate.Action == Action; });
+	FZRBrainOption* Option = Options.FindByPredicate([Action](const FZRBrainOption& Candidate)
+	                                                 { return Candidate.Action == Action; });
 	UZRConsideration* Consideration = Option && ConsiderationClass.Get() ? NewObject<UZRConsideration>(Action, ConsiderationClass.Get()) : nullptr;
 	if (!Consideration)
 	{

@@ -1,7 +1,7 @@
 #include "ZRConsideration.h"
 
 UZRConsideration::UZRConsideration(const FObjectInitializer& ObjectInitializer)
-	: Super(ObjectInitializer)
+    : Super(ObjectInitializer)
 {
 }
 

@@ -7,7 +7,7 @@
 #include "ZRAbilitySystemCache.h"
 
 UZRGameplayTagConsideration::UZRGameplayTagConsideration(const FObjectInitializer& ObjectInitializer)
-	: Super(ObjectInitializer)
+    : Super(ObjectInitializer)
 {
 }
 

@@ -1,7 +1,7 @@
 #include "ZRTestConsideration.h"
 
 UZRTestConsideration::UZRTestConsideration(const FObjectInitializer& ObjectInitializer)
-	: Super(ObjectInitializer)
+    : Super(ObjectInitializer)
 {
 }
 

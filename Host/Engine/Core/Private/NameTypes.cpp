@@ -11,7 +11,8 @@ namespace
 	std::string ToLower(const std::string& Text)
 	{
 		std::string Lower(Text);
-		std::transform(Lower.begin(), Lower.end(), Lower.begin(), [](unsigned char C) { return static_cast<char>(std::tolower(C)); });
+		std::transform(Lower.begin(), Lower.end(), Lower.begin(), [](unsigned char C)
+		               { return static_cast<char>(std::tolower(C)); });
 		return Lower;
 	}
 
@@ -43,7 +44,7 @@ namespace
 }
 
 FName::FName(const TCHAR* Name)
-	: ComparisonIndex(Name && *Name ? GetNameTable().FindOrAdd(Name) : 0)
+    : ComparisonIndex(Name && *Name ? GetNameTable().FindOrAdd(Name) : 0)
 {
 }
 

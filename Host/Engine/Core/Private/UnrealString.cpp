@@ -12,9 +12,8 @@ bool FString::Equals(const FString& Other, bool bCaseSensitive) const
 	{
 		return Data == Other.Data;
 	}
-	return Data.size() == Other.Data.size() && std::equal(Data.begin(), Data.end(), Other.Data.begin(), [](char A, char B) {
-		return std::tolower(static_cast<unsigned char>(A)) == std::tolower(static_cast<unsigned char>(B));
-	});
+	return Data.size() == Other.Data.size() && std::equal(Data.begin(), Data.end(), Other.Data.begin(), [](char A, char B)
+	                                                      { return std::tolower(static_cast<unsigned char>(A)) == std::tolower(static_cast<unsigned char>(B)); });
 }
 
 FString FString::Mid(int32 Start, int32 Count) const
@@ -25,7 +24,8 @@ FString FString::Mid(int32 Start, int32 Count) const
 
 FString FString::TrimStartAndEnd() const
 {
-	const auto IsSpace = [](char C) { return std::isspace(static_cast<unsigned char>(C)) != 0; };
+	const auto IsSpace = [](char C)
+	{ return std::isspace(static_cast<unsigned char>(C)) != 0; };
 	const auto First = std::find_if_not(Data.begin(), Data.end(), IsSpace);
 	const auto Last = std::find_if_not(Data.rbegin(), Data.rend(), IsSpace).base();
 	return First < Last ? FString(std::string(First, Last)) : FString();

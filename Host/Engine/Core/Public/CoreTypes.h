@@ -34,9 +34,9 @@ using ANSICHAR = char;
 #define PRAGMA_ENABLE_DEPRECATION_WARNINGS
 
 #if defined(__GNUC__) || defined(__clang__)
-	#define DLLEXPORT __attribute__((visibility("default")))
-	#define DLLIMPORT __attribute__((visibility("default")))
+#define DLLEXPORT __attribute__((visibility("default")))
+#define DLLIMPORT __attribute__((visibility("default")))
 #else
-	#define DLLEXPORT
-	#define DLLIMPORT
+#define DLLEXPORT
+#define DLLIMPORT
 #endif

@@ -76,7 +76,8 @@ FString UEnum::GetNameStringByIndex(int32 Index) const
 
 int32 UEnum::GetIndexByValue(int64 Value) const
 {
-	return Entries.IndexOfByPredicate([Value](const FEntry& Entry) { return Entry.Value == Value; });
+	return Entries.IndexOfByPredicate([Value](const FEntry& Entry)
+	                                  { return Entry.Value == Value; });
 }
 
 int64 UEnum::GetValueByNameString(const FString& Name) const

@@ -1,9 +1,9 @@
 #include "UObject/Object.h"
 
+#include "ObjectConstruction.h"
 #include "UObject/Class.h"
 #include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
-#include "ObjectConstruction.h"
 #include "UObjectArray.h"
 
 namespace
@@ -33,15 +33,15 @@ const FObjectInitializer& FObjectInitializer::Get()
 }
 
 UObject::UObject()
-	: UObject(FObjectInitializer::Get())
+    : UObject(FObjectInitializer::Get())
 {
 }
 
 UObject::UObject(const FObjectInitializer& ObjectInitializer)
-	: ObjectFlags(ObjectInitializer.Flags)
-	, ClassPrivate(ObjectInitializer.Class)
-	, NamePrivate(ObjectInitializer.Name)
-	, OuterPrivate(ObjectInitializer.Outer)
+    : ObjectFlags(ObjectInitializer.Flags)
+    , ClassPrivate(ObjectInitializer.Class)
+    , NamePrivate(ObjectInitializer.Name)
+    , OuterPrivate(ObjectInitializer.Outer)
 {
 	InternalIndex = FUObjectArray::Get().Add(this);
 	const_cast<FObjectInitializer&>(ObjectInitializer).Obj = this;

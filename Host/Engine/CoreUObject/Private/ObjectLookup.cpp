@@ -71,31 +71,31 @@ UObject* StaticFindObject(const UClass* Class, UObject* InOuter, const TCHAR* Na
 	}
 	const FName WantedName(*ObjectName);
 	UObject* Found = nullptr;
-	ForEachObject([&](UObject* Object) {
+	ForEachObject([&](UObject* Object)
+	              {
 		if (!Found && Object->GetFName() == WantedName && (!InOuter || Object->GetOuter() == InOuter) && (!Class || Object->IsA(Class)))
 		{
 			Found = Object;
-		}
-	});
+		} });
 	return Found;
 }
 
 void GetObjectsWithOuter(const UObject* Outer, TArray<UObject*>& Results, bool bIncludeNestedObjects)
 {
-	ForEachObject([&](UObject* Object) {
+	ForEachObject([&](UObject* Object)
+	              {
 		if (Object->GetOuter() == Outer || (bIncludeNestedObjects && IsInside(Object, Outer)))
 		{
 			Results.Add(Object);
-		}
-	});
+		} });
 }
 
 void GetObjectsOfClass(const UClass* ClassToLookFor, TArray<UObject*>& Results, bool bIncludeDerivedClasses)
 {
-	ForEachObject([&](UObject* Object) {
+	ForEachObject([&](UObject* Object)
+	              {
 		if (bIncludeDerivedClasses ? Object->IsA(ClassToLookFor) : Object->GetClass() == ClassToLookFor)
 		{
 			Results.Add(Object);
-		}
-	});
+		} });
 }

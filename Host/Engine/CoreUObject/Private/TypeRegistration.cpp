@@ -45,9 +45,11 @@ namespace
 		return TypeObject;
 	}
 
-	void RegisterModuleTypes(FName ModuleName)
+	void RegisterModuleTypes(FName /*ModuleName*/)
 	{
-		ProcessNewlyLoadedUObjects(ModuleName);
+		// Every library is in the process from the start, as in a statically linked game, so a
+		// module's load also registers what the modules it depends on compiled in.
+		ProcessNewlyLoadedUObjects();
 	}
 
 	struct FInstallModuleLoadHook
@@ -191,18 +193,18 @@ void ProcessNewlyLoadedUObjects(FName ModuleName)
 }
 
 // The object system's own classes are written by hand, as the engine's intrinsic classes are.
-#define ZR_IMPLEMENT_INTRINSIC_CLASS(TClass, SuperFn, Name)                                                            \
-	UClass* TClass::StaticClass()                                                                                      \
-	{                                                                                                                  \
+#define ZR_IMPLEMENT_INTRINSIC_CLASS(TClass, SuperFn, Name)                                                                                                    \
+	UClass* TClass::StaticClass()                                                                                                                              \
+	{                                                                                                                                                          \
 		static constexpr UECodeGen_Private::FClassParams Params = {Name, "/Script/CoreUObject", SuperFn, CLASS_Native | CLASS_Intrinsic, nullptr, 0, nullptr}; \
-		static UClass* Singleton = nullptr;                                                                            \
-		UECodeGen_Private::ConstructUClass<TClass>(Singleton, Params);                                                 \
-		return Singleton;                                                                                              \
-	}                                                                                                                  \
-	template <>                                                                                                        \
-	UClass* StaticClass<TClass>()                                                                                      \
-	{                                                                                                                  \
-		return TClass::StaticClass();                                                                                  \
+		static UClass* Singleton = nullptr;                                                                                                                    \
+		UECodeGen_Private::ConstructUClass<TClass>(Singleton, Params);                                                                                         \
+		return Singleton;                                                                                                                                      \
+	}                                                                                                                                                          \
+	template <>                                                                                                                                                \
+	UClass* StaticClass<TClass>()                                                                                                                              \
+	{                                                                                                                                                          \
+		return TClass::StaticClass();                                                                                                                          \
 	}
 
 ZR_IMPLEMENT_INTRINSIC_CLASS(UObject, nullptr, "Object")

@@ -5,9 +5,9 @@
 #include "UObject/UObjectGlobals.h"
 
 #include <cerrno>
-#include <string>
 #include <cstdlib>
 #include <limits>
+#include <string>
 
 using namespace PropertyText;
 
@@ -92,21 +92,21 @@ const TCHAR* FBoolProperty::ImportValue(const TCHAR* Buffer, void* Value, int32)
 	return nullptr;
 }
 
-#define ZR_IMPLEMENT_NUMERIC_TEXT(TProperty, TCppType, ExportExpression)                   \
-	void TProperty::ExportValue(FString& Out, const void* Value, int32) const                 \
-	{                                                                                       \
-		const TCppType Number = GetPropertyValue(Value);                                    \
-		Out += ExportExpression;                                                            \
-	}                                                                                       \
-	const TCHAR* TProperty::ImportValue(const TCHAR* Buffer, void* Value, int32) const        \
-	{                                                                                       \
-		TCppType Number{};                                                                  \
-		const TCHAR* Next = ImportNumber(Buffer, Number);                                   \
-		if (Next)                                                                           \
-		{                                                                                   \
-			SetPropertyValue(Value, Number);                                                \
-		}                                                                                   \
-		return Next;                                                                        \
+#define ZR_IMPLEMENT_NUMERIC_TEXT(TProperty, TCppType, ExportExpression)               \
+	void TProperty::ExportValue(FString& Out, const void* Value, int32) const          \
+	{                                                                                  \
+		const TCppType Number = GetPropertyValue(Value);                               \
+		Out += ExportExpression;                                                       \
+	}                                                                                  \
+	const TCHAR* TProperty::ImportValue(const TCHAR* Buffer, void* Value, int32) const \
+	{                                                                                  \
+		TCppType Number{};                                                             \
+		const TCHAR* Next = ImportNumber(Buffer, Number);                              \
+		if (Next)                                                                      \
+		{                                                                              \
+			SetPropertyValue(Value, Number);                                           \
+		}                                                                              \
+		return Next;                                                                   \
 	}
 
 ZR_IMPLEMENT_NUMERIC_TEXT(FIntProperty, int32, FString::FromInt(Number))
@@ -304,22 +304,22 @@ TArray<const TCHAR*> ParsePropertyFlags(EPropertyFlags InFlags)
 		EPropertyFlags Flag;
 		const TCHAR* Name;
 	} Names[] = {
-		{CPF_Edit, "Edit"},
-		{CPF_BlueprintVisible, "BlueprintVisible"},
-		{CPF_BlueprintReadOnly, "BlueprintReadOnly"},
-		{CPF_ZeroConstructor, "ZeroConstructor"},
-		{CPF_DisableEditOnTemplate, "DisableEditOnTemplate"},
-		{CPF_Transient, "Transient"},
-		{CPF_Config, "Config"},
-		{CPF_DisableEditOnInstance, "DisableEditOnInstance"},
-		{CPF_EditConst, "EditConst"},
-		{CPF_InstancedReference, "InstancedReference"},
-		{CPF_SaveGame, "SaveGame"},
-		{CPF_AdvancedDisplay, "AdvancedDisplay"},
-		{CPF_Protected, "Protected"},
-		{CPF_NativeAccessSpecifierPublic, "NativeAccessSpecifierPublic"},
-		{CPF_NativeAccessSpecifierProtected, "NativeAccessSpecifierProtected"},
-		{CPF_NativeAccessSpecifierPrivate, "NativeAccessSpecifierPrivate"},
+	    {CPF_Edit, "Edit"},
+	    {CPF_BlueprintVisible, "BlueprintVisible"},
+	    {CPF_BlueprintReadOnly, "BlueprintReadOnly"},
+	    {CPF_ZeroConstructor, "ZeroConstructor"},
+	    {CPF_DisableEditOnTemplate, "DisableEditOnTemplate"},
+	    {CPF_Transient, "Transient"},
+	    {CPF_Config, "Config"},
+	    {CPF_DisableEditOnInstance, "DisableEditOnInstance"},
+	    {CPF_EditConst, "EditConst"},
+	    {CPF_InstancedReference, "InstancedReference"},
+	    {CPF_SaveGame, "SaveGame"},
+	    {CPF_AdvancedDisplay, "AdvancedDisplay"},
+	    {CPF_Protected, "Protected"},
+	    {CPF_NativeAccessSpecifierPublic, "NativeAccessSpecifierPublic"},
+	    {CPF_NativeAccessSpecifierProtected, "NativeAccessSpecifierProtected"},
+	    {CPF_NativeAccessSpecifierPrivate, "NativeAccessSpecifierPrivate"},
 	};
 	TArray<const TCHAR*> Result;
 	for (const auto& Entry : Names)
@@ -339,19 +339,19 @@ TArray<const TCHAR*> ParseClassFlags(EClassFlags InFlags)
 		EClassFlags Flag;
 		const TCHAR* Name;
 	} Names[] = {
-		{CLASS_Abstract, "Abstract"},
-		{CLASS_Config, "Config"},
-		{CLASS_Transient, "Transient"},
-		{CLASS_Native, "Native"},
-		{CLASS_NotPlaceable, "NotPlaceable"},
-		{CLASS_EditInlineNew, "EditInlineNew"},
-		{CLASS_CollapseCategories, "CollapseCategories"},
-		{CLASS_Interface, "Interface"},
-		{CLASS_MinimalAPI, "MinimalAPI"},
-		{CLASS_RequiredAPI, "RequiredAPI"},
-		{CLASS_DefaultToInstanced, "DefaultToInstanced"},
-		{CLASS_HideDropDown, "HideDropDown"},
-		{CLASS_Intrinsic, "Intrinsic"},
+	    {CLASS_Abstract, "Abstract"},
+	    {CLASS_Config, "Config"},
+	    {CLASS_Transient, "Transient"},
+	    {CLASS_Native, "Native"},
+	    {CLASS_NotPlaceable, "NotPlaceable"},
+	    {CLASS_EditInlineNew, "EditInlineNew"},
+	    {CLASS_CollapseCategories, "CollapseCategories"},
+	    {CLASS_Interface, "Interface"},
+	    {CLASS_MinimalAPI, "MinimalAPI"},
+	    {CLASS_RequiredAPI, "RequiredAPI"},
+	    {CLASS_DefaultToInstanced, "DefaultToInstanced"},
+	    {CLASS_HideDropDown, "HideDropDown"},
+	    {CLASS_Intrinsic, "Intrinsic"},
 	};
 	TArray<const TCHAR*> Result;
 	for (const auto& Entry : Names)

@@ -4,7 +4,7 @@
 #include "GameFramework/Actor.h"
 
 UActorComponent::UActorComponent(const FObjectInitializer& ObjectInitializer)
-	: Super(ObjectInitializer)
+    : Super(ObjectInitializer)
 {
 }
 

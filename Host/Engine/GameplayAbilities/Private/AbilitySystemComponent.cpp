@@ -1,8 +1,30 @@
 #include "AbilitySystemComponent.h"
 
+#include "Engine/World.h"
+#include "GameFramework/Actor.h"
+
 UAbilitySystemComponent::UAbilitySystemComponent(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
 {
+}
+
+void UAbilitySystemComponent::PostInitProperties()
+{
+	Super::PostInitProperties();
+	if (!HasAnyFlags(RF_ClassDefaultObject))
+	{
+		InitAbilityActorInfo(GetOwner(), GetOwner());
+	}
+}
+
+void UAbilitySystemComponent::InitAbilityActorInfo(AActor* InOwnerActor, AActor* InAvatarActor)
+{
+	// Abilities keep the address of the info, so it is allocated once and refilled.
+	if (!AbilityActorInfo.IsValid())
+	{
+		AbilityActorInfo = MakeShared<FGameplayAbilityActorInfo>();
+	}
+	AbilityActorInfo->InitFromActor(InOwnerActor, InAvatarActor, this);
 }
 
 void UAbilitySystemComponent::GetOwnedGameplayTags(FGameplayTagContainer& TagContainer) const
@@ -67,6 +89,98 @@ void UAbilitySystemComponent::RemoveLooseGameplayTags(const FGameplayTagContaine
 int32 UAbilitySystemComponent::GetTagCount(FGameplayTag TagToCheck) const
 {
 	return LooseTagCounts.FindRef(TagToCheck);
+}
+
+const UAttributeSet* UAbilitySystemComponent::GetOrCreateAttributeSubobject(TSubclassOf<UAttributeSet> AttributeClass)
+{
+	if (const UAttributeSet* Existing = GetAttributeSubobject(AttributeClass))
+	{
+		return Existing;
+	}
+	UClass* SetClass = AttributeClass.Get();
+	if (!SetClass || SetClass->HasAnyClassFlags(CLASS_Abstract))
+	{
+		return nullptr;
+	}
+	UObject* Outer = GetOwner() ? static_cast<UObject*>(GetOwner()) : this;
+	UAttributeSet* Created = NewObject<UAttributeSet>(Outer, SetClass);
+	AddSpawnedAttribute(Created);
+	return Created;
+}
+
+const UAttributeSet* UAbilitySystemComponent::GetAttributeSubobject(const TSubclassOf<UAttributeSet> AttributeClass) const
+{
+	const UClass* Wanted = AttributeClass.Get();
+	for (UAttributeSet* Set : SpawnedAttributes)
+	{
+		if (Wanted && IsValid(Set) && Set->IsA(Wanted))
+		{
+			return Set;
+		}
+	}
+	return nullptr;
+}
+
+void UAbilitySystemComponent::AddSpawnedAttribute(UAttributeSet* Attribute)
+{
+	if (IsValid(Attribute))
+	{
+		SpawnedAttributes.AddUnique(Attribute);
+	}
+}
+
+bool UAbilitySystemComponent::HasAttributeSetForAttribute(FGameplayAttribute Attribute) const
+{
+	return FindAttributeData(Attribute) != nullptr;
+}
+
+FGameplayAttributeData* UAbilitySystemComponent::FindAttributeData(const FGameplayAttribute& Attribute) const
+{
+	if (!Attribute.IsValid())
+	{
+		return nullptr;
+	}
+	// The component owns its sets; the const only promises that reading does not change them.
+	UAttributeSet* Set = const_cast<UAttributeSet*>(GetAttributeSubobject(Attribute.GetAttributeSetClass()));
+	return Attribute.GetGameplayAttributeData(Set);
+}
+
+float UAbilitySystemComponent::GetGameplayAttributeValue(FGameplayAttribute Attribute, bool& bFound) const
+{
+	const FGameplayAttributeData* Data = FindAttributeData(Attribute);
+	if (!Data)
+	{
+		return 0.0f;
+	}
+	bFound = true;
+	return Data->GetCurrentValue();
+}
+
+float UAbilitySystemComponent::GetNumericAttribute(const FGameplayAttribute& Attribute) const
+{
+	const FGameplayAttributeData* Data = FindAttributeData(Attribute);
+	return Data ? Data->GetCurrentValue() : 0.0f;
+}
+
+float UAbilitySystemComponent::GetNumericAttributeBase(const FGameplayAttribute& Attribute) const
+{
+	const FGameplayAttributeData* Data = FindAttributeData(Attribute);
+	return Data ? Data->GetBaseValue() : 0.0f;
+}
+
+void UAbilitySystemComponent::SetNumericAttributeBase(const FGameplayAttribute& Attribute, float NewBaseValue)
+{
+	if (FGameplayAttributeData* Data = FindAttributeData(Attribute))
+	{
+		Data->SetBaseValue(NewBaseValue);
+		Data->SetCurrentValue(NewBaseValue);
+	}
+}
+
+double UAbilitySystemComponent::GetWorldTimeSeconds() const
+{
+	const UWorld* World = GetWorld();
+	return World ? World->GetTimeSeconds() : 0.0;
 }
 
 #include UE_INLINE_GENERATED_CPP_BY_NAME(AbilitySystemComponent)

@@ -91,7 +91,7 @@ bool FGameplayTag::MatchesTag(const FGameplayTag& TagToCheck) const
 
 FGameplayTag FGameplayTag::RequestDirectParent() const
 {
-	const std::string& Text = TagName.ToString().ToStdString();
+	const std::string Text = TagName.ToString().ToStdString();
 	const size_t Dot = Text.rfind('.');
 	return Dot == std::string::npos ? FGameplayTag() : FGameplayTag(FName(FString(Text.substr(0, Dot))));
 }
@@ -130,7 +130,8 @@ void FGameplayTagContainer::AppendTags(const FGameplayTagContainer& Other)
 
 bool FGameplayTagContainer::HasTag(const FGameplayTag& TagToCheck) const
 {
-	return GameplayTags.ContainsByPredicate([&TagToCheck](const FGameplayTag& Owned) { return Owned.MatchesTag(TagToCheck); });
+	return GameplayTags.ContainsByPredicate([&TagToCheck](const FGameplayTag& Owned)
+	                                        { return Owned.MatchesTag(TagToCheck); });
 }
 
 bool FGameplayTagContainer::HasAll(const FGameplayTagContainer& ContainerToCheck) const
@@ -159,7 +160,8 @@ bool FGameplayTagContainer::HasAny(const FGameplayTagContainer& ContainerToCheck
 
 bool FGameplayTagContainer::operator==(const FGameplayTagContainer& Other) const
 {
-	return Num() == Other.Num() && !Other.GameplayTags.ContainsByPredicate([this](const FGameplayTag& Tag) { return !HasTagExact(Tag); });
+	return Num() == Other.Num() && !Other.GameplayTags.ContainsByPredicate([this](const FGameplayTag& Tag)
+	                                                                       { return !HasTagExact(Tag); });
 }
 
 FString FGameplayTagContainer::ToStringSimple() const

@@ -40,7 +40,7 @@ struct GAMEPLAYTAGS_API FGameplayTag
 
 protected:
 	explicit FGameplayTag(FName InTagName)
-		: TagName(InTagName)
+	    : TagName(InTagName)
 	{
 	}
 

@@ -1,7 +1,7 @@
 #include "GameplayTasksComponent.h"
 
 UGameplayTasksComponent::UGameplayTasksComponent(const FObjectInitializer& ObjectInitializer)
-	: Super(ObjectInitializer)
+    : Super(ObjectInitializer)
 {
 }
 

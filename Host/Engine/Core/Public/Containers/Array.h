@@ -16,7 +16,7 @@ public:
 
 	TArray() = default;
 	TArray(std::initializer_list<ElementType> InitList)
-		: Data(InitList)
+	    : Data(InitList)
 	{
 	}
 
@@ -94,7 +94,10 @@ public:
 		return Index == INDEX_NONE ? nullptr : &Data[static_cast<size_t>(Index)];
 	}
 	template <typename PredicateType>
-	bool ContainsByPredicate(PredicateType Pred) const { return IndexOfByPredicate(Pred) != INDEX_NONE; }
+	bool ContainsByPredicate(PredicateType Pred) const
+	{
+		return IndexOfByPredicate(Pred) != INDEX_NONE;
+	}
 
 	void RemoveAt(int32 Index)
 	{
@@ -103,7 +106,8 @@ public:
 	}
 	int32 Remove(const ElementType& Item)
 	{
-		return RemoveAll([&Item](const ElementType& Element) { return Element == Item; });
+		return RemoveAll([&Item](const ElementType& Element)
+		                 { return Element == Item; });
 	}
 	template <typename PredicateType>
 	int32 RemoveAll(PredicateType Pred)
@@ -119,7 +123,10 @@ public:
 	void SetNum(int32 Number) { Data.resize(static_cast<size_t>(Number)); }
 	void Init(const ElementType& Element, int32 Number) { Data.assign(static_cast<size_t>(Number), Element); }
 	template <typename PredicateType>
-	void Sort(PredicateType Pred) { std::sort(Data.begin(), Data.end(), Pred); }
+	void Sort(PredicateType Pred)
+	{
+		std::sort(Data.begin(), Data.end(), Pred);
+	}
 	void Sort() { std::sort(Data.begin(), Data.end()); }
 
 	bool operator==(const TArray& Other) const { return Data == Other.Data; }

@@ -44,12 +44,14 @@ public:
 	}
 	ValueType* Find(const KeyType& Key)
 	{
-		ElementType* Pair = Pairs.FindByPredicate([&Key](const ElementType& Element) { return Element.Key == Key; });
+		ElementType* Pair = Pairs.FindByPredicate([&Key](const ElementType& Element)
+		                                          { return Element.Key == Key; });
 		return Pair ? &Pair->Value : nullptr;
 	}
 	const ValueType* Find(const KeyType& Key) const
 	{
-		const ElementType* Pair = Pairs.FindByPredicate([&Key](const ElementType& Element) { return Element.Key == Key; });
+		const ElementType* Pair = Pairs.FindByPredicate([&Key](const ElementType& Element)
+		                                                { return Element.Key == Key; });
 		return Pair ? &Pair->Value : nullptr;
 	}
 	ValueType FindRef(const KeyType& Key) const
@@ -60,7 +62,8 @@ public:
 	bool Contains(const KeyType& Key) const { return Find(Key) != nullptr; }
 	int32 Remove(const KeyType& Key)
 	{
-		return Pairs.RemoveAll([&Key](const ElementType& Element) { return Element.Key == Key; });
+		return Pairs.RemoveAll([&Key](const ElementType& Element)
+		                       { return Element.Key == Key; });
 	}
 	void Empty() { Pairs.Empty(); }
 

@@ -12,15 +12,15 @@ class CORE_API FString
 public:
 	FString() = default;
 	FString(const TCHAR* Text)
-		: Data(Text ? Text : "")
+	    : Data(Text ? Text : "")
 	{
 	}
 	explicit FString(std::string Text)
-		: Data(std::move(Text))
+	    : Data(std::move(Text))
 	{
 	}
 	explicit FString(std::string_view Text)
-		: Data(Text)
+	    : Data(Text)
 	{
 	}
 

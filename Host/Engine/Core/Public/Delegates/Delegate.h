@@ -30,33 +30,40 @@ public:
 	{
 		TWeakObjectPtr<UserClass> WeakObject(InUserObject);
 		return AddBinding(
-			InUserObject,
-			[WeakObject, InFunc](ParamTypes... Params) {
-				if (UserClass* Object = WeakObject.Get())
-				{
-					(Object->*InFunc)(Params...);
-				}
-			},
-			[WeakObject]() { return WeakObject.IsValid(); });
+		    InUserObject,
+		    [WeakObject, InFunc](ParamTypes... Params)
+		    {
+			    if (UserClass* Object = WeakObject.Get())
+			    {
+				    (Object->*InFunc)(Params...);
+			    }
+		    },
+		    [WeakObject]()
+		    { return WeakObject.IsValid(); });
 	}
 	template <class UserClass>
 	FDelegateHandle AddUObject(const UserClass* InUserObject, void (UserClass::*InFunc)(ParamTypes...) const)
 	{
 		TWeakObjectPtr<const UserClass> WeakObject(InUserObject);
 		return AddBinding(
-			InUserObject,
-			[WeakObject, InFunc](ParamTypes... Params) {
-				if (const UserClass* Object = WeakObject.Get())
-				{
-					(Object->*InFunc)(Params...);
-				}
-			},
-			[WeakObject]() { return WeakObject.IsValid(); });
+		    InUserObject,
+		    [WeakObject, InFunc](ParamTypes... Params)
+		    {
+			    if (const UserClass* Object = WeakObject.Get())
+			    {
+				    (Object->*InFunc)(Params...);
+			    }
+		    },
+		    [WeakObject]()
+		    { return WeakObject.IsValid(); });
 	}
 	template <class UserClass>
 	FDelegateHandle AddRaw(UserClass* InUserObject, void (UserClass::*InFunc)(ParamTypes...))
 	{
-		return AddBinding(InUserObject, [InUserObject, InFunc](ParamTypes... Params) { (InUserObject->*InFunc)(Params...); }, nullptr);
+		return AddBinding(
+		    InUserObject, [InUserObject, InFunc](ParamTypes... Params)
+		    { (InUserObject->*InFunc)(Params...); },
+		    nullptr);
 	}
 	template <typename FunctorType>
 	FDelegateHandle AddLambda(FunctorType&& InFunctor)
@@ -103,11 +110,13 @@ public:
 
 	bool IsBound() const
 	{
-		return Bindings.ContainsByPredicate([](const FBinding& Binding) { return Binding.IsLive(); });
+		return Bindings.ContainsByPredicate([](const FBinding& Binding)
+		                                    { return Binding.IsLive(); });
 	}
 	bool IsBoundToObject(const void* InUserObject) const
 	{
-		return InUserObject && Bindings.ContainsByPredicate([InUserObject](const FBinding& Binding) { return Binding.IsLive() && Binding.UserObject == InUserObject; });
+		return InUserObject && Bindings.ContainsByPredicate([InUserObject](const FBinding& Binding)
+		                                                    { return Binding.IsLive() && Binding.UserObject == InUserObject; });
 	}
 	/** Live bindings: not removed, and their object (if any) still exists. */
 	int32 NumBindings() const
@@ -163,7 +172,8 @@ private:
 	{
 		if (BroadcastDepth == 0)
 		{
-			Bindings.RemoveAll([](const FBinding& Binding) { return Binding.bRemoved; });
+			Bindings.RemoveAll([](const FBinding& Binding)
+			                   { return Binding.bRemoved; });
 		}
 	}
 

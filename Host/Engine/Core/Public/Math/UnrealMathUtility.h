@@ -9,15 +9,30 @@
 struct FMath
 {
 	template <typename T>
-	static constexpr T Min(T A, T B) { return A < B ? A : B; }
+	static constexpr T Min(T A, T B)
+	{
+		return A < B ? A : B;
+	}
 	template <typename T>
-	static constexpr T Max(T A, T B) { return A < B ? B : A; }
+	static constexpr T Max(T A, T B)
+	{
+		return A < B ? B : A;
+	}
 	template <typename T>
-	static constexpr T Clamp(T X, T MinValue, T MaxValue) { return X < MinValue ? MinValue : (X < MaxValue ? X : MaxValue); }
+	static constexpr T Clamp(T X, T MinValue, T MaxValue)
+	{
+		return X < MinValue ? MinValue : (X < MaxValue ? X : MaxValue);
+	}
 	template <typename T>
-	static constexpr T Abs(T A) { return A < T(0) ? -A : A; }
+	static constexpr T Abs(T A)
+	{
+		return A < T(0) ? -A : A;
+	}
 	template <typename T>
-	static constexpr T Square(T A) { return A * A; }
+	static constexpr T Square(T A)
+	{
+		return A * A;
+	}
 	static double Sqrt(double Value) { return std::sqrt(Value); }
 	static float Sqrt(float Value) { return std::sqrt(Value); }
 	static int32 FloorToInt(double Value) { return static_cast<int32>(std::floor(Value)); }

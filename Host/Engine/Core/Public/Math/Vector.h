@@ -19,9 +19,9 @@ namespace UE::Math
 
 		constexpr TVector() = default;
 		constexpr TVector(T InX, T InY, T InZ)
-			: X(InX)
-			, Y(InY)
-			, Z(InZ)
+		    : X(InX)
+		    , Y(InY)
+		    , Z(InZ)
 		{
 		}
 

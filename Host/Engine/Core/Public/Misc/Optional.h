@@ -11,7 +11,7 @@ class TOptional
 public:
 	TOptional() = default;
 	TOptional(const OptionalType& InValue)
-		: Value(InValue)
+	    : Value(InValue)
 	{
 	}
 

@@ -72,6 +72,6 @@ private:
 };
 
 // Registers the module object's factory under the module's name when the library loads.
-#define IMPLEMENT_MODULE(ModuleImplClass, ModuleName) \
+#define IMPLEMENT_MODULE(ModuleImplClass, ModuleName)  \
 	extern "C" void IMPLEMENT_MODULE_##ModuleName() {} \
 	static FStaticallyLinkedModuleRegistrant<ModuleImplClass> ModuleRegistrant##ModuleName(TEXT(#ModuleName))

@@ -13,7 +13,7 @@ public:
 	TSharedPtr() = default;
 	TSharedPtr(std::nullptr_t) {}
 	explicit TSharedPtr(std::shared_ptr<ObjectType> InPtr)
-		: Ptr(std::move(InPtr))
+	    : Ptr(std::move(InPtr))
 	{
 	}
 

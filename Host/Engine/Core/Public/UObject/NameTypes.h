@@ -18,12 +18,12 @@ class CORE_API FName
 public:
 	FName() = default;
 	FName(EName)
-		: ComparisonIndex(0)
+	    : ComparisonIndex(0)
 	{
 	}
 	FName(const TCHAR* Name);
 	explicit FName(const FString& Name)
-		: FName(*Name)
+	    : FName(*Name)
 	{
 	}
 

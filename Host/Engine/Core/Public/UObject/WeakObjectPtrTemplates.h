@@ -19,7 +19,7 @@ public:
 	TWeakObjectPtr(std::nullptr_t) {}
 	template <class U>
 	TWeakObjectPtr(U* Object)
-		: WeakPtr(static_cast<const UObject*>(static_cast<const T*>(Object)))
+	    : WeakPtr(static_cast<const UObject*>(static_cast<const T*>(Object)))
 	{
 	}
 	template <class U>

@@ -13,12 +13,12 @@ public:
 	TSubclassOf() = default;
 	TSubclassOf(std::nullptr_t) {}
 	TSubclassOf(UClass* InClass)
-		: Class(InClass)
+	    : Class(InClass)
 	{
 	}
 	template <class U>
 	TSubclassOf(const TSubclassOf<U>& Other)
-		: Class(Other.Get())
+	    : Class(Other.Get())
 	{
 	}
 
@@ -36,4 +36,4 @@ private:
 	UClass* Class = nullptr;
 };
 
-static_assert(sizeof(TSubclassOf<UObject>) == sizeof(UClass*), "TSubclassOf must be laid out as a class pointer");
+static_assert(sizeof(TSubclassOf<UObject>) == sizeof(void*), "TSubclassOf must be laid out as a class pointer");

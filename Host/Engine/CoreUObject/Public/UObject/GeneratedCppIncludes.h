@@ -18,12 +18,12 @@
 #include <type_traits>
 
 #if defined(__GNUC__) || defined(__clang__)
-	// offsetof on engine classes is what the engine's generated code does too.
-	#define ZR_GENERATED_CODE_BEGIN _Pragma("GCC diagnostic push") _Pragma("GCC diagnostic ignored \"-Winvalid-offsetof\"")
-	#define ZR_GENERATED_CODE_END _Pragma("GCC diagnostic pop")
+// offsetof on engine classes is what the engine's generated code does too.
+#define ZR_GENERATED_CODE_BEGIN _Pragma("GCC diagnostic push") _Pragma("GCC diagnostic ignored \"-Winvalid-offsetof\"")
+#define ZR_GENERATED_CODE_END _Pragma("GCC diagnostic pop")
 #else
-	#define ZR_GENERATED_CODE_BEGIN
-	#define ZR_GENERATED_CODE_END
+#define ZR_GENERATED_CODE_BEGIN
+#define ZR_GENERATED_CODE_END
 #endif
 
 namespace UECodeGen_Private
@@ -216,29 +216,33 @@ namespace UECodeGen_Private
 	};
 
 	template <typename TStruct>
-	struct TPropertyFactory<TStruct, std::enable_if_t<std::is_class_v<TStruct> && requires { TStruct::StaticStruct(); }>>
+	    struct TPropertyFactory < TStruct,
+	    std::enable_if_t < std::is_class_v<TStruct>&& requires
 	{
-		static FProperty* Create(const FPropertyParams& Params)
-		{
-			return new TStructProperty<TStruct>(FName(Params.NameUTF8), FString(Params.CppType), Params.PropertyFlags, static_cast<int32>(Params.Offset), TStruct::StaticStruct());
-		}
-	};
+		TStruct::StaticStruct();
+	} >>
+	    {
+	        static FProperty * Create(const FPropertyParams& Params){
+	                               return new TStructProperty<TStruct>(FName(Params.NameUTF8), FString(Params.CppType), Params.PropertyFlags, static_cast<int32>(Params.Offset), TStruct::StaticStruct());
+}
+}
+;
 
-	template <typename TElement>
-	struct TPropertyFactory<TArray<TElement>>
+template <typename TElement>
+struct TPropertyFactory<TArray<TElement>>
+{
+	static FProperty* Create(const FPropertyParams& Params)
 	{
-		static FProperty* Create(const FPropertyParams& Params)
-		{
-			const TArray<FString> Inner = InnerTypesOf(Params.CppType);
-			const FString InnerType = Inner.IsEmpty() ? FString() : Inner[0];
-			const FPropertyParams InnerParams{Params.NameUTF8, *InnerType, CPF_None, 0, nullptr, 0};
-			return new TArrayProperty<TElement>(FName(Params.NameUTF8), FString(Params.CppType), Params.PropertyFlags, static_cast<int32>(Params.Offset), CreateProperty<TElement>(InnerParams));
-		}
-	};
-
-	template <typename TCppType>
-	void AddProperty(UStruct* Owner, const FPropertyParams& Params)
-	{
-		RegisterProperty(Owner, CreateProperty<TCppType>(Params), Params);
+		const TArray<FString> Inner = InnerTypesOf(Params.CppType);
+		const FString InnerType = Inner.IsEmpty() ? FString() : Inner[0];
+		const FPropertyParams InnerParams{Params.NameUTF8, *InnerType, CPF_None, 0, nullptr, 0};
+		return new TArrayProperty<TElement>(FName(Params.NameUTF8), FString(Params.CppType), Params.PropertyFlags, static_cast<int32>(Params.Offset), CreateProperty<TElement>(InnerParams));
 	}
+};
+
+template <typename TCppType>
+void AddProperty(UStruct* Owner, const FPropertyParams& Params)
+{
+	RegisterProperty(Owner, CreateProperty<TCppType>(Params), Params);
+}
 }

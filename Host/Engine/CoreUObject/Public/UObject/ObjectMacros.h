@@ -27,18 +27,18 @@ class UStruct;
 
 #define STRUCT_OFFSET(Struct, Member) offsetof(Struct, Member)
 
-#define ZR_DECLARE_CLASS_BODY(TClass, TSuperClass)                     \
-private:                                                                \
-	friend struct Z_Construct_UClass_##TClass##_Statics;                \
-                                                                        \
-public:                                                                 \
-	using Super = TSuperClass;                                          \
-	using ThisClass = TClass;                                           \
-	static UClass* StaticClass();                                       \
-                                                                        \
+#define ZR_DECLARE_CLASS_BODY(TClass, TSuperClass)       \
+private:                                                 \
+	friend struct Z_Construct_UClass_##TClass##_Statics; \
+                                                         \
+public:                                                  \
+	using Super = TSuperClass;                           \
+	using ThisClass = TClass;                            \
+	static UClass* StaticClass();                        \
+                                                         \
 private:
 
-#define ZR_DECLARE_STRUCT_BODY(TStruct)                       \
+#define ZR_DECLARE_STRUCT_BODY(TStruct)                          \
 	friend struct Z_Construct_UScriptStruct_##TStruct##_Statics; \
 	static UScriptStruct* StaticStruct();
 
@@ -50,12 +50,27 @@ UScriptStruct* StaticStruct();
 template <class T>
 UEnum* StaticEnum();
 
-#define ENUM_CLASS_FLAGS(Enum)                                                                                                                          \
-	inline constexpr Enum operator|(Enum A, Enum B) { return static_cast<Enum>(static_cast<__underlying_type(Enum)>(A) | static_cast<__underlying_type(Enum)>(B)); } \
-	inline constexpr Enum operator&(Enum A, Enum B) { return static_cast<Enum>(static_cast<__underlying_type(Enum)>(A) & static_cast<__underlying_type(Enum)>(B)); } \
-	inline constexpr Enum operator~(Enum A) { return static_cast<Enum>(~static_cast<__underlying_type(Enum)>(A)); }                                           \
-	inline Enum& operator|=(Enum& A, Enum B) { return A = A | B; }                                                                                    \
-	inline Enum& operator&=(Enum& A, Enum B) { return A = A & B; }
+#define ENUM_CLASS_FLAGS(Enum)                                                                                       \
+	inline constexpr Enum operator|(Enum A, Enum B)                                                                  \
+	{                                                                                                                \
+		return static_cast<Enum>(static_cast<__underlying_type(Enum)>(A) | static_cast<__underlying_type(Enum)>(B)); \
+	}                                                                                                                \
+	inline constexpr Enum operator&(Enum A, Enum B)                                                                  \
+	{                                                                                                                \
+		return static_cast<Enum>(static_cast<__underlying_type(Enum)>(A) & static_cast<__underlying_type(Enum)>(B)); \
+	}                                                                                                                \
+	inline constexpr Enum operator~(Enum A)                                                                          \
+	{                                                                                                                \
+		return static_cast<Enum>(~static_cast<__underlying_type(Enum)>(A));                                          \
+	}                                                                                                                \
+	inline Enum& operator|=(Enum& A, Enum B)                                                                         \
+	{                                                                                                                \
+		return A = A | B;                                                                                            \
+	}                                                                                                                \
+	inline Enum& operator&=(Enum& A, Enum B)                                                                         \
+	{                                                                                                                \
+		return A = A & B;                                                                                            \
+	}
 
 enum EObjectFlags : uint32
 {

@@ -16,12 +16,12 @@ public:
 	TObjectPtr(std::nullptr_t) {}
 	template <typename U>
 	TObjectPtr(U* InObject)
-		: Object(InObject)
+	    : Object(InObject)
 	{
 	}
 	template <typename U>
 	TObjectPtr(const TObjectPtr<U>& Other)
-		: Object(Other.Get())
+	    : Object(Other.Get())
 	{
 	}
 
@@ -33,10 +33,16 @@ public:
 
 	// Deduced exactly, so that a raw pointer compares without going through the conversion to T*.
 	template <typename U>
-	bool operator==(U* Other) const { return Object == Other; }
+	bool operator==(U* Other) const
+	{
+		return Object == Other;
+	}
 	bool operator==(std::nullptr_t) const { return Object == nullptr; }
 	template <typename U>
-	bool operator==(const TObjectPtr<U>& Other) const { return Object == Other.Get(); }
+	bool operator==(const TObjectPtr<U>& Other) const
+	{
+		return Object == Other.Get();
+	}
 
 private:
 	T* Object = nullptr;

@@ -17,11 +17,11 @@ class COREUOBJECT_API FObjectInitializer
 {
 public:
 	FObjectInitializer(UObject* InObj, UClass* InClass, UObject* InOuter, FName InName, EObjectFlags InFlags)
-		: Obj(InObj)
-		, Class(InClass)
-		, Outer(InOuter)
-		, Name(InName)
-		, Flags(InFlags)
+	    : Obj(InObj)
+	    , Class(InClass)
+	    , Outer(InOuter)
+	    , Name(InName)
+	    , Flags(InFlags)
 	{
 	}
 

@@ -15,7 +15,7 @@ class COREUOBJECT_API FField
 {
 public:
 	explicit FField(FName InName)
-		: NamePrivate(InName)
+	    : NamePrivate(InName)
 	{
 	}
 	FField(const FField&) = delete;
@@ -46,10 +46,10 @@ class COREUOBJECT_API FProperty : public FField
 {
 public:
 	FProperty(FName InName, FString InCppType, EPropertyFlags InFlags, int32 InOffset)
-		: FField(InName)
-		, CppType(std::move(InCppType))
-		, PropertyFlags(InFlags)
-		, Offset(InOffset)
+	    : FField(InName)
+	    , CppType(std::move(InCppType))
+	    , PropertyFlags(InFlags)
+	    , Offset(InOffset)
 	{
 	}
 
@@ -196,8 +196,8 @@ class COREUOBJECT_API FEnumProperty : public FProperty
 {
 public:
 	FEnumProperty(FName InName, FString InCppType, EPropertyFlags InFlags, int32 InOffset, UEnum* InEnum)
-		: FProperty(InName, std::move(InCppType), InFlags, InOffset)
-		, Enum(InEnum)
+	    : FProperty(InName, std::move(InCppType), InFlags, InOffset)
+	    , Enum(InEnum)
 	{
 	}
 
@@ -229,8 +229,8 @@ class COREUOBJECT_API FObjectPropertyBase : public FProperty
 {
 public:
 	FObjectPropertyBase(FName InName, FString InCppType, EPropertyFlags InFlags, int32 InOffset, UClass* InPropertyClass)
-		: FProperty(InName, std::move(InCppType), InFlags, InOffset)
-		, PropertyClass(InPropertyClass)
+	    : FProperty(InName, std::move(InCppType), InFlags, InOffset)
+	    , PropertyClass(InPropertyClass)
 	{
 	}
 
@@ -262,8 +262,8 @@ class COREUOBJECT_API FClassProperty : public FObjectProperty
 {
 public:
 	FClassProperty(FName InName, FString InCppType, EPropertyFlags InFlags, int32 InOffset, UClass* InMetaClass)
-		: FObjectProperty(InName, std::move(InCppType), InFlags, InOffset, UClass::StaticClass())
-		, MetaClass(InMetaClass)
+	    : FObjectProperty(InName, std::move(InCppType), InFlags, InOffset, UClass::StaticClass())
+	    , MetaClass(InMetaClass)
 	{
 	}
 
@@ -287,8 +287,8 @@ class COREUOBJECT_API FStructProperty : public FProperty
 {
 public:
 	FStructProperty(FName InName, FString InCppType, EPropertyFlags InFlags, int32 InOffset, UScriptStruct* InStruct)
-		: FProperty(InName, std::move(InCppType), InFlags, InOffset)
-		, Struct(InStruct)
+	    : FProperty(InName, std::move(InCppType), InFlags, InOffset)
+	    , Struct(InStruct)
 	{
 	}
 
@@ -301,10 +301,16 @@ protected:
 };
 
 template <typename T>
-concept CStructWithExportText = requires(const T& Value, FString& Out) { Value.ExportTextItem(Out, Value, nullptr, 0, nullptr); };
+concept CStructWithExportText = requires(const T& Value, FString& Out)
+{
+	Value.ExportTextItem(Out, Value, nullptr, 0, nullptr);
+};
 
 template <typename T>
-concept CStructWithImportText = requires(T& Value, const TCHAR*& Buffer) { Value.ImportTextItem(Buffer, 0, nullptr, nullptr); };
+concept CStructWithImportText = requires(T& Value, const TCHAR*& Buffer)
+{
+	Value.ImportTextItem(Buffer, 0, nullptr, nullptr);
+};
 
 template <typename TStruct>
 class TStructProperty final : public FStructProperty
@@ -314,7 +320,7 @@ public:
 
 	bool Identical(const void* A, const void* B) const override
 	{
-		if constexpr (requires(const TStruct& X) { X == X; })
+		if constexpr (requires(const TStruct& Lhs, const TStruct& Rhs) { Lhs == Rhs; })
 		{
 			return *static_cast<const TStruct*>(A) == *static_cast<const TStruct*>(B);
 		}
@@ -372,8 +378,8 @@ class COREUOBJECT_API FArrayProperty : public FProperty
 {
 public:
 	FArrayProperty(FName InName, FString InCppType, EPropertyFlags InFlags, int32 InOffset, FProperty* InInner)
-		: FProperty(InName, std::move(InCppType), InFlags, InOffset)
-		, Inner(InInner)
+	    : FProperty(InName, std::move(InCppType), InFlags, InOffset)
+	    , Inner(InInner)
 	{
 	}
 	~FArrayProperty() override { delete Inner; }

@@ -1,0 +1,149 @@
+// The ability half of the component: granting, activating, cancelling and ending abilities.
+
+#include "Abilities/GameplayAbility.h"
+#include "AbilitySystemComponent.h"
+#include "GameFramework/Actor.h"
+#include "UObject/UnrealType.h"
+
+namespace
+{
+	/** Instances start from their class defaults, as the engine initialises an object from its archetype. */
+	void CopyPropertiesFrom(const UObject* Source, UObject* Target)
+	{
+		for (TFieldIterator<FProperty> It(Source->GetClass()); It; ++It)
+		{
+			FString Text;
+			It->ExportText_InContainer(Text, Source, nullptr, PPF_None);
+			It->ImportText_InContainer(*Text, Target, Target, PPF_None);
+		}
+	}
+}
+
+FGameplayAbilitySpecHandle UAbilitySystemComponent::GiveAbility(const FGameplayAbilitySpec& AbilitySpec)
+{
+	if (!IsValid(AbilitySpec.Ability))
+	{
+		return FGameplayAbilitySpecHandle();
+	}
+	FGameplayAbilitySpec& Spec = ActivatableAbilities.Items.Emplace_GetRef(AbilitySpec);
+	if (!Spec.Handle.IsValid())
+	{
+		Spec.Handle.GenerateNewHandle();
+	}
+	Spec.ActiveCount = 0;
+	Spec.NonReplicatedInstances.Reset();
+	Spec.NonReplicatedInstances.Add(CreateNewInstanceOfAbility(Spec.Ability));
+	return Spec.Handle;
+}
+
+UGameplayAbility* UAbilitySystemComponent::CreateNewInstanceOfAbility(const UGameplayAbility* Ability)
+{
+	UObject* Outer = GetOwner() ? static_cast<UObject*>(GetOwner()) : this;
+	UGameplayAbility* Instance = NewObject<UGameplayAbility>(Outer, Ability->GetClass());
+	CopyPropertiesFrom(Ability, Instance);
+	Instance->CurrentActorInfo = AbilityActorInfo;
+	return Instance;
+}
+
+FGameplayAbilitySpec* UAbilitySystemComponent::FindAbilitySpecFromClass(TSubclassOf<UGameplayAbility> InAbilityClass) const
+{
+	const UClass* Wanted = InAbilityClass.Get();
+	if (!Wanted)
+	{
+		return nullptr;
+	}
+	// The specs are the component's own; a const look-up hands them out for the caller to use, as the engine's does.
+	TArray<FGameplayAbilitySpec>& Items = const_cast<FGameplayAbilitySpecContainer&>(ActivatableAbilities).Items;
+	return Items.FindByPredicate([Wanted](const FGameplayAbilitySpec& Spec) { return Spec.Ability && Spec.Ability->GetClass() == Wanted; });
+}
+
+FGameplayAbilitySpec* UAbilitySystemComponent::FindAbilitySpecFromHandle(FGameplayAbilitySpecHandle Handle) const
+{
+	if (!Handle.IsValid())
+	{
+		return nullptr;
+	}
+	TArray<FGameplayAbilitySpec>& Items = const_cast<FGameplayAbilitySpecContainer&>(ActivatableAbilities).Items;
+	return Items.FindByPredicate([Handle](const FGameplayAbilitySpec& Spec) { return Spec.Handle == Handle; });
+}
+
+bool UAbilitySystemComponent::TryActivateAbilityByClass(TSubclassOf<UGameplayAbility> InAbilityToActivate, bool bAllowRemoteActivation)
+{
+	const FGameplayAbilitySpec* Spec = FindAbilitySpecFromClass(InAbilityToActivate);
+	return Spec && TryActivateAbility(Spec->Handle, bAllowRemoteActivation);
+}
+
+bool UAbilitySystemComponent::TryActivateAbility(FGameplayAbilitySpecHandle AbilityToActivate, bool /*bAllowRemoteActivation*/)
+{
+	FGameplayAbilitySpec* Spec = FindAbilitySpecFromHandle(AbilityToActivate);
+	const FGameplayAbilityActorInfo* ActorInfo = AbilityActorInfo.Get();
+	UGameplayAbility* Instance = Spec ? Spec->GetPrimaryInstance() : nullptr;
+	if (!IsValid(Instance) || !ActorInfo || !Instance->CanActivateAbility(AbilityToActivate, ActorInfo, nullptr, nullptr, nullptr))
+	{
+		return false;
+	}
+	// Counted before the call: the activation may end, or grant abilities and so move the spec, before it returns.
+	++Spec->ActiveCount;
+	Instance->CallActivateAbility(AbilityToActivate, ActorInfo, FGameplayAbilityActivationInfo());
+	return true;
+}
+
+void UAbilitySystemComponent::CancelAbility(UGameplayAbility* Ability)
+{
+	TArray<FGameplayAbilitySpecHandle> Handles;
+	for (const FGameplayAbilitySpec& Spec : ActivatableAbilities.Items)
+	{
+		if (Ability && Spec.Ability == Ability)
+		{
+			Handles.Add(Spec.Handle);
+		}
+	}
+	for (const FGameplayAbilitySpecHandle& Handle : Handles)
+	{
+		CancelAbilitySpec(Handle, nullptr);
+	}
+}
+
+void UAbilitySystemComponent::CancelAbilityHandle(const FGameplayAbilitySpecHandle& AbilityHandle)
+{
+	CancelAbilitySpec(AbilityHandle, nullptr);
+}
+
+void UAbilitySystemComponent::CancelAllAbilities(UGameplayAbility* Ignore)
+{
+	TArray<FGameplayAbilitySpecHandle> Handles;
+	for (const FGameplayAbilitySpec& Spec : ActivatableAbilities.Items)
+	{
+		Handles.Add(Spec.Handle);
+	}
+	for (const FGameplayAbilitySpecHandle& Handle : Handles)
+	{
+		CancelAbilitySpec(Handle, Ignore);
+	}
+}
+
+void UAbilitySystemComponent::CancelAbilitySpec(FGameplayAbilitySpecHandle Handle, const UGameplayAbility* Ignore)
+{
+	const FGameplayAbilitySpec* Spec = FindAbilitySpecFromHandle(Handle);
+	if (!Spec)
+	{
+		return;
+	}
+	const TArray<TObjectPtr<UGameplayAbility>> Instances = Spec->NonReplicatedInstances;
+	for (UGameplayAbility* Instance : Instances)
+	{
+		if (IsValid(Instance) && Instance != Ignore && Instance->IsActive())
+		{
+			Instance->CancelAbility(Handle, AbilityActorInfo.Get(), Instance->GetCurrentActivationInfo(), true);
+		}
+	}
+}
+
+void UAbilitySystemComponent::NotifyAbilityEnded(FGameplayAbilitySpecHandle Handle, UGameplayAbility* Ability, bool /*bWasCancelled*/)
+{
+	if (FGameplayAbilitySpec* Spec = FindAbilitySpecFromHandle(Handle); Spec && Spec->ActiveCount > 0)
+	{
+		--Spec->ActiveCount;
+	}
+	AbilityEndedCallbacks.Broadcast(Ability);
+}

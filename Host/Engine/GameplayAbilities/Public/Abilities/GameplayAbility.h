@@ -1,0 +1,107 @@
+#pragma once
+
+#include "Abilities/GameplayAbilityTypes.h"
+#include "AttributeSet.h"
+#include "CoreMinimal.h"
+#include "GameplayAbilitySpecHandle.h"
+#include "GameplayTagContainer.h"
+#include "UObject/Object.h"
+
+#include "GameplayAbility.generated.h"
+
+class AActor;
+class UAbilitySystemComponent;
+
+/**
+ * Something an actor can do through its ability system component. The component grants it as a
+ * spec whose Ability is this class's default object, and runs its activations on one instance per
+ * actor. An activation lasts from ActivateAbility until EndAbility or CancelAbility; the base
+ * ActivateAbility does nothing, so an ability runs until it is ended.
+ *
+ * The host build has no gameplay effects: the cost is an amount of one attribute and the cooldown
+ * a time on the world clock, both committed by CommitAbility.
+ */
+UCLASS(Blueprintable)
+class GAMEPLAYABILITIES_API UGameplayAbility : public UObject
+{
+	GENERATED_BODY()
+
+public:
+	UGameplayAbility(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	/**
+	 * True when the ability could be activated now: it is granted, not already running, off
+	 * cooldown, affordable, and its tag requirements hold on the component. No side effects; may be
+	 * called on the class default object.
+	 */
+	virtual bool CanActivateAbility(const FGameplayAbilitySpecHandle Handle, const FGameplayAbilityActorInfo* ActorInfo, const FGameplayTagContainer* SourceTags = nullptr, const FGameplayTagContainer* TargetTags = nullptr, FGameplayTagContainer* OptionalRelevantTags = nullptr) const;
+	virtual bool CheckCooldown(const FGameplayAbilitySpecHandle Handle, const FGameplayAbilityActorInfo* ActorInfo, FGameplayTagContainer* OptionalRelevantTags = nullptr) const;
+	virtual bool CheckCost(const FGameplayAbilitySpecHandle Handle, const FGameplayAbilityActorInfo* ActorInfo, FGameplayTagContainer* OptionalRelevantTags = nullptr) const;
+	virtual bool DoesAbilitySatisfyTagRequirements(const UAbilitySystemComponent& AbilitySystemComponent, const FGameplayTagContainer* SourceTags = nullptr, const FGameplayTagContainer* TargetTags = nullptr, FGameplayTagContainer* OptionalRelevantTags = nullptr) const;
+
+	/** Checks cooldown and cost once more, then starts the cooldown and pays the cost; false (and nothing applied) when a check fails. */
+	virtual bool CommitAbility(const FGameplayAbilitySpecHandle Handle, const FGameplayAbilityActorInfo* ActorInfo, const FGameplayAbilityActivationInfo ActivationInfo, FGameplayTagContainer* OptionalRelevantTags = nullptr);
+	virtual void ApplyCooldown(const FGameplayAbilitySpecHandle Handle, const FGameplayAbilityActorInfo* ActorInfo, const FGameplayAbilityActivationInfo ActivationInfo) const;
+	virtual void ApplyCost(const FGameplayAbilitySpecHandle Handle, const FGameplayAbilityActorInfo* ActorInfo, const FGameplayAbilityActivationInfo ActivationInfo) const;
+	virtual void GetCooldownTimeRemainingAndDuration(FGameplayAbilitySpecHandle Handle, const FGameplayAbilityActorInfo* ActorInfo, float& TimeRemaining, float& OutCooldownDuration) const;
+	/** Seconds left of the cooldown of this ability's class on the actor info's component; 0 when ready. */
+	float GetCooldownTimeRemaining(const FGameplayAbilityActorInfo* ActorInfo) const;
+
+	/** Starts an activation: the ability is active from here until it ends. */
+	virtual void CallActivateAbility(const FGameplayAbilitySpecHandle Handle, const FGameplayAbilityActorInfo* ActorInfo, const FGameplayAbilityActivationInfo ActivationInfo);
+	/** Ends the activation from outside; the component is told that it was cancelled. */
+	virtual void CancelAbility(const FGameplayAbilitySpecHandle Handle, const FGameplayAbilityActorInfo* ActorInfo, const FGameplayAbilityActivationInfo ActivationInfo, bool bReplicateCancelAbility);
+	/** Ends the running activation and tells the component, which broadcasts the end. Does nothing when not active. */
+	virtual void EndAbility(const FGameplayAbilitySpecHandle Handle, const FGameplayAbilityActorInfo* ActorInfo, const FGameplayAbilityActivationInfo ActivationInfo, bool bReplicateEndAbility, bool bWasCancelled);
+
+	bool IsActive() const { return bIsActive; }
+	bool IsInstantiated() const { return !HasAnyFlags(RF_ClassDefaultObject); }
+
+	const FGameplayAbilityActorInfo* GetCurrentActorInfo() const { return CurrentActorInfo.Get(); }
+	FGameplayAbilitySpecHandle GetCurrentAbilitySpecHandle() const { return CurrentSpecHandle; }
+	FGameplayAbilityActivationInfo GetCurrentActivationInfo() const { return CurrentActivationInfo; }
+	UAbilitySystemComponent* GetAbilitySystemComponentFromActorInfo() const;
+	AActor* GetAvatarActorFromActorInfo() const;
+
+	const FGameplayTagContainer& GetActivationRequiredTags() const { return ActivationRequiredTags; }
+	const FGameplayTagContainer& GetActivationBlockedTags() const { return ActivationBlockedTags; }
+	const FGameplayAttribute& GetCostAttribute() const { return CostAttribute; }
+	float GetCostAmount() const { return CostAmount; }
+	float GetCooldownDuration() const { return CooldownDuration; }
+
+protected:
+	virtual void PreActivate(const FGameplayAbilitySpecHandle Handle, const FGameplayAbilityActorInfo* ActorInfo, const FGameplayAbilityActivationInfo ActivationInfo);
+	/** What the ability does; subclasses commit and end it. The base does nothing, so the activation runs on. */
+	virtual void ActivateAbility(const FGameplayAbilitySpecHandle Handle, const FGameplayAbilityActorInfo* ActorInfo, const FGameplayAbilityActivationInfo ActivationInfo);
+
+	/** The component must own every one of these tags. */
+	UPROPERTY(EditDefaultsOnly, Category = "Tags")
+	FGameplayTagContainer ActivationRequiredTags;
+
+	/** The component must own none of these tags. */
+	UPROPERTY(EditDefaultsOnly, Category = "Tags")
+	FGameplayTagContainer ActivationBlockedTags;
+
+	/** The attribute the cost is paid from; None for an ability without cost. */
+	UPROPERTY(EditDefaultsOnly, Category = "Costs")
+	FGameplayAttribute CostAttribute;
+
+	/** The attribute must hold at least this much; committing subtracts it from the base value. */
+	UPROPERTY(EditDefaultsOnly, Category = "Costs")
+	float CostAmount = 0.0f;
+
+	/** Seconds after a commit during which the ability cannot be activated; 0 for none. */
+	UPROPERTY(EditDefaultsOnly, Category = "Cooldowns")
+	float CooldownDuration = 0.0f;
+
+private:
+	friend class UAbilitySystemComponent;
+
+	static UAbilitySystemComponent* GetComponent(const FGameplayAbilityActorInfo* ActorInfo);
+
+	bool bIsActive = false;
+	FGameplayAbilitySpecHandle CurrentSpecHandle;
+	FGameplayAbilityActivationInfo CurrentActivationInfo;
+	/** Shared with the component that instanced this ability, so an activation that outlives the component still reads valid memory. */
+	TSharedPtr<FGameplayAbilityActorInfo> CurrentActorInfo;
+};
