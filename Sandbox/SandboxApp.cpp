@@ -61,7 +61,7 @@ namespace
 		}
 
 		const int32 NumFrames = CommandLine.Frames.value_or(Run.GetScenarioFrames());
-		Out << "Scenario " << File << ": " << Run.GetActors().size() << " actors, " << NumFrames << " frames\n";
+		Out << "Scenario " << File << ": " << Run.GetActors().size() << (Run.GetActors().size() == 1 ? " actor, " : " actors, ") << NumFrames << " frames\n";
 		Run.Play(NumFrames, Out);
 		if (SvgFile.is_open())
 		{

@@ -6,6 +6,7 @@
 #include <vector>
 
 class UZRBrainComponent;
+struct FZRBrainEvent;
 struct FZRBrainFrameRecord;
 
 /** One thing a brain did in a frame, tied to the option it happened to. */
@@ -13,9 +14,9 @@ struct FSandboxBrainEvent
 {
 	/** INDEX_NONE for an event that names no option the trace knows. */
 	int32 Option = INDEX_NONE;
-	/** "activate", "finished" or "deactivate", as the brain records it. */
+	/** "activate", "finished" or "deactivate". */
 	std::string Verb;
-	/** Why, when the brain says ("switched", "finished"); the brain's own text for an event not tied to an option. */
+	/** Why a deactivation happened ("switched", "finished"). */
 	std::string Detail;
 };
 
@@ -46,13 +47,10 @@ public:
 	const std::vector<FSandboxBrainEvent>& GetFrameEvents() const { return FrameEvents; }
 
 private:
-	FSandboxBrainEvent ReadEvent(const FString& Text, int32& InOutCurrentOption) const;
-	int32 FindActiveOption() const;
+	FSandboxBrainEvent ReadEvent(const FZRBrainEvent& BrainEvent) const;
 
 	std::string ActorName;
 	UZRBrainComponent* Component = nullptr;
 	std::vector<FSandboxBrainOption> Options;
 	std::vector<FSandboxBrainEvent> FrameEvents;
-	/** The option whose action was running when the last frame ended. */
-	int32 ActiveOption = INDEX_NONE;
 };

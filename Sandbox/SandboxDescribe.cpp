@@ -104,7 +104,8 @@ namespace
 				Types.push_back(static_cast<const TType*>(Object));
 			}
 		}
-		std::sort(Types.begin(), Types.end(), [](const TType* A, const TType* B) { return A->GetName() < B->GetName(); });
+		std::sort(Types.begin(), Types.end(), [](const TType* A, const TType* B)
+		          { return A->GetName() < B->GetName(); });
 		return Types;
 	}
 }

@@ -13,8 +13,9 @@ Plays a scenario headless and prints, frame by frame, what each brain scored, wh
 chose and what its actions did, then a summary per actor and option.
 
   scenario.json   the scenario to play; without one, the default scenario:
-                  )" << GetDefaultScenarioPath()
-		<< R"(
+                  )"
+	    << GetDefaultScenarioPath()
+	    << R"(
   --frames=N      play N frames instead of the scenario's "frames" (default 10)
   --svg=file      also write a top-down picture of the world and the actors' paths
   --name=value    passed on to the scenario's features

@@ -52,7 +52,8 @@ namespace SandboxJson
 		std::string Escaped;
 		for (const char C : Key)
 		{
-			Escaped += C == '~' ? std::string("~0") : C == '/' ? std::string("~1") : std::string(1, C);
+			Escaped += C == '~' ? std::string("~0") : C == '/' ? std::string("~1")
+			                                                   : std::string(1, C);
 		}
 		return Path + "/" + Escaped;
 	}

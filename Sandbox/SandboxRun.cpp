@@ -46,8 +46,8 @@ namespace
 }
 
 FSandboxRun::FSandboxRun(std::map<std::string, std::string> InOptions)
-	: World(UWorld::CreateWorld(EWorldType::Game, false))
-	, Options(std::move(InOptions))
+    : World(UWorld::CreateWorld(EWorldType::Game, false))
+    , Options(std::move(InOptions))
 {
 }
 
@@ -209,7 +209,7 @@ void FSandboxRun::PlayFrame(std::ostream& Out)
 	SandboxTrace::PrintFrameHeading(Frame, World->GetTimeSeconds(), Out);
 	for (const std::string& Event : Applied)
 	{
-		Out << "  event " << Event << "\n";
+		Out << "  event: " << Event << "\n";
 	}
 	for (FSandboxBrain& Brain : Brains)
 	{

@@ -20,8 +20,8 @@ class FSandboxError : public std::runtime_error
 {
 public:
 	FSandboxError(std::string InPath, const std::string& Message)
-		: std::runtime_error(Message)
-		, Path(std::move(InPath))
+	    : std::runtime_error(Message)
+	    , Path(std::move(InPath))
 	{
 	}
 	const std::string& GetPath() const { return Path; }

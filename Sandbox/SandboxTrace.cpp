@@ -65,12 +65,7 @@ namespace SandboxTrace
 		{
 			for (const FSandboxBrainEvent& Event : Brain.GetFrameEvents())
 			{
-				if (Event.Option == INDEX_NONE)
-				{
-					Out << "    > " << Event.Detail << "\n";
-					continue;
-				}
-				const std::string& Name = Brain.GetOptions()[static_cast<size_t>(Event.Option)].Name;
+				const std::string Name = Event.Option == INDEX_NONE ? std::string("?") : Brain.GetOptions()[static_cast<size_t>(Event.Option)].Name;
 				Out << "    > " << Event.Verb << " " << Name << (Event.Detail.empty() ? "" : " (" + Event.Detail + ")") << "\n";
 			}
 		}

@@ -72,13 +72,52 @@ namespace
 		            {"AbilitySystem", "TObjectPtr<UAbilitySystemComponent>", CachedService, {}, "None"},
 		        },
 		    },
+		    {
+		        "ZRInfluenceMapConsideration",
+		        "ZRConsideration",
+		        {{"ToolTip", "Searches the influence map for a value and if successful, puts the result in a blackboard key"}},
+		        {
+		            {"MapName", "FName", DesignerSetting, {{"Category", "Zandril"}, {"ToolTip", "Name of the map to search for"}}, "None"},
+		            {"SearchValue", "float", DesignerSetting, {{"Category", "Zandril"}, {"ToolTip", "The value to search for"}}, "1.0"},
+		            {"SearchCondition", "ESearchCondition", DesignerSetting, {{"Category", "Zandril"}, {"ToolTip", "The condition of the search"}}, "EqualTo"},
+		            {"SearchMode", "EZRInfluenceMapSearchMode", DesignerSetting, {{"Category", "Zandril"}, {"ToolTip", "Which of the cells meeting the condition to return. HighestValue finds the peak of the influence,\nwhich is where the actor that stamped it stands, instead of any cell inside its radius."}}, "FirstMatch"},
+		            {"SearchRadius", "int32", DesignerSetting, {{"Category", "Zandril"}, {"ToolTip", "Radius of the search to conduct"}}, "10"},
+		            {"SearchCenterMode", "ECenterMode", DesignerSetting, {{"Category", "Zandril"}}, "ControlledActorLocation"},
+		            {"SearchCenterKey", "FName", DesignerSetting, {{"Category", "Zandril"}, {"EditCondition", "SearchCenterMode == ECenterMode::BlackboardKey"}, {"EditConditionHides", "true"}}, "None"},
+		            {"bUseInterestSearch", "bool", DesignerSetting, {{"Category", "Zandril"}, {"ToolTip", "Whether to use the search operations with interest or the simple ones"}}, "False"},
+		            {"InterestTemplate", "UZRInfluenceMapTemplate*", DesignerSetting, {{"Category", "Zandril"}, {"EditCondition", "bUseInterestSearch"}, {"EditConditionHides", "true"}}, "None"},
+		            {"InterestMagnitude", "float", DesignerSetting, {{"Category", "Zandril"}, {"EditCondition", "bUseInterestSearch"}, {"EditConditionHides", "true"}}, "1.0"},
+		            {"SelfTemplate", "UZRInfluenceMapTemplate*", DesignerSetting, {{"Category", "Zandril"}, {"EditCondition", "bUseInterestSearch"}, {"EditConditionHides", "true"}}, "None"},
+		            {"SelfMagnitude", "float", DesignerSetting, {{"Category", "Zandril"}, {"EditCondition", "bUseInterestSearch"}, {"EditConditionHides", "true"}}, "1.0"},
+		            {"KeyNameForResult", "FName", DesignerSetting, {{"Category", "Zandril"}, {"ToolTip", "If the search is successful, the result is stored in this key on the blackboard for the action to use"}}, "None"},
+		            {"Subsystem", "UZRInfluenceMapsSubsystem*", CachedService, {}, "None"},
+		            {"Blackboard", "UBlackboardComponent*", CachedService, {}, "None"},
+		        },
+		    },
 		};
 		return Classes;
 	}
 
 	const std::vector<FExpectedEnum>& ExpectedEnums()
 	{
-		static const std::vector<FExpectedEnum> Enums = {};
+		static const std::vector<FExpectedEnum> Enums = {
+		    {
+		        "ECenterMode",
+		        {{"BlueprintType", "true"}, {"ToolTip", "Specifies how the search's center should be chosen"}},
+		        {{"ControlledActorLocation", 0}, {"BlackboardKey", 1}},
+		        {},
+		    },
+		    {
+		        "EZRInfluenceMapSearchMode",
+		        {{"BlueprintType", "true"}, {"ToolTip", "Specifies which cell a successful search returns"}},
+		        {{"FirstMatch", 0}, {"HighestValue", 1}, {"LowestValue", 2}},
+		        {
+		            {{"ToolTip", "The first cell that meets the condition, starting from a random cell of the area. Cheapest, but the cell is rarely the best or the closest one."}},
+		            {{"ToolTip", "The cell with the highest value in the area, if that value meets the condition. Among equal cells the one closest to the search center wins."}},
+		            {{"ToolTip", "The cell with the lowest value in the area, if that value meets the condition. Among equal cells the one closest to the search center wins."}},
+		        },
+		    },
+		};
 		return Enums;
 	}
 

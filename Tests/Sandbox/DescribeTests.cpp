@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,8 @@ namespace
 
 	const FJson* FindByName(const FJson& Array, const std::string& Name)
 	{
-		const auto It = std::find_if(Array.begin(), Array.end(), [&Name](const FJson& Entry) { return Entry.at("name") == Name; });
+		const auto It = std::find_if(Array.begin(), Array.end(), [&Name](const FJson& Entry)
+		                             { return Entry.at("name") == Name; });
 		return It == Array.end() ? nullptr : &*It;
 	}
 
@@ -58,7 +60,8 @@ TEST(ZRSandbox_Describe, PrintsThePackageAsIndentedJsonSortedByName)
 {
 	const FSandboxResult Result = RunSandbox({"--describe"});
 	ASSERT_EQ(Result.Exit, ESandboxExit::Success) << Result.Err;
-	EXPECT_EQ(Result.Out.rfind("{\n  \"package\"", 0), 0u) << "two-space indentation, package first:\n" << Result.Out.substr(0, 80);
+	EXPECT_EQ(Result.Out.rfind("{\n  \"package\"", 0), 0u) << "two-space indentation, package first:\n"
+	                                                       << Result.Out.substr(0, 80);
 
 	const FJson Registry = FJson::parse(Result.Out);
 	EXPECT_EQ(Keys(Registry), (std::vector<std::string>{"package", "classes", "enums"}));
@@ -96,11 +99,11 @@ TEST(ZRSandbox_Describe, DescribesTheGameplayTagConsideration)
 		const char* Default;
 	};
 	const FExpected Expected[] = {
-		{"FGameplayTagContainer", "(GameplayTags=())"},
-		{"bool", "True"},
-		{"bool", "False"},
+	    {"FGameplayTagContainer", "(GameplayTags=())"},
+	    {"bool", "True"},
+	    {"bool", "False"},
 	};
-	for (size_t Index = 0; Index < UE_ARRAY_COUNT(Expected); ++Index)
+	for (size_t Index = 0; Index < std::size(Expected); ++Index)
 	{
 		const FJson& Setting = Properties[Index];
 		SCOPED_TRACE(Setting.at("name").get<std::string>());

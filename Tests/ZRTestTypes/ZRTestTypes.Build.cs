@@ -8,7 +8,7 @@ public class ZRTestTypes : ModuleRules
 		PublicDependencyModuleNames.AddRange(new string[]
 		{
 			"Core", "CoreUObject", "Engine", "AIModule", "GameplayAbilities", "GameplayTags", "GameplayTasks",
-			"Zandril", "ZandrilInfluenceMaps",
+			"Zandril", "ZandrilInfluenceMaps", "ZRIntegrations",
 		});
 	}
 }

@@ -154,13 +154,13 @@ void UZRBrainComponent::ActivateOption(int32 OptionIndex)
 	ActiveOption = OptionIndex;
 	Action->bIsActive = true;
 	Action->bFinishRequested = false;
-	Record(FString("activate ") + Action->GetClass()->GetName());
+	Record(FZRBrainEvent::EKind::Activated, Action);
 	Action->OnActivate();
 }
 
 void UZRBrainComponent::NotifyActionFinished(UZRAction* Action)
 {
-	Record(FString("finished ") + Action->GetClass()->GetName());
+	Record(FZRBrainEvent::EKind::Finished, Action);
 	if (DeactivationTiming == EZRDeactivationTiming::InsideFinished)
 	{
 		DeactivateAction(Action, TEXT("finished"));
@@ -178,7 +178,7 @@ void UZRBrainComponent::DeactivateAction(UZRAction* Action, const TCHAR* Reason)
 	{
 		ActiveOption = INDEX_NONE;
 	}
-	Record(FString("deactivate ") + Action->GetClass()->GetName() + " (" + Reason + ")");
+	Record(FZRBrainEvent::EKind::Deactivated, Action, Reason);
 	Action->OnDeactivate();
 }
 
@@ -195,9 +195,29 @@ void UZRBrainComponent::OnWorldTickEnd(UWorld* World, float /*DeltaSeconds*/)
 	LastFrame = CurrentFrame;
 }
 
-void UZRBrainComponent::Record(const FString& Event)
+void UZRBrainComponent::Record(FZRBrainEvent::EKind Kind, const UZRAction* Action, const TCHAR* Reason)
 {
-	CurrentFrame.Events.Add(Event);
+	CurrentFrame.Events.Add(FZRBrainEvent{Kind, FindOption(Action), Action->GetClass()->GetName(), FString(Reason)});
+}
+
+int32 UZRBrainComponent::FindOption(const UZRAction* Action) const
+{
+	return Options.IndexOfByPredicate([Action](const FZRBrainOption& Option)
+	                                  { return Option.Action == Action; });
+}
+
+FString FZRBrainEvent::ToString() const
+{
+	switch (Kind)
+	{
+		case EKind::Activated:
+			return FString("activate ") + ActionClassName;
+		case EKind::Finished:
+			return FString("finished ") + ActionClassName;
+		case EKind::Deactivated:
+			break;
+	}
+	return FString("deactivate ") + ActionClassName + " (" + Reason + ")";
 }
 
 #include UE_INLINE_GENERATED_CPP_BY_NAME(ZRBrainComponent)

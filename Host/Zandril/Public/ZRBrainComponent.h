@@ -33,6 +33,27 @@ struct ZANDRIL_API FZRBrainOption
 	TArray<TObjectPtr<UZRConsideration>> Considerations;
 };
 
+/** Something the brain did to an option's action. */
+struct FZRBrainEvent
+{
+	enum class EKind : uint8
+	{
+		Activated,
+		Finished,
+		Deactivated,
+	};
+
+	EKind Kind = EKind::Activated;
+	int32 Option = INDEX_NONE;
+	/** The registered name of the action's class. */
+	FString ActionClassName;
+	/** Why a deactivation happened: "switched", "finished" or "end of play". */
+	FString Reason;
+
+	/** "activate ZRFooAction", "finished ZRFooAction" or "deactivate ZRFooAction (reason)". */
+	FString ToString() const;
+};
+
 /** What one frame of the brain scored and did. */
 struct FZRBrainFrameRecord
 {
@@ -43,8 +64,8 @@ struct FZRBrainFrameRecord
 	TArray<TArray<float>> ConsiderationScores;
 	/** The winning option, or INDEX_NONE when nothing scored above 0. */
 	int32 ChosenOption = INDEX_NONE;
-	/** Activations, finishes and deactivations, in order ("activate ZRFooAction"). */
-	TArray<FString> Events;
+	/** Activations, finishes and deactivations, in order. */
+	TArray<FZRBrainEvent> Events;
 };
 
 /**
@@ -99,7 +120,8 @@ private:
 	void ActivateOption(int32 OptionIndex);
 	void DeactivateAction(UZRAction* Action, const TCHAR* Reason);
 	void OnWorldTickEnd(UWorld* World, float DeltaSeconds);
-	void Record(const FString& Event);
+	void Record(FZRBrainEvent::EKind Kind, const UZRAction* Action, const TCHAR* Reason = TEXT(""));
+	int32 FindOption(const UZRAction* Action) const;
 
 	UPROPERTY()
 	TArray<FZRBrainOption> Options;

@@ -186,11 +186,12 @@ void AZRInfluenceMap::ForEachCellInArea(const FVector& Center, int32 Radius, Fun
 int32 AZRInfluenceMap::CountCellsInArea(const FVector& Center, int32 Radius) const
 {
 	int32 Count = 0;
-	ForEachCellInArea(Center, Radius, [&Count](int32, int32, int32, int32)
-		{
-			++Count;
-			return true;
-		});
+	const auto CountCell = [&Count](int32, int32, int32, int32)
+	{
+		++Count;
+		return true;
+	};
+	ForEachCellInArea(Center, Radius, CountCell);
 	return Count;
 }
 
@@ -207,17 +208,18 @@ bool AZRInfluenceMap::FindFirstMatch(float Value, ESearchCondition Condition, co
 	{
 		int32 Index = 0;
 		bool bFound = false;
-		ForEachCellInArea(Center, Radius, [&](int32 X, int32 Y, int32 OffsetX, int32 OffsetY)
+		const auto VisitCell = [&](int32 X, int32 Y, int32 OffsetX, int32 OffsetY)
+		{
+			const bool bInPass = bFromStart ? Index >= Start : Index < Start;
+			++Index;
+			if (bInPass && MeetsCondition(Interest.Apply(GetValue(X, Y), OffsetX, OffsetY), Condition, Value))
 			{
-				const bool bInPass = bFromStart ? Index >= Start : Index < Start;
-				++Index;
-				if (bInPass && MeetsCondition(Interest.Apply(GetValue(X, Y), OffsetX, OffsetY), Condition, Value))
-				{
-					OutWorldPosition = GetCellWorldPosition(X, Y);
-					bFound = true;
-				}
-				return !bFound;
-			});
+				OutWorldPosition = GetCellWorldPosition(X, Y);
+				bFound = true;
+			}
+			return !bFound;
+		};
+		ForEachCellInArea(Center, Radius, VisitCell);
 		if (bFound)
 		{
 			return true;
@@ -232,25 +234,26 @@ float AZRInfluenceMap::FindExtreme(bool bHighest, const FVector& Center, int32 R
 	float Best = bHighest ? -FLT_MAX : FLT_MAX;
 	FVector BestPosition = FVector::ZeroVector;
 	double BestDistanceSquared = 0.0;
-	ForEachCellInArea(Center, Radius, [&](int32 X, int32 Y, int32 OffsetX, int32 OffsetY)
+	const auto VisitCell = [&](int32 X, int32 Y, int32 OffsetX, int32 OffsetY)
+	{
+		const float CellValue = Interest.Apply(GetValue(X, Y), OffsetX, OffsetY);
+		if (FMath::IsNaN(CellValue))
 		{
-			const float CellValue = Interest.Apply(GetValue(X, Y), OffsetX, OffsetY);
-			if (FMath::IsNaN(CellValue))
-			{
-				return true;
-			}
-			const FVector Position = GetCellWorldPosition(X, Y);
-			const double DistanceSquared = FVector::DistSquared(Position, Point);
-			const bool bBetter = bHighest ? CellValue > Best : CellValue < Best;
-			if (!bFound || bBetter || (CellValue == Best && DistanceSquared < BestDistanceSquared))
-			{
-				bFound = true;
-				Best = CellValue;
-				BestPosition = Position;
-				BestDistanceSquared = DistanceSquared;
-			}
 			return true;
-		});
+		}
+		const FVector Position = GetCellWorldPosition(X, Y);
+		const double DistanceSquared = FVector::DistSquared(Position, Point);
+		const bool bBetter = bHighest ? CellValue > Best : CellValue < Best;
+		if (!bFound || bBetter || (CellValue == Best && DistanceSquared < BestDistanceSquared))
+		{
+			bFound = true;
+			Best = CellValue;
+			BestPosition = Position;
+			BestDistanceSquared = DistanceSquared;
+		}
+		return true;
+	};
+	ForEachCellInArea(Center, Radius, VisitCell);
 	if (bFound)
 	{
 		OutWorldPosition = BestPosition;

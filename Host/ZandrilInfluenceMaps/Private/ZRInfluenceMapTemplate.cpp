@@ -21,7 +21,7 @@ void UZRInfluenceMapTemplate::SetLinearFalloff(int32 InRadius)
 		for (int32 OffsetX = -Radius; OffsetX <= Radius; ++OffsetX)
 		{
 			const double Distance = FMath::Sqrt(static_cast<double>(OffsetX * OffsetX + OffsetY * OffsetY));
-			Values.Add(static_cast<float>(FMath::Max(0.0, 1.0 - Distance / (Radius + 1))));
+			Values.Add(Distance <= Radius ? static_cast<float>(1.0 - Distance / (Radius + 1)) : 0.0f);
 		}
 	}
 }

@@ -21,7 +21,8 @@ void UZRInfluenceMapsSubsystem::RegisterMap(FName MapName, AZRInfluenceMap* Map)
 	{
 		return;
 	}
-	if (FZRRegisteredInfluenceMap* Existing = Maps.FindByPredicate([MapName](const FZRRegisteredInfluenceMap& Entry) { return Entry.Name == MapName; }))
+	if (FZRRegisteredInfluenceMap* Existing = Maps.FindByPredicate([MapName](const FZRRegisteredInfluenceMap& Entry)
+	                                                               { return Entry.Name == MapName; }))
 	{
 		Existing->Map = Map;
 		return;
@@ -31,12 +32,14 @@ void UZRInfluenceMapsSubsystem::RegisterMap(FName MapName, AZRInfluenceMap* Map)
 
 void UZRInfluenceMapsSubsystem::UnregisterMap(FName MapName)
 {
-	Maps.RemoveAll([MapName](const FZRRegisteredInfluenceMap& Entry) { return Entry.Name == MapName; });
+	Maps.RemoveAll([MapName](const FZRRegisteredInfluenceMap& Entry)
+	               { return Entry.Name == MapName; });
 }
 
 AZRInfluenceMap* UZRInfluenceMapsSubsystem::GetMap(FName MapName) const
 {
-	const FZRRegisteredInfluenceMap* Entry = Maps.FindByPredicate([MapName](const FZRRegisteredInfluenceMap& Candidate) { return Candidate.Name == MapName; });
+	const FZRRegisteredInfluenceMap* Entry = Maps.FindByPredicate([MapName](const FZRRegisteredInfluenceMap& Candidate)
+	                                                              { return Candidate.Name == MapName; });
 	return Entry ? GetValid(Entry->Map.Get()) : nullptr;
 }
 

@@ -26,6 +26,6 @@ public:
 	/** The value at a cell offset from the centre; 0 outside the stamp or when Values does not fit Radius. */
 	float GetValueAtOffset(int32 OffsetX, int32 OffsetY) const;
 
-	/** Fills the stamp with 1 at the centre, falling linearly with distance to 0 just beyond InRadius. */
+	/** Fills the stamp with 1 at the centre, falling linearly with distance towards 0 just beyond InRadius; cells farther than InRadius hold 0. */
 	void SetLinearFalloff(int32 InRadius);
 };

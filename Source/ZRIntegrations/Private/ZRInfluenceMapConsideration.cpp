@@ -40,7 +40,7 @@ namespace
 }
 
 UZRInfluenceMapConsideration::UZRInfluenceMapConsideration(const FObjectInitializer& ObjectInitializer)
-	: Super(ObjectInitializer)
+    : Super(ObjectInitializer)
 {
 }
 
@@ -105,22 +105,29 @@ bool UZRInfluenceMapConsideration::GetSearchCenter(FVector& OutCenter) const
 
 bool UZRInfluenceMapConsideration::SearchMap(AZRInfluenceMap& Map, const FVector& Center, FVector& OutFound) const
 {
-	switch (SearchMode)
+	// The centre is also the point that ties go to.
+	if (SearchMode == EZRInfluenceMapSearchMode::FirstMatch)
 	{
-		case EZRInfluenceMapSearchMode::FirstMatch:
-			return bUseInterestSearch
-				? Map.SearchWithInterestReturningWorldPosition(SearchValue, SearchCondition, Center, SearchRadius, InterestTemplate, InterestMagnitude, SelfTemplate, SelfMagnitude, OutFound)
-				: Map.SearchReturningWorldPosition(SearchValue, SearchCondition, Center, SearchRadius, OutFound);
-		case EZRInfluenceMapSearchMode::HighestValue:
-			return AcceptsExtreme(bUseInterestSearch
-				? Map.SearchWithInterestForHighestValueClosestToPointReturningWorldPosition(Center, SearchRadius, Center, InterestTemplate, InterestMagnitude, SelfTemplate, SelfMagnitude, OutFound)
-				: Map.SearchForHighestValueClosestToPointReturningWorldPosition(Center, SearchRadius, Center, OutFound));
-		default:
-			// LowestValue, and any value the enum does not name.
-			return AcceptsExtreme(bUseInterestSearch
-				? Map.SearchWithInterestForLowestValueClosestToPointReturningWorldPosition(Center, SearchRadius, Center, InterestTemplate, InterestMagnitude, SelfTemplate, SelfMagnitude, OutFound)
-				: Map.SearchForLowestValueClosestToPointReturningWorldPosition(Center, SearchRadius, Center, OutFound));
+		if (bUseInterestSearch)
+		{
+			return Map.SearchWithInterestReturningWorldPosition(SearchValue, SearchCondition, Center, SearchRadius, InterestTemplate, InterestMagnitude, SelfTemplate, SelfMagnitude, OutFound);
+		}
+		return Map.SearchReturningWorldPosition(SearchValue, SearchCondition, Center, SearchRadius, OutFound);
 	}
+	if (SearchMode == EZRInfluenceMapSearchMode::HighestValue)
+	{
+		if (bUseInterestSearch)
+		{
+			return AcceptsExtreme(Map.SearchWithInterestForHighestValueClosestToPointReturningWorldPosition(Center, SearchRadius, Center, InterestTemplate, InterestMagnitude, SelfTemplate, SelfMagnitude, OutFound));
+		}
+		return AcceptsExtreme(Map.SearchForHighestValueClosestToPointReturningWorldPosition(Center, SearchRadius, Center, OutFound));
+	}
+	// LowestValue, and any value the enum does not name.
+	if (bUseInterestSearch)
+	{
+		return AcceptsExtreme(Map.SearchWithInterestForLowestValueClosestToPointReturningWorldPosition(Center, SearchRadius, Center, InterestTemplate, InterestMagnitude, SelfTemplate, SelfMagnitude, OutFound));
+	}
+	return AcceptsExtreme(Map.SearchForLowestValueClosestToPointReturningWorldPosition(Center, SearchRadius, Center, OutFound));
 }
 
 bool UZRInfluenceMapConsideration::AcceptsExtreme(float Value) const

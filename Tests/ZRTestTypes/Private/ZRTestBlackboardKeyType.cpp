@@ -1,7 +1,7 @@
 #include "ZRTestBlackboardKeyType.h"
 
 UZRTestBlackboardKeyType::UZRTestBlackboardKeyType(const FObjectInitializer& ObjectInitializer)
-	: Super(ObjectInitializer)
+    : Super(ObjectInitializer)
 {
 	ValueSize = sizeof(int32);
 }

@@ -297,13 +297,33 @@ const TCHAR* FArrayProperty::ImportValue(const TCHAR* Buffer, void* Value, int32
 	return Buffer ? Expect(Buffer, ')') : nullptr;
 }
 
+namespace
+{
+	template <typename TFlags>
+	struct TFlagName
+	{
+		TFlags Flag;
+		const TCHAR* Name;
+	};
+
+	template <typename TFlags, size_t NumNames>
+	TArray<const TCHAR*> NamesOfSetFlags(TFlags Flags, const TFlagName<TFlags> (&Names)[NumNames])
+	{
+		TArray<const TCHAR*> Result;
+		for (const TFlagName<TFlags>& Entry : Names)
+		{
+			if ((Flags & Entry.Flag) == Entry.Flag)
+			{
+				Result.Add(Entry.Name);
+			}
+		}
+		return Result;
+	}
+}
+
 TArray<const TCHAR*> ParsePropertyFlags(EPropertyFlags InFlags)
 {
-	static constexpr struct
-	{
-		EPropertyFlags Flag;
-		const TCHAR* Name;
-	} Names[] = {
+	static constexpr TFlagName<EPropertyFlags> Names[] = {
 	    {CPF_Edit, "Edit"},
 	    {CPF_BlueprintVisible, "BlueprintVisible"},
 	    {CPF_BlueprintReadOnly, "BlueprintReadOnly"},
@@ -321,24 +341,12 @@ TArray<const TCHAR*> ParsePropertyFlags(EPropertyFlags InFlags)
 	    {CPF_NativeAccessSpecifierProtected, "NativeAccessSpecifierProtected"},
 	    {CPF_NativeAccessSpecifierPrivate, "NativeAccessSpecifierPrivate"},
 	};
-	TArray<const TCHAR*> Result;
-	for (const auto& Entry : Names)
-	{
-		if ((InFlags & Entry.Flag) != CPF_None)
-		{
-			Result.Add(Entry.Name);
-		}
-	}
-	return Result;
+	return NamesOfSetFlags(InFlags, Names);
 }
 
 TArray<const TCHAR*> ParseClassFlags(EClassFlags InFlags)
 {
-	static constexpr struct
-	{
-		EClassFlags Flag;
-		const TCHAR* Name;
-	} Names[] = {
+	static constexpr TFlagName<EClassFlags> Names[] = {
 	    {CLASS_Abstract, "Abstract"},
 	    {CLASS_Config, "Config"},
 	    {CLASS_Transient, "Transient"},
@@ -353,13 +361,5 @@ TArray<const TCHAR*> ParseClassFlags(EClassFlags InFlags)
 	    {CLASS_HideDropDown, "HideDropDown"},
 	    {CLASS_Intrinsic, "Intrinsic"},
 	};
-	TArray<const TCHAR*> Result;
-	for (const auto& Entry : Names)
-	{
-		if ((InFlags & Entry.Flag) != CLASS_None)
-		{
-			Result.Add(Entry.Name);
-		}
-	}
-	return Result;
+	return NamesOfSetFlags(InFlags, Names);
 }

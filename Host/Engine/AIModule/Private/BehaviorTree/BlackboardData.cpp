@@ -2,7 +2,8 @@
 
 FBlackboard::FKey UBlackboardData::GetKeyID(const FName& KeyName) const
 {
-	const int32 Index = Keys.IndexOfByPredicate([&KeyName](const FBlackboardEntry& Entry) { return Entry.EntryName == KeyName; });
+	const int32 Index = Keys.IndexOfByPredicate([&KeyName](const FBlackboardEntry& Entry)
+	                                            { return Entry.EntryName == KeyName; });
 	return Index == INDEX_NONE || KeyName.IsNone() ? FBlackboard::InvalidKey : static_cast<FBlackboard::FKey>(Index);
 }
 

@@ -4,7 +4,8 @@
 
 /**
  * A seeded stream of pseudo-random numbers: the same seed gives the same numbers, so whoever owns
- * a stream can replay it. The host build uses a 32-bit linear congruential generator.
+ * a stream can replay it. The host build uses a 32-bit linear congruential generator over a
+ * scrambled seed.
  */
 struct FRandomStream
 {
@@ -17,11 +18,11 @@ struct FRandomStream
 	void Initialize(int32 InSeed)
 	{
 		InitialSeed = InSeed;
-		Seed = static_cast<uint32>(InSeed);
+		Reset();
 	}
 
 	/** Starts the stream over from its initial seed. */
-	void Reset() const { Seed = static_cast<uint32>(InitialSeed); }
+	void Reset() const { Seed = Scramble(static_cast<uint32>(InitialSeed)); }
 	int32 GetInitialSeed() const { return InitialSeed; }
 	int32 GetCurrentSeed() const { return static_cast<int32>(Seed); }
 
@@ -48,6 +49,17 @@ struct FRandomStream
 	}
 
 private:
+	/** Spreads neighbouring seeds apart; the generator alone would start them on nearly the same numbers. */
+	static uint32 Scramble(uint32 Value)
+	{
+		Value ^= Value >> 16;
+		Value *= 0x85ebca6bu;
+		Value ^= Value >> 13;
+		Value *= 0xc2b2ae35u;
+		Value ^= Value >> 16;
+		return Value;
+	}
+
 	void MutateSeed() const { Seed = Seed * 1664525u + 1013904223u; }
 
 	int32 InitialSeed = 0;

@@ -121,75 +121,25 @@ public:
 	bool Identical(const void* A, const void* B) const override { return GetPropertyValue(A) == GetPropertyValue(B); }
 };
 
-class COREUOBJECT_API FBoolProperty : public TPropertyWithValue<bool>
-{
-public:
-	using TPropertyWithValue::TPropertyWithValue;
+// The properties of plain values differ only in their C++ type and text form.
+#define ZR_DECLARE_VALUE_PROPERTY(TProperty, TCppType)                                              \
+	class COREUOBJECT_API TProperty : public TPropertyWithValue<TCppType>                           \
+	{                                                                                               \
+	public:                                                                                         \
+		using TPropertyWithValue::TPropertyWithValue;                                               \
+                                                                                                    \
+	protected:                                                                                      \
+		void ExportValue(FString& Out, const void* Value, int32 PortFlags) const override;          \
+		const TCHAR* ImportValue(const TCHAR* Buffer, void* Value, int32 PortFlags) const override; \
+	};
 
-protected:
-	void ExportValue(FString& Out, const void* Value, int32 PortFlags) const override;
-	const TCHAR* ImportValue(const TCHAR* Buffer, void* Value, int32 PortFlags) const override;
-};
-
-class COREUOBJECT_API FIntProperty : public TPropertyWithValue<int32>
-{
-public:
-	using TPropertyWithValue::TPropertyWithValue;
-
-protected:
-	void ExportValue(FString& Out, const void* Value, int32 PortFlags) const override;
-	const TCHAR* ImportValue(const TCHAR* Buffer, void* Value, int32 PortFlags) const override;
-};
-
-class COREUOBJECT_API FByteProperty : public TPropertyWithValue<uint8>
-{
-public:
-	using TPropertyWithValue::TPropertyWithValue;
-
-protected:
-	void ExportValue(FString& Out, const void* Value, int32 PortFlags) const override;
-	const TCHAR* ImportValue(const TCHAR* Buffer, void* Value, int32 PortFlags) const override;
-};
-
-class COREUOBJECT_API FFloatProperty : public TPropertyWithValue<float>
-{
-public:
-	using TPropertyWithValue::TPropertyWithValue;
-
-protected:
-	void ExportValue(FString& Out, const void* Value, int32 PortFlags) const override;
-	const TCHAR* ImportValue(const TCHAR* Buffer, void* Value, int32 PortFlags) const override;
-};
-
-class COREUOBJECT_API FDoubleProperty : public TPropertyWithValue<double>
-{
-public:
-	using TPropertyWithValue::TPropertyWithValue;
-
-protected:
-	void ExportValue(FString& Out, const void* Value, int32 PortFlags) const override;
-	const TCHAR* ImportValue(const TCHAR* Buffer, void* Value, int32 PortFlags) const override;
-};
-
-class COREUOBJECT_API FNameProperty : public TPropertyWithValue<FName>
-{
-public:
-	using TPropertyWithValue::TPropertyWithValue;
-
-protected:
-	void ExportValue(FString& Out, const void* Value, int32 PortFlags) const override;
-	const TCHAR* ImportValue(const TCHAR* Buffer, void* Value, int32 PortFlags) const override;
-};
-
-class COREUOBJECT_API FStrProperty : public TPropertyWithValue<FString>
-{
-public:
-	using TPropertyWithValue::TPropertyWithValue;
-
-protected:
-	void ExportValue(FString& Out, const void* Value, int32 PortFlags) const override;
-	const TCHAR* ImportValue(const TCHAR* Buffer, void* Value, int32 PortFlags) const override;
-};
+ZR_DECLARE_VALUE_PROPERTY(FBoolProperty, bool)
+ZR_DECLARE_VALUE_PROPERTY(FIntProperty, int32)
+ZR_DECLARE_VALUE_PROPERTY(FByteProperty, uint8)
+ZR_DECLARE_VALUE_PROPERTY(FFloatProperty, float)
+ZR_DECLARE_VALUE_PROPERTY(FDoubleProperty, double)
+ZR_DECLARE_VALUE_PROPERTY(FNameProperty, FName)
+ZR_DECLARE_VALUE_PROPERTY(FStrProperty, FString)
 
 /** A scoped enum stored in its underlying integer; text is the enumerator's name. */
 class COREUOBJECT_API FEnumProperty : public FProperty

@@ -1,7 +1,7 @@
 #include "BehaviorTree/Blackboard/BlackboardKeyType.h"
 
 UBlackboardKeyType::UBlackboardKeyType(const FObjectInitializer& ObjectInitializer)
-	: Super(ObjectInitializer)
+    : Super(ObjectInitializer)
 {
 }
 

@@ -1,7 +1,7 @@
 #include "BehaviorTree/Blackboard/BlackboardKeyType_Vector.h"
 
 UBlackboardKeyType_Vector::UBlackboardKeyType_Vector(const FObjectInitializer& ObjectInitializer)
-	: Super(ObjectInitializer)
+    : Super(ObjectInitializer)
 {
 	ValueSize = sizeof(FVector);
 }

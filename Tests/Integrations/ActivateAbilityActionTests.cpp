@@ -1,0 +1,346 @@
+// The activate-ability action, run through the brain under both deactivation orders.
+
+#include "AbilitySystemComponent.h"
+#include "GameFramework/Actor.h"
+#include "GameplayAbilitySpec.h"
+#include "ZRTestAbilities.h"
+#include "ZRTestAction.h"
+#include "ZRTestActivateAbilityAction.h"
+#include "ZRTestConsideration.h"
+#include "Tickable.h"
+#include "ZRTestWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace
+{
+	constexpr float QuarterSecond = 0.25f;
+	/** The action under test is the brain's first option. */
+	constexpr int32 ActionOption = 0;
+	using EKind = FZRBrainEvent::EKind;
+
+	/** Runs a step once, inside the next frame after the brain has ticked, so that the brain records what follows from it. */
+	class FNextFrameStep : public FTickableGameObject
+	{
+	public:
+		std::function<void()> Step;
+
+		void Tick(float /*DeltaTime*/) override
+		{
+			if (Step)
+			{
+				std::exchange(Step, nullptr)();
+			}
+		}
+		TStatId GetStatId() const override { return TStatId(); }
+	};
+
+	/**
+	 * A controlled actor with a component and a brain of two options: the action under test, gated by
+	 * a consideration the test sets, and a plain test action the brain switches to when asked.
+	 */
+	class ZRIntegrations_ActivateAbilityAction : public testing::TestWithParam<EZRDeactivationTiming>
+	{
+	protected:
+		void SetUp() override
+		{
+			Actor = TestWorld.SpawnActorWithAbilitySystem(&Component);
+			Brain = TestWorld.AddBrain(Actor, GetParam());
+			Action = Brain->AddAction<UZRTestActivateAbilityAction>();
+			ActionGate = Brain->AddConsideration<UZRTestConsideration>(Action);
+			ActionGate->Value = 1.0f;
+			Other = Brain->AddAction<UZRTestAction>();
+			OtherGate = Brain->AddConsideration<UZRTestConsideration>(Other);
+			OtherGate->Value = 0.0f;
+		}
+
+		void Give(UClass* AbilityClass) { Component->GiveAbility(FGameplayAbilitySpec(AbilityClass)); }
+
+		UZRTestAbility* InstanceOf(UClass* AbilityClass) const
+		{
+			const FGameplayAbilitySpec* Spec = Component->FindAbilitySpecFromClass(AbilityClass);
+			return Spec ? static_cast<UZRTestAbility*>(Spec->GetPrimaryInstance()) : nullptr;
+		}
+
+		/**
+		 * Begins play and runs the frame in which the brain activates the action, with Step run in that
+		 * frame after the activation; later frames will not pick the action again.
+		 */
+		void ActivateOnce(std::function<void()> Step = nullptr)
+		{
+			TestWorld.BeginPlay();
+			TickWith(std::move(Step));
+			ActionGate->Value = 0.0f;
+		}
+
+		/** The brain keeps running the action while nothing else scores; this makes it switch to the other option. */
+		void SwitchAway()
+		{
+			OtherGate->Value = 1.0f;
+			Tick();
+		}
+
+		/** Runs Step inside the next frame, which it then runs. */
+		void TickWith(std::function<void()> Step)
+		{
+			NextFrameStep.Step = std::move(Step);
+			Tick();
+		}
+
+		void Tick(int32 Frames = 1)
+		{
+			for (int32 Frame = 0; Frame < Frames; ++Frame)
+			{
+				TestWorld.Tick(1, QuarterSecond);
+				for (const FZRBrainEvent& Event : Brain->GetLastFrame().Events)
+				{
+					History.push_back(Event);
+				}
+			}
+		}
+
+		/** How often the brain did Kind to the action under test. */
+		int32 CountEvents(FZRBrainEvent::EKind Kind) const
+		{
+			int32 Count = 0;
+			for (const FZRBrainEvent& Event : History)
+			{
+				Count += Event.Kind == Kind && Event.Option == ActionOption ? 1 : 0;
+			}
+			return Count;
+		}
+
+		/** The component's ability-ended delegate holds one binding, and it is the action's. */
+		bool HoldsOnlyTheActionsBinding(const UAbilitySystemComponent* On) const { return On->AbilityEndedCallbacks.IsBoundToObject(Action) && On->AbilityEndedCallbacks.NumBindings() == 1; }
+
+		void ExpectIdle(const UAbilitySystemComponent* On) const
+		{
+			EXPECT_FALSE(Action->IsActive());
+			EXPECT_FALSE(On->AbilityEndedCallbacks.IsBoundToObject(Action)) << "an idle action holds no binding";
+			EXPECT_FALSE(Action->GetAbilityEndedHandle().IsValid()) << "an idle action keeps no handle";
+		}
+
+		FZRTestWorld TestWorld;
+		AActor* Actor = nullptr;
+		UAbilitySystemComponent* Component = nullptr;
+		UZRBrainComponent* Brain = nullptr;
+		UZRTestActivateAbilityAction* Action = nullptr;
+		UZRTestConsideration* ActionGate = nullptr;
+		UZRTestAction* Other = nullptr;
+		UZRTestConsideration* OtherGate = nullptr;
+		/** Every event the brain recorded, frame after frame. */
+		std::vector<FZRBrainEvent> History;
+		FNextFrameStep NextFrameStep;
+	};
+
+	std::string TimingName(const testing::TestParamInfo<EZRDeactivationTiming>& Info)
+	{
+		return DeactivationTimingName(Info.param);
+	}
+}
+
+TEST_P(ZRIntegrations_ActivateAbilityAction, AnAbilityEndingInsideItsActivationFinishesOnce)
+{
+	Give(UZRTestInstantAbility::StaticClass());
+	Action->AbilityClass = UZRTestInstantAbility::StaticClass();
+	ActivateOnce();
+	Tick();
+
+	EXPECT_EQ(CountEvents(EKind::Finished), 1) << "the end inside the activation finishes the action, and activation does not finish it again";
+	EXPECT_EQ(CountEvents(EKind::Deactivated), 1);
+	ExpectIdle(Component);
+}
+
+TEST_P(ZRIntegrations_ActivateAbilityAction, WaitsForTheAbilityToEnd)
+{
+	Give(UZRTestTimedAbility::StaticClass());
+	Action->AbilityClass = UZRTestTimedAbility::StaticClass();
+	ActivateOnce();
+	UZRTestAbility* Ability = InstanceOf(UZRTestTimedAbility::StaticClass());
+	ASSERT_TRUE(Ability->IsActive());
+	EXPECT_TRUE(Action->IsActive());
+	EXPECT_TRUE(HoldsOnlyTheActionsBinding(Component));
+	EXPECT_TRUE(Action->GetAbilityEndedHandle().IsValid());
+	EXPECT_EQ(CountEvents(EKind::Finished), 0);
+
+	Tick(2);
+	EXPECT_FALSE(Ability->IsActive()) << "the timed ability lasts half a second";
+	EXPECT_EQ(CountEvents(EKind::Finished), 1);
+	EXPECT_EQ(CountEvents(EKind::Deactivated), 1);
+	ExpectIdle(Component);
+}
+
+TEST_P(ZRIntegrations_ActivateAbilityAction, AFailedActivationFinishesAndLeavesNoBinding)
+{
+	Give(UZRTestAbility::StaticClass());
+	ASSERT_TRUE(Component->TryActivateAbilityByClass(UZRTestAbility::StaticClass(), true)) << "already running, so the action's activation fails";
+	Action->AbilityClass = UZRTestAbility::StaticClass();
+	int32 BindingsAfterActivation = -1;
+	ActivateOnce([this, &BindingsAfterActivation]() { BindingsAfterActivation = Component->AbilityEndedCallbacks.NumBindings(); });
+	Tick();
+
+	EXPECT_EQ(BindingsAfterActivation, 0) << "the failed activation removes its binding itself, before any deactivation";
+	EXPECT_EQ(CountEvents(EKind::Finished), 1);
+	ExpectIdle(Component);
+}
+
+TEST_P(ZRIntegrations_ActivateAbilityAction, AnAbilityThatIsNotGrantedFinishesTheAction)
+{
+	Action->AbilityClass = UZRTestAbility::StaticClass();
+	int32 BindingsAfterActivation = -1;
+	ActivateOnce([this, &BindingsAfterActivation]() { BindingsAfterActivation = Component->AbilityEndedCallbacks.NumBindings(); });
+	Tick();
+	EXPECT_EQ(BindingsAfterActivation, 0);
+	EXPECT_EQ(CountEvents(EKind::Finished), 1);
+	ExpectIdle(Component);
+}
+
+TEST_P(ZRIntegrations_ActivateAbilityAction, AnUnsetClassFinishesWithoutActivatingAnything)
+{
+	Give(UZRTestAbility::StaticClass());
+	ActivateOnce();
+	Tick();
+	EXPECT_EQ(CountEvents(EKind::Finished), 1);
+	EXPECT_FALSE(InstanceOf(UZRTestAbility::StaticClass())->IsActive());
+	EXPECT_EQ(Component->AbilityEndedCallbacks.NumBindings(), 0);
+	ExpectIdle(Component);
+}
+
+TEST_P(ZRIntegrations_ActivateAbilityAction, NoAbilitySystemFinishesAtOnce)
+{
+	Component->DestroyComponent();
+	Action->AbilityClass = UZRTestAbility::StaticClass();
+	ActivateOnce();
+	Tick();
+	EXPECT_EQ(CountEvents(EKind::Finished), 1);
+	EXPECT_FALSE(Action->IsActive());
+	EXPECT_EQ(Component->AbilityEndedCallbacks.NumBindings(), 0) << "not even the destroyed component was bound to";
+	EXPECT_EQ(Action->GetCachedAbilitySystem(), nullptr);
+}
+
+TEST_P(ZRIntegrations_ActivateAbilityAction, WithoutWaitingFinishesRightAfterASuccessfulRequest)
+{
+	Give(UZRTestAbility::StaticClass());
+	Action->AbilityClass = UZRTestAbility::StaticClass();
+	Action->bFinishWhenAbilityEnds = false;
+	ActivateOnce();
+	Tick();
+
+	EXPECT_TRUE(InstanceOf(UZRTestAbility::StaticClass())->IsActive()) << "the activation was requested";
+	EXPECT_EQ(CountEvents(EKind::Finished), 1);
+	EXPECT_EQ(Component->AbilityEndedCallbacks.NumBindings(), 0);
+	ExpectIdle(Component);
+}
+
+TEST_P(ZRIntegrations_ActivateAbilityAction, WithoutWaitingFinishesOnceWhenTheAbilityEndsInsideItsActivation)
+{
+	Give(UZRTestInstantAbility::StaticClass());
+	Action->AbilityClass = UZRTestInstantAbility::StaticClass();
+	Action->bFinishWhenAbilityEnds = false;
+	ActivateOnce();
+	Tick();
+	EXPECT_EQ(CountEvents(EKind::Finished), 1);
+	EXPECT_EQ(CountEvents(EKind::Deactivated), 1);
+	ExpectIdle(Component);
+}
+
+TEST_P(ZRIntegrations_ActivateAbilityAction, WithoutWaitingFinishesAfterAFailedRequest)
+{
+	Action->AbilityClass = UZRTestAbility::StaticClass();
+	Action->bFinishWhenAbilityEnds = false;
+	ActivateOnce();
+	Tick();
+	EXPECT_EQ(CountEvents(EKind::Finished), 1);
+	ExpectIdle(Component);
+}
+
+TEST_P(ZRIntegrations_ActivateAbilityAction, DeactivationUnbindsAndLeavesTheAbilityRunning)
+{
+	Give(UZRTestAbility::StaticClass());
+	Action->AbilityClass = UZRTestAbility::StaticClass();
+	ActivateOnce();
+	UZRTestAbility* Ability = InstanceOf(UZRTestAbility::StaticClass());
+	ASSERT_TRUE(Action->IsActive());
+	ASSERT_TRUE(HoldsOnlyTheActionsBinding(Component));
+
+	SwitchAway();
+	EXPECT_EQ(Brain->GetActiveAction(), Other);
+	EXPECT_TRUE(Ability->IsActive()) << "deactivation does not cancel the ability";
+	ExpectIdle(Component);
+
+	TickWith([Ability]() { Ability->EndNow(); });
+	EXPECT_FALSE(Ability->IsActive());
+	EXPECT_EQ(CountEvents(EKind::Finished), 0) << "the later end does not reach the action";
+	EXPECT_EQ(CountEvents(EKind::Deactivated), 1);
+	EXPECT_EQ(Brain->GetActiveAction(), Other);
+}
+
+TEST_P(ZRIntegrations_ActivateAbilityAction, AComponentDestroyedWhileWaitingOnlyResetsTheHandle)
+{
+	Give(UZRTestAbility::StaticClass());
+	Action->AbilityClass = UZRTestAbility::StaticClass();
+	ActivateOnce();
+	ASSERT_TRUE(HoldsOnlyTheActionsBinding(Component));
+
+	TickWith([this]() { Component->DestroyComponent(); });
+	Tick();
+	EXPECT_TRUE(Action->IsActive()) << "the action waits until the brain deactivates it";
+	EXPECT_EQ(CountEvents(EKind::Finished), 0);
+
+	SwitchAway();
+	EXPECT_FALSE(Action->IsActive());
+	EXPECT_FALSE(Action->GetAbilityEndedHandle().IsValid()) << "deactivation resets the handle";
+	EXPECT_TRUE(HoldsOnlyTheActionsBinding(Component)) << "no removal was made on the destroyed component";
+
+	CollectGarbage();
+	EXPECT_EQ(Action->GetCachedAbilitySystem(), nullptr) << "the collected component's reference is cleared";
+}
+
+TEST_P(ZRIntegrations_ActivateAbilityAction, AnotherClassEndingKeepsTheActionActive)
+{
+	Give(UZRTestAbility::StaticClass());
+	Give(UZRTestUnrelatedAbility::StaticClass());
+	Action->AbilityClass = UZRTestAbility::StaticClass();
+	ActivateOnce();
+
+	TickWith([this]() { EXPECT_TRUE(Component->TryActivateAbilityByClass(UZRTestUnrelatedAbility::StaticClass(), true)) << "it ends inside its activation"; });
+	EXPECT_TRUE(Action->IsActive());
+	EXPECT_EQ(CountEvents(EKind::Finished), 0);
+	EXPECT_TRUE(HoldsOnlyTheActionsBinding(Component));
+}
+
+TEST_P(ZRIntegrations_ActivateAbilityAction, ASubclassEndingFinishesTheAction)
+{
+	Give(UZRTestAbility::StaticClass());
+	Give(UZRTestInstantAbility::StaticClass());
+	Action->AbilityClass = UZRTestAbility::StaticClass();
+	ActivateOnce();
+
+	TickWith([this]() { EXPECT_TRUE(Component->TryActivateAbilityByClass(UZRTestInstantAbility::StaticClass(), true)); });
+	EXPECT_EQ(CountEvents(EKind::Finished), 1) << "the end of any ability of the class or a subclass counts";
+	EXPECT_TRUE(InstanceOf(UZRTestAbility::StaticClass())->IsActive()) << "the ability the action started runs on";
+	ExpectIdle(Component);
+}
+
+TEST_P(ZRIntegrations_ActivateAbilityAction, FindsAComponentAddedAfterBeginPlay)
+{
+	Component->DestroyComponent();
+	Action->AbilityClass = UZRTestTimedAbility::StaticClass();
+	TestWorld.BeginPlay();
+	EXPECT_EQ(Action->GetCachedAbilitySystem(), nullptr) << "nothing to cache at begin play";
+
+	UAbilitySystemComponent* Late = NewObject<UAbilitySystemComponent>(Actor);
+	Late->GiveAbility(FGameplayAbilitySpec(UZRTestTimedAbility::StaticClass()));
+	Tick();
+	ActionGate->Value = 0.0f;
+	EXPECT_EQ(Action->GetCachedAbilitySystem(), Late) << "activation looks the component up again";
+	EXPECT_TRUE(Action->IsActive());
+	EXPECT_TRUE(HoldsOnlyTheActionsBinding(Late));
+}
+
+INSTANTIATE_TEST_SUITE_P(Timings, ZRIntegrations_ActivateAbilityAction, testing::Values(EZRDeactivationTiming::InsideFinished, EZRDeactivationTiming::EndOfFrame), TimingName);

@@ -1,0 +1,199 @@
+#include "AbilitySystemComponent.h"
+#include "GameFramework/Actor.h"
+#include "GameplayAbilitySpec.h"
+#include "GameplayTagContainer.h"
+#include "ZRCanActivateAbilityConsideration.h"
+#include "ZRTestAbilities.h"
+#include "ZRTestAction.h"
+#include "ZRTestAttributeSet.h"
+#include "ZRTestWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+	constexpr float QuarterSecond = 0.25f;
+
+	/** What stands between the ability and its activation. */
+	enum class EAbilityState
+	{
+		Ready,
+		/** Ran for its half second and ended; its one-second cooldown has not run out. */
+		CoolingDown,
+		/** Its cooldown ran out as well. */
+		CooledDown,
+		Running,
+		Unaffordable,
+		Blocked,
+		NotGranted,
+		ClassUnset,
+	};
+
+	/** A controlled actor with a component, its brain, one option scored by a can-activate consideration. */
+	class ZRIntegrations_CanActivateAbilityConsideration : public testing::Test
+	{
+	protected:
+		void SetUp() override
+		{
+			Actor = TestWorld.SpawnActor();
+			Brain = TestWorld.AddBrain(Actor);
+			UZRTestAction* Action = Brain->AddAction<UZRTestAction>();
+			Consideration = Brain->AddConsideration<UZRCanActivateAbilityConsideration>(Action);
+		}
+
+		UAbilitySystemComponent* AddAbilitySystem(AActor* Owner, UClass* Granted)
+		{
+			UAbilitySystemComponent* Added = NewObject<UAbilitySystemComponent>(Owner);
+			Added->GetOrCreateAttributeSubobject(UZRTestAttributeSet::StaticClass());
+			Added->SetNumericAttributeBase(UZRTestAttributeSet::GetManaAttribute(), 100.0f);
+			Added->AddLooseGameplayTag(FGameplayTag::RequestGameplayTag(FName("State.Armed")));
+			if (Granted)
+			{
+				Added->GiveAbility(FGameplayAbilitySpec(Granted));
+			}
+			return Added;
+		}
+
+		/** Sets the consideration and the component up so that the ability is in State, then begins play. */
+		void Prepare(EAbilityState State)
+		{
+			UClass* AbilityClass = UZRTestTaggedAbility::StaticClass();
+			switch (State)
+			{
+				case EAbilityState::CoolingDown:
+				case EAbilityState::CooledDown:
+					AbilityClass = UZRTestTimedAbility::StaticClass();
+					break;
+				case EAbilityState::Running:
+					AbilityClass = UZRTestAbility::StaticClass();
+					break;
+				case EAbilityState::Unaffordable:
+					AbilityClass = UZRTestCostAbility::StaticClass();
+					break;
+				default:
+					break;
+			}
+			Component = AddAbilitySystem(Actor, State == EAbilityState::NotGranted ? nullptr : AbilityClass);
+			Consideration->AbilityClass = State == EAbilityState::ClassUnset ? nullptr : AbilityClass;
+			TestWorld.BeginPlay();
+
+			if (State == EAbilityState::CoolingDown || State == EAbilityState::CooledDown || State == EAbilityState::Running)
+			{
+				ASSERT_TRUE(Component->TryActivateAbilityByClass(AbilityClass, true));
+			}
+			if (State == EAbilityState::CoolingDown || State == EAbilityState::CooledDown)
+			{
+				TestWorld.Tick(State == EAbilityState::CoolingDown ? 2 : 4, QuarterSecond);
+				ASSERT_FALSE(Component->FindAbilitySpecFromClass(AbilityClass)->IsActive()) << "the timed ability should have ended";
+			}
+			if (State == EAbilityState::Unaffordable)
+			{
+				Component->SetNumericAttributeBase(UZRTestAttributeSet::GetManaAttribute(), 5.0f);
+			}
+			if (State == EAbilityState::Blocked)
+			{
+				Component->AddLooseGameplayTag(FGameplayTag::RequestGameplayTag(FName("Status.Stunned")));
+			}
+		}
+
+		/** Runs one frame and returns what the brain scored. */
+		float ScoreThroughBrain()
+		{
+			TestWorld.Tick(1, QuarterSecond);
+			return Brain->GetLastFrame().ConsiderationScores[0][0];
+		}
+
+		FZRTestWorld TestWorld;
+		AActor* Actor = nullptr;
+		UZRBrainComponent* Brain = nullptr;
+		UZRCanActivateAbilityConsideration* Consideration = nullptr;
+		/** The controlled actor's component, once Prepare made it. */
+		UAbilitySystemComponent* Component = nullptr;
+	};
+
+	struct FCanActivateCase
+	{
+		std::string Name;
+		EAbilityState State;
+		bool bInvert;
+		float Expected;
+	};
+
+	class ZRIntegrations_CanActivateAbilityConsiderationCases : public ZRIntegrations_CanActivateAbilityConsideration, public testing::WithParamInterface<FCanActivateCase>
+	{
+	};
+}
+
+TEST_P(ZRIntegrations_CanActivateAbilityConsiderationCases, ScoresTheActivationTest)
+{
+	const FCanActivateCase& Case = GetParam();
+	Consideration->bInvert = Case.bInvert;
+	Prepare(Case.State);
+	EXPECT_EQ(ScoreThroughBrain(), Case.Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ZRIntegrations_CanActivateAbilityConsiderationCases,
+	testing::ValuesIn(std::vector<FCanActivateCase>{
+		{"Ready", EAbilityState::Ready, false, 1.0f},
+		{"ReadyInverted", EAbilityState::Ready, true, 0.0f},
+		{"CoolingDown", EAbilityState::CoolingDown, false, 0.0f},
+		{"CoolingDownInverted", EAbilityState::CoolingDown, true, 1.0f},
+		{"CooledDown", EAbilityState::CooledDown, false, 1.0f},
+		{"Running", EAbilityState::Running, false, 0.0f},
+		{"Unaffordable", EAbilityState::Unaffordable, false, 0.0f},
+		{"UnaffordableInverted", EAbilityState::Unaffordable, true, 1.0f},
+		{"Blocked", EAbilityState::Blocked, false, 0.0f},
+		{"BlockedInverted", EAbilityState::Blocked, true, 1.0f},
+		{"NotGranted", EAbilityState::NotGranted, false, 0.0f},
+		{"NotGrantedInverted", EAbilityState::NotGranted, true, 1.0f},
+		{"ClassUnset", EAbilityState::ClassUnset, false, 0.0f},
+		{"ClassUnsetInverted", EAbilityState::ClassUnset, true, 1.0f},
+	}),
+	[](const testing::TestParamInfo<FCanActivateCase>& Info) { return Info.param.Name; });
+
+TEST_F(ZRIntegrations_CanActivateAbilityConsideration, NoAbilitySystemScoresZeroAndInvertsToOne)
+{
+	Consideration->AbilityClass = UZRTestAbility::StaticClass();
+	TestWorld.BeginPlay();
+	EXPECT_EQ(ScoreThroughBrain(), 0.0f);
+	Consideration->bInvert = true;
+	EXPECT_EQ(ScoreThroughBrain(), 1.0f) << "no component means the ability cannot be activated";
+}
+
+TEST_F(ZRIntegrations_CanActivateAbilityConsideration, FindsAComponentAddedAfterBeginPlay)
+{
+	Consideration->AbilityClass = UZRTestAbility::StaticClass();
+	TestWorld.BeginPlay();
+	EXPECT_EQ(ScoreThroughBrain(), 0.0f) << "no component yet";
+	AddAbilitySystem(Actor, UZRTestAbility::StaticClass());
+	EXPECT_EQ(ScoreThroughBrain(), 1.0f) << "the next score should look the component up";
+}
+
+TEST_F(ZRIntegrations_CanActivateAbilityConsideration, FollowsTheAbilityThroughItsCooldown)
+{
+	Prepare(EAbilityState::Ready);
+	Component->GiveAbility(FGameplayAbilitySpec(UZRTestTimedAbility::StaticClass()));
+	Consideration->AbilityClass = UZRTestTimedAbility::StaticClass();
+	EXPECT_EQ(ScoreThroughBrain(), 1.0f);
+	ASSERT_TRUE(Component->TryActivateAbilityByClass(UZRTestTimedAbility::StaticClass(), true));
+
+	// Frames of a quarter second: running for two, then cooling down until a second after the activation.
+	const std::vector<float> Expected = {0.0f, 0.0f, 0.0f, 1.0f};
+	for (size_t Frame = 0; Frame < Expected.size(); ++Frame)
+	{
+		EXPECT_EQ(ScoreThroughBrain(), Expected[Frame]) << "frame " << Frame + 1 << " after the activation";
+	}
+}
+
+TEST_F(ZRIntegrations_CanActivateAbilityConsideration, IgnoresTheActorArgument)
+{
+	AActor* Other = TestWorld.SpawnActor();
+	AddAbilitySystem(Other, UZRTestAbility::StaticClass());
+	AddAbilitySystem(Actor, nullptr);
+	Consideration->AbilityClass = UZRTestAbility::StaticClass();
+	TestWorld.BeginPlay();
+	EXPECT_EQ(Consideration->GetValue(Other), 0.0f) << "only the controlled actor's component counts";
+}

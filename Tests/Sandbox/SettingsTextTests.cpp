@@ -1,0 +1,80 @@
+// How scenario values become the registry's import text, and which properties count as settings.
+
+#include "SandboxSettings.h"
+#include "UObject/UnrealType.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <ostream>
+#include <string>
+
+namespace
+{
+	struct FImportTextCase
+	{
+		const char* Json;
+		const char* ExpectedText;
+	};
+
+	void PrintTo(const FImportTextCase& Case, std::ostream* Out)
+	{
+		*Out << Case.Json;
+	}
+
+	class ZRSandbox_SettingText : public testing::TestWithParam<FImportTextCase>
+	{
+	};
+
+	struct FEditableCase
+	{
+		const char* Name;
+		EPropertyFlags Flags;
+		bool bExpectedSetting;
+	};
+
+	class ZRSandbox_DesignerSetting : public testing::TestWithParam<FEditableCase>
+	{
+	};
+}
+
+TEST_P(ZRSandbox_SettingText, BecomesImportText)
+{
+	const FImportTextCase& Case = GetParam();
+	EXPECT_EQ(SandboxSettings::ToImportText(nlohmann::json::parse(Case.Json)).ToStdString(), Case.ExpectedText) << Case.Json;
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, ZRSandbox_SettingText,
+                         testing::Values(
+                             // A string on its own is the import text as written, spaces and all.
+                             FImportTextCase{R"("Status.Stunned")", "Status.Stunned"},
+                             FImportTextCase{R"("a b")", "a b"},
+                             FImportTextCase{"true", "True"},
+                             FImportTextCase{"false", "False"},
+                             FImportTextCase{"3", "3"},
+                             FImportTextCase{"-2", "-2"},
+                             FImportTextCase{"0.1", "0.1"},
+                             FImportTextCase{"null", "None"},
+                             FImportTextCase{"[]", "()"},
+                             FImportTextCase{R"(["State.Alert", "Status.Stunned"])", "(State.Alert,Status.Stunned)"},
+                             // Inside a list, an item holding a delimiter is quoted so that it stays one item.
+                             FImportTextCase{R"(["a b", "c,d", "", "say \"hi\""])", R"(("a b","c,d","","say \"hi\""))"},
+                             FImportTextCase{"[[1, 2], [true]]", "((1,2),(True))"},
+                             FImportTextCase{R"({"AttributeName": "Health", "Value": 0.5})", "(AttributeName=Health,Value=0.5)"}));
+
+TEST_P(ZRSandbox_DesignerSetting, FollowsTheEditorFlags)
+{
+	const FEditableCase& Case = GetParam();
+	const FBoolProperty Property(FName(Case.Name), FString("bool"), Case.Flags, 0);
+	EXPECT_EQ(SandboxSettings::IsDesignerSetting(Property), Case.bExpectedSetting);
+}
+
+INSTANTIATE_TEST_SUITE_P(Flags, ZRSandbox_DesignerSetting,
+                         testing::Values(
+                             FEditableCase{"EditAnywhere", CPF_Edit | CPF_BlueprintVisible, true},
+                             FEditableCase{"EditWithoutBlueprint", CPF_Edit, true},
+                             FEditableCase{"VisibleAnywhere", CPF_Edit | CPF_EditConst, false},
+                             FEditableCase{"BlueprintReadOnlyOnly", CPF_BlueprintVisible | CPF_BlueprintReadOnly, false},
+                             FEditableCase{"Transient", CPF_Transient | CPF_Protected, false}),
+                         [](const testing::TestParamInfo<FEditableCase>& Info)
+                         { return std::string(Info.param.Name); });

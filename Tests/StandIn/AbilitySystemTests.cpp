@@ -1,0 +1,437 @@
+// The ability system as the module relies on it: attributes and their found flag, granting and
+// activating abilities (cost, cooldown, tag requirements, ends inside the activation), and the
+// ability-ended broadcast on every end and cancel.
+
+#include "Abilities/GameplayAbility.h"
+#include "AbilitySystemComponent.h"
+#include "AttributeSet.h"
+#include "GameFramework/Actor.h"
+#include "GameplayAbilitySpec.h"
+#include "GameplayTagContainer.h"
+#include "UObject/UnrealType.h"
+#include "ZRTestAbilities.h"
+#include "ZRTestAttributeSet.h"
+#include "ZRTestOtherAttributeSet.h"
+#include "ZRTestWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace
+{
+	constexpr float QuarterSecond = 0.25f;
+
+	/** An actor whose component holds UZRTestAttributeSet, in a world that has begun play. */
+	class ZRStandIn_AbilitySystem : public testing::Test
+	{
+	protected:
+		void SetUp() override
+		{
+			Actor = TestWorld.SpawnActorWithAbilitySystem(&Component);
+			Component->GetOrCreateAttributeSubobject(UZRTestAttributeSet::StaticClass());
+			Component->AbilityEndedCallbacks.AddLambda([this](UGameplayAbility* Ability) { Ended.push_back(Ability); });
+			TestWorld.BeginPlay();
+		}
+
+		FGameplayAbilitySpecHandle Give(UClass* AbilityClass) { return Component->GiveAbility(FGameplayAbilitySpec(AbilityClass)); }
+
+		UGameplayAbility* InstanceOf(UClass* AbilityClass) const
+		{
+			const FGameplayAbilitySpec* Spec = Component->FindAbilitySpecFromClass(AbilityClass);
+			return Spec ? Spec->GetPrimaryInstance() : nullptr;
+		}
+
+		/** The activation test as the module calls it: on the spec's ability object, with no tags. */
+		bool CanActivate(UClass* AbilityClass) const
+		{
+			const FGameplayAbilitySpec* Spec = Component->FindAbilitySpecFromClass(AbilityClass);
+			return Spec && Spec->Ability->CanActivateAbility(Spec->Handle, Component->AbilityActorInfo.Get(), nullptr, nullptr, nullptr);
+		}
+
+		void TickSeconds(float Seconds) { TestWorld.Tick(static_cast<int32>(Seconds / QuarterSecond), QuarterSecond); }
+
+		FZRTestWorld TestWorld;
+		AActor* Actor = nullptr;
+		UAbilitySystemComponent* Component = nullptr;
+		/** The abilities AbilityEndedCallbacks was broadcast with, in order. */
+		std::vector<UGameplayAbility*> Ended;
+	};
+
+	enum class EAttributeChoice
+	{
+		Health,
+		OfMissingSet,
+		Unset,
+	};
+
+	FGameplayAttribute Choose(EAttributeChoice Choice)
+	{
+		switch (Choice)
+		{
+			case EAttributeChoice::Health:
+				return UZRTestAttributeSet::GetHealthAttribute();
+			case EAttributeChoice::OfMissingSet:
+				return UZRTestOtherAttributeSet::GetStaminaAttribute();
+			case EAttributeChoice::Unset:
+				break;
+		}
+		return FGameplayAttribute();
+	}
+
+	struct FAttributeReadCase
+	{
+		std::string Name;
+		EAttributeChoice Attribute;
+		float ExpectedValue;
+		bool bExpectedFound;
+	};
+
+	class ZRStandIn_AbilitySystemAttributeReads : public ZRStandIn_AbilitySystem, public testing::WithParamInterface<FAttributeReadCase>
+	{
+	};
+}
+
+TEST_P(ZRStandIn_AbilitySystemAttributeReads, ReportWhetherTheComponentHoldsTheAttribute)
+{
+	const FAttributeReadCase& Case = GetParam();
+	Component->SetNumericAttributeBase(UZRTestAttributeSet::GetHealthAttribute(), 42.0f);
+	const FGameplayAttribute Attribute = Choose(Case.Attribute);
+
+	bool bFound = false;
+	EXPECT_EQ(Component->GetGameplayAttributeValue(Attribute, bFound), Case.ExpectedValue);
+	EXPECT_EQ(bFound, Case.bExpectedFound);
+	EXPECT_EQ(Component->GetNumericAttribute(Attribute), Case.ExpectedValue);
+	EXPECT_EQ(Component->HasAttributeSetForAttribute(Attribute), Case.bExpectedFound);
+
+	bool bPreset = true;
+	Component->GetGameplayAttributeValue(Attribute, bPreset);
+	EXPECT_TRUE(bPreset) << "the flag is only ever set, never cleared: the caller initialises it";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ZRStandIn_AbilitySystemAttributeReads,
+	testing::ValuesIn(std::vector<FAttributeReadCase>{
+		{"HeldAttribute", EAttributeChoice::Health, 42.0f, true},
+		{"AttributeOfASetTheComponentLacks", EAttributeChoice::OfMissingSet, 0.0f, false},
+		{"UnsetAttribute", EAttributeChoice::Unset, 0.0f, false},
+	}),
+	[](const testing::TestParamInfo<FAttributeReadCase>& Info) { return Info.param.Name; });
+
+TEST_F(ZRStandIn_AbilitySystem, SettingTheBaseMovesTheCurrentValueAndNeedsTheSet)
+{
+	const FGameplayAttribute Health = UZRTestAttributeSet::GetHealthAttribute();
+	Component->SetNumericAttributeBase(Health, 30.0f);
+	EXPECT_EQ(Component->GetNumericAttributeBase(Health), 30.0f);
+	EXPECT_EQ(Component->GetNumericAttribute(Health), 30.0f) << "without modifiers the current value is the base";
+	EXPECT_EQ(Component->GetSet<UZRTestAttributeSet>()->Health.GetCurrentValue(), 30.0f);
+
+	Component->SetNumericAttributeBase(UZRTestOtherAttributeSet::GetStaminaAttribute(), 5.0f);
+	EXPECT_EQ(Component->GetSet<UZRTestOtherAttributeSet>(), nullptr) << "setting a value does not create the set";
+}
+
+TEST_F(ZRStandIn_AbilitySystem, GetOrCreateKeepsOneSetPerClass)
+{
+	const UAttributeSet* First = Component->GetOrCreateAttributeSubobject(UZRTestAttributeSet::StaticClass());
+	EXPECT_EQ(Component->GetOrCreateAttributeSubobject(UZRTestAttributeSet::StaticClass()), First);
+	EXPECT_EQ(First->GetOwningActor(), Actor);
+	EXPECT_EQ(First->GetOwningAbilitySystemComponent(), Component);
+	EXPECT_EQ(Component->GetSpawnedAttributes().Num(), 1);
+}
+
+TEST(ZRStandIn_GameplayAttribute, RefersOnlyToAttributeDataMembersOfAttributeSets)
+{
+	FZRTestWorld TestWorld;
+	UClass* SetClass = UZRTestAttributeSet::StaticClass();
+	const FGameplayAttribute Health(SetClass->FindPropertyByName(FName("Health")));
+	EXPECT_TRUE(Health.IsValid());
+	EXPECT_EQ(Health.GetAttributeSetClass(), SetClass);
+	EXPECT_EQ(Health.GetName().ToStdString(), "Health");
+	EXPECT_EQ(Health, UZRTestAttributeSet::GetHealthAttribute());
+	EXPECT_NE(Health, UZRTestAttributeSet::GetMaxHealthAttribute());
+
+	EXPECT_FALSE(FGameplayAttribute().IsValid());
+	EXPECT_FALSE(FGameplayAttribute(nullptr).IsValid());
+	EXPECT_FALSE(FGameplayAttribute(SetClass->FindPropertyByName(FName("PlainNumber"))).IsValid()) << "a float member is not an attribute";
+	EXPECT_FALSE(FGameplayAttribute(UZRTestAbility::StaticClass()->FindPropertyByName(FName("CostAttribute"))).IsValid()) << "only attribute sets hold attributes";
+}
+
+namespace
+{
+	struct FAttributeTextCase
+	{
+		std::string Input;
+		/** What the value exports as after the import; empty when the import must fail. */
+		std::string Exported;
+	};
+
+	class ZRStandIn_GameplayAttributeText : public testing::TestWithParam<FAttributeTextCase>
+	{
+	protected:
+		/** An attribute member to read and write through the property system. */
+		const FProperty* CostAttributeProperty() const { return UZRTestAbility::StaticClass()->FindPropertyByName(FName("CostAttribute")); }
+
+		std::string Export(const UObject* Object) const
+		{
+			FString Text;
+			CostAttributeProperty()->ExportText_InContainer(Text, Object, nullptr, PPF_None);
+			return Text.ToStdString();
+		}
+
+		FZRTestWorld TestWorld;
+	};
+}
+
+TEST_P(ZRStandIn_GameplayAttributeText, RoundTrips)
+{
+	const FAttributeTextCase& Case = GetParam();
+	UZRTestAbility* Holder = NewObject<UZRTestAbility>(TestWorld.GetWorld());
+	const FProperty* Property = CostAttributeProperty();
+	ASSERT_EQ(Export(Holder), "None");
+	ASSERT_NE(Property->ImportText_InContainer("ZRTestAttributeSet.Mana", Holder, Holder, PPF_None), nullptr);
+
+	const TCHAR* Rest = Property->ImportText_InContainer(Case.Input.c_str(), Holder, Holder, PPF_None);
+	if (Case.Exported.empty())
+	{
+		EXPECT_EQ(Rest, nullptr) << "\"" << Case.Input << "\" is not an attribute";
+		EXPECT_EQ(Export(Holder), "ZRTestAttributeSet.Mana") << "a failed import leaves the value alone";
+		return;
+	}
+	ASSERT_NE(Rest, nullptr) << "\"" << Case.Input << "\" should import";
+	EXPECT_STREQ(Rest, "");
+	EXPECT_EQ(Export(Holder), Case.Exported);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, ZRStandIn_GameplayAttributeText,
+	testing::ValuesIn(std::vector<FAttributeTextCase>{
+		{"ZRTestAttributeSet.Health", "ZRTestAttributeSet.Health"},
+		{"/Script/ZRTestTypes.ZRTestAttributeSet.MaxHealth", "ZRTestAttributeSet.MaxHealth"},
+		{"ZRTestOtherAttributeSet.Stamina", "ZRTestOtherAttributeSet.Stamina"},
+		{"None", "None"},
+		{"ZRTestAttributeSet.PlainNumber", ""},
+		{"ZRTestAttributeSet.Nothing", ""},
+		{"NoSuchSet.Health", ""},
+		{"ZRTestAbility.CostAttribute", ""},
+		{"Health", ""},
+		{"", ""},
+	}));
+
+TEST_F(ZRStandIn_AbilitySystem, GivingInstancesTheAbilityOncePerActor)
+{
+	const FGameplayAbilitySpecHandle Handle = Give(UZRTestTimedAbility::StaticClass());
+	ASSERT_TRUE(Handle.IsValid());
+	const FGameplayAbilitySpec* Spec = Component->FindAbilitySpecFromHandle(Handle);
+	ASSERT_NE(Spec, nullptr);
+	EXPECT_EQ(Spec->Ability, UZRTestTimedAbility::StaticClass()->GetDefaultObject()) << "the spec's ability is the class default object";
+	UGameplayAbility* Instance = Spec->GetPrimaryInstance();
+	ASSERT_NE(Instance, nullptr);
+	EXPECT_NE(Instance, Spec->Ability.Get());
+	EXPECT_EQ(Instance->GetClass(), UZRTestTimedAbility::StaticClass());
+	EXPECT_EQ(Instance->GetCurrentActorInfo(), Component->AbilityActorInfo.Get());
+	EXPECT_EQ(Component->AbilityActorInfo->AvatarActor.Get(), Actor);
+	EXPECT_EQ(Component->AbilityActorInfo->AbilitySystemComponent.Get(), Component);
+
+	EXPECT_FALSE(Component->GiveAbility(FGameplayAbilitySpec()).IsValid()) << "a spec without an ability grants nothing";
+}
+
+TEST_F(ZRStandIn_AbilitySystem, InstancesStartFromTheClassDefaults)
+{
+	UZRTestAbility* Defaults = UZRTestAbility::StaticClass()->GetDefaultObject<UZRTestAbility>();
+	const float Original = Defaults->Duration;
+	Defaults->Duration = 3.0f;
+	Give(UZRTestAbility::StaticClass());
+	Defaults->Duration = Original;
+	EXPECT_EQ(static_cast<UZRTestAbility*>(InstanceOf(UZRTestAbility::StaticClass()))->Duration, 3.0f) << "settings made on the class defaults reach the instance";
+}
+
+TEST_F(ZRStandIn_AbilitySystem, SpecsAreFoundByTheirExactClassOnly)
+{
+	Give(UZRTestAbility::StaticClass());
+	EXPECT_NE(Component->FindAbilitySpecFromClass(UZRTestAbility::StaticClass()), nullptr);
+	EXPECT_EQ(Component->FindAbilitySpecFromClass(UZRTestInstantAbility::StaticClass()), nullptr) << "a subclass was not granted";
+	EXPECT_EQ(Component->FindAbilitySpecFromClass(nullptr), nullptr);
+	EXPECT_FALSE(Component->TryActivateAbilityByClass(UZRTestInstantAbility::StaticClass(), true));
+	EXPECT_TRUE(Ended.empty());
+}
+
+TEST_F(ZRStandIn_AbilitySystem, AnAbilityEndingInsideItsActivationIsBroadcastBeforeTheCallReturns)
+{
+	Give(UZRTestInstantAbility::StaticClass());
+	UGameplayAbility* Instance = InstanceOf(UZRTestInstantAbility::StaticClass());
+	Component->AbilityEndedCallbacks.AddLambda([Instance, this](UGameplayAbility*) {
+		EXPECT_FALSE(Instance->IsActive()) << "listeners hear the end of an ability that is no longer active";
+		EXPECT_TRUE(CanActivate(UZRTestInstantAbility::StaticClass())) << "and may activate it again";
+	});
+
+	EXPECT_TRUE(Component->TryActivateAbilityByClass(UZRTestInstantAbility::StaticClass(), true)) << "an activation that ended at once still succeeded";
+	EXPECT_EQ(Ended, std::vector<UGameplayAbility*>{Instance}) << "one broadcast, with the instance";
+	EXPECT_FALSE(Component->FindAbilitySpecFromClass(UZRTestInstantAbility::StaticClass())->IsActive());
+}
+
+TEST_F(ZRStandIn_AbilitySystem, ARunningAbilityCannotStartAgainUntilItEnds)
+{
+	Give(UZRTestAbility::StaticClass());
+	UZRTestAbility* Instance = static_cast<UZRTestAbility*>(InstanceOf(UZRTestAbility::StaticClass()));
+	ASSERT_TRUE(Component->TryActivateAbilityByClass(UZRTestAbility::StaticClass(), true));
+	EXPECT_TRUE(Instance->IsActive());
+	EXPECT_TRUE(Component->FindAbilitySpecFromClass(UZRTestAbility::StaticClass())->IsActive());
+	EXPECT_FALSE(CanActivate(UZRTestAbility::StaticClass()));
+	EXPECT_FALSE(Component->TryActivateAbilityByClass(UZRTestAbility::StaticClass(), true));
+	TestWorld.Tick(10);
+	EXPECT_TRUE(Instance->IsActive()) << "without a duration the ability runs until it is ended";
+	EXPECT_TRUE(Ended.empty());
+
+	Instance->EndNow();
+	EXPECT_EQ(Ended, std::vector<UGameplayAbility*>{Instance});
+	EXPECT_TRUE(CanActivate(UZRTestAbility::StaticClass()));
+	Instance->EndNow();
+	EXPECT_EQ(Ended.size(), 1u) << "ending an ability that is not active is not an end";
+}
+
+namespace
+{
+	struct FCancelCase
+	{
+		std::string Name;
+		std::function<void(UAbilitySystemComponent&, FGameplayAbilitySpecHandle)> Cancel;
+	};
+
+	class ZRStandIn_AbilitySystemCancels : public ZRStandIn_AbilitySystem, public testing::WithParamInterface<FCancelCase>
+	{
+	};
+}
+
+TEST_P(ZRStandIn_AbilitySystemCancels, EndTheActivationAndBroadcastIt)
+{
+	const FGameplayAbilitySpecHandle Handle = Give(UZRTestAbility::StaticClass());
+	UGameplayAbility* Instance = InstanceOf(UZRTestAbility::StaticClass());
+	ASSERT_TRUE(Component->TryActivateAbilityByClass(UZRTestAbility::StaticClass(), true));
+
+	GetParam().Cancel(*Component, Handle);
+	EXPECT_FALSE(Instance->IsActive());
+	EXPECT_EQ(Ended, std::vector<UGameplayAbility*>{Instance}) << "a cancel is an end too";
+	EXPECT_TRUE(CanActivate(UZRTestAbility::StaticClass()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ZRStandIn_AbilitySystemCancels,
+	testing::ValuesIn(std::vector<FCancelCase>{
+		{"ByHandle", [](UAbilitySystemComponent& Component, FGameplayAbilitySpecHandle Handle) { Component.CancelAbilityHandle(Handle); }},
+		{"ByAbility", [](UAbilitySystemComponent& Component, FGameplayAbilitySpecHandle) { Component.CancelAbility(UZRTestAbility::StaticClass()->GetDefaultObject<UGameplayAbility>()); }},
+		{"All", [](UAbilitySystemComponent& Component, FGameplayAbilitySpecHandle) { Component.CancelAllAbilities(); }},
+	}),
+	[](const testing::TestParamInfo<FCancelCase>& Info) { return Info.param.Name; });
+
+TEST_F(ZRStandIn_AbilitySystem, CancellingAllSkipsTheIgnoredAndTheIdle)
+{
+	Give(UZRTestAbility::StaticClass());
+	Give(UZRTestTimedAbility::StaticClass());
+	UGameplayAbility* Ignored = InstanceOf(UZRTestAbility::StaticClass());
+	ASSERT_TRUE(Component->TryActivateAbilityByClass(UZRTestAbility::StaticClass(), true));
+	Component->CancelAllAbilities(Ignored);
+	EXPECT_TRUE(Ignored->IsActive());
+	EXPECT_TRUE(Ended.empty()) << "the timed ability was not running, so there was nothing to end";
+}
+
+TEST_F(ZRStandIn_AbilitySystem, ATimedAbilityEndsAndCoolsDownOnTheWorldClock)
+{
+	Give(UZRTestTimedAbility::StaticClass());
+	UGameplayAbility* Instance = InstanceOf(UZRTestTimedAbility::StaticClass());
+	const FGameplayAbilityActorInfo* ActorInfo = Component->AbilityActorInfo.Get();
+	ASSERT_TRUE(Component->TryActivateAbilityByClass(UZRTestTimedAbility::StaticClass(), true));
+	EXPECT_EQ(Instance->GetCooldownTimeRemaining(ActorInfo), 1.0f) << "the cooldown starts with the activation";
+
+	TickSeconds(0.25f);
+	EXPECT_TRUE(Instance->IsActive());
+	EXPECT_TRUE(Ended.empty());
+	TickSeconds(0.25f);
+	EXPECT_FALSE(Instance->IsActive()) << "the activation lasts half a second";
+	EXPECT_EQ(Ended, std::vector<UGameplayAbility*>{Instance});
+
+	EXPECT_FALSE(CanActivate(UZRTestTimedAbility::StaticClass())) << "ended but still cooling down";
+	EXPECT_EQ(Instance->GetCooldownTimeRemaining(ActorInfo), 0.5f);
+	EXPECT_FALSE(Component->TryActivateAbilityByClass(UZRTestTimedAbility::StaticClass(), true));
+	TickSeconds(0.5f);
+	EXPECT_EQ(Instance->GetCooldownTimeRemaining(ActorInfo), 0.0f);
+	EXPECT_TRUE(CanActivate(UZRTestTimedAbility::StaticClass())) << "ready once the cooldown has run out";
+}
+
+TEST_F(ZRStandIn_AbilitySystem, TheCostMustBeAffordableAndIsPaidOnActivation)
+{
+	const FGameplayAttribute Mana = UZRTestAttributeSet::GetManaAttribute();
+	Give(UZRTestCostAbility::StaticClass());
+	Component->SetNumericAttributeBase(Mana, 25.0f);
+
+	EXPECT_TRUE(Component->TryActivateAbilityByClass(UZRTestCostAbility::StaticClass(), true));
+	EXPECT_EQ(Component->GetNumericAttribute(Mana), 15.0f);
+	EXPECT_EQ(Component->GetNumericAttributeBase(Mana), 15.0f);
+	Component->SetNumericAttributeBase(Mana, 10.0f);
+	EXPECT_TRUE(CanActivate(UZRTestCostAbility::StaticClass())) << "exactly the cost is enough";
+	EXPECT_TRUE(Component->TryActivateAbilityByClass(UZRTestCostAbility::StaticClass(), true));
+	EXPECT_EQ(Component->GetNumericAttribute(Mana), 0.0f);
+
+	EXPECT_FALSE(CanActivate(UZRTestCostAbility::StaticClass()));
+	EXPECT_FALSE(Component->TryActivateAbilityByClass(UZRTestCostAbility::StaticClass(), true));
+	EXPECT_EQ(Component->GetNumericAttribute(Mana), 0.0f) << "a refused activation pays nothing";
+	EXPECT_EQ(Ended.size(), 2u);
+}
+
+TEST(ZRStandIn_AbilitySystemCost, ACostInAnAttributeTheComponentLacksCannotBePaid)
+{
+	FZRTestWorld TestWorld;
+	UAbilitySystemComponent* Component = nullptr;
+	TestWorld.SpawnActorWithAbilitySystem(&Component);
+	Component->GiveAbility(FGameplayAbilitySpec(UZRTestCostAbility::StaticClass()));
+	EXPECT_FALSE(Component->TryActivateAbilityByClass(UZRTestCostAbility::StaticClass(), true));
+}
+
+namespace
+{
+	struct FTagRequirementCase
+	{
+		std::string Name;
+		std::vector<const char*> Owned;
+		bool bExpectedCanActivate;
+	};
+
+	class ZRStandIn_AbilitySystemTagRequirements : public ZRStandIn_AbilitySystem, public testing::WithParamInterface<FTagRequirementCase>
+	{
+	};
+}
+
+TEST_P(ZRStandIn_AbilitySystemTagRequirements, GateTheActivation)
+{
+	const FTagRequirementCase& Case = GetParam();
+	for (const char* Name : Case.Owned)
+	{
+		Component->AddLooseGameplayTag(FGameplayTag::RequestGameplayTag(FName(Name)));
+	}
+	Give(UZRTestTaggedAbility::StaticClass());
+	EXPECT_EQ(CanActivate(UZRTestTaggedAbility::StaticClass()), Case.bExpectedCanActivate);
+	EXPECT_EQ(Component->TryActivateAbilityByClass(UZRTestTaggedAbility::StaticClass(), true), Case.bExpectedCanActivate);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ZRStandIn_AbilitySystemTagRequirements,
+	testing::ValuesIn(std::vector<FTagRequirementCase>{
+		{"RequiredTagMissing", {}, false},
+		{"RequiredTagOwned", {"State.Armed"}, true},
+		{"ChildOfRequiredTagOwned", {"State.Armed.Left"}, true},
+		{"BlockedTagOwned", {"State.Armed", "Status.Stunned"}, false},
+		{"ChildOfBlockedTagOwned", {"State.Armed", "Status.Stunned.Hard"}, false},
+		{"ParentOfBlockedTagOwned", {"State.Armed", "Status"}, true},
+	}),
+	[](const testing::TestParamInfo<FTagRequirementCase>& Info) { return Info.param.Name; });
+
+TEST_F(ZRStandIn_AbilitySystem, AnAbilityOutlivingItsComponentEndsWithoutABroadcast)
+{
+	Give(UZRTestTimedAbility::StaticClass());
+	UGameplayAbility* Instance = InstanceOf(UZRTestTimedAbility::StaticClass());
+	ASSERT_TRUE(Component->TryActivateAbilityByClass(UZRTestTimedAbility::StaticClass(), true));
+	Component->DestroyComponent();
+	EXPECT_TRUE(Instance->IsActive()) << "destroying the component does not end what runs";
+
+	CollectGarbage();
+	TickSeconds(0.5f);
+	EXPECT_FALSE(Instance->IsActive());
+	EXPECT_TRUE(Ended.empty()) << "a component that is gone broadcasts nothing";
+}
