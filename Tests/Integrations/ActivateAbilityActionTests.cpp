@@ -3,11 +3,11 @@
 #include "AbilitySystemComponent.h"
 #include "GameFramework/Actor.h"
 #include "GameplayAbilitySpec.h"
+#include "Tickable.h"
 #include "ZRTestAbilities.h"
 #include "ZRTestAction.h"
 #include "ZRTestActivateAbilityAction.h"
 #include "ZRTestConsideration.h"
-#include "Tickable.h"
 #include "ZRTestWorld.h"
 
 #include <gtest/gtest.h>
@@ -181,7 +181,8 @@ TEST_P(ZRIntegrations_ActivateAbilityAction, AFailedActivationFinishesAndLeavesN
 	ASSERT_TRUE(Component->TryActivateAbilityByClass(UZRTestAbility::StaticClass(), true)) << "already running, so the action's activation fails";
 	Action->AbilityClass = UZRTestAbility::StaticClass();
 	int32 BindingsAfterActivation = -1;
-	ActivateOnce([this, &BindingsAfterActivation]() { BindingsAfterActivation = Component->AbilityEndedCallbacks.NumBindings(); });
+	ActivateOnce([this, &BindingsAfterActivation]()
+	             { BindingsAfterActivation = Component->AbilityEndedCallbacks.NumBindings(); });
 	Tick();
 
 	EXPECT_EQ(BindingsAfterActivation, 0) << "the failed activation removes its binding itself, before any deactivation";
@@ -193,7 +194,8 @@ TEST_P(ZRIntegrations_ActivateAbilityAction, AnAbilityThatIsNotGrantedFinishesTh
 {
 	Action->AbilityClass = UZRTestAbility::StaticClass();
 	int32 BindingsAfterActivation = -1;
-	ActivateOnce([this, &BindingsAfterActivation]() { BindingsAfterActivation = Component->AbilityEndedCallbacks.NumBindings(); });
+	ActivateOnce([this, &BindingsAfterActivation]()
+	             { BindingsAfterActivation = Component->AbilityEndedCallbacks.NumBindings(); });
 	Tick();
 	EXPECT_EQ(BindingsAfterActivation, 0);
 	EXPECT_EQ(CountEvents(EKind::Finished), 1);
@@ -273,7 +275,8 @@ TEST_P(ZRIntegrations_ActivateAbilityAction, DeactivationUnbindsAndLeavesTheAbil
 	EXPECT_TRUE(Ability->IsActive()) << "deactivation does not cancel the ability";
 	ExpectIdle(Component);
 
-	TickWith([Ability]() { Ability->EndNow(); });
+	TickWith([Ability]()
+	         { Ability->EndNow(); });
 	EXPECT_FALSE(Ability->IsActive());
 	EXPECT_EQ(CountEvents(EKind::Finished), 0) << "the later end does not reach the action";
 	EXPECT_EQ(CountEvents(EKind::Deactivated), 1);
@@ -287,7 +290,8 @@ TEST_P(ZRIntegrations_ActivateAbilityAction, AComponentDestroyedWhileWaitingOnly
 	ActivateOnce();
 	ASSERT_TRUE(HoldsOnlyTheActionsBinding(Component));
 
-	TickWith([this]() { Component->DestroyComponent(); });
+	TickWith([this]()
+	         { Component->DestroyComponent(); });
 	Tick();
 	EXPECT_TRUE(Action->IsActive()) << "the action waits until the brain deactivates it";
 	EXPECT_EQ(CountEvents(EKind::Finished), 0);
@@ -308,7 +312,8 @@ TEST_P(ZRIntegrations_ActivateAbilityAction, AnotherClassEndingKeepsTheActionAct
 	Action->AbilityClass = UZRTestAbility::StaticClass();
 	ActivateOnce();
 
-	TickWith([this]() { EXPECT_TRUE(Component->TryActivateAbilityByClass(UZRTestUnrelatedAbility::StaticClass(), true)) << "it ends inside its activation"; });
+	TickWith([this]()
+	         { EXPECT_TRUE(Component->TryActivateAbilityByClass(UZRTestUnrelatedAbility::StaticClass(), true)) << "it ends inside its activation"; });
 	EXPECT_TRUE(Action->IsActive());
 	EXPECT_EQ(CountEvents(EKind::Finished), 0);
 	EXPECT_TRUE(HoldsOnlyTheActionsBinding(Component));
@@ -321,7 +326,8 @@ TEST_P(ZRIntegrations_ActivateAbilityAction, ASubclassEndingFinishesTheAction)
 	Action->AbilityClass = UZRTestAbility::StaticClass();
 	ActivateOnce();
 
-	TickWith([this]() { EXPECT_TRUE(Component->TryActivateAbilityByClass(UZRTestInstantAbility::StaticClass(), true)); });
+	TickWith([this]()
+	         { EXPECT_TRUE(Component->TryActivateAbilityByClass(UZRTestInstantAbility::StaticClass(), true)); });
 	EXPECT_EQ(CountEvents(EKind::Finished), 1) << "the end of any ability of the class or a subclass counts";
 	EXPECT_TRUE(InstanceOf(UZRTestAbility::StaticClass())->IsActive()) << "the ability the action started runs on";
 	ExpectIdle(Component);

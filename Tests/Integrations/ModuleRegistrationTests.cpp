@@ -94,6 +94,47 @@ namespace
 		            {"Blackboard", "UBlackboardComponent*", CachedService, {}, "None"},
 		        },
 		    },
+		    {
+		        "ZRGameplayAttributeConsideration",
+		        "ZRConsideration",
+		        BlueprintClass("Scores based on a Gameplay Ability System attribute on the controlled actor's AbilitySystemComponent.\n"
+		                       "The attribute's current value is normalized to 0-1 by dividing it either by a fixed MaxValue or by the value of\n"
+		                       "another attribute (e.g. Health / MaxHealth). Returns 0 if there is no ability system or the attribute is missing."),
+		        {
+		            {"Attribute", "FGameplayAttribute", DesignerSetting, GasSetting("The attribute whose current value is scored."), "None"},
+		            {"bNormalizeByAttribute", "bool", DesignerSetting, GasSetting("If true, the value is divided by MaxAttribute's value (e.g. Health/MaxHealth). If false it is divided by MaxValue."), "False"},
+		            {"MaxAttribute", "FGameplayAttribute", DesignerSetting, {{"Category", "Zandril|GAS"}, {"ToolTip", "The attribute used as the denominator when bNormalizeByAttribute is true."}, {"EditCondition", "bNormalizeByAttribute"}, {"EditConditionHides", "true"}}, "None"},
+		            {"MaxValue", "float", DesignerSetting, {{"Category", "Zandril|GAS"}, {"ToolTip", "The value that maps to a score of 1 when bNormalizeByAttribute is false."}, {"EditCondition", "!bNormalizeByAttribute"}, {"EditConditionHides", "true"}}, "1.0"},
+		            {"bInvert", "bool", DesignerSetting, GasSetting("Invert the score (e.g. to make low health score high)."), "False"},
+		            {"AbilitySystem", "TObjectPtr<UAbilitySystemComponent>", CachedService, {}, "None"},
+		        },
+		    },
+		    {
+		        "ZRCanActivateAbilityConsideration",
+		        "ZRConsideration",
+		        BlueprintClass("Returns 1 when a Gameplay Ability (by class) can currently be activated on the controlled actor's\n"
+		                       "AbilitySystemComponent - i.e. it is granted and passes its cost, cooldown, and activation-tag checks - and 0\n"
+		                       "otherwise. Pair it with a UZRActivateAbilityAction so the brain only picks the action when the ability is ready.\n"
+		                       "Set bInvert to score high when the ability CANNOT be activated (e.g. to pick a different action while on cooldown)."),
+		        {
+		            {"AbilityClass", "TSubclassOf<UGameplayAbility>", DesignerSetting, GasSetting("The gameplay ability class to test. Must be granted to the ability system component."), "None"},
+		            {"bInvert", "bool", DesignerSetting, GasSetting("Invert the result (returns 1 when the ability can NOT be activated)."), "False"},
+		            {"AbilitySystem", "TObjectPtr<UAbilitySystemComponent>", CachedService, {}, "None"},
+		        },
+		    },
+		    {
+		        "ZRActivateAbilityAction",
+		        "ZRAction",
+		        BlueprintClass("Activates a Gameplay Ability (by class) on the controlled actor's AbilitySystemComponent when selected.\n"
+		                       "If bFinishWhenAbilityEnds is true the action stays active until an ability of that class ends; otherwise it finishes\n"
+		                       "as soon as the activation is requested. Finishes immediately if there is no ability system, no class, or activation fails."),
+		        {
+		            {"AbilityClass", "TSubclassOf<UGameplayAbility>", DesignerSetting, GasSetting("The gameplay ability class to activate. Must already be granted to the ability system component."), "None"},
+		            {"bAllowRemoteActivation", "bool", DesignerSetting, GasSetting("Passed through to TryActivateAbilityByClass; allows the activation to be predicted/remotely activated."), "True"},
+		            {"bFinishWhenAbilityEnds", "bool", DesignerSetting, GasSetting("If true, the action remains active until an ability of AbilityClass ends. If false, it finishes right after activating."), "True"},
+		            {"AbilitySystem", "TObjectPtr<UAbilitySystemComponent>", CachedService, {}, "None"},
+		        },
+		    },
 		};
 		return Classes;
 	}

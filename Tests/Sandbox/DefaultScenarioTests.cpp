@@ -31,22 +31,30 @@ namespace
 	{
 		std::vector<FTracedFrame> Frames;
 		std::istringstream Lines(Out);
-		const std::string ChosePrefix = std::string("  ") + Agent + " chose ";
+		// Each brain's block starts with "  <Actor> chose <Option>"; the agent's events are those of its block.
+		const std::string Chose = " chose ";
+		bool bInAgentBlock = false;
 		for (std::string Line; std::getline(Lines, Line);)
 		{
+			const size_t ChoseAt = Line.find(Chose);
 			if (Line.rfind("Frame ", 0) == 0)
 			{
 				Frames.push_back(FTracedFrame{std::stoi(Line.substr(6)), "", {}});
+				bInAgentBlock = false;
 			}
 			else if (Line.rfind("Summary", 0) == 0)
 			{
 				break;
 			}
-			else if (!Frames.empty() && Line.rfind(ChosePrefix, 0) == 0)
+			else if (!Frames.empty() && Line.rfind("  ", 0) == 0 && Line[2] != ' ' && ChoseAt != std::string::npos)
 			{
-				Frames.back().Chosen = Line.substr(ChosePrefix.size());
+				bInAgentBlock = Line.substr(2, ChoseAt - 2) == Agent;
+				if (bInAgentBlock)
+				{
+					Frames.back().Chosen = Line.substr(ChoseAt + Chose.size());
+				}
 			}
-			else if (!Frames.empty() && Line.rfind("    > ", 0) == 0)
+			else if (bInAgentBlock && Line.rfind("    > ", 0) == 0)
 			{
 				Frames.back().BrainEvents.push_back(Line.substr(6));
 			}

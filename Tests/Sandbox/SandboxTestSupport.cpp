@@ -18,7 +18,7 @@ FSandboxResult RunSandbox(const std::vector<std::string>& Args)
 
 std::string WriteTempFile(const std::string& FileName, const std::string& Text)
 {
-	const std::string Path = testing::TempDir() + FileName;
+	std::string Path = testing::TempDir() + FileName;
 	std::ofstream File(Path, std::ios::binary | std::ios::trunc);
 	File << Text;
 	return Path;

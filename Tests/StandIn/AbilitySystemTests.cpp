@@ -32,7 +32,8 @@ namespace
 		{
 			Actor = TestWorld.SpawnActorWithAbilitySystem(&Component);
 			Component->GetOrCreateAttributeSubobject(UZRTestAttributeSet::StaticClass());
-			Component->AbilityEndedCallbacks.AddLambda([this](UGameplayAbility* Ability) { Ended.push_back(Ability); });
+			Component->AbilityEndedCallbacks.AddLambda([this](UGameplayAbility* Ability)
+			                                           { Ended.push_back(Ability); });
 			TestWorld.BeginPlay();
 		}
 
@@ -112,12 +113,13 @@ TEST_P(ZRStandIn_AbilitySystemAttributeReads, ReportWhetherTheComponentHoldsTheA
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ZRStandIn_AbilitySystemAttributeReads,
-	testing::ValuesIn(std::vector<FAttributeReadCase>{
-		{"HeldAttribute", EAttributeChoice::Health, 42.0f, true},
-		{"AttributeOfASetTheComponentLacks", EAttributeChoice::OfMissingSet, 0.0f, false},
-		{"UnsetAttribute", EAttributeChoice::Unset, 0.0f, false},
-	}),
-	[](const testing::TestParamInfo<FAttributeReadCase>& Info) { return Info.param.Name; });
+                         testing::ValuesIn(std::vector<FAttributeReadCase>{
+                             {"HeldAttribute", EAttributeChoice::Health, 42.0f, true},
+                             {"AttributeOfASetTheComponentLacks", EAttributeChoice::OfMissingSet, 0.0f, false},
+                             {"UnsetAttribute", EAttributeChoice::Unset, 0.0f, false},
+                         }),
+                         [](const testing::TestParamInfo<FAttributeReadCase>& Info)
+                         { return Info.param.Name; });
 
 TEST_F(ZRStandIn_AbilitySystem, SettingTheBaseMovesTheCurrentValueAndNeedsTheSet)
 {
@@ -204,18 +206,18 @@ TEST_P(ZRStandIn_GameplayAttributeText, RoundTrips)
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, ZRStandIn_GameplayAttributeText,
-	testing::ValuesIn(std::vector<FAttributeTextCase>{
-		{"ZRTestAttributeSet.Health", "ZRTestAttributeSet.Health"},
-		{"/Script/ZRTestTypes.ZRTestAttributeSet.MaxHealth", "ZRTestAttributeSet.MaxHealth"},
-		{"ZRTestOtherAttributeSet.Stamina", "ZRTestOtherAttributeSet.Stamina"},
-		{"None", "None"},
-		{"ZRTestAttributeSet.PlainNumber", ""},
-		{"ZRTestAttributeSet.Nothing", ""},
-		{"NoSuchSet.Health", ""},
-		{"ZRTestAbility.CostAttribute", ""},
-		{"Health", ""},
-		{"", ""},
-	}));
+                         testing::ValuesIn(std::vector<FAttributeTextCase>{
+                             {"ZRTestAttributeSet.Health", "ZRTestAttributeSet.Health"},
+                             {"/Script/ZRTestTypes.ZRTestAttributeSet.MaxHealth", "ZRTestAttributeSet.MaxHealth"},
+                             {"ZRTestOtherAttributeSet.Stamina", "ZRTestOtherAttributeSet.Stamina"},
+                             {"None", "None"},
+                             {"ZRTestAttributeSet.PlainNumber", ""},
+                             {"ZRTestAttributeSet.Nothing", ""},
+                             {"NoSuchSet.Health", ""},
+                             {"ZRTestAbility.CostAttribute", ""},
+                             {"Health", ""},
+                             {"", ""},
+                         }));
 
 TEST_F(ZRStandIn_AbilitySystem, GivingInstancesTheAbilityOncePerActor)
 {
@@ -235,14 +237,27 @@ TEST_F(ZRStandIn_AbilitySystem, GivingInstancesTheAbilityOncePerActor)
 	EXPECT_FALSE(Component->GiveAbility(FGameplayAbilitySpec()).IsValid()) << "a spec without an ability grants nothing";
 }
 
-TEST_F(ZRStandIn_AbilitySystem, InstancesStartFromTheClassDefaults)
+TEST_F(ZRStandIn_AbilitySystem, TheInstanceTakesTheSettingsOfTheGrantedObject)
 {
-	UZRTestAbility* Defaults = UZRTestAbility::StaticClass()->GetDefaultObject<UZRTestAbility>();
-	const float Original = Defaults->Duration;
-	Defaults->Duration = 3.0f;
-	Give(UZRTestAbility::StaticClass());
-	Defaults->Duration = Original;
-	EXPECT_EQ(static_cast<UZRTestAbility*>(InstanceOf(UZRTestAbility::StaticClass()))->Duration, 3.0f) << "settings made on the class defaults reach the instance";
+	UZRTestAbility* Template = NewObject<UZRTestAbility>(Actor);
+	Template->Duration = 0.5f;
+	const FProperty* OwnedTags = UZRTestAbility::StaticClass()->FindPropertyByName(FName("ActivationOwnedTags"));
+	ASSERT_NE(OwnedTags->ImportText_InContainer("(State.Casting)", Template, Template, PPF_None), nullptr);
+	Component->GiveAbility(FGameplayAbilitySpec(Template));
+
+	UZRTestAbility* Instance = static_cast<UZRTestAbility*>(InstanceOf(UZRTestAbility::StaticClass()));
+	ASSERT_NE(Instance, Template);
+	EXPECT_EQ(Instance->Duration, 0.5f);
+	EXPECT_EQ(UZRTestAbility::StaticClass()->GetDefaultObject<UZRTestAbility>()->Duration, -1.0f) << "the class defaults are left alone";
+
+	const FGameplayTag Casting = FGameplayTag::RequestGameplayTag(FName("State.Casting"));
+	ASSERT_TRUE(Component->TryActivateAbilityByClass(UZRTestAbility::StaticClass(), true));
+	EXPECT_TRUE(Component->HasMatchingGameplayTag(Casting)) << "the activation owned tags are the component's while it runs";
+	Component->AbilityEndedCallbacks.AddLambda([this, Casting](UGameplayAbility*)
+	                                           { EXPECT_FALSE(Component->HasMatchingGameplayTag(Casting)) << "and are gone before the end is told"; });
+	TickSeconds(0.5f);
+	EXPECT_FALSE(Instance->IsActive());
+	EXPECT_EQ(Ended.size(), 1u);
 }
 
 TEST_F(ZRStandIn_AbilitySystem, SpecsAreFoundByTheirExactClassOnly)
@@ -259,10 +274,10 @@ TEST_F(ZRStandIn_AbilitySystem, AnAbilityEndingInsideItsActivationIsBroadcastBef
 {
 	Give(UZRTestInstantAbility::StaticClass());
 	UGameplayAbility* Instance = InstanceOf(UZRTestInstantAbility::StaticClass());
-	Component->AbilityEndedCallbacks.AddLambda([Instance, this](UGameplayAbility*) {
+	Component->AbilityEndedCallbacks.AddLambda([Instance, this](UGameplayAbility*)
+	                                           {
 		EXPECT_FALSE(Instance->IsActive()) << "listeners hear the end of an ability that is no longer active";
-		EXPECT_TRUE(CanActivate(UZRTestInstantAbility::StaticClass())) << "and may activate it again";
-	});
+		EXPECT_TRUE(CanActivate(UZRTestInstantAbility::StaticClass())) << "and may activate it again"; });
 
 	EXPECT_TRUE(Component->TryActivateAbilityByClass(UZRTestInstantAbility::StaticClass(), true)) << "an activation that ended at once still succeeded";
 	EXPECT_EQ(Ended, std::vector<UGameplayAbility*>{Instance}) << "one broadcast, with the instance";
@@ -315,12 +330,16 @@ TEST_P(ZRStandIn_AbilitySystemCancels, EndTheActivationAndBroadcastIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ZRStandIn_AbilitySystemCancels,
-	testing::ValuesIn(std::vector<FCancelCase>{
-		{"ByHandle", [](UAbilitySystemComponent& Component, FGameplayAbilitySpecHandle Handle) { Component.CancelAbilityHandle(Handle); }},
-		{"ByAbility", [](UAbilitySystemComponent& Component, FGameplayAbilitySpecHandle) { Component.CancelAbility(UZRTestAbility::StaticClass()->GetDefaultObject<UGameplayAbility>()); }},
-		{"All", [](UAbilitySystemComponent& Component, FGameplayAbilitySpecHandle) { Component.CancelAllAbilities(); }},
-	}),
-	[](const testing::TestParamInfo<FCancelCase>& Info) { return Info.param.Name; });
+                         testing::ValuesIn(std::vector<FCancelCase>{
+                             {"ByHandle", [](UAbilitySystemComponent& Component, FGameplayAbilitySpecHandle Handle)
+                              { Component.CancelAbilityHandle(Handle); }},
+                             {"ByAbility", [](UAbilitySystemComponent& Component, FGameplayAbilitySpecHandle)
+                              { Component.CancelAbility(UZRTestAbility::StaticClass()->GetDefaultObject<UGameplayAbility>()); }},
+                             {"All", [](UAbilitySystemComponent& Component, FGameplayAbilitySpecHandle)
+                              { Component.CancelAllAbilities(); }},
+                         }),
+                         [](const testing::TestParamInfo<FCancelCase>& Info)
+                         { return Info.param.Name; });
 
 TEST_F(ZRStandIn_AbilitySystem, CancellingAllSkipsTheIgnoredAndTheIdle)
 {
@@ -412,15 +431,16 @@ TEST_P(ZRStandIn_AbilitySystemTagRequirements, GateTheActivation)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ZRStandIn_AbilitySystemTagRequirements,
-	testing::ValuesIn(std::vector<FTagRequirementCase>{
-		{"RequiredTagMissing", {}, false},
-		{"RequiredTagOwned", {"State.Armed"}, true},
-		{"ChildOfRequiredTagOwned", {"State.Armed.Left"}, true},
-		{"BlockedTagOwned", {"State.Armed", "Status.Stunned"}, false},
-		{"ChildOfBlockedTagOwned", {"State.Armed", "Status.Stunned.Hard"}, false},
-		{"ParentOfBlockedTagOwned", {"State.Armed", "Status"}, true},
-	}),
-	[](const testing::TestParamInfo<FTagRequirementCase>& Info) { return Info.param.Name; });
+                         testing::ValuesIn(std::vector<FTagRequirementCase>{
+                             {"RequiredTagMissing", {}, false},
+                             {"RequiredTagOwned", {"State.Armed"}, true},
+                             {"ChildOfRequiredTagOwned", {"State.Armed.Left"}, true},
+                             {"BlockedTagOwned", {"State.Armed", "Status.Stunned"}, false},
+                             {"ChildOfBlockedTagOwned", {"State.Armed", "Status.Stunned.Hard"}, false},
+                             {"ParentOfBlockedTagOwned", {"State.Armed", "Status"}, true},
+                         }),
+                         [](const testing::TestParamInfo<FTagRequirementCase>& Info)
+                         { return Info.param.Name; });
 
 TEST_F(ZRStandIn_AbilitySystem, AnAbilityOutlivingItsComponentEndsWithoutABroadcast)
 {

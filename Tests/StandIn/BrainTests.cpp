@@ -58,6 +58,13 @@ TEST_P(ZRStandIn_Brain, FinishedTwiceDeactivatesOnce)
 	EXPECT_EQ(Action->NumDeactivations, GetParam() == EZRDeactivationTiming::InsideFinished ? 1 : 0);
 	TestWorld.Tick();
 	EXPECT_EQ(Action->NumDeactivations, 1);
+
+	int32 NumFinished = 0;
+	for (const FZRBrainEvent& Event : Brain->GetLastFrame().Events)
+	{
+		NumFinished += Event.Kind == FZRBrainEvent::EKind::Finished ? 1 : 0;
+	}
+	EXPECT_EQ(NumFinished, 1) << "a Finished between frames is recorded, once, with the next frame";
 }
 
 TEST_P(ZRStandIn_Brain, ATickingActionTicksOnlyWhileActive)

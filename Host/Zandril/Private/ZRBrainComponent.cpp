@@ -122,8 +122,8 @@ float UZRBrainComponent::ScoreOption(int32 OptionIndex)
 void UZRBrainComponent::TickComponent(float DeltaTime)
 {
 	Super::TickComponent(DeltaTime);
-	CurrentFrame = FZRBrainFrameRecord();
-	CurrentFrame.Frame = FrameCounter++;
+	// Events since the last frame ended (a Finished from outside the frame) stay in this record.
+	CurrentFrame.Frame = FrameCounter;
 
 	for (int32 Index = 0; Index < Options.Num(); ++Index)
 	{
@@ -193,6 +193,8 @@ void UZRBrainComponent::OnWorldTickEnd(UWorld* World, float /*DeltaSeconds*/)
 		DeactivateAction(Active, TEXT("finished"));
 	}
 	LastFrame = CurrentFrame;
+	CurrentFrame = FZRBrainFrameRecord();
+	++FrameCounter;
 }
 
 void UZRBrainComponent::Record(FZRBrainEvent::EKind Kind, const UZRAction* Action, const TCHAR* Reason)

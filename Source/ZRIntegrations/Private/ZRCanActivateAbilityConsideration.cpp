@@ -9,7 +9,7 @@
 #include "ZRAbilitySystemCache.h"
 
 UZRCanActivateAbilityConsideration::UZRCanActivateAbilityConsideration(const FObjectInitializer& ObjectInitializer)
-	: Super(ObjectInitializer)
+    : Super(ObjectInitializer)
 {
 }
 

@@ -7,7 +7,7 @@
 #include "ZRAbilitySystemCache.h"
 
 UZRGameplayAttributeConsideration::UZRGameplayAttributeConsideration(const FObjectInitializer& ObjectInitializer)
-	: Super(ObjectInitializer)
+    : Super(ObjectInitializer)
 {
 }
 

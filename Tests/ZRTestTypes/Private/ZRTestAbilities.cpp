@@ -5,7 +5,7 @@
 #include "ZRTestAttributeSet.h"
 
 UZRTestAbility::UZRTestAbility(const FObjectInitializer& ObjectInitializer)
-	: Super(ObjectInitializer)
+    : Super(ObjectInitializer)
 {
 }
 
@@ -54,20 +54,20 @@ double UZRTestAbility::GetWorldTime() const
 }
 
 UZRTestInstantAbility::UZRTestInstantAbility(const FObjectInitializer& ObjectInitializer)
-	: Super(ObjectInitializer)
+    : Super(ObjectInitializer)
 {
 	Duration = 0.0f;
 }
 
 UZRTestTimedAbility::UZRTestTimedAbility(const FObjectInitializer& ObjectInitializer)
-	: Super(ObjectInitializer)
+    : Super(ObjectInitializer)
 {
 	Duration = 0.5f;
 	CooldownDuration = 1.0f;
 }
 
 UZRTestCostAbility::UZRTestCostAbility(const FObjectInitializer& ObjectInitializer)
-	: Super(ObjectInitializer)
+    : Super(ObjectInitializer)
 {
 	Duration = 0.0f;
 	CostAttribute = UZRTestAttributeSet::GetManaAttribute();
@@ -75,7 +75,7 @@ UZRTestCostAbility::UZRTestCostAbility(const FObjectInitializer& ObjectInitializ
 }
 
 UZRTestTaggedAbility::UZRTestTaggedAbility(const FObjectInitializer& ObjectInitializer)
-	: Super(ObjectInitializer)
+    : Super(ObjectInitializer)
 {
 	Duration = 0.0f;
 	ActivationRequiredTags.AddTag(FGameplayTag::RequestGameplayTag(FName("State.Armed")));
@@ -83,7 +83,7 @@ UZRTestTaggedAbility::UZRTestTaggedAbility(const FObjectInitializer& ObjectIniti
 }
 
 UZRTestUnrelatedAbility::UZRTestUnrelatedAbility(const FObjectInitializer& ObjectInitializer)
-	: Super(ObjectInitializer)
+    : Super(ObjectInitializer)
 {
 }
 

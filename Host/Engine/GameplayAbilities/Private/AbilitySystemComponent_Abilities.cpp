@@ -7,7 +7,7 @@
 
 namespace
 {
-	/** Instances start from their class defaults, as the engine initialises an object from its archetype. */
+	/** An instance starts from the spec's ability object, as the engine initialises an object from its archetype. */
 	void CopyPropertiesFrom(const UObject* Source, UObject* Target)
 	{
 		for (TFieldIterator<FProperty> It(Source->GetClass()); It; ++It)
@@ -54,7 +54,8 @@ FGameplayAbilitySpec* UAbilitySystemComponent::FindAbilitySpecFromClass(TSubclas
 	}
 	// The specs are the component's own; a const look-up hands them out for the caller to use, as the engine's does.
 	TArray<FGameplayAbilitySpec>& Items = const_cast<FGameplayAbilitySpecContainer&>(ActivatableAbilities).Items;
-	return Items.FindByPredicate([Wanted](const FGameplayAbilitySpec& Spec) { return Spec.Ability && Spec.Ability->GetClass() == Wanted; });
+	return Items.FindByPredicate([Wanted](const FGameplayAbilitySpec& Spec)
+	                             { return Spec.Ability && Spec.Ability->GetClass() == Wanted; });
 }
 
 FGameplayAbilitySpec* UAbilitySystemComponent::FindAbilitySpecFromHandle(FGameplayAbilitySpecHandle Handle) const
@@ -64,7 +65,8 @@ FGameplayAbilitySpec* UAbilitySystemComponent::FindAbilitySpecFromHandle(FGamepl
 		return nullptr;
 	}
 	TArray<FGameplayAbilitySpec>& Items = const_cast<FGameplayAbilitySpecContainer&>(ActivatableAbilities).Items;
-	return Items.FindByPredicate([Handle](const FGameplayAbilitySpec& Spec) { return Spec.Handle == Handle; });
+	return Items.FindByPredicate([Handle](const FGameplayAbilitySpec& Spec)
+	                             { return Spec.Handle == Handle; });
 }
 
 bool UAbilitySystemComponent::TryActivateAbilityByClass(TSubclassOf<UGameplayAbility> InAbilityToActivate, bool bAllowRemoteActivation)
@@ -76,8 +78,12 @@ bool UAbilitySystemComponent::TryActivateAbilityByClass(TSubclassOf<UGameplayAbi
 bool UAbilitySystemComponent::TryActivateAbility(FGameplayAbilitySpecHandle AbilityToActivate, bool /*bAllowRemoteActivation*/)
 {
 	FGameplayAbilitySpec* Spec = FindAbilitySpecFromHandle(AbilityToActivate);
+	if (!Spec)
+	{
+		return false;
+	}
 	const FGameplayAbilityActorInfo* ActorInfo = AbilityActorInfo.Get();
-	UGameplayAbility* Instance = Spec ? Spec->GetPrimaryInstance() : nullptr;
+	UGameplayAbility* Instance = Spec->GetPrimaryInstance();
 	if (!IsValid(Instance) || !ActorInfo || !Instance->CanActivateAbility(AbilityToActivate, ActorInfo, nullptr, nullptr, nullptr))
 	{
 		return false;

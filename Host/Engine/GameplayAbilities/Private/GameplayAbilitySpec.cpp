@@ -3,15 +3,15 @@
 #include "Abilities/GameplayAbility.h"
 
 FGameplayAbilitySpec::FGameplayAbilitySpec(TSubclassOf<UGameplayAbility> InAbilityClass, int32 InLevel, int32 InInputID, UObject* InSourceObject)
-	: FGameplayAbilitySpec(InAbilityClass.GetDefaultObject(), InLevel, InInputID, InSourceObject)
+    : FGameplayAbilitySpec(InAbilityClass.GetDefaultObject(), InLevel, InInputID, InSourceObject)
 {
 }
 
 FGameplayAbilitySpec::FGameplayAbilitySpec(UGameplayAbility* InAbility, int32 InLevel, int32 InInputID, UObject* InSourceObject)
-	: Ability(InAbility)
-	, Level(InLevel)
-	, InputID(InInputID)
-	, SourceObject(InSourceObject)
+    : Ability(InAbility)
+    , Level(InLevel)
+    , InputID(InInputID)
+    , SourceObject(InSourceObject)
 {
 	Handle.GenerateNewHandle();
 }

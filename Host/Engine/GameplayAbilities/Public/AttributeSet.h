@@ -20,8 +20,8 @@ struct GAMEPLAYABILITIES_API FGameplayAttributeData
 
 	FGameplayAttributeData() = default;
 	FGameplayAttributeData(float DefaultValue)
-		: BaseValue(DefaultValue)
-		, CurrentValue(DefaultValue)
+	    : BaseValue(DefaultValue)
+	    , CurrentValue(DefaultValue)
 	{
 	}
 
@@ -96,28 +96,28 @@ public:
 };
 
 // The engine's helpers for attribute set members, as attribute sets declare them.
-#define GAMEPLAYATTRIBUTE_PROPERTY_GETTER(ClassName, PropertyName) \
-	static FGameplayAttribute Get##PropertyName##Attribute() \
-	{ \
+#define GAMEPLAYATTRIBUTE_PROPERTY_GETTER(ClassName, PropertyName)                                     \
+	static FGameplayAttribute Get##PropertyName##Attribute()                                           \
+	{                                                                                                  \
 		return FGameplayAttribute(ClassName::StaticClass()->FindPropertyByName(FName(#PropertyName))); \
 	}
 
 #define GAMEPLAYATTRIBUTE_VALUE_GETTER(PropertyName) \
-	float Get##PropertyName() const \
-	{ \
-		return PropertyName.GetCurrentValue(); \
+	float Get##PropertyName() const                  \
+	{                                                \
+		return PropertyName.GetCurrentValue();       \
 	}
 
 #define GAMEPLAYATTRIBUTE_VALUE_SETTER(PropertyName) \
-	void Set##PropertyName(float NewVal) \
-	{ \
-		PropertyName.SetBaseValue(NewVal); \
-		PropertyName.SetCurrentValue(NewVal); \
+	void Set##PropertyName(float NewVal)             \
+	{                                                \
+		PropertyName.SetBaseValue(NewVal);           \
+		PropertyName.SetCurrentValue(NewVal);        \
 	}
 
 #define GAMEPLAYATTRIBUTE_VALUE_INITTER(PropertyName) \
-	void Init##PropertyName(float NewVal) \
-	{ \
-		PropertyName.SetBaseValue(NewVal); \
-		PropertyName.SetCurrentValue(NewVal); \
+	void Init##PropertyName(float NewVal)             \
+	{                                                 \
+		PropertyName.SetBaseValue(NewVal);            \
+		PropertyName.SetCurrentValue(NewVal);         \
 	}

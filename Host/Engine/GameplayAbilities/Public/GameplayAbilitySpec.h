@@ -11,9 +11,10 @@
 class UGameplayAbility;
 
 /**
- * An ability as granted to a component. Ability is the class default object; the object that
- * runs the ability's activations is the spec's one instance (the host build instances every
- * ability once per actor).
+ * An ability as granted to a component. Ability is the class default object, or another object of
+ * the class whose settings the grant should carry; the object that runs the ability's activations
+ * is the spec's one instance, made from Ability (the host build instances every ability once per
+ * actor).
  */
 USTRUCT(BlueprintType)
 struct GAMEPLAYABILITIES_API FGameplayAbilitySpec

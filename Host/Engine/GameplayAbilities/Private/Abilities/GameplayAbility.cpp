@@ -4,7 +4,7 @@
 #include "GameFramework/Actor.h"
 
 UGameplayAbility::UGameplayAbility(const FObjectInitializer& ObjectInitializer)
-	: Super(ObjectInitializer)
+    : Super(ObjectInitializer)
 {
 }
 
@@ -115,11 +115,15 @@ void UGameplayAbility::CallActivateAbility(const FGameplayAbilitySpecHandle Hand
 	ActivateAbility(Handle, ActorInfo, ActivationInfo);
 }
 
-void UGameplayAbility::PreActivate(const FGameplayAbilitySpecHandle Handle, const FGameplayAbilityActorInfo* /*ActorInfo*/, const FGameplayAbilityActivationInfo ActivationInfo)
+void UGameplayAbility::PreActivate(const FGameplayAbilitySpecHandle Handle, const FGameplayAbilityActorInfo* ActorInfo, const FGameplayAbilityActivationInfo ActivationInfo)
 {
 	bIsActive = true;
 	CurrentSpecHandle = Handle;
 	CurrentActivationInfo = ActivationInfo;
+	if (UAbilitySystemComponent* Component = GetComponent(ActorInfo))
+	{
+		Component->AddLooseGameplayTags(ActivationOwnedTags);
+	}
 }
 
 void UGameplayAbility::ActivateAbility(const FGameplayAbilitySpecHandle /*Handle*/, const FGameplayAbilityActorInfo* /*ActorInfo*/, const FGameplayAbilityActivationInfo /*ActivationInfo*/)
@@ -142,6 +146,7 @@ void UGameplayAbility::EndAbility(const FGameplayAbilitySpecHandle Handle, const
 	// A component that is gone has no one left to tell.
 	if (UAbilitySystemComponent* Component = GetComponent(ActorInfo))
 	{
+		Component->RemoveLooseGameplayTags(ActivationOwnedTags);
 		Component->NotifyAbilityEnded(Handle, this, bWasCancelled);
 	}
 }

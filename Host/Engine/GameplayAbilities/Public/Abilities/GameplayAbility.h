@@ -14,8 +14,8 @@ class UAbilitySystemComponent;
 
 /**
  * Something an actor can do through its ability system component. The component grants it as a
- * spec whose Ability is this class's default object, and runs its activations on one instance per
- * actor. An activation lasts from ActivateAbility until EndAbility or CancelAbility; the base
+ * spec whose Ability is usually this class's default object, and runs its activations on one
+ * instance per actor made from that object. An activation lasts from ActivateAbility until EndAbility or CancelAbility; the base
  * ActivateAbility does nothing, so an ability runs until it is ended.
  *
  * The host build has no gameplay effects: the cost is an amount of one attribute and the cooldown
@@ -63,6 +63,7 @@ public:
 	UAbilitySystemComponent* GetAbilitySystemComponentFromActorInfo() const;
 	AActor* GetAvatarActorFromActorInfo() const;
 
+	const FGameplayTagContainer& GetActivationOwnedTags() const { return ActivationOwnedTags; }
 	const FGameplayTagContainer& GetActivationRequiredTags() const { return ActivationRequiredTags; }
 	const FGameplayTagContainer& GetActivationBlockedTags() const { return ActivationBlockedTags; }
 	const FGameplayAttribute& GetCostAttribute() const { return CostAttribute; }
@@ -73,6 +74,10 @@ protected:
 	virtual void PreActivate(const FGameplayAbilitySpecHandle Handle, const FGameplayAbilityActorInfo* ActorInfo, const FGameplayAbilityActivationInfo ActivationInfo);
 	/** What the ability does; subclasses commit and end it. The base does nothing, so the activation runs on. */
 	virtual void ActivateAbility(const FGameplayAbilitySpecHandle Handle, const FGameplayAbilityActorInfo* ActorInfo, const FGameplayAbilityActivationInfo ActivationInfo);
+
+	/** The component owns these tags while an activation runs. */
+	UPROPERTY(EditDefaultsOnly, Category = "Tags")
+	FGameplayTagContainer ActivationOwnedTags;
 
 	/** The component must own every one of these tags. */
 	UPROPERTY(EditDefaultsOnly, Category = "Tags")

@@ -36,12 +36,12 @@ protected:
 		return Value;
 	}
 
-	/** Returns whether the stored bytes changed. */
+	/** Returns whether the stored value changed. */
 	template <typename T>
 	static bool SetValueInMemory(uint8* MemoryBlock, const T& Value)
 	{
 		static_assert(std::is_trivially_copyable_v<T>, "blackboard values are kept as raw bytes");
-		const bool bChanged = std::memcmp(MemoryBlock, &Value, sizeof(T)) != 0;
+		const bool bChanged = !(GetValueFromMemory<T>(MemoryBlock) == Value);
 		std::memcpy(MemoryBlock, &Value, sizeof(T));
 		return bChanged;
 	}
