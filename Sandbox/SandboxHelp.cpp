@@ -44,6 +44,14 @@ Scenario (JSON):
   Classes are named as registered, without their U prefix. Settings are set by property name;
   a string is the property's import text, booleans, numbers and lists are turned into it.
 
+  Engine systems read keys of their own:
+    actor "abilitySystem": {"attributeSets": {"ZRTestAttributeSet": {"Health": 100}},
+                            "abilities": [{"class": "ZRTestTimedAbility", "settings": {...}}]}
+    actor "blackboard":    {"Safest": "Vector"}
+    root "influenceMaps":  [{"name": "Threat", "area": {"min": [x, y], "max": [x, y]}, "cellSize": 100, "seed": 0}]
+    actor "influence":     {"map": "Threat", "radius": 4, "magnitude": 1.0, "velocity": [x, y, z]}
+    events:                {"frame": 2, "actor": "Mage", "setAttributes": {"ZRTestAttributeSet.Health": 30}}
+
 Exit status: 0 when the scenario played, 2 for bad input (reported with the file and the JSON
 path of the value, before any frame runs), 1 when the sandbox itself fails.
 )";
