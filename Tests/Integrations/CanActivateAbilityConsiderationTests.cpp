@@ -3,8 +3,8 @@
 #include "GameplayAbilitySpec.h"
 #include "GameplayTagContainer.h"
 #include "ZRCanActivateAbilityConsideration.h"
+#include "ZRConsiderationTest.h"
 #include "ZRTestAbilities.h"
-#include "ZRTestAction.h"
 #include "ZRTestAttributeSet.h"
 #include "ZRTestWorld.h"
 
@@ -33,15 +33,13 @@ namespace
 	};
 
 	/** A controlled actor with a component, its brain, one option scored by a can-activate consideration. */
-	class ZRIntegrations_CanActivateAbilityConsideration : public testing::Test
+	class ZRIntegrations_CanActivateAbilityConsideration : public TZRConsiderationTest<UZRCanActivateAbilityConsideration>
 	{
 	protected:
 		void SetUp() override
 		{
-			Actor = TestWorld.SpawnActor();
-			Brain = TestWorld.AddBrain(Actor);
-			UZRTestAction* Action = Brain->AddAction<UZRTestAction>();
-			Consideration = Brain->AddConsideration<UZRCanActivateAbilityConsideration>(Action);
+			TZRConsiderationTest::SetUp();
+			FrameSeconds = QuarterSecond;
 		}
 
 		UAbilitySystemComponent* AddAbilitySystem(AActor* Owner, UClass* Granted)
@@ -99,17 +97,6 @@ namespace
 			}
 		}
 
-		/** Runs one frame and returns what the brain scored. */
-		float ScoreThroughBrain()
-		{
-			TestWorld.Tick(1, QuarterSecond);
-			return Brain->GetLastFrame().ConsiderationScores[0][0];
-		}
-
-		FZRTestWorld TestWorld;
-		AActor* Actor = nullptr;
-		UZRBrainComponent* Brain = nullptr;
-		UZRCanActivateAbilityConsideration* Consideration = nullptr;
 		/** The controlled actor's component, once Prepare made it. */
 		UAbilitySystemComponent* Component = nullptr;
 	};

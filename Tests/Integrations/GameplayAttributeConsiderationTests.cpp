@@ -1,8 +1,8 @@
 #include "AbilitySystemComponent.h"
 #include "AttributeSet.h"
 #include "GameFramework/Actor.h"
+#include "ZRConsiderationTest.h"
 #include "ZRGameplayAttributeConsideration.h"
-#include "ZRTestAction.h"
 #include "ZRTestAttributeSet.h"
 #include "ZRTestOtherAttributeSet.h"
 #include "ZRTestWorld.h"
@@ -43,16 +43,12 @@ namespace
 		return FGameplayAttribute();
 	}
 
-	/** A controlled actor, its brain, one option scored by an attribute consideration. */
-	class ZRIntegrations_GameplayAttributeConsideration : public testing::Test
+	class ZRIntegrations_GameplayAttributeConsideration : public TZRConsiderationTest<UZRGameplayAttributeConsideration>
 	{
 	protected:
 		void SetUp() override
 		{
-			Actor = TestWorld.SpawnActor();
-			Brain = TestWorld.AddBrain(Actor);
-			UZRTestAction* Action = Brain->AddAction<UZRTestAction>();
-			Consideration = Brain->AddConsideration<UZRGameplayAttributeConsideration>(Action);
+			TZRConsiderationTest::SetUp();
 			Consideration->Attribute = UZRTestAttributeSet::GetHealthAttribute();
 		}
 
@@ -65,18 +61,6 @@ namespace
 			Component->SetNumericAttributeBase(UZRTestAttributeSet::GetMaxHealthAttribute(), MaxHealth);
 			return Component;
 		}
-
-		/** Runs one frame and returns what the brain scored. */
-		float ScoreThroughBrain()
-		{
-			TestWorld.Tick();
-			return Brain->GetLastFrame().ConsiderationScores[0][0];
-		}
-
-		FZRTestWorld TestWorld;
-		AActor* Actor = nullptr;
-		UZRBrainComponent* Brain = nullptr;
-		UZRGameplayAttributeConsideration* Consideration = nullptr;
 	};
 
 	struct FAttributeCase

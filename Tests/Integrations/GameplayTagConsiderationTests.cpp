@@ -1,8 +1,8 @@
 #include "AbilitySystemComponent.h"
 #include "GameFramework/Actor.h"
 #include "GameplayTagContainer.h"
+#include "ZRConsiderationTest.h"
 #include "ZRGameplayTagConsideration.h"
-#include "ZRTestAction.h"
 #include "ZRTestWorld.h"
 
 #include <gtest/gtest.h>
@@ -27,36 +27,15 @@ namespace
 		return Container;
 	}
 
-	/** A controlled actor, its brain, one option scored by a tag consideration. */
-	class ZRIntegrations_GameplayTagConsideration : public testing::Test
+	class ZRIntegrations_GameplayTagConsideration : public TZRConsiderationTest<UZRGameplayTagConsideration>
 	{
 	protected:
-		void SetUp() override
-		{
-			Actor = TestWorld.SpawnActor();
-			Brain = TestWorld.AddBrain(Actor);
-			UZRTestAction* Action = Brain->AddAction<UZRTestAction>();
-			Consideration = Brain->AddConsideration<UZRGameplayTagConsideration>(Action);
-		}
-
 		UAbilitySystemComponent* AddAbilitySystem(AActor* Owner, const std::vector<const char*>& OwnedTags)
 		{
 			UAbilitySystemComponent* Component = NewObject<UAbilitySystemComponent>(Owner);
 			Component->AddLooseGameplayTags(Tags(OwnedTags));
 			return Component;
 		}
-
-		/** Runs one frame and returns what the brain scored. */
-		float ScoreThroughBrain()
-		{
-			TestWorld.Tick();
-			return Brain->GetLastFrame().ConsiderationScores[0][0];
-		}
-
-		FZRTestWorld TestWorld;
-		AActor* Actor = nullptr;
-		UZRBrainComponent* Brain = nullptr;
-		UZRGameplayTagConsideration* Consideration = nullptr;
 	};
 
 	struct FTagCase

@@ -9,6 +9,7 @@
 #include "Engine/World.h"
 #include "GameFramework/Actor.h"
 #include "GameFramework/Pawn.h"
+#include "ZRConsiderationTest.h"
 #include "ZRInfluenceMap.h"
 #include "ZRInfluenceMapConsideration.h"
 #include "ZRInfluenceMapTemplate.h"
@@ -54,16 +55,14 @@ namespace
 	}
 
 	/** A controlled actor with a blackboard and a brain whose one option is scored by the consideration. */
-	class ZRIntegrations_InfluenceMapConsideration : public testing::Test
+	class ZRIntegrations_InfluenceMapConsideration : public TZRConsiderationTest<UZRInfluenceMapConsideration>
 	{
 	protected:
 		void SetUp() override
 		{
-			Actor = TestWorld.SpawnActor(ActorLocation);
-			Blackboard = AddBlackboard(Actor);
-			Brain = TestWorld.AddBrain(Actor);
-			UZRTestAction* Action = Brain->AddAction<UZRTestAction>();
-			Consideration = Brain->AddConsideration<UZRInfluenceMapConsideration>(Action);
+			AActor* Controlled = TestWorld.SpawnActor(ActorLocation);
+			Blackboard = AddBlackboard(Controlled);
+			AddScoredBrain(Controlled);
 			Consideration->MapName = MapName;
 			Consideration->KeyNameForResult = ResultKey;
 		}
@@ -83,20 +82,9 @@ namespace
 			return Template;
 		}
 
-		/** Runs one frame and returns what the brain scored. */
-		float ScoreThroughBrain()
-		{
-			TestWorld.Tick();
-			return Brain->GetLastFrame().ConsiderationScores[0][0];
-		}
-
 		FVector Result() const { return Blackboard->GetValueAsVector(ResultKey); }
 
-		FZRTestWorld TestWorld;
-		AActor* Actor = nullptr;
 		UBlackboardComponent* Blackboard = nullptr;
-		UZRBrainComponent* Brain = nullptr;
-		UZRInfluenceMapConsideration* Consideration = nullptr;
 	};
 }
 
