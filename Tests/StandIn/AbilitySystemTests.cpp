@@ -45,7 +45,7 @@ namespace
 			return Spec ? Spec->GetPrimaryInstance() : nullptr;
 		}
 
-		/** The activation test as the module calls it: on the spec's ability object, with no tags. */
+		/** The activation test as the module calls it: on the ability spec's ability object, with no tags. */
 		bool CanActivate(UClass* AbilityClass) const
 		{
 			const FGameplayAbilitySpec* Spec = Component->FindAbilitySpecFromClass(AbilityClass);
@@ -225,7 +225,7 @@ TEST_F(ZRStandIn_AbilitySystem, GivingInstancesTheAbilityOncePerActor)
 	ASSERT_TRUE(Handle.IsValid());
 	const FGameplayAbilitySpec* Spec = Component->FindAbilitySpecFromHandle(Handle);
 	ASSERT_NE(Spec, nullptr);
-	EXPECT_EQ(Spec->Ability, UZRTestTimedAbility::StaticClass()->GetDefaultObject()) << "the spec's ability is the class default object";
+	EXPECT_EQ(Spec->Ability, UZRTestTimedAbility::StaticClass()->GetDefaultObject()) << "the ability spec's ability is the class default object";
 	UGameplayAbility* Instance = Spec->GetPrimaryInstance();
 	ASSERT_NE(Instance, nullptr);
 	EXPECT_NE(Instance, Spec->Ability.Get());

@@ -7,7 +7,7 @@
 
 namespace
 {
-	/** An instance starts from the spec's ability object, as the engine initialises an object from its archetype. */
+	/** An instance starts from the ability spec's ability object, as the engine initialises an object from its archetype. */
 	void CopyPropertiesFrom(const UObject* Source, UObject* Target)
 	{
 		for (TFieldIterator<FProperty> It(Source->GetClass()); It; ++It)
@@ -88,7 +88,7 @@ bool UAbilitySystemComponent::TryActivateAbility(FGameplayAbilitySpecHandle Abil
 	{
 		return false;
 	}
-	// Counted before the call: the activation may end, or grant abilities and so move the spec, before it returns.
+	// Counted before the call: the activation may end, or grant abilities and so move the ability spec, before it returns.
 	++Spec->ActiveCount;
 	Instance->CallActivateAbility(AbilityToActivate, ActorInfo, FGameplayAbilityActivationInfo());
 	return true;

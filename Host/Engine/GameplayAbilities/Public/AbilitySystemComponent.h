@@ -82,11 +82,11 @@ public:
 
 	// Abilities
 
-	/** Grants the spec's ability and creates its instance; an invalid handle when the spec has no ability. */
+	/** Grants the ability spec's ability and creates its instance; an invalid handle when the ability spec has no ability. */
 	FGameplayAbilitySpecHandle GiveAbility(const FGameplayAbilitySpec& AbilitySpec);
 	TArray<FGameplayAbilitySpec>& GetActivatableAbilities() { return ActivatableAbilities.Items; }
 	const TArray<FGameplayAbilitySpec>& GetActivatableAbilities() const { return ActivatableAbilities.Items; }
-	/** The spec granted for exactly that class, or null. The pointer lasts until abilities are next given. */
+	/** The ability spec granted for exactly that class, or null. The pointer lasts until abilities are next given. */
 	FGameplayAbilitySpec* FindAbilitySpecFromClass(TSubclassOf<UGameplayAbility> InAbilityClass) const;
 	FGameplayAbilitySpec* FindAbilitySpecFromHandle(FGameplayAbilitySpecHandle Handle) const;
 
@@ -118,7 +118,7 @@ private:
 	/** The attribute's value inside the component's set of its class, or null. */
 	FGameplayAttributeData* FindAttributeData(const FGameplayAttribute& Attribute) const;
 	UGameplayAbility* CreateNewInstanceOfAbility(const UGameplayAbility* Ability);
-	/** Cancels what runs of one spec; looked up by handle, since a cancel may change the spec list. */
+	/** Cancels what runs of one spec; looked up by handle, since a cancel may change the ability spec list. */
 	void CancelAbilitySpec(FGameplayAbilitySpecHandle Handle, const UGameplayAbility* Ignore);
 	double GetWorldTimeSeconds() const;
 

@@ -13,7 +13,7 @@ class UGameplayAbility;
 /**
  * An ability as granted to a component. Ability is the class default object, or another object of
  * the class whose settings the grant should carry; the object that runs the ability's activations
- * is the spec's one instance, made from Ability (the host build instances every ability once per
+ * is the ability spec's one instance, made from Ability (the host build instances every ability once per
  * actor).
  */
 USTRUCT(BlueprintType)
