@@ -82,14 +82,6 @@ function(zr_add_module Dir)
 		endif()
 	endforeach()
 
-	if(NOT Sources AND NOT SeparateGenCpp)
-		# A module with headers only still gets a target so that dependents can name it.
-		add_library(${Module} INTERFACE)
-		target_include_directories(${Module} INTERFACE "${ModuleDir}/Public")
-		target_link_libraries(${Module} INTERFACE ${PublicDeps} ${PrivateDeps})
-		return()
-	endif()
-
 	add_library(${Module} SHARED ${Sources} ${SeparateGenCpp} ${GeneratedFiles})
 	set_source_files_properties(${SeparateGenCpp} PROPERTIES SKIP_LINTING ON)
 	string(TOUPPER "${Module}" ModuleUpper)

@@ -39,21 +39,6 @@ void UAbilitySystemComponent::GetOwnedGameplayTags(FGameplayTagContainer& TagCon
 	}
 }
 
-bool UAbilitySystemComponent::HasMatchingGameplayTag(FGameplayTag TagToCheck) const
-{
-	return IGameplayTagAssetInterface::HasMatchingGameplayTag(TagToCheck);
-}
-
-bool UAbilitySystemComponent::HasAllMatchingGameplayTags(const FGameplayTagContainer& TagContainer) const
-{
-	return IGameplayTagAssetInterface::HasAllMatchingGameplayTags(TagContainer);
-}
-
-bool UAbilitySystemComponent::HasAnyMatchingGameplayTags(const FGameplayTagContainer& TagContainer) const
-{
-	return IGameplayTagAssetInterface::HasAnyMatchingGameplayTags(TagContainer);
-}
-
 void UAbilitySystemComponent::AddLooseGameplayTag(const FGameplayTag& GameplayTag, int32 Count)
 {
 	if (GameplayTag.IsValid())

@@ -35,9 +35,6 @@ public:
 
 	//~ Begin IGameplayTagAssetInterface
 	void GetOwnedGameplayTags(FGameplayTagContainer& TagContainer) const override;
-	bool HasMatchingGameplayTag(FGameplayTag TagToCheck) const override;
-	bool HasAllMatchingGameplayTags(const FGameplayTagContainer& TagContainer) const override;
-	bool HasAnyMatchingGameplayTags(const FGameplayTagContainer& TagContainer) const override;
 	//~ End IGameplayTagAssetInterface
 
 	/** Loose tags are counted: a tag is owned while its count is above zero. */
