@@ -38,7 +38,7 @@ float UZRGameplayAttributeConsideration::GetValue_Implementation(const AActor* /
 		return 0.0f;
 	}
 
-	// NaN (a NaN value or maximum, or infinity over infinity) is no reading at all, and would slip through the clamp.
+	// NaN (a NaN value or maximum, or infinity over infinity) is no reading at all; the clamp below would make it 1.0 (0.0 inverted).
 	const float Ratio = Value / Denominator;
 	if (FMath::IsNaN(Ratio))
 	{

@@ -8,15 +8,17 @@
 /** The subset of the engine's math helpers the project uses. */
 struct FMath
 {
+	/** As the engine's: an equal pair gives A, and a NaN in either place gives B. */
 	template <typename T>
 	static constexpr T Min(T A, T B)
 	{
-		return A < B ? A : B;
+		return A <= B ? A : B;
 	}
+	/** As the engine's: an equal pair gives A, and a NaN in either place gives B. */
 	template <typename T>
 	static constexpr T Max(T A, T B)
 	{
-		return A < B ? B : A;
+		return A >= B ? A : B;
 	}
 	template <typename T>
 	static constexpr T Clamp(T X, T MinValue, T MaxValue)
