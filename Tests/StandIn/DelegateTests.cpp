@@ -1,4 +1,4 @@
-// Multicast delegates: weak object bindings, and changes made while a broadcast runs.
+// Multicast delegates: the order of calls, weak object bindings, and changes made while a broadcast runs.
 
 #include "Delegates/Delegate.h"
 #include "ZRReflectionProbe.h"
@@ -45,6 +45,19 @@ TEST(ZRStandIn_Delegate, HandlesAreUnsetUntilABindingIssuesThem)
 	EXPECT_TRUE(First.IsValid()) << "removal does not reset the caller's handle";
 }
 
+TEST(ZRStandIn_Delegate, BroadcastsTheLastBoundFirst)
+{
+	FIntEvent Delegate;
+	std::vector<int32> Order;
+	for (int32 Binding = 1; Binding <= 3; ++Binding)
+	{
+		Delegate.AddLambda([&Order, Binding](int32)
+		                   { Order.push_back(Binding); });
+	}
+	Delegate.Broadcast(0);
+	EXPECT_EQ(Order, (std::vector<int32>{3, 2, 1}));
+}
+
 TEST(ZRStandIn_Delegate, ObjectBindingsAreWeak)
 {
 	FZRTestWorld TestWorld;
@@ -71,8 +84,8 @@ TEST(ZRStandIn_Delegate, RemovalDuringBroadcastStopsLaterCalls)
 	FListener Remover;
 	FListener Removed;
 	Remover.Delegate = &Delegate;
-	Delegate.AddRaw(&Remover, &FListener::OnEvent);
 	Remover.HandleToRemove = Delegate.AddRaw(&Removed, &FListener::OnEvent);
+	Delegate.AddRaw(&Remover, &FListener::OnEvent);
 
 	Delegate.Broadcast(7);
 	EXPECT_EQ(Remover.Received, std::vector<int32>{7});

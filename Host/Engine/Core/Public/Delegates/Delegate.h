@@ -12,9 +12,10 @@ template <typename FuncType>
 class TMulticastDelegate;
 
 /**
- * The engine's multicast delegate. Object bindings hold their object weakly and are skipped once
- * it is gone. Bindings may be added or removed while a broadcast runs: a removed binding is not
- * called again, and one added during a broadcast waits for the next.
+ * The engine's multicast delegate. A broadcast calls the bindings last bound first, as the engine's
+ * does. Object bindings hold their object weakly and are skipped once it is gone. Bindings may be
+ * added or removed while a broadcast runs: a removed binding is not called again, and one added
+ * during a broadcast waits for the next.
  */
 template <typename... ParamTypes>
 class TMulticastDelegate<void(ParamTypes...)>
@@ -132,8 +133,8 @@ public:
 	void Broadcast(ParamTypes... Params) const
 	{
 		++BroadcastDepth;
-		const int32 NumAtStart = Bindings.Num();
-		for (int32 Index = 0; Index < NumAtStart; ++Index)
+		// Bindings added by a call land past the start and are not reached; none move before the compaction.
+		for (int32 Index = Bindings.Num() - 1; Index >= 0; --Index)
 		{
 			if (Bindings[Index].IsLive())
 			{
