@@ -18,6 +18,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -50,6 +51,15 @@ namespace
 		{
 			const FGameplayAbilitySpec* Spec = Component->FindAbilitySpecFromClass(AbilityClass);
 			return Spec && Spec->Ability->CanActivateAbility(Spec->Handle, Component->AbilityActorInfo.Get(), nullptr, nullptr, nullptr);
+		}
+
+		/** The cooldown as seconds left and full length, asked of the ability spec's ability object as the sandbox does. */
+		std::pair<float, float> CooldownOf(UClass* AbilityClass) const
+		{
+			const FGameplayAbilitySpec* Spec = Component->FindAbilitySpecFromClass(AbilityClass);
+			std::pair<float, float> Cooldown(-1.0f, -1.0f);
+			Spec->Ability->GetCooldownTimeRemainingAndDuration(Spec->Handle, Component->AbilityActorInfo.Get(), Cooldown.first, Cooldown.second);
+			return Cooldown;
 		}
 
 		void TickSeconds(float Seconds) { TestWorld.Tick(static_cast<int32>(Seconds / QuarterSecond), QuarterSecond); }
@@ -354,11 +364,12 @@ TEST_F(ZRStandIn_AbilitySystem, CancellingAllSkipsTheIgnoredAndTheIdle)
 
 TEST_F(ZRStandIn_AbilitySystem, ATimedAbilityEndsAndCoolsDownOnTheWorldClock)
 {
+	using FCooldown = std::pair<float, float>;
 	Give(UZRTestTimedAbility::StaticClass());
 	UGameplayAbility* Instance = InstanceOf(UZRTestTimedAbility::StaticClass());
-	const FGameplayAbilityActorInfo* ActorInfo = Component->AbilityActorInfo.Get();
+	EXPECT_EQ(CooldownOf(UZRTestTimedAbility::StaticClass()), FCooldown(0.0f, 0.0f)) << "no cooldown runs before the first commit";
 	ASSERT_TRUE(Component->TryActivateAbilityByClass(UZRTestTimedAbility::StaticClass(), true));
-	EXPECT_EQ(Instance->GetCooldownTimeRemaining(ActorInfo), 1.0f) << "the cooldown starts with the activation";
+	EXPECT_EQ(CooldownOf(UZRTestTimedAbility::StaticClass()), FCooldown(1.0f, 1.0f)) << "the cooldown starts with the activation";
 
 	TickSeconds(0.25f);
 	EXPECT_TRUE(Instance->IsActive());
@@ -368,10 +379,10 @@ TEST_F(ZRStandIn_AbilitySystem, ATimedAbilityEndsAndCoolsDownOnTheWorldClock)
 	EXPECT_EQ(Ended, std::vector<UGameplayAbility*>{Instance});
 
 	EXPECT_FALSE(CanActivate(UZRTestTimedAbility::StaticClass())) << "ended but still cooling down";
-	EXPECT_EQ(Instance->GetCooldownTimeRemaining(ActorInfo), 0.5f);
+	EXPECT_EQ(CooldownOf(UZRTestTimedAbility::StaticClass()), FCooldown(0.5f, 1.0f));
 	EXPECT_FALSE(Component->TryActivateAbilityByClass(UZRTestTimedAbility::StaticClass(), true));
 	TickSeconds(0.5f);
-	EXPECT_EQ(Instance->GetCooldownTimeRemaining(ActorInfo), 0.0f);
+	EXPECT_EQ(CooldownOf(UZRTestTimedAbility::StaticClass()), FCooldown(0.0f, 0.0f)) << "a cooldown that ran out is not running";
 	EXPECT_TRUE(CanActivate(UZRTestTimedAbility::StaticClass())) << "ready once the cooldown has run out";
 }
 

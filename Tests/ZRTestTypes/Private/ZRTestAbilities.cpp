@@ -1,7 +1,10 @@
 #include "ZRTestAbilities.h"
 
+#include "AbilitySystemComponent.h"
 #include "Engine/World.h"
+#include "GameplayAbilitySpec.h"
 #include "GameplayTagContainer.h"
+#include "Templates/Casts.h"
 #include "ZRTestAttributeSet.h"
 
 UZRTestAbility::UZRTestAbility(const FObjectInitializer& ObjectInitializer)
@@ -45,6 +48,78 @@ bool UZRTestAbility::IsTickable() const
 TStatId UZRTestAbility::GetStatId() const
 {
 	RETURN_QUICK_DECLARE_CYCLE_STAT(UZRTestAbility, STATGROUP_Tickables);
+}
+
+bool UZRTestAbility::CheckCost(const FGameplayAbilitySpecHandle Handle, const FGameplayAbilityActorInfo* ActorInfo, FGameplayTagContainer* OptionalRelevantTags) const
+{
+	if (!Super::CheckCost(Handle, ActorInfo, OptionalRelevantTags))
+	{
+		return false;
+	}
+	if (!HasCost())
+	{
+		return true;
+	}
+	const UAbilitySystemComponent* Component = GetComponent(ActorInfo);
+	bool bFound = false;
+	const float Available = Component ? Component->GetGameplayAttributeValue(CostAttribute, bFound) : 0.0f;
+	return bFound && Available >= CostAmount;
+}
+
+void UZRTestAbility::ApplyCost(const FGameplayAbilitySpecHandle Handle, const FGameplayAbilityActorInfo* ActorInfo, const FGameplayAbilityActivationInfo ActivationInfo) const
+{
+	Super::ApplyCost(Handle, ActorInfo, ActivationInfo);
+	UAbilitySystemComponent* Component = GetComponent(ActorInfo);
+	if (Component && HasCost())
+	{
+		Component->SetNumericAttributeBase(CostAttribute, Component->GetNumericAttributeBase(CostAttribute) - CostAmount);
+	}
+}
+
+bool UZRTestAbility::CheckCooldown(const FGameplayAbilitySpecHandle Handle, const FGameplayAbilityActorInfo* ActorInfo, FGameplayTagContainer* OptionalRelevantTags) const
+{
+	if (!Super::CheckCooldown(Handle, ActorInfo, OptionalRelevantTags))
+	{
+		return false;
+	}
+	float TimeRemaining = 0.0f;
+	float FullLength = 0.0f;
+	GetCooldownTimeRemainingAndDuration(Handle, ActorInfo, TimeRemaining, FullLength);
+	return TimeRemaining <= 0.0f;
+}
+
+void UZRTestAbility::ApplyCooldown(const FGameplayAbilitySpecHandle Handle, const FGameplayAbilityActorInfo* ActorInfo, const FGameplayAbilityActivationInfo ActivationInfo) const
+{
+	Super::ApplyCooldown(Handle, ActorInfo, ActivationInfo);
+	UZRTestAbility* Instance = FindActorInstance(Handle, ActorInfo);
+	if (Instance && CooldownDuration > 0.0f)
+	{
+		Instance->CooldownEndTime = Instance->GetWorldTime() + CooldownDuration;
+	}
+}
+
+void UZRTestAbility::GetCooldownTimeRemainingAndDuration(FGameplayAbilitySpecHandle Handle, const FGameplayAbilityActorInfo* ActorInfo, float& TimeRemaining, float& OutCooldownDuration) const
+{
+	Super::GetCooldownTimeRemainingAndDuration(Handle, ActorInfo, TimeRemaining, OutCooldownDuration);
+	const UZRTestAbility* Instance = FindActorInstance(Handle, ActorInfo);
+	const double Remaining = Instance ? Instance->CooldownEndTime - Instance->GetWorldTime() : 0.0;
+	if (Remaining > 0.0)
+	{
+		TimeRemaining = static_cast<float>(Remaining);
+		OutCooldownDuration = Instance->CooldownDuration;
+	}
+}
+
+UZRTestAbility* UZRTestAbility::FindActorInstance(const FGameplayAbilitySpecHandle Handle, const FGameplayAbilityActorInfo* ActorInfo)
+{
+	const UAbilitySystemComponent* Component = GetComponent(ActorInfo);
+	const FGameplayAbilitySpec* Spec = Component ? Component->FindAbilitySpecFromHandle(Handle) : nullptr;
+	return Spec ? Cast<UZRTestAbility>(Spec->GetPrimaryInstance()) : nullptr;
+}
+
+UAbilitySystemComponent* UZRTestAbility::GetComponent(const FGameplayAbilityActorInfo* ActorInfo)
+{
+	return ActorInfo ? ActorInfo->AbilitySystemComponent.Get() : nullptr;
 }
 
 double UZRTestAbility::GetWorldTime() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Abilities/GameplayAbility.h"
+#include "AttributeSet.h"
 #include "CoreMinimal.h"
 #include "Tickable.h"
 
@@ -8,7 +9,10 @@
 
 /**
  * An ability for tests and the sandbox. Its activation commits (ending cancelled when the commit
- * fails) and then lasts Duration seconds on the world clock, ticked with the world.
+ * fails) and then lasts Duration seconds on the world clock, ticked with the world. It may cost an
+ * amount of one attribute and cool down for a time on the world clock, where the engine would use
+ * gameplay effects. The cooldown is kept on the actor's instance, which the checks find through the
+ * ability spec's handle, so the class default object answers for each actor as well.
  */
 UCLASS()
 class ZRTESTTYPES_API UZRTestAbility : public UGameplayAbility, public FTickableGameObject
@@ -22,6 +26,18 @@ public:
 	UPROPERTY(EditDefaultsOnly, Category = "Test")
 	float Duration = -1.0f;
 
+	/** The attribute the cost is paid from; None for an ability without cost. */
+	UPROPERTY(EditDefaultsOnly, Category = "Costs")
+	FGameplayAttribute CostAttribute;
+
+	/** The attribute must hold at least this much; committing subtracts it from the base value. */
+	UPROPERTY(EditDefaultsOnly, Category = "Costs")
+	float CostAmount = 0.0f;
+
+	/** Seconds after a commit during which the ability cannot be activated; 0 for none. */
+	UPROPERTY(EditDefaultsOnly, Category = "Cooldowns")
+	float CooldownDuration = 0.0f;
+
 	/** Ends the running activation as the ability itself would. */
 	void EndNow();
 
@@ -32,15 +48,29 @@ public:
 	UWorld* GetTickableGameObjectWorld() const override { return GetWorld(); }
 	//~ End FTickableGameObject Interface
 
+	//~ Begin UGameplayAbility Interface
+	bool CheckCost(const FGameplayAbilitySpecHandle Handle, const FGameplayAbilityActorInfo* ActorInfo, FGameplayTagContainer* OptionalRelevantTags = nullptr) const override;
+	void ApplyCost(const FGameplayAbilitySpecHandle Handle, const FGameplayAbilityActorInfo* ActorInfo, const FGameplayAbilityActivationInfo ActivationInfo) const override;
+	bool CheckCooldown(const FGameplayAbilitySpecHandle Handle, const FGameplayAbilityActorInfo* ActorInfo, FGameplayTagContainer* OptionalRelevantTags = nullptr) const override;
+	void ApplyCooldown(const FGameplayAbilitySpecHandle Handle, const FGameplayAbilityActorInfo* ActorInfo, const FGameplayAbilityActivationInfo ActivationInfo) const override;
+	void GetCooldownTimeRemainingAndDuration(FGameplayAbilitySpecHandle Handle, const FGameplayAbilityActorInfo* ActorInfo, float& TimeRemaining, float& OutCooldownDuration) const override;
+	//~ End UGameplayAbility Interface
+
 protected:
 	//~ Begin UGameplayAbility Interface
 	void ActivateAbility(const FGameplayAbilitySpecHandle Handle, const FGameplayAbilityActorInfo* ActorInfo, const FGameplayAbilityActivationInfo ActivationInfo) override;
 	//~ End UGameplayAbility Interface
 
 private:
+	/** The instance that runs the ability spec's activations on the actor info's component, or null. */
+	static UZRTestAbility* FindActorInstance(const FGameplayAbilitySpecHandle Handle, const FGameplayAbilityActorInfo* ActorInfo);
+	static UAbilitySystemComponent* GetComponent(const FGameplayAbilityActorInfo* ActorInfo);
+	bool HasCost() const { return CostAttribute.IsValid() && CostAmount > 0.0f; }
 	double GetWorldTime() const;
 
 	double ActivationTime = 0.0;
+	/** When the cooldown runs out, on the world clock; set on the actor's instance only. */
+	double CooldownEndTime = 0.0;
 };
 
 /** Ends inside its own activation. */

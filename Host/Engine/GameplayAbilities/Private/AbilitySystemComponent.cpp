@@ -1,6 +1,5 @@
 #include "AbilitySystemComponent.h"
 
-#include "Engine/World.h"
 #include "GameFramework/Actor.h"
 
 UAbilitySystemComponent::UAbilitySystemComponent(const FObjectInitializer& ObjectInitializer)
@@ -160,12 +159,6 @@ void UAbilitySystemComponent::SetNumericAttributeBase(const FGameplayAttribute& 
 		Data->SetBaseValue(NewBaseValue);
 		Data->SetCurrentValue(NewBaseValue);
 	}
-}
-
-double UAbilitySystemComponent::GetWorldTimeSeconds() const
-{
-	const UWorld* World = GetWorld();
-	return World ? World->GetTimeSeconds() : 0.0;
 }
 
 #include UE_INLINE_GENERATED_CPP_BY_NAME(AbilitySystemComponent)

@@ -110,20 +110,14 @@ protected:
 	FGameplayAbilitySpecContainer ActivatableAbilities;
 
 private:
-	friend class UGameplayAbility;
-
 	/** The attribute's value inside the component's set of its class, or null. */
 	FGameplayAttributeData* FindAttributeData(const FGameplayAttribute& Attribute) const;
 	UGameplayAbility* CreateNewInstanceOfAbility(const UGameplayAbility* Ability);
 	/** Cancels what runs of one spec; looked up by handle, since a cancel may change the ability spec list. */
 	void CancelAbilitySpec(FGameplayAbilitySpecHandle Handle, const UGameplayAbility* Ignore);
-	double GetWorldTimeSeconds() const;
 
 	UPROPERTY()
 	TArray<TObjectPtr<UAttributeSet>> SpawnedAttributes;
 
 	TMap<FGameplayTag, int32> LooseTagCounts;
-
-	/** When each granted ability's cooldown runs out, on the world clock. */
-	TMap<FGameplayAbilitySpecHandle, double> CooldownEndTimes;
 };

@@ -29,24 +29,14 @@ bool UGameplayAbility::CanActivateAbility(const FGameplayAbilitySpecHandle Handl
 	return CheckCooldown(Handle, ActorInfo, OptionalRelevantTags) && CheckCost(Handle, ActorInfo, OptionalRelevantTags) && DoesAbilitySatisfyTagRequirements(*Component, SourceTags, TargetTags, OptionalRelevantTags);
 }
 
-bool UGameplayAbility::CheckCooldown(const FGameplayAbilitySpecHandle Handle, const FGameplayAbilityActorInfo* ActorInfo, FGameplayTagContainer* /*OptionalRelevantTags*/) const
+bool UGameplayAbility::CheckCooldown(const FGameplayAbilitySpecHandle /*Handle*/, const FGameplayAbilityActorInfo* /*ActorInfo*/, FGameplayTagContainer* /*OptionalRelevantTags*/) const
 {
-	float TimeRemaining = 0.0f;
-	float Duration = 0.0f;
-	GetCooldownTimeRemainingAndDuration(Handle, ActorInfo, TimeRemaining, Duration);
-	return TimeRemaining <= 0.0f;
+	return true;
 }
 
-bool UGameplayAbility::CheckCost(const FGameplayAbilitySpecHandle /*Handle*/, const FGameplayAbilityActorInfo* ActorInfo, FGameplayTagContainer* /*OptionalRelevantTags*/) const
+bool UGameplayAbility::CheckCost(const FGameplayAbilitySpecHandle /*Handle*/, const FGameplayAbilityActorInfo* /*ActorInfo*/, FGameplayTagContainer* /*OptionalRelevantTags*/) const
 {
-	if (!CostAttribute.IsValid() || CostAmount <= 0.0f)
-	{
-		return true;
-	}
-	const UAbilitySystemComponent* Component = GetComponent(ActorInfo);
-	bool bFound = false;
-	const float Available = Component ? Component->GetGameplayAttributeValue(CostAttribute, bFound) : 0.0f;
-	return bFound && Available >= CostAmount;
+	return true;
 }
 
 bool UGameplayAbility::DoesAbilitySatisfyTagRequirements(const UAbilitySystemComponent& AbilitySystemComponent, const FGameplayTagContainer* /*SourceTags*/, const FGameplayTagContainer* /*TargetTags*/, FGameplayTagContainer* /*OptionalRelevantTags*/) const
@@ -65,48 +55,18 @@ bool UGameplayAbility::CommitAbility(const FGameplayAbilitySpecHandle Handle, co
 	return true;
 }
 
-void UGameplayAbility::ApplyCooldown(const FGameplayAbilitySpecHandle Handle, const FGameplayAbilityActorInfo* ActorInfo, const FGameplayAbilityActivationInfo /*ActivationInfo*/) const
+void UGameplayAbility::ApplyCooldown(const FGameplayAbilitySpecHandle /*Handle*/, const FGameplayAbilityActorInfo* /*ActorInfo*/, const FGameplayAbilityActivationInfo /*ActivationInfo*/) const
 {
-	UAbilitySystemComponent* Component = GetComponent(ActorInfo);
-	if (Component && CooldownDuration > 0.0f)
-	{
-		Component->CooldownEndTimes.Add(Handle, Component->GetWorldTimeSeconds() + CooldownDuration);
-	}
 }
 
-void UGameplayAbility::ApplyCost(const FGameplayAbilitySpecHandle /*Handle*/, const FGameplayAbilityActorInfo* ActorInfo, const FGameplayAbilityActivationInfo /*ActivationInfo*/) const
+void UGameplayAbility::ApplyCost(const FGameplayAbilitySpecHandle /*Handle*/, const FGameplayAbilityActorInfo* /*ActorInfo*/, const FGameplayAbilityActivationInfo /*ActivationInfo*/) const
 {
-	UAbilitySystemComponent* Component = GetComponent(ActorInfo);
-	if (Component && CostAttribute.IsValid() && CostAmount > 0.0f)
-	{
-		Component->SetNumericAttributeBase(CostAttribute, Component->GetNumericAttributeBase(CostAttribute) - CostAmount);
-	}
 }
 
-void UGameplayAbility::GetCooldownTimeRemainingAndDuration(FGameplayAbilitySpecHandle Handle, const FGameplayAbilityActorInfo* ActorInfo, float& TimeRemaining, float& OutCooldownDuration) const
+void UGameplayAbility::GetCooldownTimeRemainingAndDuration(FGameplayAbilitySpecHandle /*Handle*/, const FGameplayAbilityActorInfo* /*ActorInfo*/, float& TimeRemaining, float& OutCooldownDuration) const
 {
 	TimeRemaining = 0.0f;
-	OutCooldownDuration = CooldownDuration;
-	const UAbilitySystemComponent* Component = GetComponent(ActorInfo);
-	const double* EndTime = Component ? Component->CooldownEndTimes.Find(Handle) : nullptr;
-	if (EndTime)
-	{
-		TimeRemaining = static_cast<float>(FMath::Max(0.0, *EndTime - Component->GetWorldTimeSeconds()));
-	}
-}
-
-float UGameplayAbility::GetCooldownTimeRemaining(const FGameplayAbilityActorInfo* ActorInfo) const
-{
-	const UAbilitySystemComponent* Component = GetComponent(ActorInfo);
-	const FGameplayAbilitySpec* Spec = Component ? Component->FindAbilitySpecFromClass(GetClass()) : nullptr;
-	if (!Spec)
-	{
-		return 0.0f;
-	}
-	float TimeRemaining = 0.0f;
-	float Duration = 0.0f;
-	GetCooldownTimeRemainingAndDuration(Spec->Handle, ActorInfo, TimeRemaining, Duration);
-	return TimeRemaining;
+	OutCooldownDuration = 0.0f;
 }
 
 void UGameplayAbility::CallActivateAbility(const FGameplayAbilitySpecHandle Handle, const FGameplayAbilityActorInfo* ActorInfo, const FGameplayAbilityActivationInfo ActivationInfo)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Abilities/GameplayAbilityTypes.h"
-#include "AttributeSet.h"
 #include "CoreMinimal.h"
 #include "GameplayAbilitySpecHandle.h"
 #include "GameplayTagContainer.h"
@@ -18,8 +17,9 @@ class UAbilitySystemComponent;
  * instance per actor made from that object. An activation lasts from ActivateAbility until EndAbility or CancelAbility; the base
  * ActivateAbility does nothing, so an ability runs until it is ended.
  *
- * The host build has no gameplay effects: the cost is an amount of one attribute and the cooldown
- * a time on the world clock, both committed by CommitAbility.
+ * The host build has no gameplay effects, so the base ability has no cost and no cooldown: its
+ * checks pass and applying them does nothing. An ability with either overrides the check and
+ * apply pair, which CommitAbility calls.
  */
 UCLASS(Blueprintable)
 class GAMEPLAYABILITIES_API UGameplayAbility : public UObject
@@ -30,9 +30,9 @@ public:
 	UGameplayAbility(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
 
 	/**
-	 * True when the ability could be activated now: it is granted, not already running, off
-	 * cooldown, affordable, and its tag requirements hold on the component. No side effects; may be
-	 * called on the class default object.
+	 * True when the ability could be activated now: it is granted, off cooldown, affordable, and its
+	 * tag requirements hold on the component. No side effects; may be called on the class default
+	 * object.
 	 */
 	virtual bool CanActivateAbility(const FGameplayAbilitySpecHandle Handle, const FGameplayAbilityActorInfo* ActorInfo, const FGameplayTagContainer* SourceTags = nullptr, const FGameplayTagContainer* TargetTags = nullptr, FGameplayTagContainer* OptionalRelevantTags = nullptr) const;
 	virtual bool CheckCooldown(const FGameplayAbilitySpecHandle Handle, const FGameplayAbilityActorInfo* ActorInfo, FGameplayTagContainer* OptionalRelevantTags = nullptr) const;
@@ -43,9 +43,8 @@ public:
 	virtual bool CommitAbility(const FGameplayAbilitySpecHandle Handle, const FGameplayAbilityActorInfo* ActorInfo, const FGameplayAbilityActivationInfo ActivationInfo, FGameplayTagContainer* OptionalRelevantTags = nullptr);
 	virtual void ApplyCooldown(const FGameplayAbilitySpecHandle Handle, const FGameplayAbilityActorInfo* ActorInfo, const FGameplayAbilityActivationInfo ActivationInfo) const;
 	virtual void ApplyCost(const FGameplayAbilitySpecHandle Handle, const FGameplayAbilityActorInfo* ActorInfo, const FGameplayAbilityActivationInfo ActivationInfo) const;
+	/** Seconds left of the running cooldown and its full length; both 0 when none runs. */
 	virtual void GetCooldownTimeRemainingAndDuration(FGameplayAbilitySpecHandle Handle, const FGameplayAbilityActorInfo* ActorInfo, float& TimeRemaining, float& OutCooldownDuration) const;
-	/** Seconds left of the cooldown of this ability's class on the actor info's component; 0 when ready. */
-	float GetCooldownTimeRemaining(const FGameplayAbilityActorInfo* ActorInfo) const;
 
 	/** Starts an activation: the ability is active from here until it ends. */
 	virtual void CallActivateAbility(const FGameplayAbilitySpecHandle Handle, const FGameplayAbilityActorInfo* ActorInfo, const FGameplayAbilityActivationInfo ActivationInfo);
@@ -66,9 +65,6 @@ public:
 	const FGameplayTagContainer& GetActivationOwnedTags() const { return ActivationOwnedTags; }
 	const FGameplayTagContainer& GetActivationRequiredTags() const { return ActivationRequiredTags; }
 	const FGameplayTagContainer& GetActivationBlockedTags() const { return ActivationBlockedTags; }
-	const FGameplayAttribute& GetCostAttribute() const { return CostAttribute; }
-	float GetCostAmount() const { return CostAmount; }
-	float GetCooldownDuration() const { return CooldownDuration; }
 
 protected:
 	virtual void PreActivate(const FGameplayAbilitySpecHandle Handle, const FGameplayAbilityActorInfo* ActorInfo, const FGameplayAbilityActivationInfo ActivationInfo);
@@ -86,18 +82,6 @@ protected:
 	/** The component must own none of these tags. */
 	UPROPERTY(EditDefaultsOnly, Category = "Tags")
 	FGameplayTagContainer ActivationBlockedTags;
-
-	/** The attribute the cost is paid from; None for an ability without cost. */
-	UPROPERTY(EditDefaultsOnly, Category = "Costs")
-	FGameplayAttribute CostAttribute;
-
-	/** The attribute must hold at least this much; committing subtracts it from the base value. */
-	UPROPERTY(EditDefaultsOnly, Category = "Costs")
-	float CostAmount = 0.0f;
-
-	/** Seconds after a commit during which the ability cannot be activated; 0 for none. */
-	UPROPERTY(EditDefaultsOnly, Category = "Cooldowns")
-	float CooldownDuration = 0.0f;
 
 private:
 	friend class UAbilitySystemComponent;
