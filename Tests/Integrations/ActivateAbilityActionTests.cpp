@@ -178,7 +178,7 @@ TEST_P(ZRIntegrations_ActivateAbilityAction, WaitsForTheAbilityToEnd)
 TEST_P(ZRIntegrations_ActivateAbilityAction, AFailedActivationFinishesAndLeavesNoBinding)
 {
 	Give(UZRTestAbility::StaticClass());
-	ASSERT_TRUE(Component->TryActivateAbilityByClass(UZRTestAbility::StaticClass(), true)) << "already running, so the action's activation fails";
+	ASSERT_TRUE(Component->TryActivateAbilityByClass(UZRTestAbility::StaticClass(), true)) << "running, so the component refuses the action's activation of it";
 	Action->AbilityClass = UZRTestAbility::StaticClass();
 	int32 BindingsAfterActivation = -1;
 	ActivateOnce([this, &BindingsAfterActivation]()

@@ -25,6 +25,7 @@ namespace
 		CoolingDown,
 		/** Its cooldown ran out as well. */
 		CooledDown,
+		/** Runs until ended, without cooldown or cost: the activation test passes, though the component would refuse a second activation. */
 		Running,
 		Unaffordable,
 		Blocked,
@@ -129,7 +130,8 @@ INSTANTIATE_TEST_SUITE_P(Table, ZRIntegrations_CanActivateAbilityConsiderationCa
                              {"CoolingDown", EAbilityState::CoolingDown, false, 0.0f},
                              {"CoolingDownInverted", EAbilityState::CoolingDown, true, 1.0f},
                              {"CooledDown", EAbilityState::CooledDown, false, 1.0f},
-                             {"Running", EAbilityState::Running, false, 0.0f},
+                             {"Running", EAbilityState::Running, false, 1.0f},
+                             {"RunningInverted", EAbilityState::Running, true, 0.0f},
                              {"Unaffordable", EAbilityState::Unaffordable, false, 0.0f},
                              {"UnaffordableInverted", EAbilityState::Unaffordable, true, 1.0f},
                              {"Blocked", EAbilityState::Blocked, false, 0.0f},

@@ -294,15 +294,16 @@ TEST_F(ZRStandIn_AbilitySystem, AnAbilityEndingInsideItsActivationIsBroadcastBef
 	EXPECT_FALSE(Component->FindAbilitySpecFromClass(UZRTestInstantAbility::StaticClass())->IsActive());
 }
 
-TEST_F(ZRStandIn_AbilitySystem, ARunningAbilityCannotStartAgainUntilItEnds)
+TEST_F(ZRStandIn_AbilitySystem, TheComponentRefusesARunningAbilityUntilItEnds)
 {
 	Give(UZRTestAbility::StaticClass());
 	UZRTestAbility* Instance = static_cast<UZRTestAbility*>(InstanceOf(UZRTestAbility::StaticClass()));
 	ASSERT_TRUE(Component->TryActivateAbilityByClass(UZRTestAbility::StaticClass(), true));
 	EXPECT_TRUE(Instance->IsActive());
 	EXPECT_TRUE(Component->FindAbilitySpecFromClass(UZRTestAbility::StaticClass())->IsActive());
-	EXPECT_FALSE(CanActivate(UZRTestAbility::StaticClass()));
-	EXPECT_FALSE(Component->TryActivateAbilityByClass(UZRTestAbility::StaticClass(), true));
+	EXPECT_TRUE(CanActivate(UZRTestAbility::StaticClass())) << "the activation test does not look at what runs";
+	EXPECT_FALSE(Component->TryActivateAbilityByClass(UZRTestAbility::StaticClass(), true)) << "the component refuses a second activation";
+	EXPECT_EQ(Component->FindAbilitySpecFromClass(UZRTestAbility::StaticClass())->ActiveCount, 1);
 	TestWorld.Tick(10);
 	EXPECT_TRUE(Instance->IsActive()) << "without a duration the ability runs until it is ended";
 	EXPECT_TRUE(Ended.empty());
@@ -312,6 +313,23 @@ TEST_F(ZRStandIn_AbilitySystem, ARunningAbilityCannotStartAgainUntilItEnds)
 	EXPECT_TRUE(CanActivate(UZRTestAbility::StaticClass()));
 	Instance->EndNow();
 	EXPECT_EQ(Ended.size(), 1u) << "ending an ability that is not active is not an end";
+}
+
+TEST_F(ZRStandIn_AbilitySystem, ARetriggeringAbilityEndsItsRunningActivationAndStartsAgain)
+{
+	UZRTestAbility* Template = NewObject<UZRTestAbility>(Actor);
+	const FProperty* Retrigger = UZRTestAbility::StaticClass()->FindPropertyByName(FName("bRetriggerInstancedAbility"));
+	ASSERT_NE(Retrigger->ImportText_InContainer("True", Template, Template, PPF_None), nullptr);
+	const FGameplayAbilitySpecHandle Handle = Component->GiveAbility(FGameplayAbilitySpec(Template));
+	UGameplayAbility* Instance = InstanceOf(UZRTestAbility::StaticClass());
+	ASSERT_TRUE(Component->TryActivateAbility(Handle, true));
+	Component->AbilityEndedCallbacks.AddLambda([this, Handle](UGameplayAbility*)
+	                                           { EXPECT_EQ(Component->FindAbilitySpecFromHandle(Handle)->ActiveCount, 0) << "the running activation has ended when its end is told"; });
+
+	EXPECT_TRUE(Component->TryActivateAbility(Handle, true));
+	EXPECT_EQ(Ended, std::vector<UGameplayAbility*>{Instance}) << "the running activation ended, and was told";
+	EXPECT_TRUE(Instance->IsActive()) << "and a new one runs";
+	EXPECT_EQ(Component->FindAbilitySpecFromHandle(Handle)->ActiveCount, 1);
 }
 
 namespace

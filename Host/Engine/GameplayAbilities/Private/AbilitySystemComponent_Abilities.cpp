@@ -84,9 +84,28 @@ bool UAbilitySystemComponent::TryActivateAbility(FGameplayAbilitySpecHandle Abil
 	}
 	const FGameplayAbilityActorInfo* ActorInfo = AbilityActorInfo.Get();
 	UGameplayAbility* Instance = Spec->GetPrimaryInstance();
-	if (!IsValid(Instance) || !ActorInfo || !Instance->CanActivateAbility(AbilityToActivate, ActorInfo, nullptr, nullptr, nullptr))
+	if (!IsValid(Instance) || !ActorInfo)
 	{
 		return false;
+	}
+	// One instance per actor: a running ability starts again only when it retriggers.
+	if (Spec->IsActive() && !Instance->bRetriggerInstancedAbility)
+	{
+		return false;
+	}
+	if (!Instance->CanActivateAbility(AbilityToActivate, ActorInfo, nullptr, nullptr, nullptr))
+	{
+		return false;
+	}
+	if (Spec->IsActive())
+	{
+		// The end is broadcast, and a listener may change the ability specs: look this one up again.
+		Instance->EndAbility(AbilityToActivate, ActorInfo, Instance->GetCurrentActivationInfo(), true, false);
+		Spec = FindAbilitySpecFromHandle(AbilityToActivate);
+		if (!Spec)
+		{
+			return false;
+		}
 	}
 	// Counted before the call: the activation may end, or grant abilities and so move the ability spec, before it returns.
 	++Spec->ActiveCount;

@@ -90,6 +90,10 @@ public:
 	/** Activates the ability granted for that class when its activation test passes; true when it was activated. */
 	UFUNCTION(BlueprintCallable, Category = "Abilities")
 	bool TryActivateAbilityByClass(TSubclassOf<UGameplayAbility> InAbilityToActivate, bool bAllowRemoteActivation = true);
+	/**
+	 * Activates the ability spec's ability when its activation test passes. A running ability is
+	 * refused, unless it retriggers: then its running activation ends first.
+	 */
 	bool TryActivateAbility(FGameplayAbilitySpecHandle AbilityToActivate, bool bAllowRemoteActivation = true);
 
 	/** Cancels the running activations of the specs granted with that ability object (a class default object). */

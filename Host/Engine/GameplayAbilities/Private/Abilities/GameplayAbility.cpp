@@ -20,9 +20,8 @@ bool UGameplayAbility::CanActivateAbility(const FGameplayAbilitySpecHandle Handl
 	{
 		return false;
 	}
-	const FGameplayAbilitySpec* Spec = Component->FindAbilitySpecFromHandle(Handle);
-	// One instance per actor: a running ability cannot start again before it ends.
-	if (!Spec || Spec->IsActive())
+	// A running ability passes: refusing a second activation is the component's business.
+	if (!Component->FindAbilitySpecFromHandle(Handle))
 	{
 		return false;
 	}

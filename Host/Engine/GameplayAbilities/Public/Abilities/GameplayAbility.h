@@ -83,6 +83,10 @@ protected:
 	UPROPERTY(EditDefaultsOnly, Category = "Tags")
 	FGameplayTagContainer ActivationBlockedTags;
 
+	/** Activating the ability while it runs ends the running activation and starts a new one, instead of failing. */
+	UPROPERTY(EditDefaultsOnly, Category = "Advanced")
+	bool bRetriggerInstancedAbility = false;
+
 private:
 	friend class UAbilitySystemComponent;
 
