@@ -332,6 +332,19 @@ TEST_F(ZRStandIn_AbilitySystem, ARetriggeringAbilityEndsItsRunningActivationAndS
 	EXPECT_EQ(Component->FindAbilitySpecFromHandle(Handle)->ActiveCount, 1);
 }
 
+TEST_F(ZRStandIn_AbilitySystem, AnAbilityWhoseSpecWasRemovedEndsWithoutABroadcast)
+{
+	const FGameplayAbilitySpecHandle Handle = Give(UZRTestAbility::StaticClass());
+	UZRTestAbility* Instance = static_cast<UZRTestAbility*>(InstanceOf(UZRTestAbility::StaticClass()));
+	ASSERT_TRUE(Component->TryActivateAbility(Handle, true));
+	Component->GetActivatableAbilities().RemoveAll([Handle](const FGameplayAbilitySpec& Spec)
+	                                               { return Spec.Handle == Handle; });
+
+	Instance->EndNow();
+	EXPECT_FALSE(Instance->IsActive());
+	EXPECT_TRUE(Ended.empty()) << "the ability spec is gone, so there is no end to tell";
+}
+
 namespace
 {
 	struct FCancelCase

@@ -166,7 +166,13 @@ void UAbilitySystemComponent::CancelAbilitySpec(FGameplayAbilitySpecHandle Handl
 
 void UAbilitySystemComponent::NotifyAbilityEnded(FGameplayAbilitySpecHandle Handle, UGameplayAbility* Ability, bool /*bWasCancelled*/)
 {
-	if (FGameplayAbilitySpec* Spec = FindAbilitySpecFromHandle(Handle); Spec && Spec->ActiveCount > 0)
+	// An ability spec removed while its ability ran went with everything it had to tell.
+	FGameplayAbilitySpec* Spec = FindAbilitySpecFromHandle(Handle);
+	if (!Spec)
+	{
+		return;
+	}
+	if (Spec->ActiveCount > 0)
 	{
 		--Spec->ActiveCount;
 	}

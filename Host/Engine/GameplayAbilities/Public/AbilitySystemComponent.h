@@ -101,7 +101,7 @@ public:
 	void CancelAbilityHandle(const FGameplayAbilitySpecHandle& AbilityHandle);
 	void CancelAllAbilities(UGameplayAbility* Ignore = nullptr);
 
-	/** Called by an ability whose activation ended; broadcasts AbilityEndedCallbacks. */
+	/** Called by an ability whose activation ended; broadcasts AbilityEndedCallbacks while the ability spec is still granted. */
 	virtual void NotifyAbilityEnded(FGameplayAbilitySpecHandle Handle, UGameplayAbility* Ability, bool bWasCancelled);
 
 	/** Owner, avatar and this component, for the abilities. */
