@@ -283,7 +283,7 @@ TEST_P(ZRIntegrations_ActivateAbilityAction, DeactivationUnbindsAndLeavesTheAbil
 	EXPECT_EQ(Brain->GetActiveAction(), Other);
 }
 
-TEST_P(ZRIntegrations_ActivateAbilityAction, AComponentDestroyedWhileWaitingOnlyResetsTheHandle)
+TEST_P(ZRIntegrations_ActivateAbilityAction, DestroyingTheComponentWhileWaitingFinishesTheAction)
 {
 	Give(UZRTestAbility::StaticClass());
 	Action->AbilityClass = UZRTestAbility::StaticClass();
@@ -292,6 +292,33 @@ TEST_P(ZRIntegrations_ActivateAbilityAction, AComponentDestroyedWhileWaitingOnly
 
 	TickWith([this]()
 	         { Component->DestroyComponent(); });
+	EXPECT_FALSE(InstanceOf(UZRTestAbility::StaticClass())->IsActive()) << "the destruction cancelled the ability";
+	EXPECT_EQ(CountEvents(EKind::Finished), 1) << "and the cancel's broadcast finished the action";
+	EXPECT_EQ(CountEvents(EKind::Deactivated), 1);
+	EXPECT_FALSE(Action->IsActive());
+	EXPECT_FALSE(Action->GetAbilityEndedHandle().IsValid()) << "deactivation resets the handle";
+	if (GetParam() == EZRDeactivationTiming::InsideFinished)
+	{
+		EXPECT_EQ(Component->AbilityEndedCallbacks.NumBindings(), 0) << "deactivated during the broadcast, while the component was valid: the binding was removed";
+	}
+	else
+	{
+		EXPECT_TRUE(HoldsOnlyTheActionsBinding(Component)) << "deactivated at the end of the frame, when the component was gone: no removal was made";
+	}
+
+	CollectGarbage();
+	EXPECT_EQ(Action->GetCachedAbilitySystem(), nullptr) << "the collected component's reference is cleared";
+}
+
+TEST_P(ZRIntegrations_ActivateAbilityAction, AComponentGoneWithoutABroadcastLeavesTheActionWaiting)
+{
+	Give(UZRTestAbility::StaticClass());
+	Action->AbilityClass = UZRTestAbility::StaticClass();
+	ActivateOnce();
+	ASSERT_TRUE(HoldsOnlyTheActionsBinding(Component));
+
+	TickWith([this]()
+	         { Component->MarkAsGarbage(); });
 	Tick();
 	EXPECT_TRUE(Action->IsActive()) << "the action waits until the brain deactivates it";
 	EXPECT_EQ(CountEvents(EKind::Finished), 0);
@@ -299,7 +326,7 @@ TEST_P(ZRIntegrations_ActivateAbilityAction, AComponentDestroyedWhileWaitingOnly
 	SwitchAway();
 	EXPECT_FALSE(Action->IsActive());
 	EXPECT_FALSE(Action->GetAbilityEndedHandle().IsValid()) << "deactivation resets the handle";
-	EXPECT_TRUE(HoldsOnlyTheActionsBinding(Component)) << "no removal was made on the destroyed component";
+	EXPECT_TRUE(HoldsOnlyTheActionsBinding(Component)) << "no removal was made on the component that is gone";
 
 	CollectGarbage();
 	EXPECT_EQ(Action->GetCachedAbilitySystem(), nullptr) << "the collected component's reference is cleared";

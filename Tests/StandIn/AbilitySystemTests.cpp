@@ -1,6 +1,6 @@
 // The ability system as the module relies on it: attributes and their found flag, granting and
 // activating abilities (cost, cooldown, tag requirements, ends inside the activation), and the
-// ability-ended broadcast on every end and cancel.
+// ability-ended broadcast on every end and cancel, destroying the component included.
 
 #include "Abilities/GameplayAbility.h"
 #include "AbilitySystemComponent.h"
@@ -64,11 +64,11 @@ namespace
 
 		void TickSeconds(float Seconds) { TestWorld.Tick(static_cast<int32>(Seconds / QuarterSecond), QuarterSecond); }
 
+		/** The abilities AbilityEndedCallbacks was broadcast with, in order; outlives the world, whose end cancels what still runs. */
+		std::vector<UGameplayAbility*> Ended;
 		FZRTestWorld TestWorld;
 		AActor* Actor = nullptr;
 		UAbilitySystemComponent* Component = nullptr;
-		/** The abilities AbilityEndedCallbacks was broadcast with, in order. */
-		std::vector<UGameplayAbility*> Ended;
 	};
 
 	enum class EAttributeChoice
@@ -484,16 +484,64 @@ INSTANTIATE_TEST_SUITE_P(Table, ZRStandIn_AbilitySystemTagRequirements,
                          [](const testing::TestParamInfo<FTagRequirementCase>& Info)
                          { return Info.param.Name; });
 
-TEST_F(ZRStandIn_AbilitySystem, AnAbilityOutlivingItsComponentEndsWithoutABroadcast)
+TEST_F(ZRStandIn_AbilitySystem, DestroyingTheComponentCancelsWhatRunsWhileItIsStillValid)
+{
+	Give(UZRTestAbility::StaticClass());
+	Give(UZRTestTimedAbility::StaticClass());
+	Give(UZRTestInstantAbility::StaticClass());
+	UGameplayAbility* Running = InstanceOf(UZRTestAbility::StaticClass());
+	UGameplayAbility* Timed = InstanceOf(UZRTestTimedAbility::StaticClass());
+	ASSERT_TRUE(Component->TryActivateAbilityByClass(UZRTestAbility::StaticClass(), true));
+	ASSERT_TRUE(Component->TryActivateAbilityByClass(UZRTestTimedAbility::StaticClass(), true));
+	ASSERT_TRUE(Component->TryActivateAbilityByClass(UZRTestInstantAbility::StaticClass(), true));
+	Ended.clear();
+	std::vector<bool> ValidWhenTold;
+	Component->AbilityEndedCallbacks.AddLambda([this, &ValidWhenTold](UGameplayAbility*)
+	                                           { ValidWhenTold.push_back(IsValid(Component)); });
+
+	Component->DestroyComponent();
+	EXPECT_FALSE(Running->IsActive());
+	EXPECT_FALSE(Timed->IsActive());
+	EXPECT_EQ(Ended, (std::vector<UGameplayAbility*>{Running, Timed})) << "each running ability is cancelled and told; the ended one is not";
+	EXPECT_EQ(ValidWhenTold, (std::vector<bool>{true, true})) << "before the component is marked as garbage";
+	EXPECT_FALSE(IsValid(Component));
+}
+
+namespace
+{
+	struct FGoneCase
+	{
+		std::string Name;
+		bool bCollect;
+	};
+
+	class ZRStandIn_AbilitySystemGoneWithoutDestroy : public ZRStandIn_AbilitySystem, public testing::WithParamInterface<FGoneCase>
+	{
+	};
+}
+
+TEST_P(ZRStandIn_AbilitySystemGoneWithoutDestroy, LeavesTheAbilityToEndUntold)
 {
 	Give(UZRTestTimedAbility::StaticClass());
 	UGameplayAbility* Instance = InstanceOf(UZRTestTimedAbility::StaticClass());
 	ASSERT_TRUE(Component->TryActivateAbilityByClass(UZRTestTimedAbility::StaticClass(), true));
-	Component->DestroyComponent();
-	EXPECT_TRUE(Instance->IsActive()) << "destroying the component does not end what runs";
+	Component->MarkAsGarbage();
+	if (GetParam().bCollect)
+	{
+		CollectGarbage();
+	}
+	EXPECT_TRUE(Instance->IsActive()) << "nothing cancels what runs";
+	EXPECT_TRUE(Ended.empty());
 
-	CollectGarbage();
 	TickSeconds(0.5f);
 	EXPECT_FALSE(Instance->IsActive());
 	EXPECT_TRUE(Ended.empty()) << "a component that is gone broadcasts nothing";
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, ZRStandIn_AbilitySystemGoneWithoutDestroy,
+                         testing::ValuesIn(std::vector<FGoneCase>{
+                             {"MarkedAsGarbage", false},
+                             {"Collected", true},
+                         }),
+                         [](const testing::TestParamInfo<FGoneCase>& Info)
+                         { return Info.param.Name; });

@@ -43,7 +43,12 @@ void UActorComponent::DestroyComponent(bool /*bPromoteChildren*/)
 	{
 		Owner->RemoveOwnedComponent(this);
 	}
+	OnComponentDestroyed(false);
 	MarkAsGarbage();
+}
+
+void UActorComponent::OnComponentDestroyed(bool /*bDestroyingHierarchy*/)
+{
 }
 
 void UActorComponent::BeginPlay()

@@ -16,6 +16,12 @@ void UAbilitySystemComponent::PostInitProperties()
 	}
 }
 
+void UAbilitySystemComponent::BeginDestroy()
+{
+	DestroyActiveState();
+	Super::BeginDestroy();
+}
+
 void UAbilitySystemComponent::InitAbilityActorInfo(AActor* InOwnerActor, AActor* InAvatarActor)
 {
 	// Abilities keep the address of the info, so it is allocated once and refilled.

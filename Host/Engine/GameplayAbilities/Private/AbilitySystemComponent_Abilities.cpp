@@ -164,6 +164,20 @@ void UAbilitySystemComponent::CancelAbilitySpec(FGameplayAbilitySpecHandle Handl
 	}
 }
 
+void UAbilitySystemComponent::OnComponentDestroyed(bool bDestroyingHierarchy)
+{
+	DestroyActiveState();
+	Super::OnComponentDestroyed(bDestroyingHierarchy);
+}
+
+void UAbilitySystemComponent::DestroyActiveState()
+{
+	if (IsValid(this))
+	{
+		CancelAllAbilities();
+	}
+}
+
 void UAbilitySystemComponent::NotifyAbilityEnded(FGameplayAbilitySpecHandle Handle, UGameplayAbility* Ability, bool /*bWasCancelled*/)
 {
 	// An ability spec removed while its ability ran went with everything it had to tell.

@@ -31,7 +31,12 @@ public:
 
 	//~ Begin UObject Interface
 	void PostInitProperties() override;
+	void BeginDestroy() override;
 	//~ End UObject Interface
+
+	//~ Begin UActorComponent Interface
+	void OnComponentDestroyed(bool bDestroyingHierarchy) override;
+	//~ End UActorComponent Interface
 
 	//~ Begin IGameplayTagAssetInterface
 	void GetOwnedGameplayTags(FGameplayTagContainer& TagContainer) const override;
@@ -100,6 +105,12 @@ public:
 	void CancelAbility(UGameplayAbility* Ability);
 	void CancelAbilityHandle(const FGameplayAbilitySpecHandle& AbilityHandle);
 	void CancelAllAbilities(UGameplayAbility* Ignore = nullptr);
+
+	/**
+	 * Cancels the running abilities, each end broadcast, while the component is still valid: a
+	 * component that is already garbage or being collected has no one left to tell.
+	 */
+	virtual void DestroyActiveState();
 
 	/** Called by an ability whose activation ended; broadcasts AbilityEndedCallbacks while the ability spec is still granted. */
 	virtual void NotifyAbilityEnded(FGameplayAbilitySpecHandle Handle, UGameplayAbility* Ability, bool bWasCancelled);

@@ -26,6 +26,8 @@ public:
 	void RegisterComponent() {}
 	/** Leaves the owner and marks the component as garbage. */
 	virtual void DestroyComponent(bool bPromoteChildren = false);
+	/** Called while the component is destroyed, after it has left its owner and before it is marked as garbage. */
+	virtual void OnComponentDestroyed(bool bDestroyingHierarchy);
 	bool IsBeingDestroyed() const { return bIsBeingDestroyed; }
 
 	virtual void BeginPlay();
