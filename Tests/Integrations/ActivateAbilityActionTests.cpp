@@ -115,6 +115,13 @@ namespace
 			return Count;
 		}
 
+		/** Records in BoundDuringActivation whether the action is bound to the component, from inside each activation of the granted class. */
+		void WatchBindingDuringActivation(UClass* AbilityClass)
+		{
+			InstanceOf(AbilityClass)->DuringActivation = [this]()
+			{ BoundDuringActivation.push_back(Component->AbilityEndedCallbacks.IsBoundToObject(Action)); };
+		}
+
 		/** The component's ability-ended delegate holds one binding, and it is the action's. */
 		bool HoldsOnlyTheActionsBinding(const UAbilitySystemComponent* On) const { return On->AbilityEndedCallbacks.IsBoundToObject(Action) && On->AbilityEndedCallbacks.NumBindings() == 1; }
 
@@ -133,6 +140,7 @@ namespace
 		UZRTestConsideration* ActionGate = nullptr;
 		UZRTestAction* Other = nullptr;
 		UZRTestConsideration* OtherGate = nullptr;
+		std::vector<bool> BoundDuringActivation;
 		/** Every event the brain recorded, frame after frame. */
 		std::vector<FZRBrainEvent> History;
 		FNextFrameStep NextFrameStep;
@@ -142,6 +150,12 @@ namespace
 	{
 		return DeactivationTimingName(Info.param);
 	}
+}
+
+TEST_P(ZRIntegrations_ActivateAbilityAction, BeginPlayCachesTheComponent)
+{
+	TestWorld.BeginPlay();
+	EXPECT_EQ(Action->GetCachedAbilitySystem(), Component) << "found before the first activation";
 }
 
 TEST_P(ZRIntegrations_ActivateAbilityAction, AnAbilityEndingInsideItsActivationFinishesOnce)
@@ -204,11 +218,13 @@ TEST_P(ZRIntegrations_ActivateAbilityAction, AnAbilityThatIsNotGrantedFinishesTh
 
 TEST_P(ZRIntegrations_ActivateAbilityAction, AnUnsetClassFinishesWithoutActivatingAnything)
 {
+	Give(UZRTestInstantAbility::StaticClass());
 	Give(UZRTestAbility::StaticClass());
 	ActivateOnce();
 	Tick();
 	EXPECT_EQ(CountEvents(EKind::Finished), 1);
-	EXPECT_FALSE(InstanceOf(UZRTestAbility::StaticClass())->IsActive());
+	EXPECT_EQ(InstanceOf(UZRTestInstantAbility::StaticClass())->NumActivations, 0);
+	EXPECT_EQ(InstanceOf(UZRTestAbility::StaticClass())->NumActivations, 0);
 	EXPECT_EQ(Component->AbilityEndedCallbacks.NumBindings(), 0);
 	ExpectIdle(Component);
 }
@@ -230,10 +246,12 @@ TEST_P(ZRIntegrations_ActivateAbilityAction, WithoutWaitingFinishesRightAfterASu
 	Give(UZRTestAbility::StaticClass());
 	Action->AbilityClass = UZRTestAbility::StaticClass();
 	Action->bFinishWhenAbilityEnds = false;
+	WatchBindingDuringActivation(UZRTestAbility::StaticClass());
 	ActivateOnce();
 	Tick();
 
 	EXPECT_TRUE(InstanceOf(UZRTestAbility::StaticClass())->IsActive()) << "the activation was requested";
+	EXPECT_EQ(BoundDuringActivation, std::vector<bool>{false}) << "no binding, not even while the activation runs";
 	EXPECT_EQ(CountEvents(EKind::Finished), 1);
 	EXPECT_EQ(Component->AbilityEndedCallbacks.NumBindings(), 0);
 	ExpectIdle(Component);
@@ -244,8 +262,10 @@ TEST_P(ZRIntegrations_ActivateAbilityAction, WithoutWaitingFinishesOnceWhenTheAb
 	Give(UZRTestInstantAbility::StaticClass());
 	Action->AbilityClass = UZRTestInstantAbility::StaticClass();
 	Action->bFinishWhenAbilityEnds = false;
+	WatchBindingDuringActivation(UZRTestInstantAbility::StaticClass());
 	ActivateOnce();
 	Tick();
+	EXPECT_EQ(BoundDuringActivation, std::vector<bool>{false}) << "no binding, not even while the activation runs";
 	EXPECT_EQ(CountEvents(EKind::Finished), 1);
 	EXPECT_EQ(CountEvents(EKind::Deactivated), 1);
 	ExpectIdle(Component);
@@ -357,6 +377,24 @@ TEST_P(ZRIntegrations_ActivateAbilityAction, ASubclassEndingFinishesTheAction)
 	         { EXPECT_TRUE(Component->TryActivateAbilityByClass(UZRTestInstantAbility::StaticClass(), true)); });
 	EXPECT_EQ(CountEvents(EKind::Finished), 1) << "the end of any ability of the class or a subclass counts";
 	EXPECT_TRUE(InstanceOf(UZRTestAbility::StaticClass())->IsActive()) << "the ability the action started runs on";
+	ExpectIdle(Component);
+}
+
+TEST_P(ZRIntegrations_ActivateAbilityAction, AnotherActivationOfTheSameClassEndingFinishesTheAction)
+{
+	Give(UZRTestAbility::StaticClass());
+	UZRTestAbility* InstantTemplate = NewObject<UZRTestAbility>(Actor);
+	InstantTemplate->Duration = 0.0f;
+	const FGameplayAbilitySpecHandle SecondGrant = Component->GiveAbility(FGameplayAbilitySpec(InstantTemplate));
+	Action->AbilityClass = UZRTestAbility::StaticClass();
+	ActivateOnce();
+	UZRTestAbility* Started = InstanceOf(UZRTestAbility::StaticClass());
+	ASSERT_TRUE(Started->IsActive());
+
+	TickWith([this, SecondGrant]()
+	         { EXPECT_TRUE(Component->TryActivateAbility(SecondGrant, true)) << "a second grant of the class, which ends inside its activation"; });
+	EXPECT_EQ(CountEvents(EKind::Finished), 1) << "the end of any activation of the class counts";
+	EXPECT_TRUE(Started->IsActive()) << "the ability the action started runs on";
 	ExpectIdle(Component);
 }
 

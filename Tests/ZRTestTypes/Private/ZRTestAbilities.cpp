@@ -15,6 +15,11 @@ UZRTestAbility::UZRTestAbility(const FObjectInitializer& ObjectInitializer)
 void UZRTestAbility::ActivateAbility(const FGameplayAbilitySpecHandle Handle, const FGameplayAbilityActorInfo* ActorInfo, const FGameplayAbilityActivationInfo ActivationInfo)
 {
 	Super::ActivateAbility(Handle, ActorInfo, ActivationInfo);
+	++NumActivations;
+	if (DuringActivation)
+	{
+		DuringActivation();
+	}
 	if (!CommitAbility(Handle, ActorInfo, ActivationInfo))
 	{
 		EndAbility(Handle, ActorInfo, ActivationInfo, true, true);

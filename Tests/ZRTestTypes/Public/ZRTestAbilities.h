@@ -5,6 +5,8 @@
 #include "CoreMinimal.h"
 #include "Tickable.h"
 
+#include <functional>
+
 #include "ZRTestAbilities.generated.h"
 
 /**
@@ -40,6 +42,11 @@ public:
 
 	/** Ends the running activation as the ability itself would. */
 	void EndNow();
+
+	/** Activations this object has run; counted on the instance that runs them. */
+	int32 NumActivations = 0;
+	/** Run at the start of each activation of this object, for tests that look at what holds while it runs. */
+	std::function<void()> DuringActivation;
 
 	//~ Begin FTickableGameObject Interface
 	void Tick(float DeltaTime) override;
