@@ -1,6 +1,6 @@
-// The default scenario plays, and its trace follows the brain as events change the agent's tags.
-// What the brain should choose is worked out from the scenario's own events, so that the file can
-// be retimed without touching this test.
+// The default scenario plays, and its trace follows the brains as events change the agent's tags
+// and the mage's health. What each brain should choose is worked out from the scenario's own
+// settings and events, so that the file can be retimed without touching this test.
 
 #include "SandboxCommandLine.h"
 #include "SandboxTestSupport.h"
@@ -8,16 +8,20 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace
 {
 	constexpr const char* Agent = "Agent";
+	constexpr const char* Mage = "Mage";
+	constexpr const char* ChoseNothing = "nothing (no option scored above 0)";
 
 	/** One "Frame N" block of the trace. */
 	struct FTracedFrame
@@ -27,11 +31,12 @@ namespace
 		std::vector<std::string> BrainEvents;
 	};
 
-	std::vector<FTracedFrame> ReadTrace(const std::string& Out)
+	/** The frames as the trace shows them for Actor's brain. */
+	std::vector<FTracedFrame> ReadTrace(const std::string& Out, const std::string& Actor)
 	{
 		std::vector<FTracedFrame> Frames;
 		std::istringstream Lines(Out);
-		// Each brain's block starts with "  <Actor> chose <Option>"; the agent's events are those of its block.
+		// Each brain's block starts with "  <Actor> chose <Option>"; the actor's events are those of its block.
 		const std::string Chose = " chose ";
 		bool bInAgentBlock = false;
 		for (std::string Line; std::getline(Lines, Line);)
@@ -48,7 +53,7 @@ namespace
 			}
 			else if (!Frames.empty() && Line.rfind("  ", 0) == 0 && Line[2] != ' ' && ChoseAt != std::string::npos)
 			{
-				bInAgentBlock = Line.substr(2, ChoseAt - 2) == Agent;
+				bInAgentBlock = Line.substr(2, ChoseAt - 2) == Actor;
 				if (bInAgentBlock)
 				{
 					Frames.back().Chosen = Line.substr(ChoseAt + Chose.size());
@@ -150,6 +155,169 @@ namespace
 		return Lines;
 	}
 
+	const nlohmann::json& FindByName(const nlohmann::json& List, const std::string& Name)
+	{
+		for (const nlohmann::json& Item : List)
+		{
+			if (Item.at("name") == Name)
+			{
+				return Item;
+			}
+		}
+		throw std::runtime_error("the default scenario has no " + Name);
+	}
+
+	/**
+	 * The mage's brain as the scenario builds it: Heal (its ability, scored by whether the ability
+	 * can be activated times how hurt the mage is) against Wait (a baseline while not casting). The
+	 * ability lasts Duration, cools down from its activation, and costs mana; frames advance the
+	 * world clock first, then the brain scores, then the ability ticks, then finished actions are
+	 * deactivated.
+	 */
+	class FMageModel
+	{
+	public:
+		explicit FMageModel(const nlohmann::json& Scenario)
+		    : Delta(static_cast<float>(Scenario.value("deltaSeconds", 0.1)))
+		{
+			const nlohmann::json& Actor = FindByName(Scenario.at("actors"), Mage);
+			const nlohmann::json& AbilitySystem = Actor.at("abilitySystem");
+			for (const auto& [Name, Value] : AbilitySystem.at("attributeSets").at("ZRTestAttributeSet").items())
+			{
+				Attributes[Name] = Value.get<float>();
+			}
+			const nlohmann::json& Settings = AbilitySystem.at("abilities").at(0).at("settings");
+			Duration = Settings.at("Duration").get<float>();
+			CooldownDuration = Settings.value("CooldownDuration", 0.0f);
+			CostAmount = Settings.value("CostAmount", 0.0f);
+			const nlohmann::json& Wait = FindByName(Actor.at("brain").at("options"), "Wait");
+			Baseline = FindByName(Wait.at("considerations"), "Baseline").at("settings").at("Value").get<float>();
+			for (const nlohmann::json& Event : Scenario.at("events"))
+			{
+				if (Event.value("actor", "") == Mage && Event.contains("setAttributes"))
+				{
+					AttributeEvents.push_back(Event);
+				}
+			}
+		}
+
+		FTracedFrame Play(int Frame)
+		{
+			FTracedFrame Traced{Frame, ChoseNothing, {}};
+			ApplyEvents(Frame);
+			Now += Delta;
+
+			const bool bCasting = bAbilityRuns;
+			const bool bReady = Now >= CooldownEnd && Attributes["Mana"] >= CostAmount;
+			const float Ratio = Clamp01(Attributes["Health"] / Attributes["MaxHealth"]);
+			const std::vector<float> Scores = {(bReady ? 1.0f : 0.0f) * (1.0f - Ratio), Baseline * (bCasting ? 0.0f : 1.0f)};
+			int Chosen = -1;
+			for (int Option = 0; Option < static_cast<int>(Scores.size()); ++Option)
+			{
+				Chosen = Scores[Option] > 0.0f && (Chosen < 0 || Scores[Option] > Scores[Chosen]) ? Option : Chosen;
+			}
+			if (Chosen >= 0)
+			{
+				Traced.Chosen = OptionNames[Chosen];
+				if (Chosen != Active)
+				{
+					Switch(Chosen, Traced);
+				}
+			}
+
+			if (bAbilityRuns && Now - ActivationTime >= Duration)
+			{
+				EndAbility(Traced);
+			}
+			if (bActiveFinished)
+			{
+				Traced.BrainEvents.push_back("deactivate " + OptionNames[Active] + " (finished)");
+				Active = -1;
+				bActiveFinished = false;
+			}
+			return Traced;
+		}
+
+	private:
+		static float Clamp01(float Value) { return Value < 0.0f ? 0.0f : (Value > 1.0f ? 1.0f : Value); }
+
+		void ApplyEvents(int Frame)
+		{
+			for (const nlohmann::json& Event : AttributeEvents)
+			{
+				if (Event.at("frame") == Frame)
+				{
+					for (const auto& [Name, Value] : Event.at("setAttributes").items())
+					{
+						Attributes[Name.substr(Name.find('.') + 1)] = Value.get<float>();
+					}
+				}
+			}
+		}
+
+		void Switch(int Chosen, FTracedFrame& Traced)
+		{
+			if (Active >= 0)
+			{
+				Traced.BrainEvents.push_back("deactivate " + OptionNames[Active] + " (switched)");
+			}
+			Active = Chosen;
+			Traced.BrainEvents.push_back("activate " + OptionNames[Active]);
+			if (Active == Heal)
+			{
+				// Chosen only while ready, so the activation succeeds: it commits the cost and starts the cooldown.
+				bAbilityRuns = true;
+				ActivationTime = Now;
+				CooldownEnd = Now + CooldownDuration;
+				Attributes["Mana"] -= CostAmount;
+				if (Duration <= 0.0f)
+				{
+					EndAbility(Traced);
+				}
+			}
+		}
+
+		/** The ability's end finishes Heal while it waits; the brain deactivates it at the end of the frame. */
+		void EndAbility(FTracedFrame& Traced)
+		{
+			bAbilityRuns = false;
+			if (Active == Heal)
+			{
+				Traced.BrainEvents.push_back("finished " + OptionNames[Heal]);
+				bActiveFinished = true;
+			}
+		}
+
+		static constexpr int Heal = 0;
+		const std::vector<std::string> OptionNames = {"Heal", "Wait"};
+		float Delta;
+		float Duration = 0.0f;
+		float CooldownDuration = 0.0f;
+		float CostAmount = 0.0f;
+		float Baseline = 0.0f;
+		std::map<std::string, float> Attributes;
+		std::vector<nlohmann::json> AttributeEvents;
+		double Now = 0.0;
+		double ActivationTime = 0.0;
+		double CooldownEnd = 0.0;
+		bool bAbilityRuns = false;
+		int Active = -1;
+		bool bActiveFinished = false;
+	};
+
+	std::string SummaryLine(int FramesChosen, int NumFrames, int Activations)
+	{
+		return "chosen in " + std::to_string(FramesChosen) + " of " + std::to_string(NumFrames) + " frames, activated " + std::to_string(Activations) + (Activations == 1 ? " time" : " times");
+	}
+
+	void ExpectSummaryLine(const std::map<std::string, std::string>& Summary, const std::string& Option, const std::string& Line, const std::string& Out)
+	{
+		const auto It = Summary.find(Option);
+		ASSERT_NE(It, Summary.end()) << Option << " has no summary line:\n"
+		                             << Out;
+		EXPECT_EQ(It->second, Line) << Option;
+	}
+
 	int CountSwitches(const std::vector<std::string>& Choices)
 	{
 		int Switches = 0;
@@ -170,7 +338,7 @@ TEST(ZRSandbox_DefaultScenario, TraceFollowsTheTagsFrameByFrame)
 
 	const FSandboxResult Result = RunSandbox({});
 	ASSERT_EQ(Result.Exit, ESandboxExit::Success) << Result.Err;
-	const std::vector<FTracedFrame> Frames = ReadTrace(Result.Out);
+	const std::vector<FTracedFrame> Frames = ReadTrace(Result.Out, Agent);
 	ASSERT_EQ(Frames.size(), static_cast<size_t>(NumFrames)) << Result.Out;
 	EXPECT_EQ(ChosenIn(Frames), Expected) << Result.Out;
 
@@ -200,11 +368,48 @@ TEST(ZRSandbox_DefaultScenario, SummaryCountsFramesAndActivationsPerOption)
 			FramesChosen += Expected[Index] == Option ? 1 : 0;
 			Activations += Expected[Index] == Option && (Index == 0 || Expected[Index - 1] != Option) ? 1 : 0;
 		}
-		const std::string Line = "chosen in " + std::to_string(FramesChosen) + " of " + std::to_string(NumFrames) + " frames, activated " + std::to_string(Activations) + (Activations == 1 ? " time" : " times");
-		const auto It = Summary.find(Option);
-		ASSERT_NE(It, Summary.end()) << Option << " has no summary line:\n"
-		                             << Result.Out;
-		EXPECT_EQ(It->second, Line) << Option;
+		ExpectSummaryLine(Summary, Option, SummaryLine(FramesChosen, NumFrames, Activations), Result.Out);
+	}
+}
+
+TEST(ZRSandbox_DefaultScenario, MageHealsWhileHurtAndTheAbilityIsReady)
+{
+	const nlohmann::json Scenario = LoadDefaultScenario();
+	const int NumFrames = Scenario.at("frames").get<int>();
+	FMageModel Model(Scenario);
+	std::vector<FTracedFrame> Expected;
+	for (int Frame = 0; Frame < NumFrames; ++Frame)
+	{
+		Expected.push_back(Model.Play(Frame));
+	}
+	int Heals = 0;
+	for (const FTracedFrame& Frame : Expected)
+	{
+		Heals += Frame.Chosen == "Heal" ? 1 : 0;
+	}
+	ASSERT_GE(Heals, 2) << "the default scenario should make the mage heal, wait out the cooldown and heal again";
+
+	const FSandboxResult Result = RunSandbox({});
+	ASSERT_EQ(Result.Exit, ESandboxExit::Success) << Result.Err;
+	const std::vector<FTracedFrame> Frames = ReadTrace(Result.Out, Mage);
+	ASSERT_EQ(Frames.size(), Expected.size()) << Result.Out;
+	EXPECT_EQ(ChosenIn(Frames), ChosenIn(Expected)) << Result.Out;
+	for (size_t Index = 0; Index < Frames.size(); ++Index)
+	{
+		EXPECT_EQ(Frames[Index].BrainEvents, Expected[Index].BrainEvents) << "frame " << Index;
+	}
+
+	const std::map<std::string, std::string> Summary = ReadSummary(Result.Out);
+	for (const std::string Option : {"Heal", "Wait"})
+	{
+		int FramesChosen = 0;
+		int Activations = 0;
+		for (const FTracedFrame& Frame : Expected)
+		{
+			FramesChosen += Frame.Chosen == Option ? 1 : 0;
+			Activations += static_cast<int>(std::count(Frame.BrainEvents.begin(), Frame.BrainEvents.end(), "activate " + Option));
+		}
+		ExpectSummaryLine(Summary, Option, SummaryLine(FramesChosen, NumFrames, Activations), Result.Out);
 	}
 }
 
@@ -212,7 +417,7 @@ TEST(ZRSandbox_DefaultScenario, FramesOptionOverridesTheScenario)
 {
 	const FSandboxResult Result = RunSandbox({"--frames=3"});
 	ASSERT_EQ(Result.Exit, ESandboxExit::Success) << Result.Err;
-	EXPECT_EQ(ReadTrace(Result.Out).size(), 3u) << Result.Out;
+	EXPECT_EQ(ReadTrace(Result.Out, Agent).size(), 3u) << Result.Out;
 	EXPECT_NE(Result.Out.find("Summary after 3 frames"), std::string::npos) << Result.Out;
 }
 
