@@ -12,7 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
 #include <vector>
 
 namespace
@@ -75,11 +74,6 @@ namespace
 		UZRActivateAbilityAction* Action = nullptr;
 		UZRCanActivateAbilityConsideration* Ready = nullptr;
 	};
-
-	std::string TimingName(const testing::TestParamInfo<EZRDeactivationTiming>& Info)
-	{
-		return DeactivationTimingName(Info.param);
-	}
 }
 
 TEST_P(ZRIntegrations_AbilityFlow, ActivatesWhileReadyAndWaitsOutTheCooldown)
@@ -108,4 +102,6 @@ TEST_P(ZRIntegrations_AbilityFlow, ARunningAbilityWithoutCooldownStaysReadyAndTh
 	});
 }
 
-INSTANTIATE_TEST_SUITE_P(Timings, ZRIntegrations_AbilityFlow, testing::Values(EZRDeactivationTiming::InsideFinished, EZRDeactivationTiming::EndOfFrame), TimingName);
+INSTANTIATE_TEST_SUITE_P(Timings, ZRIntegrations_AbilityFlow, testing::Values(EZRDeactivationTiming::InsideFinished, EZRDeactivationTiming::EndOfFrame),
+                         [](const testing::TestParamInfo<EZRDeactivationTiming>& Info)
+                         { return DeactivationTimingName(Info.param); });
