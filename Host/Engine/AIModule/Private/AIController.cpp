@@ -3,7 +3,9 @@
 #include "AITypes.h"
 #include "Engine/World.h"
 #include "GameFramework/Pawn.h"
+#include "GameplayTasksComponent.h"
 #include "Navigation/HostNavigationSubsystem.h"
+#include "Tasks/AITask.h"
 
 AAIController::AAIController(const FObjectInitializer& /*ObjectInitializer*/)
 {
@@ -76,13 +78,54 @@ FAIRequestID AAIController::GetCurrentMoveRequestID() const
 	return IsValid(PathFollowingComponent) ? PathFollowingComponent->GetCurrentRequestId() : FAIRequestID::InvalidRequest;
 }
 
+UGameplayTasksComponent* AAIController::GetGameplayTasksComponent(const UGameplayTask& /*Task*/) const
+{
+	return CachedGameplayTasksComponent;
+}
+
+AActor* AAIController::GetGameplayTaskOwner(const UGameplayTask* /*Task*/) const
+{
+	return const_cast<AAIController*>(this);
+}
+
+AActor* AAIController::GetGameplayTaskAvatar(const UGameplayTask* /*Task*/) const
+{
+	return GetPawn();
+}
+
+void AAIController::OnGameplayTaskInitialized(UGameplayTask& Task)
+{
+	UAITask* AITask = Cast<UAITask>(&Task);
+	if (AITask && !AITask->GetAIController())
+	{
+		AITask->InitAIController(*this);
+	}
+}
+
+void AAIController::OnPossess(APawn* InPawn)
+{
+	Super::OnPossess(InPawn);
+	APawn* MyPawn = GetPawn();
+	if (!MyPawn)
+	{
+		return;
+	}
+	// A pawn controlled by AI needs a gameplay tasks component; one is made if it has none.
+	CachedGameplayTasksComponent = MyPawn->FindComponentByClass<UGameplayTasksComponent>();
+	if (!CachedGameplayTasksComponent)
+	{
+		CachedGameplayTasksComponent = NewObject<UGameplayTasksComponent>(MyPawn, TEXT("GameplayTasksComponent"));
+	}
+}
+
 void AAIController::OnUnPossess()
 {
-	// The move belonged to the pawn that is let go.
+	// The move belonged to the pawn that is let go; its tasks keep running on its component.
 	if (IsValid(PathFollowingComponent))
 	{
 		PathFollowingComponent->AbortMove(*this, FPathFollowingResultFlags::OwnerFinished);
 	}
+	CachedGameplayTasksComponent = nullptr;
 	Super::OnUnPossess();
 }
 

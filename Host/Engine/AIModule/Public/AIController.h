@@ -2,17 +2,22 @@
 
 #include "CoreMinimal.h"
 #include "GameFramework/Controller.h"
+#include "GameplayTaskOwnerInterface.h"
 #include "Navigation/PathFollowingComponent.h"
 #include "Templates/SubclassOf.h"
 #include "VisualLogger/VisualLoggerDebugSnapshotInterface.h"
 
 #include "AIController.generated.h"
 
+class UGameplayTasksComponent;
 class UNavigationQueryFilter;
 
-/** A controller driven by AI logic; it moves its pawn with its path following component. */
+/**
+ * A controller driven by AI logic. It moves its pawn with its path following component and owns AI
+ * tasks, which run on its pawn's gameplay tasks component (made on possession when the pawn has none).
+ */
 UCLASS(ClassGroup = AI, BlueprintType, Blueprintable)
-class AIMODULE_API AAIController : public AController, public IVisualLoggerDebugSnapshotInterface
+class AIMODULE_API AAIController : public AController, public IGameplayTaskOwnerInterface, public IVisualLoggerDebugSnapshotInterface
 {
 	GENERATED_BODY()
 
@@ -34,13 +39,26 @@ public:
 	bool HasPartialPath() const;
 	FAIRequestID GetCurrentMoveRequestID() const;
 	UPathFollowingComponent* GetPathFollowingComponent() const { return PathFollowingComponent; }
+	UGameplayTasksComponent* GetGameplayTasksComponent() const { return CachedGameplayTasksComponent; }
+
+	//~ Begin IGameplayTaskOwnerInterface
+	UGameplayTasksComponent* GetGameplayTasksComponent(const UGameplayTask& Task) const override;
+	AActor* GetGameplayTaskOwner(const UGameplayTask* Task) const override;
+	AActor* GetGameplayTaskAvatar(const UGameplayTask* Task) const override;
+	uint8 GetGameplayTaskDefaultPriority() const override { return FGameplayTasks::DefaultPriority - 1; }
+	void OnGameplayTaskInitialized(UGameplayTask& Task) override;
+	//~ End IGameplayTaskOwnerInterface
 
 protected:
 	//~ Begin AController Interface
+	void OnPossess(APawn* InPawn) override;
 	void OnUnPossess() override;
 	//~ End AController Interface
 
 private:
 	UPROPERTY()
 	TObjectPtr<UPathFollowingComponent> PathFollowingComponent;
+
+	UPROPERTY()
+	TObjectPtr<UGameplayTasksComponent> CachedGameplayTasksComponent;
 };
