@@ -36,11 +36,12 @@ namespace
 			TestWorld.BeginPlay();
 		}
 
+		/** Before the world, so that it outlives the listener bound to the behavior. */
+		std::vector<FBehaviorEnd> Ends;
 		FZRTestWorld TestWorld;
 		AActor* Avatar = nullptr;
 		UZRTestTimedGameplayBehaviorConfig* Config = nullptr;
 		UZRTestTimedGameplayBehavior* Behavior = nullptr;
-		std::vector<FBehaviorEnd> Ends;
 	};
 }
 

@@ -120,6 +120,8 @@ TEST_F(ZRStandIn_GameplayTask, OnlyActiveTickingTasksTickEachFrame)
 	EXPECT_EQ(Ticking->GetState(), EGameplayTaskState::Finished);
 	EXPECT_EQ(Quiet->NumTicks, 0);
 	EXPECT_EQ(Waiting->NumTicks, 0) << "a task awaiting activation does not tick";
+	// No component knows of a task before it starts, and the host collects only what has ended.
+	Waiting->ExternalCancel();
 }
 
 TEST_F(ZRStandIn_GameplayTask, TaskEndedByAnotherInTheSameFrameIsNotTicked)

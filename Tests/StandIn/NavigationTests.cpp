@@ -3,20 +3,12 @@
 
 #include "Navigation/HostNavigationSubsystem.h"
 #include "ZRTestWorld.h"
+#include "ZRVectorPrinter.h"
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 #include <vector>
-
-namespace UE::Math
-{
-	[[maybe_unused]] static void PrintTo(const TVector<double>& Vector, std::ostream* Stream)
-	{
-		*Stream << Vector.ToString().ToStdString();
-	}
-}
 
 namespace
 {
@@ -37,9 +29,9 @@ namespace
 			const double Widening = Navigation->GetAgentRadius() - FHostNavigationGrid::CellSize / 2.0;
 			for (int32 Index = 1; Index < Path.PathPoints.Num(); ++Index)
 			{
-				for (double Alpha = 0.0; Alpha <= 1.0; Alpha += 0.01)
+				for (int32 Step = 0; Step <= 100; ++Step)
 				{
-					const FVector Point = Path.PathPoints[Index - 1] + (Path.PathPoints[Index] - Path.PathPoints[Index - 1]) * Alpha;
+					const FVector Point = Path.PathPoints[Index - 1] + (Path.PathPoints[Index] - Path.PathPoints[Index - 1]) * (Step / 100.0);
 					if (Point.X > Min.X - Widening && Point.X < Max.X + Widening && Point.Y > Min.Y - Widening && Point.Y < Max.Y + Widening)
 					{
 						return false;

@@ -6,20 +6,12 @@
 #include "Navigation/HostNavigationSubsystem.h"
 #include "Navigation/PathFollowingComponent.h"
 #include "ZRTestWorld.h"
+#include "ZRVectorPrinter.h"
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 #include <vector>
-
-namespace UE::Math
-{
-	[[maybe_unused]] static void PrintTo(const TVector<double>& Vector, std::ostream* Stream)
-	{
-		*Stream << Vector.ToString().ToStdString();
-	}
-}
 
 namespace
 {
@@ -82,12 +74,13 @@ namespace
 
 		FVector Feet() const { return Pawn->GetNavAgentLocation(); }
 
+		/** Before the world: destroying the world still ends moves, and tells the listener that writes here. */
+		std::vector<FFinishedMove> Finished;
 		FZRTestWorld TestWorld;
 		UHostNavigationSubsystem* Navigation = nullptr;
 		AAIController* Controller = nullptr;
 		APawn* Pawn = nullptr;
 		UPathFollowingComponent* PathFollowing = nullptr;
-		std::vector<FFinishedMove> Finished;
 	};
 }
 

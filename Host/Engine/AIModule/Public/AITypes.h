@@ -43,6 +43,6 @@ private:
 	uint32 RequestID;
 };
 
-inline constexpr FAIRequestID FAIRequestID::AnyRequest{FAIRequestID::AnyRequestID};
-inline constexpr FAIRequestID FAIRequestID::CurrentRequest{FAIRequestID::AnyRequestID};
-inline constexpr FAIRequestID FAIRequestID::InvalidRequest{FAIRequestID::InvalidRequestID};
+inline const FAIRequestID FAIRequestID::AnyRequest{FAIRequestID::AnyRequestID};
+inline const FAIRequestID FAIRequestID::CurrentRequest{FAIRequestID::AnyRequestID};
+inline const FAIRequestID FAIRequestID::InvalidRequest{FAIRequestID::InvalidRequestID};

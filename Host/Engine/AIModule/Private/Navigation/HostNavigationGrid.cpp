@@ -139,8 +139,10 @@ FVector FHostNavigationGrid::CellCentre(int32 Index) const
 FVector FHostNavigationGrid::NearestPointInCell(int32 Index, const FVector& Point) const
 {
 	using UE::AIModule::Private::EdgeInset;
-	const double MinX = OriginX + (Index % NumX) * CellSize;
-	const double MinY = OriginY + (Index / NumX) * CellSize;
+	const int32 CellX = Index % NumX;
+	const int32 CellY = Index / NumX;
+	const double MinX = OriginX + CellX * CellSize;
+	const double MinY = OriginY + CellY * CellSize;
 	return FVector(FMath::Clamp(Point.X, MinX + EdgeInset, MinX + CellSize - EdgeInset), FMath::Clamp(Point.Y, MinY + EdgeInset, MinY + CellSize - EdgeInset), Cells[Index].FloorZ);
 }
 
