@@ -21,7 +21,10 @@ class AIMODULE_API UHostNavigationSubsystem : public UWorldSubsystem
 
 public:
 	//~ Begin Host Set-up
-	/** Walkable floor at the box's lower height, over its extent in X and Y. */
+	/**
+	 * Walkable floor at the box's lower height, over its extent in X and Y. The grid covers every
+	 * bounds' extent at 25 cm a cell: keep bounds to the area that agents use.
+	 */
 	void AddNavigationBounds(const FVector& Min, const FVector& Max);
 	/** A place nothing walks through: its X and Y extent, widened by the agent radius, leaves every floor. */
 	void AddBlockedArea(const FVector& Min, const FVector& Max);
@@ -35,9 +38,9 @@ public:
 	bool ProjectPointToNavigation(const FVector& Point, FVector& OutLocation) const;
 	/** A path between the floor points nearest Start and Goal; see FHostNavigationGrid::FindPath. */
 	bool FindPathToLocation(const FVector& Start, const FVector& Goal, bool bAllowPartialPath, FHostNavigationPath& OutPath) const;
-	//~ End Host Set-up
 
 	static const FVector QueryExtent;
+	//~ End Host Set-up
 
 private:
 	void Rebuild();
