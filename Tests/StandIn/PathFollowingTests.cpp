@@ -327,9 +327,11 @@ TEST_F(ZRStandIn_PathFollowing, DestroyedControllerLeavesThePawnWhereItWas)
 TEST_F(ZRStandIn_PathFollowing, ListenerMayRequestTheNextMove)
 {
 	const FVector Second(-310.0, 5.0, 0.0);
-	PathFollowing->OnRequestFinished.AddLambda([this, Second](FAIRequestID, const FPathFollowingResult& Result)
+	// Broadcast order is last bound first, so the listener counts its own calls rather than reading the fixture's record.
+	int32 NumSuccesses = 0;
+	PathFollowing->OnRequestFinished.AddLambda([this, Second, &NumSuccesses](FAIRequestID, const FPathFollowingResult& Result)
 	                                           {
-		                                           if (Result.IsSuccess() && Finished.size() == 1)
+		                                           if (Result.IsSuccess() && ++NumSuccesses == 1)
 		                                           {
 			                                           Controller->MoveToLocation(Second, 0.0f, false);
 		                                           } });
