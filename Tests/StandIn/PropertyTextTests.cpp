@@ -99,6 +99,10 @@ INSTANTIATE_TEST_SUITE_P(Types, ZRStandIn_PropertyText,
                              {"Tags", "(Status.Stunned, State.A)", "(GameplayTags=((TagName=\"Status.Stunned\"),(TagName=\"State.A\")))"},
                              {"Tags", "(Bad Tag)", ""},
                              {"ActorClasses", "(Pawn,Actor)", "(/Script/Engine.Pawn,/Script/Engine.Actor)"},
+                             {"Query", "(TokenStreamVersion=0,TagDictionary=((TagName=\"A.B\"),(TagName=\"C\")),QueryTokenStream=(0,1,1,2,0,1),UserDescription=\"a or c\",AutoDescription=\"\")",
+                              "(TokenStreamVersion=0,TagDictionary=((TagName=\"A.B\"),(TagName=\"C\")),QueryTokenStream=(0,1,1,2,0,1),UserDescription=\"a or c\",AutoDescription=\"\")"},
+                             {"Query", "()", "(TokenStreamVersion=0,TagDictionary=(),QueryTokenStream=(),UserDescription=\"\",AutoDescription=\"\")"},
+                             {"Query", "(QueryTokenStream=(0,1,x))", ""},
                          }),
                          [](const testing::TestParamInfo<FTextCase>& Info)
                          { return Info.param.Property + "_" + std::to_string(Info.index); });
