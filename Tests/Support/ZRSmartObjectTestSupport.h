@@ -1,0 +1,54 @@
+#pragma once
+
+#include "CoreMinimal.h"
+#include "SmartObjectSubsystem.h"
+#include "SmartObjectTypes.h"
+#include "Templates/SubclassOf.h"
+
+#include <optional>
+
+class AActor;
+class FZRTestWorld;
+class UBlackboardComponent;
+class USmartObjectBehaviorDefinition;
+class USmartObjectComponent;
+class USmartObjectDefinition;
+
+/**
+ * Places a smart object as a level would: an actor at Location with a component whose definition
+ * has one slot per offset. It registers when play begins (at once when play has begun). Tweak the
+ * slots through its definition before that.
+ */
+USmartObjectComponent* SpawnSmartObject(FZRTestWorld& TestWorld, const FVector& Location, const TArray<FVector3f>& SlotOffsets);
+
+/** Adds a behaviour definition of Class to a slot of Definition. */
+void AddBehavior(USmartObjectDefinition& Definition, int32 SlotIndex, TSubclassOf<USmartObjectBehaviorDefinition> Class);
+
+/** The handle of a registered object's slot. */
+FSmartObjectSlotHandle SlotOf(const USmartObjectComponent* SmartObject, int32 SlotIndex);
+
+/** Gives Owner a blackboard with an SO Claim Handle key and a Vector key (either may be None), each unset. */
+UBlackboardComponent* AddSmartObjectBlackboard(AActor* Owner, FName ClaimKey, FName VectorKey);
+
+/**
+ * Keeps what reached the subsystem's FindSmartObject, through its test hook, and optionally
+ * replaces the result it found. Removes the hook when it goes.
+ */
+class FZRFindSmartObjectRecorder
+{
+public:
+	explicit FZRFindSmartObjectRecorder(USmartObjectSubsystem& InSubsystem);
+	~FZRFindSmartObjectRecorder();
+	FZRFindSmartObjectRecorder(const FZRFindSmartObjectRecorder&) = delete;
+	FZRFindSmartObjectRecorder& operator=(const FZRFindSmartObjectRecorder&) = delete;
+
+	int32 NumRequests = 0;
+	/** A copy of the last request and its user actor. */
+	FSmartObjectRequest LastRequest;
+	const AActor* LastUserActor = nullptr;
+	/** When set, every search returns this instead of what it found. */
+	std::optional<FSmartObjectRequestResult> ResultOverride;
+
+private:
+	USmartObjectSubsystem& Subsystem;
+};
