@@ -56,6 +56,32 @@ namespace
 		return {{"BlueprintType", "true"}, {"IsBlueprintBase", "true"}, {"ToolTip", ToolTip}};
 	}
 
+	FMetaData SmartObjectSetting(const std::string& ToolTip)
+	{
+		return {{"Category", "Zandril|SmartObject"}, {"ToolTip", ToolTip}};
+	}
+
+	/** The four search settings the searching smart-object classes declare first, in this order. */
+	std::vector<FExpectedProperty> SmartObjectSearchSettings()
+	{
+		return {
+		    {"BehaviorDefinitionClasses", "TArray<TSubclassOf<USmartObjectBehaviorDefinition>>", DesignerSetting, SmartObjectSetting("Only Smart Objects that provide one of these behavior definition classes are considered. Empty means any."), "()"},
+		    {"ActivityRequirements", "FGameplayTagQuery", DesignerSetting, SmartObjectSetting("Optional activity/tag requirements the Smart Object must satisfy."), "(TokenStreamVersion=0,TagDictionary=(),QueryTokenStream=(),UserDescription=\"\",AutoDescription=\"\")"},
+		    {"UserTags", "FGameplayTagContainer", DesignerSetting, SmartObjectSetting("Tags describing this user, matched against each Smart Object's user tag filter."), "(GameplayTags=())"},
+		    {"SearchRadius", "float", DesignerSetting, SmartObjectSetting("Search half-extent (radius) around the controlled actor, in cm."), "1000.0"},
+		};
+	}
+
+	/** Search settings, then the class's own settings, then its cached services. */
+	std::vector<FExpectedProperty> Concat(std::vector<FExpectedProperty> First, const std::vector<FExpectedProperty>& Second)
+	{
+		First.insert(First.end(), Second.begin(), Second.end());
+		return First;
+	}
+
+	const FExpectedProperty SubsystemService{"Subsystem", "TObjectPtr<USmartObjectSubsystem>", CachedService, {}, "None"};
+	const FExpectedProperty BlackboardService{"Blackboard", "TObjectPtr<UBlackboardComponent>", CachedService, {}, "None"};
+
 	const std::vector<FExpectedClass>& ExpectedClasses()
 	{
 		static const std::vector<FExpectedClass> Classes = {
@@ -134,6 +160,24 @@ namespace
 		            {"bFinishWhenAbilityEnds", "bool", DesignerSetting, GasSetting("If true, the action remains active until an ability of AbilityClass ends. If false, it finishes right after activating."), "True"},
 		            {"AbilitySystem", "TObjectPtr<UAbilitySystemComponent>", CachedService, {}, "None"},
 		        },
+		    },
+		    {
+		        "ZRSmartObjectConsideration",
+		        "ZRConsideration",
+		        BlueprintClass("Scores whether a usable Smart Object is available near the controlled actor.\n"
+		                       "Returns 0 when none is found. When one is found it returns 1, or a distance based score\n"
+		                       "(1 when on top of it, 0 at SearchRadius) if bScoreByDistance is set.\n"
+		                       "\n"
+		                       "This consideration is read-only: it does not claim/reserve anything. Use a\n"
+		                       "UZRClaimSmartObjectAction / UZRUseSmartObjectAction to actually reserve and use the object.\n"
+		                       "Optionally it writes the found slot's world location to a Vector blackboard key so a MoveTo action can use it."),
+		        Concat(SmartObjectSearchSettings(),
+		               {
+		                   {"bScoreByDistance", "bool", DesignerSetting, SmartObjectSetting("If true the score scales with distance (closer is higher). If false it returns 1 whenever any object is found."), "True"},
+		                   {"ResultLocationKey", "FName", DesignerSetting, SmartObjectSetting("Optional Vector blackboard key the found slot location is written to, for a follow-up MoveTo. None disables writing."), "None"},
+		                   SubsystemService,
+		                   BlackboardService,
+		               }),
 		    },
 		};
 		return Classes;

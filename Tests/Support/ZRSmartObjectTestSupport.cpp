@@ -7,7 +7,10 @@
 #include "GameFramework/Actor.h"
 #include "SmartObjectComponent.h"
 #include "SmartObjectDefinition.h"
+#include "ZRTestBehaviorDefinitions.h"
 #include "ZRTestWorld.h"
+
+#include <gtest/gtest.h>
 
 USmartObjectComponent* SpawnSmartObject(FZRTestWorld& TestWorld, const FVector& Location, const TArray<FVector3f>& SlotOffsets)
 {
@@ -60,4 +63,32 @@ FZRFindSmartObjectRecorder::FZRFindSmartObjectRecorder(USmartObjectSubsystem& In
 FZRFindSmartObjectRecorder::~FZRFindSmartObjectRecorder()
 {
 	Subsystem.FindSmartObjectHookForTesting.Reset();
+}
+
+FZRSearchSettings NonDefaultSearchSettings()
+{
+	FZRSearchSettings Settings;
+	Settings.BehaviorDefinitionClasses = {UZRTestBehaviorDefinition::StaticClass(), UZRTestOtherBehaviorDefinition::StaticClass()};
+	Settings.ActivityRequirements = FGameplayTagQuery::MakeQuery_MatchAnyTags(FGameplayTagContainer(FGameplayTag::RequestGameplayTag(FName("Activity.Sit"))));
+	Settings.UserTags.AddTag(FGameplayTag::RequestGameplayTag(FName("Role.Villager")));
+	return Settings;
+}
+
+void ExpectSearchRequest(const FZRFindSmartObjectRecorder& Recorder, const FVector& Center, double Radius, const AActor* UserActor, const FZRSearchSettings& Settings)
+{
+	const FSmartObjectRequest& Request = Recorder.LastRequest;
+	EXPECT_TRUE(Request.QueryBox.IsValid);
+	EXPECT_EQ(Request.QueryBox.Min, Center - FVector(Radius, Radius, Radius)) << "a cube: the vertical half-extent is the horizontal one";
+	EXPECT_EQ(Request.QueryBox.Max, Center + FVector(Radius, Radius, Radius));
+	EXPECT_EQ(Recorder.LastUserActor, UserActor);
+
+	const FSmartObjectRequestFilter& Filter = Request.Filter;
+	EXPECT_TRUE(Filter.BehaviorDefinitionClasses == Settings.BehaviorDefinitionClasses);
+	EXPECT_EQ(Filter.ActivityRequirements, Settings.ActivityRequirements);
+	EXPECT_EQ(Filter.UserTags, Settings.UserTags);
+	EXPECT_EQ(Filter.ClaimPriority, ESmartObjectClaimPriority::Normal) << "the filter's own priority stays the engine default";
+	EXPECT_TRUE(Filter.bShouldEvaluateConditions);
+	EXPECT_FALSE(Filter.bShouldIncludeClaimedSlots);
+	EXPECT_FALSE(Filter.bShouldIncludeDisabledSlots);
+	EXPECT_FALSE(Filter.Predicate.IsSet());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CoreMinimal.h"
+#include "GameplayTagContainer.h"
 #include "SmartObjectSubsystem.h"
 #include "SmartObjectTypes.h"
 #include "Templates/SubclassOf.h"
@@ -52,3 +53,20 @@ public:
 private:
 	USmartObjectSubsystem& Subsystem;
 };
+
+/** The three filter settings a searching class copies into its request. */
+struct FZRSearchSettings
+{
+	TArray<TSubclassOf<USmartObjectBehaviorDefinition>> BehaviorDefinitionClasses;
+	FGameplayTagQuery ActivityRequirements;
+	FGameplayTagContainer UserTags;
+};
+
+/** Settings that differ from every default, for checking that they reach the request. */
+FZRSearchSettings NonDefaultSearchSettings();
+
+/**
+ * Expects the last request to be the search around Center: a valid cube of half-extent Radius,
+ * the engine's default filter with Settings copied in, and UserActor as the user.
+ */
+void ExpectSearchRequest(const FZRFindSmartObjectRecorder& Recorder, const FVector& Center, double Radius, const AActor* UserActor, const FZRSearchSettings& Settings);
