@@ -179,6 +179,24 @@ namespace
 		                   BlackboardService,
 		               }),
 		    },
+		    {
+		        "ZRClaimSmartObjectAction",
+		        "ZRAction",
+		        BlueprintClass("Finds a Smart Object near the controlled actor and reserves (claims) one of its slots, then finishes immediately.\n"
+		                       "The claim handle is stored in a blackboard key of type \"SO Claim Handle\" so a following UZRUseSmartObjectAction can\n"
+		                       "occupy it and a UZRReleaseSmartObjectAction can free it. Optionally the reserved slot's location is written to a\n"
+		                       "Vector key for a MoveTo action.\n"
+		                       "\n"
+		                       "Requires the blackboard to contain a key of type SOClaimHandle named ClaimHandleKey."),
+		        Concat(SmartObjectSearchSettings(),
+		               {
+		                   {"ClaimPriority", "ESmartObjectClaimPriority", DesignerSetting, SmartObjectSetting("Priority used when claiming a slot. Higher priority claims can steal lower priority ones."), "Normal"},
+		                   {"ClaimHandleKey", "FName", DesignerSetting, SmartObjectSetting("Blackboard key (type SO Claim Handle) the resulting claim is written to. Must be set for this action to be useful."), "None"},
+		                   {"SlotLocationKey", "FName", DesignerSetting, SmartObjectSetting("Optional Vector blackboard key the reserved slot's world location is written to. None disables writing."), "None"},
+		                   SubsystemService,
+		                   BlackboardService,
+		               }),
+		    },
 		};
 		return Classes;
 	}
