@@ -197,6 +197,17 @@ namespace
 		                   BlackboardService,
 		               }),
 		    },
+		    {
+		        "ZRReleaseSmartObjectAction",
+		        "ZRAction",
+		        BlueprintClass("Frees a Smart Object claim stored in a blackboard key of type \"SO Claim Handle\" and clears the key, then finishes.\n"
+		                       "Use this to give up a reservation made by a UZRClaimSmartObjectAction (or any other system) when the brain decides\n"
+		                       "it no longer wants the object. Does nothing (still succeeds) if the key holds no valid claim."),
+		        {
+		            {"ClaimHandleKey", "FName", DesignerSetting, SmartObjectSetting("Blackboard key (type SO Claim Handle) holding the claim to free."), "None"},
+		            BlackboardService,
+		        },
+		    },
 		};
 		return Classes;
 	}
