@@ -208,6 +208,22 @@ namespace
 		            BlackboardService,
 		        },
 		    },
+		    {
+		        "ZRHasClaimedSmartObjectConsideration",
+		        "ZRConsideration",
+		        BlueprintClass("Returns 1 when the blackboard SO Claim Handle key holds a valid claim, 0 otherwise. Use it to gate the Smart Object\n"
+		                       "actions in a utility flow: score a UZRUseSmartObjectAction / UZRReleaseSmartObjectAction high only when a claim is\n"
+		                       "held, or set bInvert to score a UZRClaimSmartObjectAction high only when no claim is held yet.\n"
+		                       "\n"
+		                       "Requires the blackboard to contain a key of type SOClaimHandle named ClaimHandleKey."),
+		        {
+		            {"ClaimHandleKey", "FName", DesignerSetting, SmartObjectSetting("Blackboard key (type SO Claim Handle) to check."), "None"},
+		            {"bValidateWithSubsystem", "bool", DesignerSetting, SmartObjectSetting("Also confirm with the Smart Object subsystem that the claim is still live, not just a non-empty handle."), "True"},
+		            {"bInvert", "bool", DesignerSetting, SmartObjectSetting("Invert the result: return 1 when there is NO valid claim. Handy for gating a Claim action."), "False"},
+		            SubsystemService,
+		            BlackboardService,
+		        },
+		    },
 		};
 		return Classes;
 	}
