@@ -161,7 +161,7 @@ namespace
 	struct FStreamCase
 	{
 		std::string Name;
-		std::string Stream;
+		std::string Tokens;
 
 		friend void PrintTo(const FStreamCase& Case, std::ostream* Stream) { *Stream << Case.Name; }
 	};
@@ -189,7 +189,7 @@ TEST_P(ZRStandIn_GameplayTagQueryStreams, MatchNothingWhenTheStreamIsMalformed)
 	UZRReflectionProbe* Probe = NewObject<UZRReflectionProbe>(TestWorld.GetWorld());
 	const FProperty* Property = UZRReflectionProbe::StaticClass()->FindPropertyByName(FName("Query"));
 	ASSERT_NE(Property, nullptr);
-	const std::string Text = "(TagDictionary=((TagName=\"A\")),QueryTokenStream=(" + GetParam().Stream + "))";
+	const std::string Text = "(TagDictionary=((TagName=\"A\")),QueryTokenStream=(" + GetParam().Tokens + "))";
 	ASSERT_NE(Property->ImportText_InContainer(Text.c_str(), Probe, Probe, PPF_None), nullptr) << Text;
 	ASSERT_FALSE(Probe->Query.IsEmpty());
 	EXPECT_FALSE(Probe->Query.Matches(Tags({"A"})));
