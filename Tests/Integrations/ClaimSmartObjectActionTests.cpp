@@ -13,22 +13,13 @@
 #include "ZRActionTest.h"
 #include "ZRClaimSmartObjectAction.h"
 #include "ZRSmartObjectTestSupport.h"
+#include "ZRTestPrinters.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <ostream>
 #include <string>
 #include <vector>
-
-namespace UE::Math
-{
-	// Readable vectors in failure messages.
-	[[maybe_unused]] static void PrintTo(const TVector<double>& Vector, std::ostream* Stream)
-	{
-		*Stream << Vector.ToString().ToStdString();
-	}
-}
 
 namespace
 {
@@ -107,9 +98,7 @@ TEST_P(ZRIntegrations_ClaimSmartObjectAction, ClaimsASlotIntoTheKeyWritesItsLoca
 TEST_P(ZRIntegrations_ClaimSmartObjectAction, SearchesAroundTheControlledActorWithItsSettings)
 {
 	const FZRSearchSettings Settings = NonDefaultSearchSettings();
-	Action->BehaviorDefinitionClasses = Settings.BehaviorDefinitionClasses;
-	Action->ActivityRequirements = Settings.ActivityRequirements;
-	Action->UserTags = Settings.UserTags;
+	Settings.ApplyTo(*Action);
 	Action->SearchRadius = 250.0f;
 	Actor->SetActorLocation(FVector(10.0, 20.0, 30.0));
 	Activate();

@@ -14,20 +14,10 @@
 #include "ZRReleaseSmartObjectAction.h"
 #include "ZRSmartObjectTestSupport.h"
 #include "ZRTestConsideration.h"
+#include "ZRTestPrinters.h"
 #include "ZRTestWorld.h"
 
 #include <gtest/gtest.h>
-
-#include <ostream>
-
-namespace UE::Math
-{
-	// Readable vectors in failure messages.
-	[[maybe_unused]] static void PrintTo(const TVector<double>& Vector, std::ostream* Stream)
-	{
-		*Stream << Vector.ToString().ToStdString();
-	}
-}
 
 namespace
 {

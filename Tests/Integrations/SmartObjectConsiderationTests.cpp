@@ -12,6 +12,7 @@
 #include "ZRConsiderationTest.h"
 #include "ZRSmartObjectConsideration.h"
 #include "ZRSmartObjectTestSupport.h"
+#include "ZRTestPrinters.h"
 #include "ZRTestWorld.h"
 
 #include <gtest/gtest.h>
@@ -20,15 +21,6 @@
 #include <ostream>
 #include <string>
 #include <vector>
-
-namespace UE::Math
-{
-	// Readable vectors in failure messages.
-	[[maybe_unused]] static void PrintTo(const TVector<double>& Vector, std::ostream* Stream)
-	{
-		*Stream << Vector.ToString().ToStdString();
-	}
-}
 
 namespace
 {
@@ -122,9 +114,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ZRIntegrations_SmartObjectConsiderationDistance,
 TEST_F(ZRIntegrations_SmartObjectConsideration, SearchesACubeAroundTheControlledActorWithItsSettings)
 {
 	const FZRSearchSettings Settings = NonDefaultSearchSettings();
-	Consideration->BehaviorDefinitionClasses = Settings.BehaviorDefinitionClasses;
-	Consideration->ActivityRequirements = Settings.ActivityRequirements;
-	Consideration->UserTags = Settings.UserTags;
+	Settings.ApplyTo(*Consideration);
 	Consideration->SearchRadius = 100.0f;
 	TestWorld.BeginPlay();
 

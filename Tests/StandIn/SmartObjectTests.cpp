@@ -13,6 +13,7 @@
 #include "SmartObjectSubsystem.h"
 #include "ZRSmartObjectTestSupport.h"
 #include "ZRTestBehaviorDefinitions.h"
+#include "ZRTestPrinters.h"
 #include "ZRTestWorld.h"
 
 #include <gtest/gtest.h>
@@ -21,26 +22,6 @@
 #include <ostream>
 #include <string>
 #include <vector>
-
-namespace UE::Math
-{
-	// Readable vectors in failure messages.
-	[[maybe_unused]] static void PrintTo(const TVector<double>& Vector, std::ostream* Stream)
-	{
-		*Stream << Vector.ToString().ToStdString();
-	}
-}
-
-[[maybe_unused]] static void PrintTo(const FSmartObjectHandle& Handle, std::ostream* Stream)
-{
-	*Stream << LexToString(Handle).ToStdString();
-}
-
-[[maybe_unused]] static void PrintTo(ESmartObjectSlotState State, std::ostream* Stream)
-{
-	static const char* const Names[] = {"Invalid", "Free", "Claimed", "Occupied"};
-	*Stream << Names[static_cast<uint8>(State)];
-}
 
 namespace
 {

@@ -12,6 +12,18 @@
 
 #include <gtest/gtest.h>
 
+void PrintTo(const FSmartObjectHandle& Handle, std::ostream* Stream)
+{
+	*Stream << LexToString(Handle).ToStdString();
+}
+
+void PrintTo(ESmartObjectSlotState State, std::ostream* Stream)
+{
+	static const char* const Names[] = {"Invalid", "Free", "Claimed", "Occupied"};
+	const uint8 Index = static_cast<uint8>(State);
+	*Stream << (Index < UE_ARRAY_COUNT(Names) ? Names[Index] : "?");
+}
+
 USmartObjectComponent* SpawnSmartObject(FZRTestWorld& TestWorld, const FVector& Location, const TArray<FVector3f>& SlotOffsets)
 {
 	AActor* Owner = TestWorld.SpawnActor(Location);

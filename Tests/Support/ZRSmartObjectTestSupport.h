@@ -7,6 +7,7 @@
 #include "Templates/SubclassOf.h"
 
 #include <optional>
+#include <ostream>
 
 class AActor;
 class FZRTestWorld;
@@ -14,6 +15,10 @@ class UBlackboardComponent;
 class USmartObjectBehaviorDefinition;
 class USmartObjectComponent;
 class USmartObjectDefinition;
+
+/** Readable handles and slot states in failure messages. */
+void PrintTo(const FSmartObjectHandle& Handle, std::ostream* Stream);
+void PrintTo(ESmartObjectSlotState State, std::ostream* Stream);
 
 /**
  * Places a smart object as a level would: an actor at Location with a component whose definition
@@ -60,6 +65,15 @@ struct FZRSearchSettings
 	TArray<TSubclassOf<USmartObjectBehaviorDefinition>> BehaviorDefinitionClasses;
 	FGameplayTagQuery ActivityRequirements;
 	FGameplayTagContainer UserTags;
+
+	/** Copies the settings into a searching class's members of the same names. */
+	template <class TSearching>
+	void ApplyTo(TSearching& Searching) const
+	{
+		Searching.BehaviorDefinitionClasses = BehaviorDefinitionClasses;
+		Searching.ActivityRequirements = ActivityRequirements;
+		Searching.UserTags = UserTags;
+	}
 };
 
 /** Settings that differ from every default, for checking that they reach the request. */
