@@ -240,6 +240,7 @@ TEST_F(ZRStandIn_SmartObjects, ClaimsNeedAWorldAndAPriority)
 	USmartObjectComponent* SmartObject = PlaceAndBegin();
 	UObject* Worldless = NewObject<UZRTestBehaviorDefinition>();
 	EXPECT_FALSE(USmartObjectBlueprintFunctionLibrary::MarkSmartObjectSlotAsClaimed(Worldless, SlotOf(SmartObject, 0), UserA, EPriority::Normal).IsValid());
+	Worldless->MarkAsGarbage(); // collected with the world
 	EXPECT_FALSE(USmartObjectBlueprintFunctionLibrary::MarkSmartObjectSlotAsClaimed(nullptr, SlotOf(SmartObject, 0), UserA, EPriority::Normal).IsValid());
 	EXPECT_FALSE(Claim(SlotOf(SmartObject, 0), UserA, EPriority::None).IsValid());
 	EXPECT_FALSE(Claim(FSmartObjectSlotHandle(SmartObject->GetRegisteredHandle(), 5), UserA).IsValid()) << "no such slot";
