@@ -316,6 +316,8 @@ TEST_P(ZRIntegrations_ClaimSmartObjectActionPawn, AControlledActorGoneFinishesWi
 	USmartObjectSubsystem* Subsystem = USmartObjectSubsystem::GetCurrent(TestWorld.GetWorld());
 	FZRFindSmartObjectRecorder Recorder(*Subsystem);
 	TestWorld.BeginPlay();
+	// Released first: an AI controller is destroyed with the pawn it possesses, and its brain with it.
+	Controller->UnPossess();
 	Pawn->Destroy();
 	Activate();
 	EXPECT_EQ(Recorder.NumRequests, 0);
