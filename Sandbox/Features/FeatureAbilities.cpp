@@ -1,162 +1,105 @@
-// Attribute sets and granted abilities on an actor's ability system component:
-//   actor:  "abilitySystem": {
-//             "attributeSets": {"ZRTestAttributeSet": {"Health": 30, "MaxHealth": 120}},
-//             "abilities": [{"class": "ZRTestTimedAbility", "settings": {"Duration": 0.3, "CooldownDuration": 0.5,
-//                                                                        "CostAttribute": "ZRTestAttributeSet.Mana", "CostAmount": 10}}]
-//           }
-//   event:  {"frame": 3, "actor": "Mage", "setAttributes": {"ZRTestAttributeSet.Health": 80}}
-// An ability's settings are its own: each actor is granted the class through a template that carries
-// them, so two actors may tune the same class differently and the class defaults stay untouched.
+// Attribute sets and granted abilities on an actor's ability system component, and events that set
+// attributes. An ability's settings are its own: each actor is granted the class through a template
+// that carries them, so two actors may tune the same class differently and the class defaults stay
+// untouched.
 
 #include "Abilities/GameplayAbility.h"
 #include "AbilitySystemComponent.h"
 #include "AttributeSet.h"
 #include "GameplayAbilitySpec.h"
 #include "SandboxComponents.h"
-#include "SandboxFeature.h"
+#include "SandboxFeatureList.h"
 #include "SandboxJson.h"
 #include "SandboxScenario.h"
+#include "SandboxSettings.h"
+#include "SandboxText.h"
 #include "SandboxTrace.h"
 #include "UObject/UnrealType.h"
 
 #include <string>
+#include <utility>
 #include <vector>
-
-using SandboxJson::Child;
 
 namespace
 {
+	constexpr FSandboxKey Keys[] = {
+	    {ESandboxKeyLevel::Actor, "abilitySystem/attributeSets", R"({"ZRTestAttributeSet": {"Health": 30, "MaxHealth": 120}})", "Attribute sets the actor's ability system component holds, by class, with base values by attribute."},
+	    {ESandboxKeyLevel::Actor, "abilitySystem/abilities", R"([{"class": "ZRTestTimedAbility", "settings": {"Duration": 0.3, "CostAttribute": "ZRTestAttributeSet.Mana", "CostAmount": 10}}])", "Abilities granted to the actor's ability system component, each a class with settings of its own."},
+	    {ESandboxKeyLevel::Event, "setAttributes", R"({"ZRTestAttributeSet.Health": 80})", "New base values of the actor's attributes, each named \"SetClass.Attribute\"."},
+	};
+
 	std::string AttributeNamesOf(const UClass* SetClass)
 	{
-		std::string Names;
+		std::vector<std::string> Names;
 		for (TFieldIterator<FProperty> It(SetClass); It; ++It)
 		{
 			if (FGameplayAttribute::IsGameplayAttributeDataProperty(*It))
 			{
-				Names += (Names.empty() ? "" : ", ") + It->GetName().ToStdString();
+				Names.push_back(It->GetName().ToStdString());
 			}
 		}
-		return Names.empty() ? "none" : Names;
+		return Names.empty() ? "none" : SandboxText::Join(Names);
 	}
 
-	FGameplayAttribute RequireAttribute(const UClass* SetClass, const std::string& Name, const std::string& Path)
+	FGameplayAttribute RequireAttribute(const UClass* SetClass, const std::string& Name, const FSandboxJson& Place)
 	{
 		FGameplayAttribute Attribute(SetClass->FindPropertyByName(FName(Name.c_str())));
 		if (!Attribute.IsValid() || Attribute.GetUProperty()->GetName().ToStdString() != Name)
 		{
-			throw FSandboxError(Path, SetClass->GetName().ToStdString() + " has no attribute '" + Name + "'; its attributes are: " + AttributeNamesOf(SetClass));
+			Place.Fail(SetClass->GetName().ToStdString() + " has no attribute '" + Name + "'; its attributes are: " + AttributeNamesOf(SetClass));
 		}
 		return Attribute;
 	}
 
 	/** "SetClass.Attribute", in the attribute's own text form. */
-	FGameplayAttribute RequireAttributeByPath(const std::string& Text, const std::string& Path)
+	FGameplayAttribute RequireAttributeByPath(const std::string& Text, const FSandboxJson& Place)
 	{
 		FGameplayAttribute Attribute;
 		const TCHAR* Cursor = Text.c_str();
 		if (!Attribute.ImportTextItem(Cursor, PPF_None, nullptr, nullptr) || *Cursor != '\0' || !Attribute.IsValid())
 		{
-			throw FSandboxError(Path, "'" + Text + "' is not an attribute; name one as \"SetClass.Attribute\", such as \"ZRTestAttributeSet.Health\"");
+			Place.Fail("'" + Text + "' is not an attribute; name one as \"SetClass.Attribute\", such as \"ZRTestAttributeSet.Health\"");
 		}
 		return Attribute;
 	}
 
-	void LoadAttributeSets(const nlohmann::json& Sets, const std::string& Path, UAbilitySystemComponent& Component, FSandboxScenario& Scenario)
+	void LoadAttributeSets(const FSandboxJson& Sets, UAbilitySystemComponent& Component)
 	{
-		for (const auto& [ClassName, Values] : SandboxJson::RequireObject(Sets, Path).items())
+		for (const auto& [ClassName, Values] : Sets.Members())
 		{
-			const std::string SetPath = Child(Path, ClassName);
-			UClass* SetClass = Scenario.FindClass(nlohmann::json(ClassName), UAttributeSet::StaticClass(), SetPath);
+			UClass* SetClass = SandboxSettings::FindClass(ClassName, UAttributeSet::StaticClass(), Values);
 			Component.GetOrCreateAttributeSubobject(SetClass);
-			for (const auto& [Name, Value] : SandboxJson::RequireObject(Values, SetPath).items())
+			for (const auto& [Name, Value] : Values.Members())
 			{
-				const std::string ValuePath = Child(SetPath, Name);
-				const FGameplayAttribute Attribute = RequireAttribute(SetClass, Name, ValuePath);
-				Component.SetNumericAttributeBase(Attribute, static_cast<float>(SandboxJson::RequireNumber(Value, ValuePath)));
+				const FGameplayAttribute Attribute = RequireAttribute(SetClass, Name, Value);
+				Component.SetNumericAttributeBase(Attribute, static_cast<float>(Value.RequireNumber()));
 			}
 		}
 	}
 
-	void LoadAbilities(const nlohmann::json& Abilities, const std::string& Path, AActor* Actor, UAbilitySystemComponent& Component, FSandboxScenario& Scenario)
+	void LoadAbilities(const FSandboxJson& Abilities, AActor* Actor, UAbilitySystemComponent& Component)
 	{
-		const nlohmann::json& List = SandboxJson::RequireArray(Abilities, Path);
-		for (size_t Index = 0; Index < List.size(); ++Index)
+		for (const FSandboxJson& Entry : Abilities.Items())
 		{
-			const std::string EntryPath = Child(Path, Index);
-			const nlohmann::json& Entry = SandboxJson::RequireObject(List[Index], EntryPath);
-			SandboxJson::RefuseUnknownKeys(Entry, EntryPath, {"class", "settings"});
-			const std::string ClassPath = Child(EntryPath, "class");
-			UClass* AbilityClass = Scenario.FindClass(SandboxJson::Require(Entry, EntryPath, "class"), UGameplayAbility::StaticClass(), ClassPath);
+			Entry.RequireObject().AllowOnly({"class", "settings"});
+			const FSandboxJson ClassName = Entry.Require("class");
+			UClass* AbilityClass = SandboxSettings::FindClass(ClassName, UGameplayAbility::StaticClass());
 			if (Component.FindAbilitySpecFromClass(AbilityClass))
 			{
-				throw FSandboxError(ClassPath, "the actor is already granted " + AbilityClass->GetName().ToStdString());
+				ClassName.Fail("the actor is already granted " + AbilityClass->GetName().ToStdString());
 			}
 			UGameplayAbility* Template = NewObject<UGameplayAbility>(Actor, AbilityClass);
-			if (const nlohmann::json* Settings = SandboxJson::Find(Entry, "settings"))
+			if (const std::optional<FSandboxJson> Settings = Entry.Find("settings"))
 			{
-				Scenario.ApplySettings(Template, *Settings, Child(EntryPath, "settings"));
+				SandboxSettings::Apply(Template, *Settings);
 			}
 			Component.GiveAbility(FGameplayAbilitySpec(Template));
 		}
 	}
 
-	void LoadActor(const nlohmann::json& ActorJson, const std::string& JsonPath, AActor* Actor, FSandboxScenario& Scenario)
-	{
-		const nlohmann::json* AbilitySystem = SandboxJson::Find(ActorJson, "abilitySystem");
-		if (!AbilitySystem)
-		{
-			return;
-		}
-		const std::string Path = Child(JsonPath, "abilitySystem");
-		const nlohmann::json* Sets = SandboxJson::Find(SandboxJson::RequireObject(*AbilitySystem, Path), "attributeSets");
-		const nlohmann::json* Abilities = SandboxJson::Find(*AbilitySystem, "abilities");
-		if (!Sets && !Abilities)
-		{
-			return;
-		}
-		UAbilitySystemComponent* Component = FindOrAddSandboxComponent<UAbilitySystemComponent>(Actor);
-		// Sets first, so that a setting naming an attribute finds it, whatever the order in the file.
-		if (Sets)
-		{
-			LoadAttributeSets(*Sets, Child(Path, "attributeSets"), *Component, Scenario);
-		}
-		if (Abilities)
-		{
-			LoadAbilities(*Abilities, Child(Path, "abilities"), Actor, *Component, Scenario);
-		}
-	}
-
-	bool ApplyEvent(const nlohmann::json& Event, const std::string& JsonPath, FSandboxScenario& Scenario, bool bValidateOnly)
-	{
-		const nlohmann::json* Values = SandboxJson::Find(Event, "setAttributes");
-		if (!Values)
-		{
-			return false;
-		}
-		const std::string ActorPath = Child(JsonPath, "actor");
-		AActor* Actor = Scenario.RequireActor(SandboxJson::Require(Event, JsonPath, "actor"), ActorPath);
-		UAbilitySystemComponent* Component = Actor->FindComponentByClass<UAbilitySystemComponent>();
-		const std::string ValuesPath = Child(JsonPath, "setAttributes");
-		for (const auto& [Name, Value] : SandboxJson::RequireObject(*Values, ValuesPath).items())
-		{
-			const std::string ValuePath = Child(ValuesPath, Name);
-			const FGameplayAttribute Attribute = RequireAttributeByPath(Name, ValuePath);
-			const float NewValue = static_cast<float>(SandboxJson::RequireNumber(Value, ValuePath));
-			if (!Component || !Component->HasAttributeSetForAttribute(Attribute))
-			{
-				throw FSandboxError(ValuePath, "actor '" + Event["actor"].get<std::string>() + "' has no " + Attribute.GetAttributeSetClass()->GetName().ToStdString() + " in its \"abilitySystem\" \"attributeSets\"");
-			}
-			if (!bValidateOnly)
-			{
-				Component->SetNumericAttributeBase(Attribute, NewValue);
-			}
-		}
-		return true;
-	}
-
 	std::string AttributesText(const UAbilitySystemComponent& Component)
 	{
-		std::string Text;
+		std::vector<std::string> Values;
 		for (const UAttributeSet* Set : Component.GetSpawnedAttributes())
 		{
 			for (TFieldIterator<FProperty> It(Set->GetClass()); It; ++It)
@@ -164,11 +107,11 @@ namespace
 				const FGameplayAttribute Attribute(*It);
 				if (Attribute.IsValid())
 				{
-					Text += (Text.empty() ? "" : ", ") + Attribute.GetName().ToStdString() + " " + SandboxTrace::FormatNumber(Component.GetNumericAttribute(Attribute));
+					Values.push_back(Attribute.GetName().ToStdString() + " " + SandboxTrace::FormatNumber(Component.GetNumericAttribute(Attribute)));
 				}
 			}
 		}
-		return Text;
+		return SandboxText::Join(Values);
 	}
 
 	/** What keeps the ability from being activated now, checked in the order its activation test checks. */
@@ -198,35 +141,85 @@ namespace
 		return Ability->CanActivateAbility(Spec.Handle, ActorInfo) ? "ready" : "not ready";
 	}
 
-	void PrintFrame(FSandboxScenario& Scenario, std::ostream& Out)
+	class FAbilitiesFeature final : public ISandboxFeature
 	{
-		for (const auto& [Name, Actor] : Scenario.GetActors())
+	public:
+		const char* GetName() const override { return "abilities"; }
+		std::span<const FSandboxKey> GetKeys() const override { return Keys; }
+
+		void LoadActor(const FSandboxJson& ActorJson, const FSandboxActor& Actor, FSandboxScenario& /*Scenario*/) override
 		{
-			const UAbilitySystemComponent* Component = IsValid(Actor) ? Actor->FindComponentByClass<UAbilitySystemComponent>() : nullptr;
-			if (!Component)
+			const std::optional<FSandboxJson> AbilitySystem = ActorJson.Find("abilitySystem");
+			const std::optional<FSandboxJson> Sets = AbilitySystem ? AbilitySystem->Find("attributeSets") : std::nullopt;
+			const std::optional<FSandboxJson> Abilities = AbilitySystem ? AbilitySystem->Find("abilities") : std::nullopt;
+			if (!Sets && !Abilities)
 			{
-				continue;
+				return;
 			}
-			if (const std::string Attributes = AttributesText(*Component); !Attributes.empty())
+			UAbilitySystemComponent* Component = FindOrAddSandboxComponent<UAbilitySystemComponent>(Actor.Actor);
+			// Sets first, so that a setting naming an attribute finds it, whatever the order in the file.
+			if (Sets)
 			{
-				Out << "  " << Name << " attributes: " << Attributes << "\n";
+				LoadAttributeSets(*Sets, *Component);
 			}
-			for (const FGameplayAbilitySpec& Spec : Component->GetActivatableAbilities())
+			if (Abilities)
 			{
-				Out << "  " << Name << " ability " << Spec.Ability->GetClass()->GetName().ToStdString() << ": " << AbilityStateText(*Component, Spec) << "\n";
+				LoadAbilities(*Abilities, Actor.Actor, *Component);
 			}
 		}
-	}
 
-	FSandboxFeature AbilitiesFeature()
-	{
-		FSandboxFeature Feature;
-		Feature.Name = "abilities";
-		Feature.LoadActor = &LoadActor;
-		Feature.ApplyEvent = &ApplyEvent;
-		Feature.PrintFrame = &PrintFrame;
-		return Feature;
-	}
+		FSandboxEventAction ParseEvent(const FSandboxJson& Event, FSandboxScenario& Scenario) override
+		{
+			const FSandboxJson ActorName = Event.Require("actor");
+			UAbilitySystemComponent* Component = Scenario.RequireActor(ActorName)->FindComponentByClass<UAbilitySystemComponent>();
+			std::vector<std::pair<FGameplayAttribute, float>> NewValues;
+			for (const auto& [Name, Value] : Event.Require("setAttributes").Members())
+			{
+				const FGameplayAttribute Attribute = RequireAttributeByPath(Name, Value);
+				const float NewValue = static_cast<float>(Value.RequireNumber());
+				if (!Component || !Component->HasAttributeSetForAttribute(Attribute))
+				{
+					Value.Fail("actor '" + ActorName.RequireString() + "' has no " + Attribute.GetAttributeSetClass()->GetName().ToStdString() + " in its \"abilitySystem\" \"attributeSets\"");
+				}
+				NewValues.emplace_back(Attribute, NewValue);
+			}
+			return [Target = TWeakObjectPtr<UAbilitySystemComponent>(Component), NewValues = std::move(NewValues)]
+			{
+				UAbilitySystemComponent* Live = Target.Get();
+				for (const auto& [Attribute, NewValue] : NewValues)
+				{
+					if (!Live)
+					{
+						return;
+					}
+					Live->SetNumericAttributeBase(Attribute, NewValue);
+				}
+			};
+		}
+
+		void PrintFrame(const FSandboxScenario& Scenario, std::ostream& Out) const override
+		{
+			for (const auto& [Name, Actor] : Scenario.GetActors())
+			{
+				const UAbilitySystemComponent* Component = IsValid(Actor) ? Actor->FindComponentByClass<UAbilitySystemComponent>() : nullptr;
+				if (!Component)
+				{
+					continue;
+				}
+				if (const std::string Attributes = AttributesText(*Component); !Attributes.empty())
+				{
+					Out << "  " << Name << " attributes: " << Attributes << "\n";
+				}
+				for (const FGameplayAbilitySpec& Spec : Component->GetActivatableAbilities())
+				{
+					Out << "  " << Name << " ability " << Spec.Ability->GetClass()->GetName().ToStdString() << ": " << AbilityStateText(*Component, Spec) << "\n";
+				}
+			}
+		}
+	};
 }
 
-ZR_REGISTER_SANDBOX_FEATURE(AbilitiesFeature);
+std::unique_ptr<ISandboxFeature> MakeAbilitiesFeature()
+{
+	return std::make_unique<FAbilitiesFeature>();
+}

@@ -1,20 +1,23 @@
-// An actor's blackboard, its keys declared by name and type:
-//   actor:  "blackboard": {"Safest": "Vector", ...}
+// An actor's blackboard, its keys declared by name and type.
 
 #include "BehaviorTree/Blackboard/BlackboardKeyType_Vector.h"
 #include "BehaviorTree/BlackboardComponent.h"
 #include "BehaviorTree/BlackboardData.h"
 #include "SandboxComponents.h"
-#include "SandboxFeature.h"
+#include "SandboxFeatureList.h"
 #include "SandboxJson.h"
 #include "SandboxScenario.h"
+#include "SandboxText.h"
 
 #include <string>
-
-using SandboxJson::Child;
+#include <vector>
 
 namespace
 {
+	constexpr FSandboxKey Keys[] = {
+	    {ESandboxKeyLevel::Actor, "blackboard", R"({"Safest": "Vector"})", "The actor's blackboard: its keys by name, each with its type (Vector)."},
+	};
+
 	struct FKeyType
 	{
 		const char* Name;
@@ -31,50 +34,49 @@ namespace
 	    {"Vector", &AddKey<UBlackboardKeyType_Vector>},
 	};
 
-	const FKeyType& RequireKeyType(const nlohmann::json& Value, const std::string& Path)
+	const FKeyType& RequireKeyType(const FSandboxJson& Value)
 	{
-		const std::string Name = SandboxJson::RequireString(Value, Path);
-		std::string Known;
+		const std::string Name = Value.RequireString();
+		std::vector<std::string> Known;
 		for (const FKeyType& KeyType : KeyTypes)
 		{
 			if (Name == KeyType.Name)
 			{
 				return KeyType;
 			}
-			Known += (Known.empty() ? "" : ", ") + std::string(KeyType.Name);
+			Known.emplace_back(KeyType.Name);
 		}
-		throw FSandboxError(Path, "unknown blackboard key type '" + Name + "'; the types are: " + Known);
+		Value.Fail("unknown blackboard key type '" + Name + "'; the types are: " + SandboxText::Join(Known));
 	}
 
-	void LoadActor(const nlohmann::json& ActorJson, const std::string& JsonPath, AActor* Actor, FSandboxScenario& /*Scenario*/)
+	class FBlackboardFeature final : public ISandboxFeature
 	{
-		const nlohmann::json* Keys = SandboxJson::Find(ActorJson, "blackboard");
-		if (!Keys)
+	public:
+		const char* GetName() const override { return "blackboard"; }
+		std::span<const FSandboxKey> GetKeys() const override { return Keys; }
+
+		void LoadActor(const FSandboxJson& ActorJson, const FSandboxActor& Actor, FSandboxScenario& /*Scenario*/) override
 		{
-			return;
-		}
-		const std::string Path = Child(JsonPath, "blackboard");
-		SandboxJson::RequireObject(*Keys, Path);
-		UBlackboardData* Asset = NewObject<UBlackboardData>(Actor);
-		for (const auto& [KeyName, TypeName] : Keys->items())
-		{
-			const std::string KeyPath = Child(Path, KeyName);
-			if (KeyName.empty() || KeyName == "None")
+			const std::optional<FSandboxJson> KeyList = ActorJson.Find("blackboard");
+			if (!KeyList)
 			{
-				throw FSandboxError(KeyPath, "a blackboard key needs a name other than None");
+				return;
 			}
-			RequireKeyType(TypeName, KeyPath).Add(*Asset, FName(KeyName.c_str()));
+			UBlackboardData* Asset = NewObject<UBlackboardData>(Actor.Actor);
+			for (const auto& [KeyName, TypeName] : KeyList->Members())
+			{
+				if (KeyName.empty() || KeyName == "None")
+				{
+					TypeName.Fail("a blackboard key needs a name other than None");
+				}
+				RequireKeyType(TypeName).Add(*Asset, FName(KeyName.c_str()));
+			}
+			FindOrAddSandboxComponent<UBlackboardComponent>(Actor.Actor)->InitializeBlackboard(*Asset);
 		}
-		FindOrAddSandboxComponent<UBlackboardComponent>(Actor)->InitializeBlackboard(*Asset);
-	}
-
-	FSandboxFeature BlackboardFeature()
-	{
-		FSandboxFeature Feature;
-		Feature.Name = "blackboard";
-		Feature.LoadActor = &LoadActor;
-		return Feature;
-	}
+	};
 }
 
-ZR_REGISTER_SANDBOX_FEATURE(BlackboardFeature);
+std::unique_ptr<ISandboxFeature> MakeBlackboardFeature()
+{
+	return std::make_unique<FBlackboardFeature>();
+}

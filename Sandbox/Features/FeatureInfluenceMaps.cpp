@@ -1,17 +1,15 @@
-// Influence maps stamped by moving actors, and what the influence-map considerations find in them:
-//   world:  "influenceMaps": [{"name": "Threat", "area": {"min": [-1000, -1000], "max": [1000, 1000]},
-//                              "cellSize": 100, "seed": 0}]
-//   actor:  "influence": {"map": "Threat", "radius": 4, "magnitude": 1.0, "velocity": [1500, 0, 0]}
+// Influence maps stamped by moving actors, and what the influence-map considerations find in them.
 // An actor stamps a linear falloff of the given radius (in cells) and magnitude where it stands.
-// After each frame the stamping actors move by their velocity and every map is stamped anew, so the
-// brains of a frame search what the actors stamped at the end of the frame before. The trace prints
-// where each actor stamped and the cell each consideration found; the picture (--svg) shades the
-// values the last frame searched and outlines the cells found.
+// Before each frame's tick the stamping actors move by their velocity and every map is stamped
+// anew, so the brains of a frame search what the actors stamped where they stood at its start. The
+// trace prints where each actor stamped and the cell each consideration found; the picture (--svg)
+// shades the values the last frame searched and outlines the cells found.
 
 #include "BehaviorTree/BlackboardComponent.h"
 #include "Engine/World.h"
 #include "GameFramework/Actor.h"
-#include "SandboxFeature.h"
+#include "SandboxBrain.h"
+#include "SandboxFeatureList.h"
 #include "SandboxJson.h"
 #include "SandboxScenario.h"
 #include "SandboxSvg.h"
@@ -25,14 +23,17 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
-using SandboxJson::Child;
-
 namespace
 {
+	constexpr FSandboxKey Keys[] = {
+	    {ESandboxKeyLevel::Root, "influenceMaps", R"([{"name": "Threat", "area": {"min": [-1000, -1000], "max": [1000, 1000]}, "cellSize": 100, "seed": 0}])", "Influence maps over an area, at most 1000 cells a side; seed picks where first-match searches start."},
+	    {ESandboxKeyLevel::Actor, "influence", R"({"map": "Threat", "radius": 4, "magnitude": 1.0, "velocity": [1500, 0, 0]})", "The actor stamps a linear falloff of radius cells on the map each frame, moving by velocity (units per second)."},
+	};
+
 	constexpr int64 MaxCellsPerSide = 1000;
 
 	struct FStamper
@@ -49,8 +50,23 @@ namespace
 		std::string Name;
 		AZRInfluenceMap* Map = nullptr;
 		std::vector<FStamper> Stampers;
-		/** The values the brains searched in the last frame printed. */
+		/** The values the brains searched in the last frame. */
 		std::vector<float> Searched;
+	};
+
+	/** What a search found in one frame. */
+	struct FFinding
+	{
+		enum class EKind : uint8
+		{
+			Nothing,
+			WithoutKey,
+			Cell,
+		};
+		EKind Kind = EKind::Nothing;
+		FVector Location = FVector::ZeroVector;
+		std::string Cell;
+		float Value = 0.0f;
 	};
 
 	/** One influence-map consideration of a brain, and the cells it found frame by frame. */
@@ -61,51 +77,9 @@ namespace
 		int32 Option = 0;
 		int32 Index = 0;
 		UZRInfluenceMapConsideration* Consideration = nullptr;
+		FFinding LastFinding;
 		std::vector<FVector> Found;
 	};
-
-	struct FState
-	{
-		std::vector<FMap> Maps;
-		std::vector<FSearch> Searches;
-		bool bSearchesCollected = false;
-		double LastTimeSeconds = 0.0;
-	};
-
-	/** Each run of a scenario keeps its own maps; a new run under the same address starts afresh in LoadWorld. */
-	FState& StateOf(const FSandboxScenario& Scenario)
-	{
-		static std::map<const FSandboxScenario*, FState> States;
-		return States[&Scenario];
-	}
-
-	FMap* FindMap(FState& State, const std::string& Name)
-	{
-		for (FMap& Map : State.Maps)
-		{
-			if (Map.Name == Name)
-			{
-				return &Map;
-			}
-		}
-		return nullptr;
-	}
-
-	FVector ReadNumbers(const nlohmann::json& Value, const std::string& Path, size_t Count)
-	{
-		const nlohmann::json& Array = SandboxJson::RequireArray(Value, Path);
-		if (Array.size() != Count)
-		{
-			throw FSandboxError(Path, std::string("expected ") + (Count == 2 ? "[x, y]" : "[x, y, z]") + ", found " + std::to_string(Array.size()) + " numbers");
-		}
-		FVector Result = FVector::ZeroVector;
-		double* Coordinates[] = {&Result.X, &Result.Y, &Result.Z};
-		for (size_t Index = 0; Index < Count; ++Index)
-		{
-			*Coordinates[Index] = SandboxJson::RequireNumber(Array[Index], Child(Path, Index));
-		}
-		return Result;
-	}
 
 	std::string CellText(const AZRInfluenceMap& Map, const FVector& Location)
 	{
@@ -130,172 +104,8 @@ namespace
 		}
 	}
 
-	void LoadMap(const nlohmann::json& MapJson, const std::string& Path, FSandboxScenario& Scenario, FState& State)
+	void RecordValues(FMap& Map)
 	{
-		SandboxJson::RequireObject(MapJson, Path);
-		SandboxJson::RefuseUnknownKeys(MapJson, Path, {"name", "area", "cellSize", "seed"});
-		const std::string NamePath = Child(Path, "name");
-		const std::string Name = SandboxJson::RequireString(SandboxJson::Require(MapJson, Path, "name"), NamePath);
-		if (Name.empty() || Name == "None" || FindMap(State, Name))
-		{
-			throw FSandboxError(NamePath, Name.empty() || Name == "None" ? std::string("a map needs a name other than None") : "two influence maps are named '" + Name + "'");
-		}
-
-		const std::string AreaPath = Child(Path, "area");
-		const nlohmann::json& Area = SandboxJson::RequireObject(SandboxJson::Require(MapJson, Path, "area"), AreaPath);
-		SandboxJson::RefuseUnknownKeys(Area, AreaPath, {"min", "max"});
-		const FVector Min = ReadNumbers(SandboxJson::Require(Area, AreaPath, "min"), Child(AreaPath, "min"), 2);
-		const FVector Max = ReadNumbers(SandboxJson::Require(Area, AreaPath, "max"), Child(AreaPath, "max"), 2);
-		if (Max.X <= Min.X || Max.Y <= Min.Y)
-		{
-			throw FSandboxError(Child(AreaPath, "max"), "the area's max must lie beyond its min in x and in y");
-		}
-
-		const std::string CellSizePath = Child(Path, "cellSize");
-		const double CellSize = SandboxJson::RequireNumber(SandboxJson::Require(MapJson, Path, "cellSize"), CellSizePath);
-		const double CellsX = std::ceil((Max.X - Min.X) / CellSize);
-		const double CellsY = std::ceil((Max.Y - Min.Y) / CellSize);
-		if (CellSize <= 0.0 || CellsX > MaxCellsPerSide || CellsY > MaxCellsPerSide)
-		{
-			throw FSandboxError(CellSizePath, "expected a cell size above 0 that gives at most " + std::to_string(MaxCellsPerSide) + " cells along each side of the area");
-		}
-
-		FMap& Map = State.Maps.emplace_back();
-		Map.Name = Name;
-		Map.Map = Scenario.GetWorld()->SpawnActor<AZRInfluenceMap>(AZRInfluenceMap::StaticClass(), FVector(Min.X, Min.Y, 0.0));
-		Map.Map->MapName = FName(Name.c_str());
-		Map.Map->InitializeGrid(static_cast<int32>(CellsX), static_cast<int32>(CellsY), static_cast<float>(CellSize));
-		if (const nlohmann::json* Seed = SandboxJson::Find(MapJson, "seed"))
-		{
-			Map.Map->SetRandomSeed(static_cast<int32>(std::min<int64>(SandboxJson::RequireInteger(*Seed, Child(Path, "seed"), 0), INT32_MAX)));
-		}
-	}
-
-	void LoadWorld(const nlohmann::json& Root, FSandboxScenario& Scenario)
-	{
-		FState& State = StateOf(Scenario);
-		State = FState();
-		const nlohmann::json* Maps = SandboxJson::Find(Root, "influenceMaps");
-		if (!Maps)
-		{
-			return;
-		}
-		SandboxJson::RequireArray(*Maps, "/influenceMaps");
-		for (size_t Index = 0; Index < Maps->size(); ++Index)
-		{
-			LoadMap((*Maps)[Index], Child("/influenceMaps", Index), Scenario, State);
-		}
-	}
-
-	void LoadActor(const nlohmann::json& ActorJson, const std::string& JsonPath, AActor* Actor, FSandboxScenario& Scenario)
-	{
-		const nlohmann::json* Influence = SandboxJson::Find(ActorJson, "influence");
-		if (!Influence)
-		{
-			return;
-		}
-		const std::string Path = Child(JsonPath, "influence");
-		SandboxJson::RequireObject(*Influence, Path);
-		SandboxJson::RefuseUnknownKeys(*Influence, Path, {"map", "radius", "magnitude", "velocity"});
-
-		FState& State = StateOf(Scenario);
-		const std::string MapPath = Child(Path, "map");
-		const std::string MapName = SandboxJson::RequireString(SandboxJson::Require(*Influence, Path, "map"), MapPath);
-		FMap* Map = FindMap(State, MapName);
-		if (!Map)
-		{
-			throw FSandboxError(MapPath, "no influence map is named '" + MapName + "'; declare it under \"influenceMaps\"");
-		}
-		const int64 Radius = SandboxJson::RequireInteger(SandboxJson::Require(*Influence, Path, "radius"), Child(Path, "radius"), 0);
-		if (Radius > MaxCellsPerSide)
-		{
-			throw FSandboxError(Child(Path, "radius"), "expected a radius of at most " + std::to_string(MaxCellsPerSide) + " cells");
-		}
-
-		FStamper& Stamper = Map->Stampers.emplace_back();
-		Stamper.Actor = Actor;
-		Stamper.ActorName = SandboxJson::RequireString(SandboxJson::Require(ActorJson, JsonPath, "name"), Child(JsonPath, "name"));
-		Stamper.Template = NewObject<UZRInfluenceMapTemplate>(Map->Map);
-		Stamper.Template->SetLinearFalloff(static_cast<int32>(Radius));
-		if (const nlohmann::json* Magnitude = SandboxJson::Find(*Influence, "magnitude"))
-		{
-			Stamper.Magnitude = static_cast<float>(SandboxJson::RequireNumber(*Magnitude, Child(Path, "magnitude")));
-		}
-		if (const nlohmann::json* Velocity = SandboxJson::Find(*Influence, "velocity"))
-		{
-			Stamper.Velocity = ReadNumbers(*Velocity, Child(Path, "velocity"), 3);
-		}
-		Restamp(*Map);
-	}
-
-	/** The brains exist only after the actors are loaded, so their considerations are gathered at the first frame. */
-	void CollectSearches(const FSandboxScenario& Scenario, FState& State)
-	{
-		if (State.bSearchesCollected)
-		{
-			return;
-		}
-		State.bSearchesCollected = true;
-		for (const auto& [ActorName, Actor] : Scenario.GetActors())
-		{
-			UZRBrainComponent* Brain = IsValid(Actor) ? Actor->FindComponentByClass<UZRBrainComponent>() : nullptr;
-			if (!Brain)
-			{
-				continue;
-			}
-			const TArray<FZRBrainOption>& Options = Brain->GetOptions();
-			for (int32 Option = 0; Option < Options.Num(); ++Option)
-			{
-				for (int32 Index = 0; Index < Options[Option].Considerations.Num(); ++Index)
-				{
-					if (UZRInfluenceMapConsideration* Consideration = Cast<UZRInfluenceMapConsideration>(Options[Option].Considerations[Index].Get()))
-					{
-						std::string Label = ActorName + " ";
-						Label += Consideration->KeyNameForResult.IsNone() ? std::string("(no key)") : Consideration->KeyNameForResult.ToString().ToStdString();
-						State.Searches.push_back(FSearch{Label, Brain, Option, Index, Consideration, {}});
-					}
-				}
-			}
-		}
-	}
-
-	bool FoundThisFrame(const FSearch& Search)
-	{
-		const TArray<TArray<float>>& Scores = Search.Brain->GetLastFrame().ConsiderationScores;
-		return Scores.IsValidIndex(Search.Option) && Scores[Search.Option].IsValidIndex(Search.Index) && Scores[Search.Option][Search.Index] > 0.0f;
-	}
-
-	void PrintSearch(const FSandboxScenario& Scenario, FSearch& Search, std::ostream& Out)
-	{
-		Out << "  " << Search.Label << ": ";
-		if (!FoundThisFrame(Search))
-		{
-			Out << "nothing found\n";
-			return;
-		}
-		const AActor* Controlled = Search.Brain->GetControlledActor();
-		const UBlackboardComponent* Blackboard = IsValid(Controlled) ? Controlled->FindComponentByClass<UBlackboardComponent>() : nullptr;
-		const UZRInfluenceMapsSubsystem* Subsystem = UZRInfluenceMapsSubsystem::Get(Scenario.GetWorld());
-		const AZRInfluenceMap* Map = Subsystem ? Subsystem->GetMap(Search.Consideration->MapName) : nullptr;
-		if (!Blackboard || !Map || Search.Consideration->KeyNameForResult.IsNone())
-		{
-			Out << "found a cell, with no blackboard key to read it from\n";
-			return;
-		}
-		const FVector Location = Blackboard->GetValueAsVector(Search.Consideration->KeyNameForResult);
-		Search.Found.push_back(Location);
-		int32 X = 0;
-		int32 Y = 0;
-		const float Value = Map->GetCellAtWorldPosition(Location, X, Y) ? Map->GetValue(X, Y) : 0.0f;
-		Out << CellText(*Map, Location) << " at (" << SandboxTrace::FormatNumber(Location.X) << ", " << SandboxTrace::FormatNumber(Location.Y) << "), value " << SandboxTrace::FormatNumber(Value) << "\n";
-	}
-
-	void PrintStamps(FMap& Map, std::ostream& Out)
-	{
-		for (const FStamper& Stamper : Map.Stampers)
-		{
-			Out << "  map " << Map.Name << ": " << Stamper.ActorName << " stamped at " << (IsValid(Stamper.Actor) ? CellText(*Map.Map, Stamper.Actor->GetActorLocation()) : std::string("nowhere (gone)")) << "\n";
-		}
 		Map.Searched.clear();
 		for (int32 Y = 0; Y < Map.Map->GetNumCellsY(); ++Y)
 		{
@@ -306,37 +116,67 @@ namespace
 		}
 	}
 
-	/** Moves the stamping actors over the time since the last frame and stamps every map anew for the next one. */
-	void Advance(FState& State, double TimeSeconds)
+	bool FoundThisFrame(const FSearch& Search)
 	{
-		const double DeltaSeconds = TimeSeconds - State.LastTimeSeconds;
-		State.LastTimeSeconds = TimeSeconds;
-		for (FMap& Map : State.Maps)
+		const TArray<TArray<float>>& Scores = Search.Brain->GetLastFrame().ConsiderationScores;
+		return Scores.IsValidIndex(Search.Option) && Scores[Search.Option].IsValidIndex(Search.Index) && Scores[Search.Option][Search.Index] > 0.0f;
+	}
+
+	const AZRInfluenceMap* SearchedMap(const FSearch& Search, const FSandboxScenario& Scenario)
+	{
+		const UZRInfluenceMapsSubsystem* Subsystem = UZRInfluenceMapsSubsystem::Get(Scenario.GetWorld());
+		return Subsystem ? Subsystem->GetMap(Search.Consideration->MapName) : nullptr;
+	}
+
+	/** Reads the cell the consideration wrote to its blackboard key, when it found one. */
+	FFinding ReadFinding(const FSearch& Search, const FSandboxScenario& Scenario)
+	{
+		FFinding Finding;
+		if (!FoundThisFrame(Search))
 		{
-			for (const FStamper& Stamper : Map.Stampers)
-			{
-				if (IsValid(Stamper.Actor))
-				{
-					Stamper.Actor->SetActorLocation(Stamper.Actor->GetActorLocation() + Stamper.Velocity * DeltaSeconds);
-				}
-			}
-			Restamp(Map);
+			return Finding;
+		}
+		const AActor* Controlled = Search.Brain->GetControlledActor();
+		const UBlackboardComponent* Blackboard = IsValid(Controlled) ? Controlled->FindComponentByClass<UBlackboardComponent>() : nullptr;
+		const AZRInfluenceMap* Map = SearchedMap(Search, Scenario);
+		if (!Blackboard || !Map || Search.Consideration->KeyNameForResult.IsNone())
+		{
+			Finding.Kind = FFinding::EKind::WithoutKey;
+			return Finding;
+		}
+		Finding.Kind = FFinding::EKind::Cell;
+		Finding.Location = Blackboard->GetValueAsVector(Search.Consideration->KeyNameForResult);
+		Finding.Cell = CellText(*Map, Finding.Location);
+		int32 X = 0;
+		int32 Y = 0;
+		Finding.Value = Map->GetCellAtWorldPosition(Finding.Location, X, Y) ? Map->GetValue(X, Y) : 0.0f;
+		return Finding;
+	}
+
+	void PrintFinding(const FSearch& Search, std::ostream& Out)
+	{
+		const FFinding& Finding = Search.LastFinding;
+		Out << "  " << Search.Label << ": ";
+		switch (Finding.Kind)
+		{
+			case FFinding::EKind::Nothing:
+				Out << "nothing found\n";
+				break;
+			case FFinding::EKind::WithoutKey:
+				Out << "found a cell, with no blackboard key to read it from\n";
+				break;
+			case FFinding::EKind::Cell:
+				Out << Finding.Cell << " at (" << SandboxTrace::FormatNumber(Finding.Location.X) << ", " << SandboxTrace::FormatNumber(Finding.Location.Y) << "), value " << SandboxTrace::FormatNumber(Finding.Value) << "\n";
+				break;
 		}
 	}
 
-	void PrintFrame(FSandboxScenario& Scenario, std::ostream& Out)
+	void PrintStamps(const FMap& Map, std::ostream& Out)
 	{
-		FState& State = StateOf(Scenario);
-		CollectSearches(Scenario, State);
-		for (FMap& Map : State.Maps)
+		for (const FStamper& Stamper : Map.Stampers)
 		{
-			PrintStamps(Map, Out);
+			Out << "  map " << Map.Name << ": " << Stamper.ActorName << " stamped at " << (IsValid(Stamper.Actor) ? CellText(*Map.Map, Stamper.Actor->GetActorLocation()) : std::string("nowhere (gone)")) << "\n";
 		}
-		for (FSearch& Search : State.Searches)
-		{
-			PrintSearch(Scenario, Search, Out);
-		}
-		Advance(State, Scenario.GetTimeSeconds());
 	}
 
 	void DrawMap(const FMap& Map, FSandboxSvg& Svg)
@@ -372,8 +212,7 @@ namespace
 
 	void DrawFoundCells(const FSearch& Search, const FSandboxScenario& Scenario, FSandboxSvg& Svg)
 	{
-		const UZRInfluenceMapsSubsystem* Subsystem = UZRInfluenceMapsSubsystem::Get(Scenario.GetWorld());
-		const AZRInfluenceMap* Map = Subsystem ? Subsystem->GetMap(Search.Consideration->MapName) : nullptr;
+		const AZRInfluenceMap* Map = SearchedMap(Search, Scenario);
 		if (!Map || Search.Found.empty())
 		{
 			return;
@@ -391,29 +230,198 @@ namespace
 		Out << "<text x=\"" << Last.X - Half << "\" y=\"" << Last.Y - Half * 1.3 << "\" font-size=\"" << Half * 0.8 << "\" font-family=\"sans-serif\" fill=\"#2ca02c\">" << FSandboxSvg::Escape(Search.Label) << "</text>\n";
 	}
 
-	void DrawSvg(FSandboxScenario& Scenario, FSandboxSvg& Svg)
+	class FInfluenceMapsFeature final : public ISandboxFeature
 	{
-		const FState& State = StateOf(Scenario);
-		for (const FMap& Map : State.Maps)
-		{
-			DrawMap(Map, Svg);
-		}
-		for (const FSearch& Search : State.Searches)
-		{
-			DrawFoundCells(Search, Scenario, Svg);
-		}
-	}
+	public:
+		const char* GetName() const override { return "influence maps"; }
+		std::span<const FSandboxKey> GetKeys() const override { return Keys; }
 
-	FSandboxFeature InfluenceMapsFeature()
-	{
-		FSandboxFeature Feature;
-		Feature.Name = "influence maps";
-		Feature.LoadWorld = &LoadWorld;
-		Feature.LoadActor = &LoadActor;
-		Feature.PrintFrame = &PrintFrame;
-		Feature.DrawSvg = &DrawSvg;
-		return Feature;
-	}
+		void LoadWorld(const FSandboxJson& Root, FSandboxScenario& Scenario) override
+		{
+			if (const std::optional<FSandboxJson> MapList = Root.Find("influenceMaps"))
+			{
+				for (const FSandboxJson& MapJson : MapList->Items())
+				{
+					LoadMap(MapJson, Scenario);
+				}
+			}
+		}
+
+		void LoadActor(const FSandboxJson& ActorJson, const FSandboxActor& Actor, FSandboxScenario& /*Scenario*/) override
+		{
+			const std::optional<FSandboxJson> Influence = ActorJson.Find("influence");
+			if (!Influence)
+			{
+				return;
+			}
+			Influence->RequireObject().AllowOnly({"map", "radius", "magnitude", "velocity"});
+			const FSandboxJson MapName = Influence->Require("map");
+			FMap* Map = FindMap(MapName.RequireString());
+			if (!Map)
+			{
+				MapName.Fail("no influence map is named '" + MapName.RequireString() + "'; declare it under \"influenceMaps\"");
+			}
+			const FSandboxJson Radius = Influence->Require("radius");
+			const int64 Cells = Radius.RequireInteger(0);
+			if (Cells > MaxCellsPerSide)
+			{
+				Radius.Fail("expected a radius of at most " + std::to_string(MaxCellsPerSide) + " cells");
+			}
+
+			FStamper& Stamper = Map->Stampers.emplace_back();
+			Stamper.Actor = Actor.Actor;
+			Stamper.ActorName = Actor.Name;
+			Stamper.Template = NewObject<UZRInfluenceMapTemplate>(Map->Map);
+			Stamper.Template->SetLinearFalloff(static_cast<int32>(Cells));
+			if (const std::optional<FSandboxJson> Magnitude = Influence->Find("magnitude"))
+			{
+				Stamper.Magnitude = static_cast<float>(Magnitude->RequireNumber());
+			}
+			if (const std::optional<FSandboxJson> Velocity = Influence->Find("velocity"))
+			{
+				Stamper.Velocity = Velocity->RequireVector(3);
+			}
+			Restamp(*Map);
+		}
+
+		void OnBrainsBuilt(const std::vector<FSandboxBrain>& Brains, FSandboxScenario& /*Scenario*/) override
+		{
+			for (const FSandboxBrain& Brain : Brains)
+			{
+				const TArray<FZRBrainOption>& Options = Brain.GetComponent()->GetOptions();
+				for (int32 Option = 0; Option < Options.Num(); ++Option)
+				{
+					for (int32 Index = 0; Index < Options[Option].Considerations.Num(); ++Index)
+					{
+						if (UZRInfluenceMapConsideration* Consideration = Cast<UZRInfluenceMapConsideration>(Options[Option].Considerations[Index].Get()))
+						{
+							const FName Key = Consideration->KeyNameForResult;
+							const std::string Label = Brain.GetActorName() + " " + (Key.IsNone() ? std::string("(no key)") : Key.ToString().ToStdString());
+							Searches.push_back(FSearch{Label, Brain.GetComponent(), Option, Index, Consideration, {}, {}});
+						}
+					}
+				}
+			}
+		}
+
+		/** Moves the stamping actors over the time since the last step and stamps every map anew. */
+		void StepBeforeTick(FSandboxScenario& Scenario) override
+		{
+			const double TimeSeconds = Scenario.GetTimeSeconds();
+			const double DeltaSeconds = TimeSeconds - LastStepSeconds;
+			LastStepSeconds = TimeSeconds;
+			for (FMap& Map : Maps)
+			{
+				for (const FStamper& Stamper : Map.Stampers)
+				{
+					if (IsValid(Stamper.Actor))
+					{
+						Stamper.Actor->SetActorLocation(Stamper.Actor->GetActorLocation() + Stamper.Velocity * DeltaSeconds);
+					}
+				}
+				Restamp(Map);
+			}
+		}
+
+		void StepAfterTick(FSandboxScenario& Scenario) override
+		{
+			for (FMap& Map : Maps)
+			{
+				RecordValues(Map);
+			}
+			for (FSearch& Search : Searches)
+			{
+				Search.LastFinding = ReadFinding(Search, Scenario);
+				if (Search.LastFinding.Kind == FFinding::EKind::Cell)
+				{
+					Search.Found.push_back(Search.LastFinding.Location);
+				}
+			}
+		}
+
+		void PrintFrame(const FSandboxScenario& /*Scenario*/, std::ostream& Out) const override
+		{
+			for (const FMap& Map : Maps)
+			{
+				PrintStamps(Map, Out);
+			}
+			for (const FSearch& Search : Searches)
+			{
+				PrintFinding(Search, Out);
+			}
+		}
+
+		void DrawSvg(const FSandboxScenario& Scenario, FSandboxSvg& Svg) const override
+		{
+			for (const FMap& Map : Maps)
+			{
+				DrawMap(Map, Svg);
+			}
+			for (const FSearch& Search : Searches)
+			{
+				DrawFoundCells(Search, Scenario, Svg);
+			}
+		}
+
+	private:
+		FMap* FindMap(const std::string& Name)
+		{
+			const auto It = std::find_if(Maps.begin(), Maps.end(), [&Name](const FMap& Map)
+			                             { return Map.Name == Name; });
+			return It == Maps.end() ? nullptr : &*It;
+		}
+
+		void LoadMap(const FSandboxJson& MapJson, FSandboxScenario& Scenario)
+		{
+			MapJson.RequireObject().AllowOnly({"name", "area", "cellSize", "seed"});
+			const FSandboxJson NameJson = MapJson.Require("name");
+			const std::string Name = NameJson.RequireString();
+			if (Name.empty() || Name == "None")
+			{
+				NameJson.Fail("a map needs a name other than None");
+			}
+			if (FindMap(Name))
+			{
+				NameJson.Fail("two influence maps are named '" + Name + "'");
+			}
+
+			const FSandboxJson Area = MapJson.Require("area");
+			Area.RequireObject().AllowOnly({"min", "max"});
+			const FVector Min = Area.Require("min").RequireVector(2);
+			const FSandboxJson MaxJson = Area.Require("max");
+			const FVector Max = MaxJson.RequireVector(2);
+			if (Max.X <= Min.X || Max.Y <= Min.Y)
+			{
+				MaxJson.Fail("the area's max must lie beyond its min in x and in y");
+			}
+
+			const FSandboxJson CellSizeJson = MapJson.Require("cellSize");
+			const double CellSize = CellSizeJson.RequireNumber();
+			const double CellsX = std::ceil((Max.X - Min.X) / CellSize);
+			const double CellsY = std::ceil((Max.Y - Min.Y) / CellSize);
+			if (CellSize <= 0.0 || CellsX > MaxCellsPerSide || CellsY > MaxCellsPerSide)
+			{
+				CellSizeJson.Fail("expected a cell size above 0 that gives at most " + std::to_string(MaxCellsPerSide) + " cells along each side of the area");
+			}
+
+			FMap& Map = Maps.emplace_back();
+			Map.Name = Name;
+			Map.Map = Scenario.GetWorld()->SpawnActor<AZRInfluenceMap>(AZRInfluenceMap::StaticClass(), FVector(Min.X, Min.Y, 0.0));
+			Map.Map->MapName = FName(Name.c_str());
+			Map.Map->InitializeGrid(static_cast<int32>(CellsX), static_cast<int32>(CellsY), static_cast<float>(CellSize));
+			if (const std::optional<FSandboxJson> Seed = MapJson.Find("seed"))
+			{
+				Map.Map->SetRandomSeed(static_cast<int32>(Seed->RequireInteger(0, INT32_MAX)));
+			}
+		}
+
+		std::vector<FMap> Maps;
+		std::vector<FSearch> Searches;
+		double LastStepSeconds = 0.0;
+	};
 }
 
-ZR_REGISTER_SANDBOX_FEATURE(InfluenceMapsFeature);
+std::unique_ptr<ISandboxFeature> MakeInfluenceMapsFeature()
+{
+	return std::make_unique<FInfluenceMapsFeature>();
+}

@@ -1,88 +1,58 @@
-// Loose gameplay tags on an actor's ability system component:
-//   actor:  "abilitySystem": {"tags": ["State.Alert", ...]}
-//   event:  {"frame": 3, "actor": "Agent", "addTags": [...], "removeTags": [...]}
+// Loose gameplay tags on an actor's ability system component, and events that add or remove them.
 
 #include "AbilitySystemComponent.h"
 #include "GameplayTagContainer.h"
 #include "SandboxComponents.h"
-#include "SandboxFeature.h"
+#include "SandboxFeatureList.h"
 #include "SandboxJson.h"
 #include "SandboxScenario.h"
+#include "SandboxText.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
-
-using SandboxJson::Child;
 
 namespace
 {
-	FGameplayTag ReadTag(const nlohmann::json& Value, const std::string& Path)
+	constexpr FSandboxKey Keys[] = {
+	    {ESandboxKeyLevel::Actor, "abilitySystem/tags", R"(["Status.Stunned"])", "Loose gameplay tags the actor's ability system component starts with."},
+	    {ESandboxKeyLevel::Event, "addTags", R"(["State.Alert"])", "Loose tags the actor's ability system component gains."},
+	    {ESandboxKeyLevel::Event, "removeTags", R"(["Status.Stunned"])", "Loose tags it loses (one count each), before addTags are added."},
+	};
+
+	FGameplayTag ReadTag(const FSandboxJson& Value)
 	{
-		const std::string Name = SandboxJson::RequireString(Value, Path);
+		const std::string Name = Value.RequireString();
 		const FGameplayTag Tag = FGameplayTag::RequestGameplayTag(FName(Name.c_str()), false);
 		if (!Tag.IsValid())
 		{
-			throw FSandboxError(Path, "'" + Name + "' is not a gameplay tag; tags are dot-separated words such as \"Status.Stunned\"");
+			Value.Fail("'" + Name + "' is not a gameplay tag; tags are dot-separated words such as \"Status.Stunned\"");
 		}
 		return Tag;
 	}
 
-	FGameplayTagContainer ReadTags(const nlohmann::json& Value, const std::string& Path)
+	FGameplayTagContainer ReadTags(const std::optional<FSandboxJson>& Value)
 	{
 		FGameplayTagContainer Tags;
-		const nlohmann::json& Array = SandboxJson::RequireArray(Value, Path);
-		for (size_t Index = 0; Index < Array.size(); ++Index)
+		if (Value)
 		{
-			Tags.AddTag(ReadTag(Array[Index], Child(Path, Index)));
+			for (const FSandboxJson& Item : Value->Items())
+			{
+				Tags.AddTag(ReadTag(Item));
+			}
 		}
 		return Tags;
 	}
 
-	void LoadActor(const nlohmann::json& ActorJson, const std::string& JsonPath, AActor* Actor, FSandboxScenario& /*Scenario*/)
+	UAbilitySystemComponent* RequireAbilitySystem(const FSandboxJson& Event, const FSandboxScenario& Scenario)
 	{
-		const nlohmann::json* AbilitySystem = SandboxJson::Find(ActorJson, "abilitySystem");
-		if (!AbilitySystem)
-		{
-			return;
-		}
-		const std::string Path = Child(JsonPath, "abilitySystem");
-		SandboxJson::RequireObject(*AbilitySystem, Path);
-		UAbilitySystemComponent* Component = FindOrAddSandboxComponent<UAbilitySystemComponent>(Actor);
-		if (const nlohmann::json* Tags = SandboxJson::Find(*AbilitySystem, "tags"))
-		{
-			Component->AddLooseGameplayTags(ReadTags(*Tags, Child(Path, "tags")));
-		}
-	}
-
-	UAbilitySystemComponent* RequireAbilitySystem(const nlohmann::json& Event, const std::string& JsonPath, FSandboxScenario& Scenario)
-	{
-		const std::string ActorPath = Child(JsonPath, "actor");
-		AActor* Actor = Scenario.RequireActor(SandboxJson::Require(Event, JsonPath, "actor"), ActorPath);
-		UAbilitySystemComponent* Component = Actor->FindComponentByClass<UAbilitySystemComponent>();
+		const FSandboxJson ActorName = Event.Require("actor");
+		UAbilitySystemComponent* Component = Scenario.RequireActor(ActorName)->FindComponentByClass<UAbilitySystemComponent>();
 		if (!Component)
 		{
-			throw FSandboxError(ActorPath, "actor '" + Event["actor"].get<std::string>() + "' has no \"abilitySystem\" to hold tags");
+			ActorName.Fail("actor '" + ActorName.RequireString() + "' has no \"abilitySystem\" to hold tags");
 		}
 		return Component;
-	}
-
-	bool ApplyEvent(const nlohmann::json& Event, const std::string& JsonPath, FSandboxScenario& Scenario, bool bValidateOnly)
-	{
-		const nlohmann::json* Added = SandboxJson::Find(Event, "addTags");
-		const nlohmann::json* Removed = SandboxJson::Find(Event, "removeTags");
-		if (!Added && !Removed)
-		{
-			return false;
-		}
-		UAbilitySystemComponent* Component = RequireAbilitySystem(Event, JsonPath, Scenario);
-		const FGameplayTagContainer ToAdd = Added ? ReadTags(*Added, Child(JsonPath, "addTags")) : FGameplayTagContainer();
-		const FGameplayTagContainer ToRemove = Removed ? ReadTags(*Removed, Child(JsonPath, "removeTags")) : FGameplayTagContainer();
-		if (!bValidateOnly)
-		{
-			Component->RemoveLooseGameplayTags(ToRemove);
-			Component->AddLooseGameplayTags(ToAdd);
-		}
-		return true;
 	}
 
 	std::string OwnedTagsText(const UAbilitySystemComponent& Component)
@@ -95,34 +65,54 @@ namespace
 			Names.push_back(Tag.ToString().ToStdString());
 		}
 		std::sort(Names.begin(), Names.end());
-		std::string Text;
-		for (const std::string& Name : Names)
-		{
-			Text += (Text.empty() ? "" : ", ") + Name;
-		}
-		return Text.empty() ? "(none)" : Text;
+		return Names.empty() ? "(none)" : SandboxText::Join(Names);
 	}
 
-	void PrintFrame(FSandboxScenario& Scenario, std::ostream& Out)
+	class FTagsFeature final : public ISandboxFeature
 	{
-		for (const auto& [Name, Actor] : Scenario.GetActors())
+	public:
+		const char* GetName() const override { return "tags"; }
+		std::span<const FSandboxKey> GetKeys() const override { return Keys; }
+
+		void LoadActor(const FSandboxJson& ActorJson, const FSandboxActor& Actor, FSandboxScenario& /*Scenario*/) override
 		{
-			if (const UAbilitySystemComponent* Component = IsValid(Actor) ? Actor->FindComponentByClass<UAbilitySystemComponent>() : nullptr)
+			// Any "abilitySystem" gives the actor a component, even one without tags of its own.
+			const std::optional<FSandboxJson> AbilitySystem = ActorJson.Find("abilitySystem");
+			if (AbilitySystem)
 			{
-				Out << "  " << Name << " tags: " << OwnedTagsText(*Component) << "\n";
+				FindOrAddSandboxComponent<UAbilitySystemComponent>(Actor.Actor)->AddLooseGameplayTags(ReadTags(AbilitySystem->Find("tags")));
 			}
 		}
-	}
 
-	FSandboxFeature TagsFeature()
-	{
-		FSandboxFeature Feature;
-		Feature.Name = "tags";
-		Feature.LoadActor = &LoadActor;
-		Feature.ApplyEvent = &ApplyEvent;
-		Feature.PrintFrame = &PrintFrame;
-		return Feature;
-	}
+		FSandboxEventAction ParseEvent(const FSandboxJson& Event, FSandboxScenario& Scenario) override
+		{
+			TWeakObjectPtr<UAbilitySystemComponent> Component = RequireAbilitySystem(Event, Scenario);
+			FGameplayTagContainer ToAdd = ReadTags(Event.Find("addTags"));
+			FGameplayTagContainer ToRemove = ReadTags(Event.Find("removeTags"));
+			return [Component, ToAdd = std::move(ToAdd), ToRemove = std::move(ToRemove)]
+			{
+				if (UAbilitySystemComponent* Target = Component.Get())
+				{
+					Target->RemoveLooseGameplayTags(ToRemove);
+					Target->AddLooseGameplayTags(ToAdd);
+				}
+			};
+		}
+
+		void PrintFrame(const FSandboxScenario& Scenario, std::ostream& Out) const override
+		{
+			for (const auto& [Name, Actor] : Scenario.GetActors())
+			{
+				if (const UAbilitySystemComponent* Component = IsValid(Actor) ? Actor->FindComponentByClass<UAbilitySystemComponent>() : nullptr)
+				{
+					Out << "  " << Name << " tags: " << OwnedTagsText(*Component) << "\n";
+				}
+			}
+		}
+	};
 }
 
-ZR_REGISTER_SANDBOX_FEATURE(TagsFeature);
+std::unique_ptr<ISandboxFeature> MakeTagsFeature()
+{
+	return std::make_unique<FTagsFeature>();
+}

@@ -2,43 +2,78 @@
 
 #include "CoreMinimal.h"
 
-#include <nlohmann/json.hpp>
-
+#include <functional>
 #include <ostream>
-#include <string>
+#include <span>
+#include <vector>
 
-class AActor;
+class FSandboxBrain;
+class FSandboxJson;
 class FSandboxScenario;
 class FSandboxSvg;
+struct FSandboxActor;
+
+/** Where in a scenario a key stands. */
+enum class ESandboxKeyLevel : uint8
+{
+	Root,
+	Actor,
+	Event,
+};
+
+/** A key of the scenario format, as its owner declares it and --help and the README show it. */
+struct FSandboxKey
+{
+	ESandboxKeyLevel Level = ESandboxKeyLevel::Root;
+	/** The key; "outer/inner" for a member of an object that several owners fill ("abilitySystem/tags"). */
+	const char* Name = "";
+	/** A value as a scenario writes it. */
+	const char* Example = "";
+	/** One sentence on what the key does. */
+	const char* Help = "";
+};
+
+/** What an event does at its frame, prepared when the scenario loads. */
+using FSandboxEventAction = std::function<void()>;
 
 /**
- * A part of the scenario format that belongs to one engine system (ability systems, influence
- * maps, ...). Each feature lives in its own Sandbox/Feature*.cpp and registers itself with
- * ZR_REGISTER_SANDBOX_FEATURE; the runner calls every registered feature at each step. Any hook
- * may be null. Hooks report bad input by throwing FSandboxError with the JSON path of the value.
+ * The part of the sandbox that belongs to one engine system (ability systems, influence maps, ...):
+ * its keys in the scenario format, and what it does at each step of a run. Each lives in a file of
+ * its own under Features/ and is listed once in SandboxFeatureList.cpp; a run makes one object of
+ * each, in that order, and calls them in that order at every step. Bad input is reported by
+ * throwing FSandboxError at the value's place (FSandboxJson::Fail), before any frame runs.
  */
-struct FSandboxFeature
+class ISandboxFeature
 {
-	const char* Name = "";
-	/** World-level keys of the scenario's root object, before any actor is spawned. */
-	void (*LoadWorld)(const nlohmann::json& Root, FSandboxScenario& Scenario) = nullptr;
-	/** Keys of one actor's object, after the actor is spawned and before brains are built. */
-	void (*LoadActor)(const nlohmann::json& ActorJson, const std::string& JsonPath, AActor* Actor, FSandboxScenario& Scenario) = nullptr;
-	/** One entry of the scenario's "events" list that this feature understands; returns false for others. */
-	bool (*ApplyEvent)(const nlohmann::json& Event, const std::string& JsonPath, FSandboxScenario& Scenario, bool bValidateOnly) = nullptr;
-	/** After each frame: prints this feature's state as extra trace lines. */
-	void (*PrintFrame)(FSandboxScenario& Scenario, std::ostream& Out) = nullptr;
-	/** After the last frame: extra summary lines, and pictures if asked for. */
-	void (*Finish)(FSandboxScenario& Scenario, std::ostream& Out) = nullptr;
-	/** When --svg is given, after the last frame: this feature's part of the picture (see SandboxSvg.h). */
-	void (*DrawSvg)(FSandboxScenario& Scenario, FSandboxSvg& Svg) = nullptr;
+public:
+	virtual ~ISandboxFeature() = default;
+
+	/** Names the feature's keys in --help and the README. */
+	virtual const char* GetName() const = 0;
+	/** Every key the feature reads; the runner refuses any key that neither it nor a feature declares. */
+	virtual std::span<const FSandboxKey> GetKeys() const = 0;
+
+	/** The scenario's root object, before any actor is spawned. */
+	virtual void LoadWorld(const FSandboxJson& /*Root*/, FSandboxScenario& /*Scenario*/) {}
+	/** One actor's object, after every actor is spawned and before the brains are built. */
+	virtual void LoadActor(const FSandboxJson& /*ActorJson*/, const FSandboxActor& /*Actor*/, FSandboxScenario& /*Scenario*/) {}
+	/** Every brain is built (options, actions, considerations with their settings); play has not begun. */
+	virtual void OnBrainsBuilt(const std::vector<FSandboxBrain>& /*Brains*/, FSandboxScenario& /*Scenario*/) {}
+	/**
+	 * An entry of "events" that holds at least one of the feature's event keys: checked now, and
+	 * turned into what runs at its frame, so that a bad event stops the run before it starts.
+	 */
+	virtual FSandboxEventAction ParseEvent(const FSandboxJson& /*Event*/, FSandboxScenario& /*Scenario*/) { return {}; }
+
+	/** Each frame, before the frame's events and the world's tick: the world moves on (movement goes here). */
+	virtual void StepBeforeTick(FSandboxScenario& /*Scenario*/) {}
+	/** Each frame, after the world's tick and before the trace: what the frame did, kept for printing and the picture. */
+	virtual void StepAfterTick(FSandboxScenario& /*Scenario*/) {}
+
+	/** The feature's trace lines for the frame just played. Printing changes nothing. */
+	virtual void PrintFrame(const FSandboxScenario& /*Scenario*/, std::ostream& /*Out*/) const {}
+	/** The feature's lines of the summary after the last frame. */
+	virtual void PrintSummary(const FSandboxScenario& /*Scenario*/, std::ostream& /*Out*/) const {}
+	/** The feature's part of the picture (--svg), after the last frame; see SandboxSvg.h. */
+	virtual void DrawSvg(const FSandboxScenario& /*Scenario*/, FSandboxSvg& /*Svg*/) const {}
 };
-
-void RegisterSandboxFeature(const FSandboxFeature& Feature);
-
-struct FSandboxFeatureRegistrant
-{
-	explicit FSandboxFeatureRegistrant(const FSandboxFeature& Feature) { RegisterSandboxFeature(Feature); }
-};
-
-#define ZR_REGISTER_SANDBOX_FEATURE(Feature) static const FSandboxFeatureRegistrant SandboxFeatureRegistrant_##Feature(Feature())

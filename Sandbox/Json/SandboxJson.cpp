@@ -1,172 +1,224 @@
 #include "SandboxJson.h"
 
-#include "SandboxScenario.h"
+#include "SandboxText.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
-namespace SandboxJson
+namespace
 {
-	namespace
+	/** nlohmann's messages start with "[json.exception.parse_error.101] "; designers need only the rest. */
+	std::string WithoutExceptionTag(const std::string& Message)
 	{
-		/** nlohmann's messages start with "[json.exception.parse_error.101] "; designers need only the rest. */
-		std::string WithoutExceptionTag(const std::string& Message)
-		{
-			const size_t End = Message.find("] ");
-			return Message.rfind("[json.exception.", 0) == 0 && End != std::string::npos ? Message.substr(End + 2) : Message;
-		}
-
-		[[noreturn]] void ThrowWrongKind(const nlohmann::json& Value, const std::string& Path, const char* Expected)
-		{
-			throw FSandboxError(Path, std::string("expected ") + Expected + ", found " + KindOf(Value));
-		}
+		const size_t End = Message.find("] ");
+		return Message.rfind("[json.exception.", 0) == 0 && End != std::string::npos ? Message.substr(End + 2) : Message;
 	}
 
-	nlohmann::json Parse(const std::string& Text)
+	/** JSON pointer escapes: "~" is "~0" and "/" is "~1". */
+	std::string EscapePointerToken(const std::string& Key)
 	{
-		try
-		{
-			return nlohmann::json::parse(Text);
-		}
-		catch (const nlohmann::json::parse_error& Error)
-		{
-			throw FSandboxError("", "not valid JSON: " + WithoutExceptionTag(Error.what()));
-		}
-	}
-
-	nlohmann::json LoadFile(const std::string& FilePath)
-	{
-		std::ifstream File(FilePath, std::ios::binary);
-		if (!File)
-		{
-			throw FSandboxError("", "cannot open the file");
-		}
-		std::ostringstream Text;
-		Text << File.rdbuf();
-		return Parse(Text.str());
-	}
-
-	std::string Child(const std::string& Path, const std::string& Key)
-	{
-		// JSON pointer escapes: "~" is "~0" and "/" is "~1".
 		std::string Escaped;
 		for (const char C : Key)
 		{
 			Escaped += C == '~' ? std::string("~0") : C == '/' ? std::string("~1")
 			                                                   : std::string(1, C);
 		}
-		return Path + "/" + Escaped;
+		return Escaped;
 	}
+}
 
-	std::string Child(const std::string& Path, size_t Index)
-	{
-		return Path + "/" + std::to_string(Index);
-	}
+FSandboxJson::FSandboxJson(const nlohmann::json& InValue, std::string InPath)
+    : Value(&InValue)
+    , Path(std::move(InPath))
+{
+}
 
-	std::string KindOf(const nlohmann::json& Value)
+nlohmann::json FSandboxJson::Parse(const std::string& Text)
+{
+	try
 	{
-		switch (Value.type())
-		{
-			case nlohmann::json::value_t::null:
-				return "null";
-			case nlohmann::json::value_t::object:
-				return "an object";
-			case nlohmann::json::value_t::array:
-				return "an array";
-			case nlohmann::json::value_t::string:
-				return "a string";
-			case nlohmann::json::value_t::boolean:
-				return "a boolean";
-			default:
-				return Value.is_number() ? "a number" : "an unsupported value";
-		}
+		return nlohmann::json::parse(Text);
 	}
+	catch (const nlohmann::json::parse_error& Error)
+	{
+		throw FSandboxError("", "not valid JSON: " + WithoutExceptionTag(Error.what()));
+	}
+}
 
-	const nlohmann::json* Find(const nlohmann::json& Object, const char* Key)
+nlohmann::json FSandboxJson::LoadFile(const std::string& FilePath)
+{
+	std::ifstream File(FilePath, std::ios::binary);
+	if (!File)
 	{
-		if (!Object.is_object())
-		{
-			return nullptr;
-		}
-		const auto It = Object.find(Key);
-		return It == Object.end() ? nullptr : &*It;
+		throw FSandboxError("", "cannot open the file");
 	}
+	std::ostringstream Text;
+	Text << File.rdbuf();
+	return Parse(Text.str());
+}
 
-	const nlohmann::json& Require(const nlohmann::json& Object, const std::string& Path, const char* Key)
+std::string FSandboxJson::KindOf() const
+{
+	switch (Value->type())
 	{
-		const nlohmann::json* Value = Find(RequireObject(Object, Path), Key);
-		if (!Value)
-		{
-			throw FSandboxError(Child(Path, Key), "missing; this key is required");
-		}
-		return *Value;
+		case nlohmann::json::value_t::null:
+			return "null";
+		case nlohmann::json::value_t::object:
+			return "an object";
+		case nlohmann::json::value_t::array:
+			return "an array";
+		case nlohmann::json::value_t::string:
+			return "a string";
+		case nlohmann::json::value_t::boolean:
+			return "a boolean";
+		default:
+			return Value->is_number() ? "a number" : "an unsupported value";
 	}
+}
 
-	const nlohmann::json& RequireObject(const nlohmann::json& Value, const std::string& Path)
-	{
-		if (!Value.is_object())
-		{
-			ThrowWrongKind(Value, Path, "an object");
-		}
-		return Value;
-	}
+void FSandboxJson::Fail(const std::string& Message) const
+{
+	throw FSandboxError(Path, Message);
+}
 
-	const nlohmann::json& RequireArray(const nlohmann::json& Value, const std::string& Path)
+const FSandboxJson& FSandboxJson::RequireObject() const
+{
+	if (!Value->is_object())
 	{
-		if (!Value.is_array())
-		{
-			ThrowWrongKind(Value, Path, "an array");
-		}
-		return Value;
+		Fail("expected an object, found " + KindOf());
 	}
+	return *this;
+}
 
-	std::string RequireString(const nlohmann::json& Value, const std::string& Path)
+const FSandboxJson& FSandboxJson::RequireArray() const
+{
+	if (!Value->is_array())
 	{
-		if (!Value.is_string())
-		{
-			ThrowWrongKind(Value, Path, "a string");
-		}
-		return Value.get<std::string>();
+		Fail("expected an array, found " + KindOf());
 	}
+	return *this;
+}
 
-	double RequireNumber(const nlohmann::json& Value, const std::string& Path)
+std::string FSandboxJson::RequireString() const
+{
+	if (!Value->is_string())
 	{
-		if (!Value.is_number())
-		{
-			ThrowWrongKind(Value, Path, "a number");
-		}
-		return Value.get<double>();
+		Fail("expected a string, found " + KindOf());
 	}
+	return Value->get<std::string>();
+}
 
-	int64 RequireInteger(const nlohmann::json& Value, const std::string& Path, int64 Min)
+double FSandboxJson::RequireNumber() const
+{
+	if (!Value->is_number())
 	{
-		if (!Value.is_number_integer())
-		{
-			ThrowWrongKind(Value, Path, "a whole number");
-		}
-		const int64 Number = Value.get<int64>();
-		if (Number < Min || (Value.is_number_unsigned() && Value.get<uint64>() > static_cast<uint64>(INT64_MAX)))
-		{
-			throw FSandboxError(Path, "expected a whole number of at least " + std::to_string(Min) + ", found " + Value.dump());
-		}
-		return Number;
+		Fail("expected a number, found " + KindOf());
 	}
+	return Value->get<double>();
+}
 
-	void RefuseUnknownKeys(const nlohmann::json& Object, const std::string& Path, std::initializer_list<const char*> Known)
+int64 FSandboxJson::RequireInteger(int64 Min, int64 Max) const
+{
+	if (!Value->is_number_integer())
 	{
-		for (const auto& [Key, Value] : RequireObject(Object, Path).items())
-		{
-			bool bKnown = false;
-			std::string KnownList;
-			for (const char* Name : Known)
-			{
-				bKnown = bKnown || Key == Name;
-				KnownList += (KnownList.empty() ? "" : ", ") + std::string(Name);
-			}
-			if (!bKnown)
-			{
-				throw FSandboxError(Child(Path, Key), "unknown key '" + Key + "'; expected one of: " + KnownList);
-			}
-		}
+		Fail("expected a whole number, found " + KindOf());
 	}
+	// An unsigned value past int64 would wrap; it is above any maximum.
+	const bool bAboveInt64 = Value->is_number_unsigned() && Value->get<uint64>() > static_cast<uint64>(INT64_MAX);
+	const int64 Number = bAboveInt64 ? INT64_MAX : Value->get<int64>();
+	if (Number < Min)
+	{
+		Fail("expected a whole number of at least " + std::to_string(Min) + ", found " + Value->dump());
+	}
+	if (bAboveInt64 || Number > Max)
+	{
+		Fail("expected a whole number of at most " + std::to_string(Max) + ", found " + Value->dump());
+	}
+	return Number;
+}
+
+FVector FSandboxJson::RequireVector(int32 NumComponents) const
+{
+	check(NumComponents == 2 || NumComponents == 3);
+	const std::vector<FSandboxJson> Components = RequireArray().Items();
+	if (Components.size() != static_cast<size_t>(NumComponents))
+	{
+		Fail(std::string("expected ") + (NumComponents == 2 ? "[x, y]" : "[x, y, z]") + ", found " + std::to_string(Components.size()) + " numbers");
+	}
+	FVector Result = FVector::ZeroVector;
+	double* Coordinates[] = {&Result.X, &Result.Y, &Result.Z};
+	for (size_t Index = 0; Index < Components.size(); ++Index)
+	{
+		*Coordinates[Index] = Components[Index].RequireNumber();
+	}
+	return Result;
+}
+
+std::optional<FSandboxJson> FSandboxJson::Find(const char* Key) const
+{
+	RequireObject();
+	const auto It = Value->find(Key);
+	if (It == Value->end())
+	{
+		return std::nullopt;
+	}
+	return FSandboxJson(*It, GetMemberPath(Key));
+}
+
+FSandboxJson FSandboxJson::Require(const char* Key) const
+{
+	std::optional<FSandboxJson> Found = Find(Key);
+	if (!Found)
+	{
+		throw FSandboxError(GetMemberPath(Key), "missing; this key is required");
+	}
+	return *std::move(Found);
+}
+
+std::vector<FSandboxJson> FSandboxJson::Items() const
+{
+	RequireArray();
+	std::vector<FSandboxJson> Elements;
+	Elements.reserve(Value->size());
+	for (size_t Index = 0; Index < Value->size(); ++Index)
+	{
+		Elements.emplace_back((*Value)[Index], Path + "/" + std::to_string(Index));
+	}
+	return Elements;
+}
+
+std::vector<FSandboxJsonMember> FSandboxJson::Members() const
+{
+	RequireObject();
+	std::vector<FSandboxJsonMember> Result;
+	Result.reserve(Value->size());
+	for (const auto& [Key, Member] : Value->items())
+	{
+		Result.push_back(FSandboxJsonMember{Key, FSandboxJson(Member, GetMemberPath(Key))});
+	}
+	return Result;
+}
+
+void FSandboxJson::AllowOnly(const std::vector<std::string>& Known) const
+{
+	for (const FSandboxJsonMember& Member : Members())
+	{
+		if (std::find(Known.begin(), Known.end(), Member.Key) != Known.end())
+		{
+			continue;
+		}
+		const std::string Nearest = SandboxText::Nearest(Member.Key, Known);
+		Member.Value.Fail("unknown key '" + Member.Key + "'; expected one of: " + SandboxText::Join(Known) + (Nearest.empty() ? "" : "; did you mean '" + Nearest + "'?"));
+	}
+}
+
+void FSandboxJson::AllowOnly(std::initializer_list<const char*> Known) const
+{
+	AllowOnly(std::vector<std::string>(Known.begin(), Known.end()));
+}
+
+std::string FSandboxJson::GetMemberPath(const std::string& Key) const
+{
+	return Path + "/" + EscapePointerToken(Key);
 }

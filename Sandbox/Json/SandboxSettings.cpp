@@ -1,8 +1,9 @@
 #include "SandboxSettings.h"
 
 #include "SandboxJson.h"
-#include "SandboxScenario.h"
+#include "SandboxText.h"
 #include "UObject/Class.h"
+#include "UObject/UObjectGlobals.h"
 #include "UObject/UnrealType.h"
 
 #include <cctype>
@@ -91,6 +92,28 @@ namespace SandboxSettings
 			return Value.is_null() ? "None" : Value.dump();
 		}
 
+		UClass* FindRegisteredClass(const std::string& Name)
+		{
+			return static_cast<UClass*>(StaticFindObject(UClass::StaticClass(), nullptr, Name.c_str()));
+		}
+
+		/** Designers often write the C++ name; the registry drops the prefix. */
+		std::string PrefixHint(const std::string& Name)
+		{
+			if (Name.size() > 1 && (Name[0] == 'U' || Name[0] == 'A') && FindRegisteredClass(Name.substr(1)))
+			{
+				return "; classes are named without their prefix: '" + Name.substr(1) + "'";
+			}
+			return "";
+		}
+
+		/** The object name of a "/Script/Package.Name" path, or the name itself. */
+		std::string LeafName(const std::string& Name)
+		{
+			const size_t Dot = Name.rfind('.');
+			return Name.rfind('/', 0) == 0 && Dot != std::string::npos ? Name.substr(Dot + 1) : Name;
+		}
+
 		const TCHAR* SkipSpaces(const TCHAR* Text)
 		{
 			while (*Text && std::isspace(static_cast<unsigned char>(*Text)))
@@ -102,53 +125,82 @@ namespace SandboxSettings
 
 		std::string DesignerSettingsOf(const UClass* Class)
 		{
-			std::string Names;
+			std::vector<std::string> Names;
 			for (TFieldIterator<FProperty> It(Class); It; ++It)
 			{
 				if (IsDesignerSetting(**It))
 				{
-					Names += (Names.empty() ? "" : ", ") + It->GetName().ToStdString();
+					Names.push_back(It->GetName().ToStdString());
 				}
 			}
-			return Names.empty() ? "none" : Names;
+			return Names.empty() ? "none" : SandboxText::Join(Names);
 		}
 
 		/** FName lookup ignores case, as the engine's does; a setting must be spelt as declared. */
-		const FProperty* FindSetting(const UClass* Class, const std::string& Name, const std::string& Path)
+		const FProperty* FindSetting(const UClass* Class, const std::string& Name, const FSandboxJson& Place)
 		{
 			const FProperty* Property = Class->FindPropertyByName(FName(Name.c_str()));
 			const std::string ClassName = Class->GetName().ToStdString();
 			if (!Property)
 			{
-				throw FSandboxError(Path, ClassName + " has no setting '" + Name + "'; its settings are: " + DesignerSettingsOf(Class));
+				Place.Fail(ClassName + " has no setting '" + Name + "'; its settings are: " + DesignerSettingsOf(Class));
 			}
 			const std::string Declared = Property->GetName().ToStdString();
 			if (Declared != Name)
 			{
-				throw FSandboxError(Path, ClassName + " has no setting '" + Name + "'; did you mean '" + Declared + "'?");
+				Place.Fail(ClassName + " has no setting '" + Name + "'; did you mean '" + Declared + "'?");
 			}
 			if (!IsDesignerSetting(*Property))
 			{
-				throw FSandboxError(Path, "'" + Name + "' of " + ClassName + " is not editable by designers; its settings are: " + DesignerSettingsOf(Class));
+				Place.Fail("'" + Name + "' of " + ClassName + " is not editable by designers; its settings are: " + DesignerSettingsOf(Class));
 			}
 			return Property;
 		}
 
-		void ApplyOne(UObject* Object, const std::string& Name, const nlohmann::json& Value, const std::string& Path)
+		void ApplyOne(UObject* Object, const std::string& Name, const FSandboxJson& Value)
 		{
-			const FProperty* Property = FindSetting(Object->GetClass(), Name, Path);
-			const FString Text(ToImportText(Value));
+			const FProperty* Property = FindSetting(Object->GetClass(), Name, Value);
+			const FString Text(ToImportText(Value.GetValue()));
 			const std::string TypeName = Property->GetCPPType().ToStdString();
 			const TCHAR* Rest = Property->ImportText_InContainer(*Text, Object, Object, PPF_None);
 			if (!Rest)
 			{
-				throw FSandboxError(Path, "'" + Text.ToStdString() + "' is not a value of " + Name + " (" + TypeName + ")");
+				Value.Fail("'" + Text.ToStdString() + "' is not a value of " + Name + " (" + TypeName + ")");
 			}
 			if (*SkipSpaces(Rest) != '\0')
 			{
-				throw FSandboxError(Path, "unexpected text '" + std::string(SkipSpaces(Rest)) + "' after the value of " + Name + " (" + TypeName + ")");
+				Value.Fail("unexpected text '" + std::string(SkipSpaces(Rest)) + "' after the value of " + Name + " (" + TypeName + ")");
 			}
 		}
+	}
+
+	UClass* FindClass(const std::string& Name, UClass* RequiredBase, const FSandboxJson& Place)
+	{
+		UClass* Class = FindRegisteredClass(Name);
+		if (!Class)
+		{
+			Place.Fail("unknown class '" + Name + "'" + PrefixHint(Name));
+		}
+		// Object names ignore case, as in the engine; a scenario must spell the class as registered.
+		const std::string Registered = Class->GetName().ToStdString();
+		if (Registered != LeafName(Name))
+		{
+			Place.Fail("unknown class '" + Name + "'; did you mean '" + Registered + "'?");
+		}
+		if (!Class->IsChildOf(RequiredBase))
+		{
+			Place.Fail("class '" + Name + "' is not a " + RequiredBase->GetName().ToStdString());
+		}
+		if (Class->HasAnyClassFlags(CLASS_Abstract))
+		{
+			Place.Fail("class '" + Name + "' is abstract; name one of its concrete subclasses");
+		}
+		return Class;
+	}
+
+	UClass* FindClass(const FSandboxJson& Name, UClass* RequiredBase)
+	{
+		return FindClass(Name.RequireString(), RequiredBase, Name);
 	}
 
 	FString ToImportText(const nlohmann::json& Value)
@@ -161,11 +213,11 @@ namespace SandboxSettings
 		return Property.HasAnyPropertyFlags(CPF_Edit) && !Property.HasAnyPropertyFlags(CPF_EditConst);
 	}
 
-	void Apply(UObject* Object, const nlohmann::json& Settings, const std::string& Path)
+	void Apply(UObject* Object, const FSandboxJson& Settings)
 	{
-		for (const auto& [Name, Value] : SandboxJson::RequireObject(Settings, Path).items())
+		for (const auto& [Name, Value] : Settings.Members())
 		{
-			ApplyOne(Object, Name, Value, SandboxJson::Child(Path, Name));
+			ApplyOne(Object, Name, Value);
 		}
 	}
 }

@@ -1,6 +1,7 @@
 #include "SandboxActorPaths.h"
 
 #include "GameFramework/Actor.h"
+#include "SandboxScenario.h"
 #include "SandboxSvg.h"
 
 namespace
@@ -15,7 +16,7 @@ namespace
 	}
 }
 
-void FSandboxActorPaths::Record(const std::vector<std::pair<std::string, AActor*>>& Actors)
+void FSandboxActorPaths::Record(const std::vector<FSandboxActor>& Actors)
 {
 	Paths.resize(Actors.size());
 	for (size_t Index = 0; Index < Actors.size(); ++Index)

@@ -1,10 +1,9 @@
 #include "SandboxApp.h"
 
+#include "Modules/ModuleManager.h"
 #include "SandboxCommandLine.h"
 #include "SandboxDescribe.h"
-#include "SandboxHelp.h"
 #include "SandboxJson.h"
-#include "SandboxModules.h"
 #include "SandboxRun.h"
 #include "SandboxSvg.h"
 
@@ -42,7 +41,7 @@ namespace
 		std::ofstream SvgFile;
 		try
 		{
-			Run.Load(SandboxJson::LoadFile(CommandLine.ScenarioPath));
+			Run.Load(FSandboxJson::LoadFile(CommandLine.ScenarioPath));
 			if (!CommandLine.SvgPath.empty())
 			{
 				OpenSvgFile(CommandLine.SvgPath, SvgFile);
@@ -110,4 +109,18 @@ ESandboxExit RunSandboxApp(const std::vector<std::string>& Args, std::ostream& O
 		Err << "ZRSandbox: " << Error.what() << "\n";
 		return ESandboxExit::Failure;
 	}
+}
+
+bool LoadSandboxModules()
+{
+	FModuleManager& Modules = FModuleManager::Get();
+	if (!Modules.LoadModule("ZRIntegrations"))
+	{
+		return false;
+	}
+	for (const FName& Name : Modules.GetRegisteredModuleNames())
+	{
+		Modules.LoadModule(Name);
+	}
+	return true;
 }

@@ -14,3 +14,9 @@ enum class ESandboxExit : int
 
 /** The whole program over the arguments after its name: the trace goes to Out, reports to Err. */
 ESandboxExit RunSandboxApp(const std::vector<std::string>& Args, std::ostream& Out, std::ostream& Err);
+
+/**
+ * Loads ZRIntegrations, which registers its types, then every other module linked in, so that a
+ * scenario may name engine and test classes too. False when ZRIntegrations is not there.
+ */
+bool LoadSandboxModules();

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+class FSandboxJson;
 class UZRBrainComponent;
+struct FSandboxActor;
 struct FZRBrainEvent;
 struct FZRBrainFrameRecord;
 
@@ -34,6 +36,12 @@ class FSandboxBrain
 {
 public:
 	FSandboxBrain(std::string InActorName, UZRBrainComponent* InComponent);
+
+	/**
+	 * Builds an actor's "brain": {"deactivation", "options": [{"name", "action", "considerations"}]},
+	 * each action and consideration {"class", "settings"}; FSandboxError at the value it refuses.
+	 */
+	static FSandboxBrain Load(const FSandboxJson& BrainJson, const FSandboxActor& Actor);
 
 	void AddOption(FSandboxBrainOption Option) { Options.push_back(std::move(Option)); }
 	/** After a frame: reads the brain's record of it, ties its events to options and counts them. */

@@ -1,5 +1,8 @@
 #include "SandboxCommandLine.h"
 
+#include "SandboxFeatureList.h"
+#include "SandboxKeys.h"
+
 #include <stdexcept>
 
 namespace
@@ -84,4 +87,57 @@ FSandboxCommandLine ParseSandboxCommandLine(const std::vector<std::string>& Args
 std::string GetDefaultScenarioPath()
 {
 	return ZR_SANDBOX_DEFAULT_SCENARIO;
+}
+
+void PrintSandboxHelp(std::ostream& Out)
+{
+	Out << R"(Usage:
+  ZRSandbox [scenario.json] [--frames=N] [--svg=file] [--name=value ...]
+  ZRSandbox --describe
+  ZRSandbox --help
+
+Plays a scenario headless and prints, frame by frame, what each brain scored, which option it
+chose and what its actions did, then a summary per actor and option.
+
+  scenario.json   the scenario to play; without one, the default scenario:
+                  )"
+	    << GetDefaultScenarioPath()
+	    << R"(
+  --frames=N      play N frames instead of the scenario's "frames" (default 10)
+  --svg=file      also write a top-down picture of the world and the actors' paths
+  --name=value    passed on to the scenario's features
+  --describe      print the registry of /Script/ZRIntegrations as JSON: classes, their
+                  settings with flags, metadata and defaults, and enums
+  --help          this text
+
+Scenario (JSON):
+  {
+    "deltaSeconds": 0.1, "frames": 10,
+    "actors": [{
+      "name": "Agent", "class": "Actor", "location": [0, 0, 0],
+      "abilitySystem": {"tags": ["Status.Stunned"]},
+      "brain": {
+        "deactivation": "EndOfFrame",
+        "options": [{
+          "name": "Act",
+          "action": {"class": "ZRTestAction", "settings": {}},
+          "considerations": [{"class": "ZRGameplayTagConsideration", "name": "Alert",
+                              "settings": {"Tags": ["State.Alert"], "bInvert": false}}]
+        }]
+      }
+    }],
+    "events": [{"frame": 3, "actor": "Agent", "addTags": ["State.Alert"], "removeTags": []}]
+  }
+  Classes are named as registered, without their U prefix. Settings are set by property name;
+  a string is the property's import text, booleans, numbers and lists are turned into it.
+  Any key not listed below is refused.
+
+Keys, by the part of the sandbox that reads them:
+
+)";
+	PrintSandboxKeyReference(MakeSandboxFeatures(), Out);
+	Out << R"(
+Exit status: 0 when the scenario played, 2 for bad input (reported with the file and the JSON
+path of the value, before any frame runs), 1 when the sandbox itself fails.
+)";
 }

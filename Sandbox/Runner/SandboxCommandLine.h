@@ -4,6 +4,7 @@
 
 #include <map>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -27,3 +28,6 @@ FSandboxCommandLine ParseSandboxCommandLine(const std::vector<std::string>& Args
 
 /** Sandbox/Scenarios/default.json in the source tree. */
 std::string GetDefaultScenarioPath();
+
+/** The --help text: usage, options, exit statuses, and the scenario format with every key. */
+void PrintSandboxHelp(std::ostream& Out);

@@ -2,51 +2,37 @@
 
 #include "Engine/World.h"
 #include "GameFramework/Actor.h"
-#include "SandboxBrainLoader.h"
-#include "SandboxClasses.h"
-#include "SandboxFeatureRegistry.h"
+#include "SandboxFeatureList.h"
 #include "SandboxJson.h"
 #include "SandboxSettings.h"
+#include "SandboxText.h"
 #include "SandboxTrace.h"
 #include "UObject/UObjectGlobals.h"
 
-#include <algorithm>
-
-using SandboxJson::Child;
-
 namespace
 {
-	FVector ReadLocation(const nlohmann::json& Value, const std::string& Path)
+	std::vector<std::string> KeysOf(const FSandboxJson& Object)
 	{
-		const nlohmann::json& Array = SandboxJson::RequireArray(Value, Path);
-		if (Array.size() != 3)
+		std::vector<std::string> Keys;
+		for (const FSandboxJsonMember& Member : Object.Members())
 		{
-			throw FSandboxError(Path, "expected [x, y, z], found " + std::to_string(Array.size()) + " numbers");
-		}
-		return FVector(SandboxJson::RequireNumber(Array[0], Child(Path, 0)), SandboxJson::RequireNumber(Array[1], Child(Path, 1)), SandboxJson::RequireNumber(Array[2], Child(Path, 2)));
-	}
-
-	/** The event as the trace prints it: without its frame, which the heading already says. */
-	std::string DescribeEvent(const nlohmann::json& Event)
-	{
-		nlohmann::json Shown = Event;
-		Shown.erase("frame");
-		return Shown.dump();
-	}
-
-	std::string KeysOf(const nlohmann::json& Object)
-	{
-		std::string Keys;
-		for (const auto& [Key, Value] : Object.items())
-		{
-			Keys += (Keys.empty() ? "" : ", ") + Key;
+			Keys.push_back(Member.Key);
 		}
 		return Keys;
+	}
+
+	std::string WithoutFrame(const FSandboxJson& Event)
+	{
+		nlohmann::json Shown = Event.GetValue();
+		Shown.erase("frame");
+		return Shown.dump();
 	}
 }
 
 FSandboxRun::FSandboxRun(std::map<std::string, std::string> InOptions)
-    : World(UWorld::CreateWorld(EWorldType::Game, false))
+    : Features(MakeSandboxFeatures())
+    , Keys(Features)
+    , World(UWorld::CreateWorld(EWorldType::Game, false))
     , Options(std::move(InOptions))
 {
 }
@@ -57,126 +43,120 @@ FSandboxRun::~FSandboxRun()
 	CollectGarbage();
 }
 
-void FSandboxRun::Load(const nlohmann::json& Root)
+void FSandboxRun::Load(const nlohmann::json& Document)
 {
-	SandboxJson::RequireObject(Root, "");
+	const FSandboxJson Root(Document, "");
+	Keys.Check(ESandboxKeyLevel::Root, Root.RequireObject());
 	LoadTiming(Root);
-	for (const FSandboxFeature& Feature : GetSandboxFeatures())
+	for (const std::unique_ptr<ISandboxFeature>& Feature : Features)
 	{
-		if (Feature.LoadWorld)
-		{
-			Feature.LoadWorld(Root, *this);
-		}
+		Feature->LoadWorld(Root, *this);
 	}
-	const nlohmann::json& ActorList = SandboxJson::RequireArray(SandboxJson::Require(Root, "", "actors"), "/actors");
+	const std::vector<FSandboxJson> ActorList = Root.Require("actors").Items();
 	SpawnActors(ActorList);
 	LoadActorFeatures(ActorList);
 	LoadBrains(ActorList);
+	for (const std::unique_ptr<ISandboxFeature>& Feature : Features)
+	{
+		Feature->OnBrainsBuilt(Brains, *this);
+	}
 	LoadEvents(Root);
 }
 
-void FSandboxRun::LoadTiming(const nlohmann::json& Root)
+void FSandboxRun::LoadTiming(const FSandboxJson& Root)
 {
-	if (const nlohmann::json* Delta = SandboxJson::Find(Root, "deltaSeconds"))
+	if (const std::optional<FSandboxJson> Delta = Root.Find("deltaSeconds"))
 	{
-		DeltaSeconds = SandboxJson::RequireNumber(*Delta, "/deltaSeconds");
+		DeltaSeconds = Delta->RequireNumber();
 		if (DeltaSeconds <= 0.0)
 		{
-			throw FSandboxError("/deltaSeconds", "expected a number of seconds above 0, found " + Delta->dump());
+			Delta->Fail("expected a number of seconds above 0, found " + Delta->GetValue().dump());
 		}
 	}
-	if (const nlohmann::json* Frames = SandboxJson::Find(Root, "frames"))
+	if (const std::optional<FSandboxJson> Frames = Root.Find("frames"))
 	{
-		ScenarioFrames = static_cast<int32>(std::min<int64>(SandboxJson::RequireInteger(*Frames, "/frames", 1), INT32_MAX));
+		ScenarioFrames = static_cast<int32>(Frames->RequireInteger(1, INT32_MAX));
 	}
 }
 
-void FSandboxRun::SpawnActors(const nlohmann::json& ActorList)
+void FSandboxRun::SpawnActors(const std::vector<FSandboxJson>& ActorList)
 {
-	for (size_t Index = 0; Index < ActorList.size(); ++Index)
+	for (const FSandboxJson& ActorJson : ActorList)
 	{
-		const std::string Path = Child("/actors", Index);
-		const nlohmann::json& ActorJson = SandboxJson::RequireObject(ActorList[Index], Path);
-		const std::string NamePath = Child(Path, "name");
-		const std::string Name = SandboxJson::RequireString(SandboxJson::Require(ActorJson, Path, "name"), NamePath);
+		Keys.Check(ESandboxKeyLevel::Actor, ActorJson.RequireObject());
+		const FSandboxJson NameJson = ActorJson.Require("name");
+		const std::string Name = NameJson.RequireString();
 		if (Name.empty() || FindActor(Name))
 		{
-			throw FSandboxError(NamePath, Name.empty() ? std::string("an actor needs a name") : "two actors are named '" + Name + "'");
+			NameJson.Fail(Name.empty() ? std::string("an actor needs a name") : "two actors are named '" + Name + "'");
 		}
-		Actors.emplace_back(Name, SpawnActor(ActorJson, Path));
+		Actors.push_back(FSandboxActor{Name, SpawnActor(ActorJson)});
 	}
 }
 
-AActor* FSandboxRun::SpawnActor(const nlohmann::json& ActorJson, const std::string& Path)
+AActor* FSandboxRun::SpawnActor(const FSandboxJson& ActorJson)
 {
-	UClass* Class = AActor::StaticClass();
-	if (const nlohmann::json* ClassName = SandboxJson::Find(ActorJson, "class"))
-	{
-		Class = FindSandboxClass(*ClassName, AActor::StaticClass(), Child(Path, "class"));
-	}
-	const nlohmann::json* Location = SandboxJson::Find(ActorJson, "location");
-	return World->SpawnActorOfClass(Class, Location ? ReadLocation(*Location, Child(Path, "location")) : FVector::ZeroVector, FRotator::ZeroRotator);
+	const std::optional<FSandboxJson> ClassName = ActorJson.Find("class");
+	UClass* Class = ClassName ? SandboxSettings::FindClass(*ClassName, AActor::StaticClass()) : AActor::StaticClass();
+	const std::optional<FSandboxJson> Location = ActorJson.Find("location");
+	return World->SpawnActor<AActor>(Class, Location ? Location->RequireVector(3) : FVector::ZeroVector, FRotator::ZeroRotator);
 }
 
-void FSandboxRun::LoadActorFeatures(const nlohmann::json& ActorList)
+void FSandboxRun::LoadActorFeatures(const std::vector<FSandboxJson>& ActorList)
 {
 	for (size_t Index = 0; Index < Actors.size(); ++Index)
 	{
-		for (const FSandboxFeature& Feature : GetSandboxFeatures())
+		for (const std::unique_ptr<ISandboxFeature>& Feature : Features)
 		{
-			if (Feature.LoadActor)
-			{
-				Feature.LoadActor(ActorList[Index], Child("/actors", Index), Actors[Index].second, *this);
-			}
+			Feature->LoadActor(ActorList[Index], Actors[Index], *this);
 		}
 	}
 }
 
-void FSandboxRun::LoadBrains(const nlohmann::json& ActorList)
+void FSandboxRun::LoadBrains(const std::vector<FSandboxJson>& ActorList)
 {
 	for (size_t Index = 0; Index < Actors.size(); ++Index)
 	{
-		if (const nlohmann::json* BrainJson = SandboxJson::Find(ActorList[Index], "brain"))
+		if (const std::optional<FSandboxJson> BrainJson = ActorList[Index].Find("brain"))
 		{
-			const auto& [Name, Actor] = Actors[Index];
-			Brains.push_back(LoadSandboxBrain(*BrainJson, Child(Child("/actors", Index), "brain"), Name, Actor));
+			Brains.push_back(FSandboxBrain::Load(*BrainJson, Actors[Index]));
 		}
 	}
 }
 
-void FSandboxRun::LoadEvents(const nlohmann::json& Root)
+void FSandboxRun::LoadEvents(const FSandboxJson& Root)
 {
-	const nlohmann::json* EventList = SandboxJson::Find(Root, "events");
-	if (!EventList)
+	if (const std::optional<FSandboxJson> EventList = Root.Find("events"))
 	{
-		return;
-	}
-	SandboxJson::RequireArray(*EventList, "/events");
-	for (size_t Index = 0; Index < EventList->size(); ++Index)
-	{
-		FScheduledEvent Event;
-		Event.Path = Child("/events", Index);
-		Event.Json = SandboxJson::RequireObject((*EventList)[Index], Event.Path);
-		Event.Frame = SandboxJson::RequireInteger(SandboxJson::Require(Event.Json, Event.Path, "frame"), Child(Event.Path, "frame"), 0);
-		if (!ApplyEvent(Event, true))
+		for (const FSandboxJson& EventJson : EventList->Items())
 		{
-			throw FSandboxError(Event.Path, "no part of the sandbox understands this event (keys: " + KeysOf(Event.Json) + ")");
+			Events.push_back(ParseEvent(EventJson));
 		}
-		Events.push_back(std::move(Event));
 	}
 }
 
-bool FSandboxRun::ApplyEvent(const FScheduledEvent& Event, bool bValidateOnly)
+FSandboxRun::FScheduledEvent FSandboxRun::ParseEvent(const FSandboxJson& EventJson)
 {
-	bool bUnderstood = false;
-	for (const FSandboxFeature& Feature : GetSandboxFeatures())
+	Keys.Check(ESandboxKeyLevel::Event, EventJson.RequireObject());
+	FScheduledEvent Event;
+	Event.Frame = EventJson.Require("frame").RequireInteger(0);
+	Event.Text = WithoutFrame(EventJson);
+	for (const std::unique_ptr<ISandboxFeature>& Feature : Features)
 	{
-		if (Feature.ApplyEvent && Feature.ApplyEvent(Event.Json, Event.Path, *this, bValidateOnly))
+		if (!OwnsMemberOf(*Feature, ESandboxKeyLevel::Event, EventJson))
 		{
-			bUnderstood = true;
+			continue;
+		}
+		if (FSandboxEventAction Action = Feature->ParseEvent(EventJson, *this))
+		{
+			Event.Actions.push_back(std::move(Action));
 		}
 	}
-	return bUnderstood;
+	if (Event.Actions.empty())
+	{
+		EventJson.Fail("no part of the sandbox understands this event (keys: " + SandboxText::Join(KeysOf(EventJson)) + ")");
+	}
+	return Event;
 }
 
 void FSandboxRun::Play(int32 NumFrames, std::ostream& Out)
@@ -192,92 +172,101 @@ void FSandboxRun::Play(int32 NumFrames, std::ostream& Out)
 
 void FSandboxRun::PlayFrame(std::ostream& Out)
 {
+	for (const std::unique_ptr<ISandboxFeature>& Feature : Features)
+	{
+		Feature->StepBeforeTick(*this);
+	}
 	// Events change the world before the frame's tick, so the brains see them this frame.
-	std::vector<std::string> Applied;
+	std::vector<const FScheduledEvent*> Applied;
 	for (const FScheduledEvent& Event : Events)
 	{
 		if (Event.Frame == Frame)
 		{
-			ApplyEvent(Event, false);
-			Applied.push_back(DescribeEvent(Event.Json));
+			for (const FSandboxEventAction& Action : Event.Actions)
+			{
+				Action();
+			}
+			Applied.push_back(&Event);
 		}
 	}
 	World->Tick(LEVELTICK_All, static_cast<float>(DeltaSeconds));
+	for (const std::unique_ptr<ISandboxFeature>& Feature : Features)
+	{
+		Feature->StepAfterTick(*this);
+	}
 	++FramesPlayed;
 	Paths.Record(Actors);
-
-	SandboxTrace::PrintFrameHeading(Frame, World->GetTimeSeconds(), Out);
-	for (const std::string& Event : Applied)
-	{
-		Out << "  event: " << Event << "\n";
-	}
 	for (FSandboxBrain& Brain : Brains)
 	{
 		Brain.CaptureFrame();
+	}
+	PrintFrame(Applied, Out);
+}
+
+void FSandboxRun::PrintFrame(const std::vector<const FScheduledEvent*>& Applied, std::ostream& Out) const
+{
+	SandboxTrace::PrintFrameHeading(Frame, World->GetTimeSeconds(), Out);
+	for (const FScheduledEvent* Event : Applied)
+	{
+		Out << "  event: " << Event->Text << "\n";
+	}
+	for (const FSandboxBrain& Brain : Brains)
+	{
 		SandboxTrace::PrintBrainFrame(Brain, Out);
 	}
-	for (const FSandboxFeature& Feature : GetSandboxFeatures())
+	for (const std::unique_ptr<ISandboxFeature>& Feature : Features)
 	{
-		if (Feature.PrintFrame)
-		{
-			Feature.PrintFrame(*this, Out);
-		}
+		Feature->PrintFrame(*this, Out);
 	}
 }
 
-void FSandboxRun::PrintSummary(std::ostream& Out)
+void FSandboxRun::PrintSummary(std::ostream& Out) const
 {
 	Out << "\nSummary after " << FramesPlayed << " frames (" << SandboxTrace::FormatNumber(World->GetTimeSeconds()) << "s)\n";
 	for (const FSandboxBrain& Brain : Brains)
 	{
 		SandboxTrace::PrintBrainSummary(Brain, FramesPlayed, Out);
 	}
-	for (const FSandboxFeature& Feature : GetSandboxFeatures())
+	for (const std::unique_ptr<ISandboxFeature>& Feature : Features)
 	{
-		if (Feature.Finish)
-		{
-			Feature.Finish(*this, Out);
-		}
+		Feature->PrintSummary(*this, Out);
 	}
 }
 
-void FSandboxRun::DrawSvg(FSandboxSvg& Svg)
+void FSandboxRun::DrawSvg(FSandboxSvg& Svg) const
 {
 	Paths.Draw(Svg);
-	for (const FSandboxFeature& Feature : GetSandboxFeatures())
+	for (const std::unique_ptr<ISandboxFeature>& Feature : Features)
 	{
-		if (Feature.DrawSvg)
-		{
-			Feature.DrawSvg(*this, Svg);
-		}
+		Feature->DrawSvg(*this, Svg);
 	}
 }
 
 AActor* FSandboxRun::FindActor(const std::string& Name) const
 {
-	for (const auto& [ActorName, Actor] : Actors)
+	for (const FSandboxActor& Actor : Actors)
 	{
-		if (ActorName == Name)
+		if (Actor.Name == Name)
 		{
-			return Actor;
+			return Actor.Actor;
 		}
 	}
 	return nullptr;
 }
 
-AActor* FSandboxRun::RequireActor(const nlohmann::json& Name, const std::string& JsonPath) const
+AActor* FSandboxRun::RequireActor(const FSandboxJson& Name) const
 {
-	const std::string ActorName = SandboxJson::RequireString(Name, JsonPath);
+	const std::string ActorName = Name.RequireString();
 	if (AActor* Actor = FindActor(ActorName))
 	{
 		return Actor;
 	}
-	std::string Names;
-	for (const auto& [Known, Actor] : Actors)
+	std::vector<std::string> Names;
+	for (const FSandboxActor& Actor : Actors)
 	{
-		Names += (Names.empty() ? "" : ", ") + Known;
+		Names.push_back(Actor.Name);
 	}
-	throw FSandboxError(JsonPath, "no actor is named '" + ActorName + "'; the actors are: " + (Names.empty() ? std::string("none") : Names));
+	Name.Fail("no actor is named '" + ActorName + "'; the actors are: " + (Names.empty() ? std::string("none") : SandboxText::Join(Names)));
 }
 
 double FSandboxRun::GetTimeSeconds() const
@@ -289,14 +278,4 @@ std::string FSandboxRun::GetOption(const std::string& Name) const
 {
 	const auto It = Options.find(Name);
 	return It == Options.end() ? std::string() : It->second;
-}
-
-UClass* FSandboxRun::FindClass(const nlohmann::json& Name, UClass* RequiredBase, const std::string& JsonPath) const
-{
-	return FindSandboxClass(Name, RequiredBase, JsonPath);
-}
-
-void FSandboxRun::ApplySettings(UObject* Object, const nlohmann::json& Settings, const std::string& JsonPath) const
-{
-	SandboxSettings::Apply(Object, Settings, JsonPath);
 }

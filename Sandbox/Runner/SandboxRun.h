@@ -3,21 +3,24 @@
 #include "CoreMinimal.h"
 #include "SandboxActorPaths.h"
 #include "SandboxBrain.h"
+#include "SandboxFeature.h"
+#include "SandboxKeys.h"
 #include "SandboxScenario.h"
 
 #include <nlohmann/json.hpp>
 
 #include <map>
+#include <memory>
 #include <ostream>
 #include <string>
-#include <utility>
 #include <vector>
 
 class FSandboxSvg;
 
 /**
- * A scenario in a world of its own. Load builds everything and checks every event before any
- * frame runs, so that bad input never yields half a trace; Play then runs the frames.
+ * A scenario in a world of its own, with one object of each feature. Load builds everything and
+ * checks every key and event before any frame runs, so that bad input never yields half a trace;
+ * Play then runs the frames.
  */
 class FSandboxRun final : public FSandboxScenario
 {
@@ -28,7 +31,7 @@ public:
 	FSandboxRun(const FSandboxRun&) = delete;
 	FSandboxRun& operator=(const FSandboxRun&) = delete;
 
-	/** Spawns the actors, hands their keys to the features, builds the brains and checks the events. */
+	/** Spawns the actors, hands their keys to the features, builds the brains and prepares the events. */
 	void Load(const nlohmann::json& Root);
 	/** The scenario's "frames", or the default when it names none. */
 	int32 GetScenarioFrames() const { return ScenarioFrames; }
@@ -36,42 +39,44 @@ public:
 	void Play(int32 NumFrames, std::ostream& Out);
 	int32 GetFramesPlayed() const { return FramesPlayed; }
 	/** The actors' paths, and whatever the features draw. */
-	void DrawSvg(FSandboxSvg& Svg);
+	void DrawSvg(FSandboxSvg& Svg) const;
 
 	//~ Begin FSandboxScenario Interface
 	UWorld* GetWorld() const override { return World; }
-	const std::vector<std::pair<std::string, AActor*>>& GetActors() const override { return Actors; }
+	const std::vector<FSandboxActor>& GetActors() const override { return Actors; }
 	AActor* FindActor(const std::string& Name) const override;
-	AActor* RequireActor(const nlohmann::json& Name, const std::string& JsonPath) const override;
+	AActor* RequireActor(const FSandboxJson& Name) const override;
 	int32 GetFrame() const override { return Frame; }
 	double GetTimeSeconds() const override;
 	std::string GetOption(const std::string& Name) const override;
-	UClass* FindClass(const nlohmann::json& Name, UClass* RequiredBase, const std::string& JsonPath) const override;
-	void ApplySettings(UObject* Object, const nlohmann::json& Settings, const std::string& JsonPath) const override;
 	//~ End FSandboxScenario Interface
 
 private:
+	/** An entry of "events", with what each feature that reads it does at its frame. */
 	struct FScheduledEvent
 	{
 		int64 Frame = 0;
-		nlohmann::json Json;
-		std::string Path;
+		/** As the trace prints it: without its frame, which the heading already says. */
+		std::string Text;
+		std::vector<FSandboxEventAction> Actions;
 	};
 
-	void LoadTiming(const nlohmann::json& Root);
-	void SpawnActors(const nlohmann::json& ActorList);
-	AActor* SpawnActor(const nlohmann::json& ActorJson, const std::string& Path);
-	void LoadActorFeatures(const nlohmann::json& ActorList);
-	void LoadBrains(const nlohmann::json& ActorList);
-	void LoadEvents(const nlohmann::json& Root);
-	/** True when at least one feature understands the event. */
-	bool ApplyEvent(const FScheduledEvent& Event, bool bValidateOnly);
+	void LoadTiming(const FSandboxJson& Root);
+	void SpawnActors(const std::vector<FSandboxJson>& ActorList);
+	AActor* SpawnActor(const FSandboxJson& ActorJson);
+	void LoadActorFeatures(const std::vector<FSandboxJson>& ActorList);
+	void LoadBrains(const std::vector<FSandboxJson>& ActorList);
+	void LoadEvents(const FSandboxJson& Root);
+	FScheduledEvent ParseEvent(const FSandboxJson& EventJson);
 	void PlayFrame(std::ostream& Out);
-	void PrintSummary(std::ostream& Out);
+	void PrintFrame(const std::vector<const FScheduledEvent*>& Applied, std::ostream& Out) const;
+	void PrintSummary(std::ostream& Out) const;
 
+	std::vector<std::unique_ptr<ISandboxFeature>> Features;
+	FSandboxKeyChecker Keys;
 	UWorld* World = nullptr;
 	std::map<std::string, std::string> Options;
-	std::vector<std::pair<std::string, AActor*>> Actors;
+	std::vector<FSandboxActor> Actors;
 	std::vector<FSandboxBrain> Brains;
 	std::vector<FScheduledEvent> Events;
 	FSandboxActorPaths Paths;

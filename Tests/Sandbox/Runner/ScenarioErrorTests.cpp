@@ -60,7 +60,8 @@ namespace
 	    {"OptionWithoutAction", R"([{"op": "remove", "path": "/actors/0/brain/options/0/action"}])", "/actors/0/brain/options/0/action", "missing"},
 	    {"DuplicateActorName", R"([{"op": "add", "path": "/actors/-", "value": {"name": "Agent"}}])", "/actors/1/name", "two actors are named 'Agent'"},
 	    {"MalformedActorTag", R"([{"op": "replace", "path": "/actors/0/abilitySystem/tags/0", "value": "Status..Stunned"}])", "/actors/0/abilitySystem/tags/0", "is not a gameplay tag"},
-	    {"EventNoFeatureUnderstands", R"([{"op": "add", "path": "/events/-", "value": {"frame": 2, "actor": "Agent", "dance": true}}])", "/events/2", "no part of the sandbox understands this event"},
+	    {"EventNoFeatureUnderstands", R"([{"op": "add", "path": "/events/-", "value": {"frame": 2, "actor": "Agent"}}])", "/events/2", "no part of the sandbox understands this event (keys: actor, frame)"},
+	    {"EventKeyNobodyOwns", R"([{"op": "add", "path": "/events/-", "value": {"frame": 2, "actor": "Agent", "dance": true}}])", "/events/2/dance", "unknown key 'dance'"},
 	    {"EventForAnUnknownActor", R"([{"op": "replace", "path": "/events/0/actor", "value": "Nobody"}])", "/events/0/actor", "no actor is named 'Nobody'"},
 	    {"LastEventHasABadTag", R"([{"op": "replace", "path": "/events/1/removeTags/0", "value": "not a tag"}])", "/events/1/removeTags/0", "is not a gameplay tag"},
 	};

@@ -1,7 +1,6 @@
 // --describe: the registry of /Script/ZRIntegrations as JSON, read back field by field.
 
 #include "SandboxDescribe.h"
-#include "SandboxModules.h"
 #include "SandboxTestSupport.h"
 
 #include <gtest/gtest.h>
