@@ -2,6 +2,7 @@
 
 #include "SandboxApp.h"
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,5 +16,54 @@ struct FSandboxResult
 
 FSandboxResult RunSandbox(const std::vector<std::string>& Args);
 
+/** The whole file, or an empty string when it cannot be read. */
+std::string ReadTextFile(const std::string& Path);
+
+/**
+ * True when ZR_SANDBOX_UPDATE_GOLDEN=1: tests that compare output with a file kept in the source
+ * tree (golden traces, the README's key list) rewrite the file instead.
+ */
+bool IsUpdatingGoldenFiles();
+
+/** "line 12: expected '...', found '...'" for the first line that differs; empty when the texts are equal. */
+std::string FirstDifference(const std::string& Expected, const std::string& Actual);
+
 /** Writes Text to a fresh file under the test's temporary folder; returns its path. */
 std::string WriteTempFile(const std::string& FileName, const std::string& Text);
+
+/** Writes Scenario to a file named after the case and plays it with Args. */
+FSandboxResult PlayScenario(const std::string& FileName, const std::string& Scenario, const std::vector<std::string>& Args = {});
+
+/** Scenario with a JSON patch (RFC 6902) applied. */
+std::string PatchScenario(const std::string& Scenario, const std::string& Patch);
+
+/** The lines of the "Frame N" block of a trace, without its heading. */
+std::vector<std::string> FrameLines(const std::string& Trace, int Frame);
+
+/**
+ * One fault patched into a scenario that plays, and where and how the sandbox must refuse it. Each
+ * feature's tests hold a table of these over a small scenario of their own.
+ */
+struct FSandboxBadInputCase
+{
+	const char* Name;
+	/** A JSON patch (RFC 6902) that puts the fault into the valid scenario. */
+	const char* Patch;
+	const char* ExpectedPath;
+	const char* ExpectedMessage;
+};
+
+void PrintTo(const FSandboxBadInputCase& Case, std::ostream* Out);
+
+/** The case's name, for INSTANTIATE_TEST_SUITE_P. */
+struct FSandboxBadInputCaseName
+{
+	template <class TParamInfo>
+	std::string operator()(const TParamInfo& Info) const
+	{
+		return Info.param.Name;
+	}
+};
+
+/** Plays the patched scenario: exit status 2, "<file>: <path>: " first, the message in it, and no frame. */
+void ExpectRefused(const std::string& ValidScenario, const FSandboxBadInputCase& Case);

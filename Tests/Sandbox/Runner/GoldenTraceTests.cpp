@@ -8,11 +8,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,12 +18,6 @@ namespace
 {
 	const std::filesystem::path ScenarioDir = ZR_SANDBOX_SCENARIO_DIR;
 	const std::filesystem::path GoldenDir = ZR_SANDBOX_GOLDEN_DIR;
-
-	bool IsUpdatingGoldenFiles()
-	{
-		const char* Value = std::getenv("ZR_SANDBOX_UPDATE_GOLDEN");
-		return Value && std::string(Value) == "1";
-	}
 
 	std::vector<std::string> FileStems(const std::filesystem::path& Dir, const char* Extension)
 	{
@@ -39,36 +31,6 @@ namespace
 		}
 		std::sort(Stems.begin(), Stems.end());
 		return Stems;
-	}
-
-	std::string ReadFile(const std::filesystem::path& Path)
-	{
-		std::ifstream File(Path, std::ios::binary);
-		std::ostringstream Text;
-		Text << File.rdbuf();
-		return Text.str();
-	}
-
-	/** "line 12: expected '...', found '...'", or empty when the texts are equal. */
-	std::string FirstDifference(const std::string& Expected, const std::string& Actual)
-	{
-		std::istringstream ExpectedLines(Expected);
-		std::istringstream ActualLines(Actual);
-		std::string ExpectedLine;
-		std::string ActualLine;
-		for (int Line = 1;; ++Line)
-		{
-			const bool bExpectedMore = static_cast<bool>(std::getline(ExpectedLines, ExpectedLine));
-			const bool bActualMore = static_cast<bool>(std::getline(ActualLines, ActualLine));
-			if (!bExpectedMore && !bActualMore)
-			{
-				return Expected == Actual ? std::string() : "the texts differ in their last line break";
-			}
-			if (!bExpectedMore || !bActualMore || ExpectedLine != ActualLine)
-			{
-				return "line " + std::to_string(Line) + ": expected '" + (bExpectedMore ? ExpectedLine : "(end)") + "', found '" + (bActualMore ? ActualLine : "(end)") + "'";
-			}
-		}
 	}
 
 	class ZRSandbox_GoldenTrace : public testing::TestWithParam<std::string>
@@ -91,7 +53,7 @@ TEST_P(ZRSandbox_GoldenTrace, ScenarioPlaysToItsGoldenTrace)
 		return;
 	}
 	ASSERT_TRUE(std::filesystem::exists(GoldenPath)) << "no golden trace for " << Name << ".json; create it with ZR_SANDBOX_UPDATE_GOLDEN=1";
-	const std::string Golden = ReadFile(GoldenPath);
+	const std::string Golden = ReadTextFile(GoldenPath.string());
 	EXPECT_EQ(FirstDifference(Golden, Result.Out), "") << "the trace of " << Name << ".json changed; if on purpose, rewrite " << GoldenPath.string() << " with ZR_SANDBOX_UPDATE_GOLDEN=1";
 }
 

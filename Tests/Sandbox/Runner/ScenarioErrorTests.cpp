@@ -1,13 +1,14 @@
 // Bad scenarios stop before any frame with exit status 2 and a message naming the file and the
-// JSON path of the offending value. Each case patches one fault into a scenario that plays.
+// JSON path of the offending value: the runner's own keys (timing, actors, brains, events), and any
+// key that neither the runner nor a feature owns, at every level. Each case patches one fault into a
+// scenario that plays; each feature's own keys are tested beside the feature (Tests/Sandbox/Features).
 
 #include "SandboxTestSupport.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
-#include <ostream>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -16,6 +17,7 @@ namespace
 		"frames": 3,
 		"actors": [{
 			"name": "Agent",
+			"location": [0, 0, 0],
 			"abilitySystem": {"tags": ["Status.Stunned"]},
 			"brain": {
 				"deactivation": "EndOfFrame",
@@ -34,16 +36,29 @@ namespace
 		]
 	})";
 
-	struct FBadInputCase
-	{
-		const char* Name;
-		/** A JSON patch (RFC 6902) that puts the fault into the valid scenario. */
-		const char* Patch;
-		const char* ExpectedPath;
-		const char* ExpectedMessage;
-	};
-
-	const FBadInputCase BadInputCases[] = {
+	const FSandboxBadInputCase BadInputCases[] = {
+	    // Keys nobody owns, at every level, with the nearest known key.
+	    {"MisspeltRootKey", R"([{"op": "move", "from": "/frames", "path": "/frame"}])", "/frame", "unknown key 'frame'; expected one of: deltaSeconds, frames, actors, events, influenceMaps; did you mean 'frames'?"},
+	    {"RootKeyInTheWrongCase", R"([{"op": "move", "from": "/deltaSeconds", "path": "/DeltaSeconds"}])", "/DeltaSeconds", "did you mean 'deltaSeconds'?"},
+	    {"MisspeltActorKey", R"([{"op": "add", "path": "/actors/0/blackbord", "value": {}}])", "/actors/0/blackbord", "unknown key 'blackbord'; expected one of: name, class, location, brain, abilitySystem, blackboard, influence; did you mean 'blackboard'?"},
+	    {"MisspeltAbilitySystemKey", R"([{"op": "move", "from": "/actors/0/abilitySystem/tags", "path": "/actors/0/abilitySystem/tagz"}])", "/actors/0/abilitySystem/tagz", "unknown key 'tagz'; expected one of: attributeSets, abilities, tags; did you mean 'tags'?"},
+	    {"AbilitySystemThatIsNoObject", R"([{"op": "replace", "path": "/actors/0/abilitySystem", "value": ["Status.Stunned"]}])", "/actors/0/abilitySystem", "expected an object, found an array"},
+	    {"MisspeltEventKey", R"([{"op": "move", "from": "/events/1/removeTags", "path": "/events/1/removeTag"}])", "/events/1/removeTag", "did you mean 'removeTags'?"},
+	    {"UnknownKeyBesideAKnownOne", R"([{"op": "add", "path": "/events/0/dance", "value": true}])", "/events/0/dance", "unknown key 'dance'; expected one of: frame, actor, setAttributes, addTags, removeTags"},
+	    {"EventWithoutAnythingToDo", R"([{"op": "remove", "path": "/events/0/addTags"}])", "/events/0", "no part of the sandbox understands this event (keys: actor, frame)"},
+	    {"MisspeltBrainKey", R"([{"op": "move", "from": "/actors/0/brain/options", "path": "/actors/0/brain/option"}])", "/actors/0/brain/option", "unknown key 'option'"},
+	    // Timing.
+	    {"NoTimeBetweenFrames", R"([{"op": "replace", "path": "/deltaSeconds", "value": 0}])", "/deltaSeconds", "expected a number of seconds above 0, found 0"},
+	    {"NoFrames", R"([{"op": "replace", "path": "/frames", "value": 0}])", "/frames", "expected a whole number of at least 1, found 0"},
+	    {"MoreFramesThanACounterHolds", R"([{"op": "replace", "path": "/frames", "value": 3000000000}])", "/frames", "expected a whole number of at most 2147483647, found 3000000000"},
+	    // Actors.
+	    {"NoActors", R"([{"op": "remove", "path": "/actors"}])", "/actors", "missing; this key is required"},
+	    {"DuplicateActorName", R"([{"op": "add", "path": "/actors/-", "value": {"name": "Agent"}}])", "/actors/1/name", "two actors are named 'Agent'"},
+	    {"ActorWithoutAName", R"([{"op": "replace", "path": "/actors/0/name", "value": ""}])", "/actors/0/name", "an actor needs a name"},
+	    {"ActorClassThatIsNoActor", R"([{"op": "add", "path": "/actors/0/class", "value": "ZRTestAction"}])", "/actors/0/class", "class 'ZRTestAction' is not a Actor"},
+	    {"LocationInTwoDimensions", R"([{"op": "replace", "path": "/actors/0/location", "value": [1, 2]}])", "/actors/0/location", "expected [x, y, z], found 2 numbers"},
+	    {"LocationWithAWord", R"([{"op": "replace", "path": "/actors/0/location/2", "value": "up"}])", "/actors/0/location/2", "expected a number, found a string"},
+	    // Brains, their classes and their settings.
 	    {"UnknownActionClass", R"([{"op": "replace", "path": "/actors/0/brain/options/0/action/class", "value": "ZRNoSuchAction"}])", "/actors/0/brain/options/0/action/class", "unknown class 'ZRNoSuchAction'"},
 	    {"ClassWithItsCppPrefix", R"([{"op": "replace", "path": "/actors/0/brain/options/0/action/class", "value": "UZRTestAction"}])", "/actors/0/brain/options/0/action/class", "without their prefix: 'ZRTestAction'"},
 	    {"ActionClassAsConsideration", R"([{"op": "replace", "path": "/actors/0/brain/options/0/considerations/0/class", "value": "ZRTestAction"}])", "/actors/0/brain/options/0/considerations/0/class", "is not a ZRConsideration"},
@@ -56,34 +71,22 @@ namespace
 	    {"NumberWithTrailingText", R"([{"op": "replace", "path": "/actors/0/brain/options/1/considerations/0/settings/Value", "value": "0.5 extra"}])", "/actors/0/brain/options/1/considerations/0/settings/Value", "unexpected text 'extra'"},
 	    {"MalformedTagInSetting", R"([{"op": "replace", "path": "/actors/0/brain/options/0/considerations/0/settings/Tags", "value": ["Not a tag"]}])", "/actors/0/brain/options/0/considerations/0/settings/Tags", "is not a value of Tags"},
 	    {"UnknownDeactivation", R"([{"op": "replace", "path": "/actors/0/brain/deactivation", "value": "Later"}])", "/actors/0/brain/deactivation", "expected InsideFinished or EndOfFrame"},
-	    {"MisspeltBrainKey", R"([{"op": "move", "from": "/actors/0/brain/options", "path": "/actors/0/brain/option"}])", "/actors/0/brain/option", "unknown key 'option'"},
 	    {"OptionWithoutAction", R"([{"op": "remove", "path": "/actors/0/brain/options/0/action"}])", "/actors/0/brain/options/0/action", "missing"},
-	    {"DuplicateActorName", R"([{"op": "add", "path": "/actors/-", "value": {"name": "Agent"}}])", "/actors/1/name", "two actors are named 'Agent'"},
-	    {"MalformedActorTag", R"([{"op": "replace", "path": "/actors/0/abilitySystem/tags/0", "value": "Status..Stunned"}])", "/actors/0/abilitySystem/tags/0", "is not a gameplay tag"},
-	    {"EventNoFeatureUnderstands", R"([{"op": "add", "path": "/events/-", "value": {"frame": 2, "actor": "Agent"}}])", "/events/2", "no part of the sandbox understands this event (keys: actor, frame)"},
-	    {"EventKeyNobodyOwns", R"([{"op": "add", "path": "/events/-", "value": {"frame": 2, "actor": "Agent", "dance": true}}])", "/events/2/dance", "unknown key 'dance'"},
-	    {"EventForAnUnknownActor", R"([{"op": "replace", "path": "/events/0/actor", "value": "Nobody"}])", "/events/0/actor", "no actor is named 'Nobody'"},
-	    {"LastEventHasABadTag", R"([{"op": "replace", "path": "/events/1/removeTags/0", "value": "not a tag"}])", "/events/1/removeTags/0", "is not a gameplay tag"},
+	    {"TwoOptionsOfOneName", R"([{"op": "replace", "path": "/actors/0/brain/options/1/name", "value": "Act"}])", "/actors/0/brain/options/1/name", "two options are named 'Act'"},
+	    // Events.
+	    {"EventWithoutAFrame", R"([{"op": "remove", "path": "/events/0/frame"}])", "/events/0/frame", "missing; this key is required"},
+	    {"EventBeforeTheFirstFrame", R"([{"op": "replace", "path": "/events/0/frame", "value": -1}])", "/events/0/frame", "expected a whole number of at least 0, found -1"},
+	    {"EventForAnUnknownActor", R"([{"op": "replace", "path": "/events/0/actor", "value": "Nobody"}])", "/events/0/actor", "no actor is named 'Nobody'; the actors are: Agent"},
 	};
 
-	void PrintTo(const FBadInputCase& Case, std::ostream* Out)
-	{
-		*Out << Case.Name;
-	}
-
-	std::string ScenarioWith(const char* Patch)
-	{
-		return nlohmann::json::parse(ValidScenario).patch(nlohmann::json::parse(Patch)).dump(2);
-	}
-
-	class ZRSandbox_BadInput : public testing::TestWithParam<FBadInputCase>
+	class ZRSandbox_BadInput : public testing::TestWithParam<FSandboxBadInputCase>
 	{
 	};
 }
 
 TEST(ZRSandbox_BadInputBase, TheUnpatchedScenarioPlays)
 {
-	const FSandboxResult Result = RunSandbox({WriteTempFile("valid.json", ValidScenario)});
+	const FSandboxResult Result = PlayScenario("valid.json", ValidScenario);
 	EXPECT_EQ(Result.Exit, ESandboxExit::Success) << Result.Err;
 	EXPECT_EQ(Result.Err, "");
 	EXPECT_NE(Result.Out.find("Frame 2"), std::string::npos) << Result.Out;
@@ -91,19 +94,10 @@ TEST(ZRSandbox_BadInputBase, TheUnpatchedScenarioPlays)
 
 TEST_P(ZRSandbox_BadInput, StopsBeforeAnyFrameNamingThePath)
 {
-	const FBadInputCase& Case = GetParam();
-	const std::string FileName = std::string(Case.Name) + ".json";
-	const FSandboxResult Result = RunSandbox({WriteTempFile(FileName, ScenarioWith(Case.Patch))});
-
-	EXPECT_EQ(Result.Exit, ESandboxExit::BadInput) << Result.Err;
-	const std::string Prefix = FileName + ": " + Case.ExpectedPath + ": ";
-	EXPECT_EQ(Result.Err.rfind(Prefix, 0), 0u) << "expected the message to start with '" << Prefix << "', got: " << Result.Err;
-	EXPECT_NE(Result.Err.find(Case.ExpectedMessage), std::string::npos) << "expected '" << Case.ExpectedMessage << "' in: " << Result.Err;
-	EXPECT_EQ(Result.Out, "") << "no frame may run on bad input";
+	ExpectRefused(ValidScenario, GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ZRSandbox_BadInput, testing::ValuesIn(BadInputCases), [](const testing::TestParamInfo<FBadInputCase>& Info)
-                         { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ZRSandbox_BadInput, testing::ValuesIn(BadInputCases), FSandboxBadInputCaseName());
 
 TEST(ZRSandbox_BadInputFile, UnreadableJsonNamesTheFileAndTheLine)
 {
@@ -119,6 +113,21 @@ TEST(ZRSandbox_BadInputFile, MissingFileIsBadInput)
 	const FSandboxResult Result = RunSandbox({testing::TempDir() + "no-such-scenario.json"});
 	EXPECT_EQ(Result.Exit, ESandboxExit::BadInput);
 	EXPECT_EQ(Result.Err, "no-such-scenario.json: cannot open the file\n");
+}
+
+TEST(ZRSandbox_BadInputFile, RootThatIsNoObject)
+{
+	const FSandboxResult Result = RunSandbox({WriteTempFile("list.json", "[]")});
+	EXPECT_EQ(Result.Exit, ESandboxExit::BadInput);
+	EXPECT_EQ(Result.Err, "list.json: expected an object, found an array\n");
+}
+
+TEST(ZRSandbox_BadInputFile, UnwritablePictureIsBadInput)
+{
+	const FSandboxResult Result = RunSandbox({"--svg=" + testing::TempDir() + "no-such-folder/picture.svg"});
+	EXPECT_EQ(Result.Exit, ESandboxExit::BadInput);
+	EXPECT_NE(Result.Err.find("cannot write the picture to"), std::string::npos) << Result.Err;
+	EXPECT_EQ(Result.Out, "");
 }
 
 class ZRSandbox_BadCommandLine : public testing::TestWithParam<std::vector<std::string>>
