@@ -1,5 +1,7 @@
 // Who owns which key: a key that several features fill is checked member by member, two owners of
-// one key are a programming error, and the key reference in --help is the features' own help text.
+// one key are a programming error, and the key reference in --help and Sandbox/README.md is the
+// features' own help text. A change to the keys on purpose: rerun with ZR_SANDBOX_UPDATE_GOLDEN=1
+// to rewrite the README's list.
 
 #include "SandboxFeatureList.h"
 #include "SandboxJson.h"
@@ -71,6 +73,8 @@ namespace
 		return Reference.str();
 	}
 
+	constexpr const char* ReadmeBegin = "<!-- keys:begin -->\n```text\n";
+	constexpr const char* ReadmeEnd = "```\n<!-- keys:end -->";
 }
 
 TEST(ZRSandbox_Keys, SharedObjectAcceptsEachOwnersMembers)
@@ -126,4 +130,22 @@ TEST(ZRSandbox_Keys, HelpListsEveryKey)
 	const FSandboxResult Result = RunSandbox({"--help"});
 	ASSERT_EQ(Result.Exit, ESandboxExit::Success);
 	EXPECT_NE(Result.Out.find(KeyReference()), std::string::npos) << Result.Out;
+}
+
+TEST(ZRSandbox_Keys, ReadmeListsEveryKeyAsTheFeaturesDeclareThem)
+{
+	const std::string ReadmePath = ZR_SANDBOX_README;
+	std::string Readme = ReadTextFile(ReadmePath);
+	const size_t Begin = Readme.find(ReadmeBegin);
+	const size_t End = Readme.find(ReadmeEnd);
+	ASSERT_TRUE(Begin != std::string::npos && End != std::string::npos && Begin < End) << ReadmePath << " needs the key list between " << ReadmeBegin << " and " << ReadmeEnd;
+	const size_t ListStart = Begin + std::string(ReadmeBegin).size();
+	const std::string Listed = Readme.substr(ListStart, End - ListStart);
+	if (IsUpdatingGoldenFiles())
+	{
+		std::ofstream(ReadmePath, std::ios::binary | std::ios::trunc) << Readme.replace(ListStart, End - ListStart, KeyReference());
+		std::cout << "rewrote the key list of " << ReadmePath << "\n";
+		return;
+	}
+	EXPECT_EQ(FirstDifference(KeyReference(), Listed), "") << "the key list of " << ReadmePath << " differs from the features' keys; rewrite it with ZR_SANDBOX_UPDATE_GOLDEN=1";
 }
