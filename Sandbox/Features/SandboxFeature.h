@@ -41,7 +41,8 @@ using FSandboxEventAction = std::function<void()>;
  * its keys in the scenario format, and what it does at each step of a run. Each lives in a file of
  * its own under Features/ and is listed once in SandboxFeatureList.cpp; a run makes one object of
  * each, in that order, and calls them in that order at every step. Bad input is reported by
- * throwing FSandboxError at the value's place (FSandboxJson::Fail), before any frame runs.
+ * throwing FSandboxError at the value's place (FSandboxJson::Fail), before any frame runs. The
+ * values handed to a feature stay valid for the whole run.
  */
 class ISandboxFeature
 {

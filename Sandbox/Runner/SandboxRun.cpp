@@ -43,8 +43,9 @@ FSandboxRun::~FSandboxRun()
 	CollectGarbage();
 }
 
-void FSandboxRun::Load(const nlohmann::json& Document)
+void FSandboxRun::Load(nlohmann::json InDocument)
 {
+	Document = std::move(InDocument);
 	const FSandboxJson Root(Document, "");
 	Keys.Check(ESandboxKeyLevel::Root, Root.RequireObject());
 	LoadTiming(Root);

@@ -31,8 +31,11 @@ public:
 	FSandboxRun(const FSandboxRun&) = delete;
 	FSandboxRun& operator=(const FSandboxRun&) = delete;
 
-	/** Spawns the actors, hands their keys to the features, builds the brains and prepares the events. */
-	void Load(const nlohmann::json& Root);
+	/**
+	 * Keeps the scenario's document for the run, so that the values features read from it stay
+	 * valid; spawns the actors, hands their keys to the features, builds the brains and prepares the events.
+	 */
+	void Load(nlohmann::json InDocument);
 	/** The scenario's "frames", or the default when it names none. */
 	int32 GetScenarioFrames() const { return ScenarioFrames; }
 	/** Begins play, plays NumFrames frames printing the trace, then prints the summary. */
@@ -72,6 +75,7 @@ private:
 	void PrintFrame(const std::vector<const FScheduledEvent*>& Applied, std::ostream& Out) const;
 	void PrintSummary(std::ostream& Out) const;
 
+	nlohmann::json Document;
 	std::vector<std::unique_ptr<ISandboxFeature>> Features;
 	FSandboxKeyChecker Keys;
 	UWorld* World = nullptr;
