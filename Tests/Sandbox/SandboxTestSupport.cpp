@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -88,6 +89,20 @@ std::vector<std::string> FrameLines(const std::string& Trace, int Frame)
 		else if (bInFrame && !Line.empty())
 		{
 			Lines.push_back(Line);
+		}
+	}
+	return Lines;
+}
+
+std::vector<std::string> FrameLinesStartingWith(const std::string& Trace, int Frame, std::initializer_list<const char*> Prefixes)
+{
+	std::vector<std::string> Lines;
+	for (std::string& Line : FrameLines(Trace, Frame))
+	{
+		if (std::any_of(Prefixes.begin(), Prefixes.end(), [&Line](const char* Prefix)
+		                { return Line.rfind(Prefix, 0) == 0; }))
+		{
+			Lines.push_back(std::move(Line));
 		}
 	}
 	return Lines;

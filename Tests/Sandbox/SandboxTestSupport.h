@@ -2,6 +2,7 @@
 
 #include "SandboxApp.h"
 
+#include <initializer_list>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -39,6 +40,8 @@ std::string PatchScenario(const std::string& Scenario, const std::string& Patch)
 
 /** The lines of the "Frame N" block of a trace, without its heading. */
 std::vector<std::string> FrameLines(const std::string& Trace, int Frame);
+/** Those lines of the block that start with one of Prefixes, in the trace's order. */
+std::vector<std::string> FrameLinesStartingWith(const std::string& Trace, int Frame, std::initializer_list<const char*> Prefixes);
 
 /**
  * One fault patched into a scenario that plays, and where and how the sandbox must refuse it. Each

@@ -53,15 +53,7 @@ namespace
 
 	std::vector<std::string> MageLines(const std::string& Trace, int Frame)
 	{
-		std::vector<std::string> Lines;
-		for (const std::string& Line : FrameLines(Trace, Frame))
-		{
-			if (Line.rfind("  Mage attributes: ", 0) == 0 || Line.rfind("  Mage ability ", 0) == 0)
-			{
-				Lines.push_back(Line);
-			}
-		}
-		return Lines;
+		return FrameLinesStartingWith(Trace, Frame, {"  Mage attributes: ", "  Mage ability "});
 	}
 }
 

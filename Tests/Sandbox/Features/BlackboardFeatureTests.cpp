@@ -34,18 +34,6 @@ namespace
 	class ZRSandbox_BlackboardFeatureBadInput : public testing::TestWithParam<FSandboxBadInputCase>
 	{
 	};
-
-	std::string SafestLine(const std::string& Trace)
-	{
-		for (const std::string& Line : FrameLines(Trace, 0))
-		{
-			if (Line.rfind("  Scout Safest: ", 0) == 0)
-			{
-				return Line;
-			}
-		}
-		return "";
-	}
 }
 
 TEST_P(ZRSandbox_BlackboardFeatureBadInput, StopsBeforeAnyFrameNamingThePath)
@@ -60,12 +48,12 @@ TEST(ZRSandbox_BlackboardFeatureTrace, DeclaredKeyHoldsWhatAConsiderationWrites)
 	// An empty map: every cell ties, and the one under the scout is the closest.
 	const FSandboxResult Result = PlayScenario("blackboard.json", Scenario);
 	ASSERT_EQ(Result.Exit, ESandboxExit::Success) << Result.Err;
-	EXPECT_EQ(SafestLine(Result.Out), "  Scout Safest: cell (2, 2) at (250.000, 250.000), value 0.000") << Result.Out;
+	EXPECT_EQ(FrameLinesStartingWith(Result.Out, 0, {"  Scout Safest: "}), std::vector<std::string>{"  Scout Safest: cell (2, 2) at (250.000, 250.000), value 0.000"}) << Result.Out;
 }
 
 TEST(ZRSandbox_BlackboardFeatureTrace, WithoutTheKeyTheFindingCannotBeRead)
 {
 	const FSandboxResult Result = PlayScenario("no-blackboard.json", PatchScenario(Scenario, R"([{"op": "remove", "path": "/actors/0/blackboard"}])"));
 	ASSERT_EQ(Result.Exit, ESandboxExit::Success) << Result.Err;
-	EXPECT_EQ(SafestLine(Result.Out), "  Scout Safest: found a cell, with no blackboard key to read it from") << Result.Out;
+	EXPECT_EQ(FrameLinesStartingWith(Result.Out, 0, {"  Scout Safest: "}), std::vector<std::string>{"  Scout Safest: found a cell, with no blackboard key to read it from"}) << Result.Out;
 }

@@ -52,15 +52,7 @@ namespace
 	/** The feature's lines of a frame: where each actor stamped, then what each search found. */
 	std::vector<std::string> MapLines(const std::string& Trace, int Frame)
 	{
-		std::vector<std::string> Lines;
-		for (const std::string& Line : FrameLines(Trace, Frame))
-		{
-			if (Line.rfind("  map ", 0) == 0 || Line.rfind("  Sheep Away: ", 0) == 0 || Line.rfind("  Sheep (no key): ", 0) == 0)
-			{
-				Lines.push_back(Line);
-			}
-		}
-		return Lines;
+		return FrameLinesStartingWith(Trace, Frame, {"  map ", "  Sheep Away: ", "  Sheep (no key): "});
 	}
 }
 
@@ -84,8 +76,8 @@ TEST(ZRSandbox_InfluenceMapsFeatureTrace, StampsMoveWithTheirActorAndSearchesSay
 	                                       "  Sheep Away: cell (0, 9) at (-950.000, -50.000), value 0.667",
 	                                       "  Sheep (no key): nothing found",
 	                                   }));
-	EXPECT_EQ(MapLines(Result.Out, 1)[0], "  map Threat: Wolf stamped at cell (1, 10)");
-	EXPECT_EQ(MapLines(Result.Out, 2)[0], "  map Threat: Wolf stamped at cell (2, 10)");
+	EXPECT_EQ(MapLines(Result.Out, 1).at(0), "  map Threat: Wolf stamped at cell (1, 10)");
+	EXPECT_EQ(MapLines(Result.Out, 2).at(0), "  map Threat: Wolf stamped at cell (2, 10)");
 }
 
 TEST(ZRSandbox_InfluenceMapsFeatureTrace, PictureShadesTheMapAndOutlinesFoundCells)

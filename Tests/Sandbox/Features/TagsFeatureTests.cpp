@@ -37,17 +37,9 @@ namespace
 	{
 	};
 
-	std::vector<std::string> TagLines(const std::string& Trace, int Frame)
+	std::vector<std::string> GuardTags(const std::string& Trace, int Frame)
 	{
-		std::vector<std::string> Lines;
-		for (const std::string& Line : FrameLines(Trace, Frame))
-		{
-			if (Line.find(" tags: ") != std::string::npos)
-			{
-				Lines.push_back(Line);
-			}
-		}
-		return Lines;
+		return FrameLinesStartingWith(Trace, Frame, {"  Guard tags: "});
 	}
 }
 
@@ -62,15 +54,16 @@ TEST(ZRSandbox_TagsFeatureTrace, ListsOwnedTagsAfterEachFrameCountingEachAdditio
 {
 	const FSandboxResult Result = PlayScenario("tags.json", Scenario);
 	ASSERT_EQ(Result.Exit, ESandboxExit::Success) << Result.Err;
-	EXPECT_EQ(TagLines(Result.Out, 0), std::vector<std::string>{"  Guard tags: State.Alert, Status.Stunned"}) << "sorted; an actor without an ability system has no line";
-	EXPECT_EQ(TagLines(Result.Out, 1), std::vector<std::string>{"  Guard tags: State.Alert, Status.Stunned"}) << "State.Alert is now held twice";
-	EXPECT_EQ(TagLines(Result.Out, 2), std::vector<std::string>{"  Guard tags: State.Alert"}) << "a removal takes one count away";
-	EXPECT_EQ(TagLines(Result.Out, 3), std::vector<std::string>{"  Guard tags: State.Alert, Status.Stunned"}) << "within an event, removals come before additions";
+	EXPECT_EQ(GuardTags(Result.Out, 0), std::vector<std::string>{"  Guard tags: State.Alert, Status.Stunned"}) << "sorted";
+	EXPECT_EQ(FrameLinesStartingWith(Result.Out, 0, {"  Crate "}), std::vector<std::string>{}) << "an actor without an ability system has no line";
+	EXPECT_EQ(GuardTags(Result.Out, 1), std::vector<std::string>{"  Guard tags: State.Alert, Status.Stunned"}) << "State.Alert is now held twice";
+	EXPECT_EQ(GuardTags(Result.Out, 2), std::vector<std::string>{"  Guard tags: State.Alert"}) << "a removal takes one count away";
+	EXPECT_EQ(GuardTags(Result.Out, 3), std::vector<std::string>{"  Guard tags: State.Alert, Status.Stunned"}) << "within an event, removals come before additions";
 }
 
 TEST(ZRSandbox_TagsFeatureTrace, EmptyAbilitySystemStillShowsItsTags)
 {
 	const FSandboxResult Result = PlayScenario("no-tags.json", R"({"frames": 1, "actors": [{"name": "Guard", "abilitySystem": {}}]})");
 	ASSERT_EQ(Result.Exit, ESandboxExit::Success) << Result.Err;
-	EXPECT_EQ(TagLines(Result.Out, 0), std::vector<std::string>{"  Guard tags: (none)"});
+	EXPECT_EQ(GuardTags(Result.Out, 0), std::vector<std::string>{"  Guard tags: (none)"});
 }
