@@ -146,13 +146,9 @@ FVector FSandboxJson::RequireVector(int32 NumComponents) const
 	{
 		Fail(std::string("expected ") + (NumComponents == 2 ? "[x, y]" : "[x, y, z]") + ", found " + std::to_string(Components.size()) + " numbers");
 	}
-	FVector Result = FVector::ZeroVector;
-	double* Coordinates[] = {&Result.X, &Result.Y, &Result.Z};
-	for (size_t Index = 0; Index < Components.size(); ++Index)
-	{
-		*Coordinates[Index] = Components[Index].RequireNumber();
-	}
-	return Result;
+	const double X = Components[0].RequireNumber();
+	const double Y = Components[1].RequireNumber();
+	return FVector(X, Y, NumComponents == 3 ? Components[2].RequireNumber() : 0.0);
 }
 
 std::optional<FSandboxJson> FSandboxJson::Find(const char* Key) const
