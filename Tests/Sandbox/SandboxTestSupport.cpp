@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <system_error>
 
 FSandboxResult RunSandbox(const std::vector<std::string>& Args)
 {
@@ -54,9 +56,49 @@ std::string FirstDifference(const std::string& Expected, const std::string& Actu
 	}
 }
 
+namespace
+{
+	/** A folder of this process's own under the temporary folder, removed when the process ends. */
+	class FProcessTempDir
+	{
+	public:
+		FProcessTempDir()
+		{
+			std::string Template = testing::TempDir() + "zr-sandbox-tests-XXXXXX";
+			if (const char* Made = mkdtemp(Template.data()))
+			{
+				Path = Made;
+			}
+		}
+		~FProcessTempDir()
+		{
+			std::error_code Ignored;
+			std::filesystem::remove_all(Path, Ignored);
+		}
+		FProcessTempDir(const FProcessTempDir&) = delete;
+		FProcessTempDir& operator=(const FProcessTempDir&) = delete;
+
+		const std::filesystem::path& Get() const { return Path; }
+
+	private:
+		std::filesystem::path Path;
+	};
+}
+
+std::string TempPath(const std::string& FileName)
+{
+	static const FProcessTempDir ProcessDir;
+	const testing::TestInfo* Info = testing::UnitTest::GetInstance()->current_test_info();
+	std::string CaseName = Info ? std::string(Info->test_suite_name()) + "." + Info->name() : std::string("outside-a-test");
+	std::replace(CaseName.begin(), CaseName.end(), '/', '_');
+	const std::filesystem::path CaseDir = ProcessDir.Get() / CaseName;
+	std::filesystem::create_directories(CaseDir);
+	return (CaseDir / FileName).string();
+}
+
 std::string WriteTempFile(const std::string& FileName, const std::string& Text)
 {
-	std::string Path = testing::TempDir() + FileName;
+	std::string Path = TempPath(FileName);
 	std::ofstream File(Path, std::ios::binary | std::ios::trunc);
 	File << Text;
 	return Path;

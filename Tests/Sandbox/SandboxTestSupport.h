@@ -29,7 +29,13 @@ bool IsUpdatingGoldenFiles();
 /** "line 12: expected '...', found '...'" for the first line that differs; empty when the texts are equal. */
 std::string FirstDifference(const std::string& Expected, const std::string& Actual);
 
-/** Writes Text to a fresh file under the test's temporary folder; returns its path. */
+/**
+ * A path for FileName in a folder of the running test case's own, so that cases running at once
+ * (ctest runs them in parallel, and other checkouts may share the temporary folder) never share a file.
+ */
+std::string TempPath(const std::string& FileName);
+
+/** Writes Text to a fresh file at TempPath(FileName); returns its path. */
 std::string WriteTempFile(const std::string& FileName, const std::string& Text);
 
 /** Writes Scenario to a file named after the case and plays it with Args. */

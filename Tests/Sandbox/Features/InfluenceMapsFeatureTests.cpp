@@ -82,7 +82,7 @@ TEST(ZRSandbox_InfluenceMapsFeatureTrace, StampsMoveWithTheirActorAndSearchesSay
 
 TEST(ZRSandbox_InfluenceMapsFeatureTrace, PictureShadesTheMapAndOutlinesFoundCells)
 {
-	const std::string SvgPath = testing::TempDir() + "influence.svg";
+	const std::string SvgPath = TempPath("influence.svg");
 	const FSandboxResult Result = PlayScenario("influence.json", Scenario, {"--svg=" + SvgPath});
 	ASSERT_EQ(Result.Exit, ESandboxExit::Success) << Result.Err;
 	const std::string Svg = ReadTextFile(SvgPath);

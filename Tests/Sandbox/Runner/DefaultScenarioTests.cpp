@@ -218,7 +218,7 @@ TEST(ZRSandbox_DefaultScenario, FramesOptionOverridesTheScenario)
 
 TEST(ZRSandbox_DefaultScenario, SvgOptionDrawsEachActorsPath)
 {
-	const std::string SvgPath = testing::TempDir() + "default-scenario.svg";
+	const std::string SvgPath = TempPath("default-scenario.svg");
 	const FSandboxResult Result = RunSandbox({"--svg=" + SvgPath});
 	ASSERT_EQ(Result.Exit, ESandboxExit::Success) << Result.Err;
 	std::ifstream File(SvgPath);

@@ -110,7 +110,7 @@ TEST(ZRSandbox_BadInputFile, UnreadableJsonNamesTheFileAndTheLine)
 
 TEST(ZRSandbox_BadInputFile, MissingFileIsBadInput)
 {
-	const FSandboxResult Result = RunSandbox({testing::TempDir() + "no-such-scenario.json"});
+	const FSandboxResult Result = RunSandbox({TempPath("no-such-scenario.json")});
 	EXPECT_EQ(Result.Exit, ESandboxExit::BadInput);
 	EXPECT_EQ(Result.Err, "no-such-scenario.json: cannot open the file\n");
 }
@@ -124,7 +124,7 @@ TEST(ZRSandbox_BadInputFile, RootThatIsNoObject)
 
 TEST(ZRSandbox_BadInputFile, UnwritablePictureIsBadInput)
 {
-	const FSandboxResult Result = RunSandbox({"--svg=" + testing::TempDir() + "no-such-folder/picture.svg"});
+	const FSandboxResult Result = RunSandbox({"--svg=" + TempPath("no-such-folder/picture.svg")});
 	EXPECT_EQ(Result.Exit, ESandboxExit::BadInput);
 	EXPECT_NE(Result.Err.find("cannot write the picture to"), std::string::npos) << Result.Err;
 	EXPECT_EQ(Result.Out, "");
