@@ -1,7 +1,7 @@
 #include "UObject/Class.h"
 #include "UObject/Package.h"
+#include "UObject/UObjectArray.h"
 #include "UObject/UObjectGlobals.h"
-#include "UObjectArray.h"
 
 namespace
 {
@@ -20,7 +20,7 @@ namespace
 	template <typename FunctorType>
 	void ForEachObject(FunctorType&& Visit)
 	{
-		FUObjectArray& Array = FUObjectArray::Get();
+		FUObjectArray& Array = GUObjectArray;
 		for (int32 Index = 0; Index < Array.Num(); ++Index)
 		{
 			if (UObject* Object = Array.GetItem(Index)->Object)
