@@ -5,6 +5,7 @@
 #include "UObject/Package.h"
 #include "UObject/UObjectArray.h"
 #include "UObject/UObjectGlobals.h"
+#include "UObjectHash.h"
 
 namespace
 {
@@ -44,6 +45,7 @@ UObject::UObject(const FObjectInitializer& ObjectInitializer)
     , OuterPrivate(ObjectInitializer.Outer)
 {
 	InternalIndex = GUObjectArray.Add(this);
+	HashObject(this);
 	const_cast<FObjectInitializer&>(ObjectInitializer).Obj = this;
 }
 
@@ -51,6 +53,7 @@ UObject::~UObject()
 {
 	if (InternalIndex != INDEX_NONE)
 	{
+		UnhashObject(this);
 		GUObjectArray.Free(InternalIndex);
 	}
 }

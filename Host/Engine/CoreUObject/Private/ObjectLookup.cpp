@@ -2,6 +2,7 @@
 #include "UObject/Package.h"
 #include "UObject/UObjectArray.h"
 #include "UObject/UObjectGlobals.h"
+#include "UObjectHash.h"
 
 namespace
 {
@@ -69,15 +70,7 @@ UObject* StaticFindObject(const UClass* Class, UObject* InOuter, const TCHAR* Na
 			return nullptr;
 		}
 	}
-	const FName WantedName(*ObjectName);
-	UObject* Found = nullptr;
-	ForEachObject([&](UObject* Object)
-	              {
-		if (!Found && Object->GetFName() == WantedName && (!InOuter || Object->GetOuter() == InOuter) && (!Class || Object->IsA(Class)))
-		{
-			Found = Object;
-		} });
-	return Found;
+	return StaticFindObjectFastInternal(Class, InOuter, FName(*ObjectName));
 }
 
 void GetObjectsWithOuter(const UObject* Outer, TArray<UObject*>& Results, bool bIncludeNestedObjects)
