@@ -269,7 +269,7 @@ bool AZRInfluenceMap::FindFirstMatch(float Value, ESearchCondition Condition, co
 		FAreaRows Rows(*this, Center, Radius);
 		for (FAreaRows::FRow Row; RowStart < End && Rows.Next(Row); RowStart += Row.Num())
 		{
-			const float* RowValues = Values.GetData() + Row.Y * NumCellsX;
+			const float* RowValues = Values.GetData() + static_cast<int64>(Row.Y) * NumCellsX;
 			const int32 LastX = Row.MinX + FMath::Min(Row.Num(), End - RowStart) - 1;
 			for (int32 X = Row.MinX + FMath::Max(0, First - RowStart); X <= LastX; ++X)
 			{
@@ -298,7 +298,7 @@ float AZRInfluenceMap::FindExtreme(bool bHighest, const FVector& Center, int32 R
 	FAreaRows Rows(*this, Center, Radius);
 	for (FAreaRows::FRow Row; Rows.Next(Row);)
 	{
-		const float* RowValues = Values.GetData() + Row.Y * NumCellsX;
+		const float* RowValues = Values.GetData() + static_cast<int64>(Row.Y) * NumCellsX;
 		for (int32 X = Row.MinX; X <= Row.MaxX; ++X)
 		{
 			const float CellValue = bPlain ? RowValues[X] : Interest.Apply(RowValues[X], Row.OffsetX(X), Row.OffsetY);
