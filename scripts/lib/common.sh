@@ -35,3 +35,16 @@ zr_build() {
 	cmake --preset "$preset" >/dev/null
 	cmake --build --preset "$preset"
 }
+
+# zr_build with its output kept back: shown (on standard error) only when the build fails.
+zr_build_logged() {
+	local preset="$1"
+	local log
+	log="$(mktemp)"
+	if ! zr_build "$preset" >"$log" 2>&1; then
+		cat "$log" >&2
+		rm -f "$log"
+		return 1
+	fi
+	rm -f "$log"
+}
