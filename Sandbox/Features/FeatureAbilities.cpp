@@ -28,7 +28,7 @@ namespace
 	    {ESandboxKeyLevel::Event, "setAttributes", R"({"ZRTestAttributeSet.Health": 80})", "New base values of the actor's attributes, each named \"SetClass.Attribute\"."},
 	};
 
-	std::string AttributeNamesOf(const UClass* SetClass)
+	std::vector<std::string> AttributeNamesOf(const UClass* SetClass)
 	{
 		std::vector<std::string> Names;
 		for (TFieldIterator<FProperty> It(SetClass); It; ++It)
@@ -38,7 +38,7 @@ namespace
 				Names.push_back(It->GetName().ToStdString());
 			}
 		}
-		return Names.empty() ? "none" : SandboxText::Join(Names);
+		return Names;
 	}
 
 	FGameplayAttribute RequireAttribute(const UClass* SetClass, const std::string& Name, const FSandboxJson& Place)
@@ -46,7 +46,8 @@ namespace
 		FGameplayAttribute Attribute(SetClass->FindPropertyByName(FName(Name.c_str())));
 		if (!Attribute.IsValid() || Attribute.GetUProperty()->GetName().ToStdString() != Name)
 		{
-			Place.Fail(SetClass->GetName().ToStdString() + " has no attribute '" + Name + "'; its attributes are: " + AttributeNamesOf(SetClass));
+			const std::vector<std::string> Names = AttributeNamesOf(SetClass);
+			Place.Fail(SetClass->GetName().ToStdString() + " has no attribute '" + Name + "'; its attributes are: " + (Names.empty() ? std::string("none") : SandboxText::Join(Names)));
 		}
 		return Attribute;
 	}
@@ -195,6 +196,17 @@ namespace
 					Live->SetNumericAttributeBase(Attribute, NewValue);
 				}
 			};
+		}
+
+		void Describe(nlohmann::ordered_json& Sandbox) const override
+		{
+			Sandbox["abilityClasses"] = SandboxSettings::ConcreteClassNames(UGameplayAbility::StaticClass());
+			nlohmann::ordered_json Sets = nlohmann::ordered_json::object();
+			for (const UClass* Set : SandboxSettings::ConcreteClasses(UAttributeSet::StaticClass()))
+			{
+				Sets[Set->GetName().ToStdString()] = AttributeNamesOf(Set);
+			}
+			Sandbox["attributeSets"] = std::move(Sets);
 		}
 
 		void PrintFrame(const FSandboxScenario& Scenario, std::ostream& Out) const override

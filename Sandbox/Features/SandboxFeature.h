@@ -2,6 +2,8 @@
 
 #include "CoreMinimal.h"
 
+#include <nlohmann/json.hpp>
+
 #include <functional>
 #include <ostream>
 #include <span>
@@ -77,4 +79,7 @@ public:
 	virtual void PrintSummary(const FSandboxScenario& /*Scenario*/, std::ostream& /*Out*/) const {}
 	/** The feature's part of the picture (--svg), after the last frame; see SandboxSvg.h. */
 	virtual void DrawSvg(const FSandboxScenario& /*Scenario*/, FSandboxSvg& /*Svg*/) const {}
+
+	/** Adds the names its keys accept (classes, key types, ...) to --describe's "sandbox" object, as lists. */
+	virtual void Describe(nlohmann::ordered_json& /*Sandbox*/) const {}
 };

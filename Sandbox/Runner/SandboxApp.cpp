@@ -3,6 +3,7 @@
 #include "Modules/ModuleManager.h"
 #include "SandboxCommandLine.h"
 #include "SandboxDescribe.h"
+#include "SandboxFeatureList.h"
 #include "SandboxJson.h"
 #include "SandboxRun.h"
 #include "SandboxSvg.h"
@@ -31,6 +32,20 @@ namespace
 		if (!File)
 		{
 			throw FSandboxError("", "cannot write the picture to '" + Path + "' (--svg)");
+		}
+	}
+
+	ESandboxExit Describe(const std::string& What, std::ostream& Out, std::ostream& Err)
+	{
+		try
+		{
+			Out << DescribeRegistry(What, MakeSandboxFeatures()).dump(2) << "\n";
+			return ESandboxExit::Success;
+		}
+		catch (const std::invalid_argument& Error)
+		{
+			Err << "ZRSandbox: " << Error.what() << "\n";
+			return ESandboxExit::BadInput;
 		}
 	}
 
@@ -97,8 +112,7 @@ ESandboxExit RunSandboxApp(const std::vector<std::string>& Args, std::ostream& O
 	}
 	if (CommandLine.bDescribe)
 	{
-		Out << DescribePackage("/Script/ZRIntegrations").dump(2) << "\n";
-		return ESandboxExit::Success;
+		return Describe(CommandLine.DescribeWhat, Out, Err);
 	}
 	try
 	{

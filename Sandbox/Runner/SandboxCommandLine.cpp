@@ -39,6 +39,11 @@ namespace
 		{
 			CommandLine.Frames = ParseFrames(Value);
 		}
+		else if (Name == "describe")
+		{
+			CommandLine.bDescribe = true;
+			CommandLine.DescribeWhat = Value;
+		}
 		else if (Name == "svg")
 		{
 			if (Value.empty())
@@ -77,6 +82,11 @@ FSandboxCommandLine ParseSandboxCommandLine(const std::vector<std::string>& Args
 			CommandLine.ScenarioPath = Arg;
 		}
 	}
+	// "--describe all": the word after it says what to describe, as --describe=all does.
+	if (CommandLine.bDescribe && CommandLine.DescribeWhat.empty())
+	{
+		std::swap(CommandLine.DescribeWhat, CommandLine.ScenarioPath);
+	}
 	if (CommandLine.ScenarioPath.empty())
 	{
 		CommandLine.ScenarioPath = GetDefaultScenarioPath();
@@ -93,7 +103,7 @@ void PrintSandboxHelp(std::ostream& Out)
 {
 	Out << R"(Usage:
   ZRSandbox [scenario.json] [--frames=N] [--svg=file] [--name=value ...]
-  ZRSandbox --describe
+  ZRSandbox --describe [all | PACKAGE]
   ZRSandbox --help
 
 Plays a scenario headless and prints, frame by frame, what each brain scored, which option it
@@ -106,8 +116,13 @@ chose and what its actions did, then a summary per actor and option.
   --frames=N      play N frames instead of the scenario's "frames" (default 10)
   --svg=file      also write a top-down picture of the world and the actors' paths
   --name=value    passed on to the scenario's features
-  --describe      print the registry of /Script/ZRIntegrations as JSON: classes, their
-                  settings with flags, metadata and defaults, and enums
+  --describe [all | PACKAGE]
+                  print a registry as JSON: classes with their settings (type, flags,
+                  metadata, default, and the choices of an enum, class or attribute setting),
+                  and enums with their values. Without a word, /Script/ZRIntegrations and the
+                  names a scenario may use ("sandbox": actor, action, consideration and ability
+                  classes, attribute sets, blackboard key types); "all" every package and the
+                  names; a package by name ("ZRTestTypes" or "/Script/ZRTestTypes") that alone
   --help          this text
 
 Scenario (JSON):

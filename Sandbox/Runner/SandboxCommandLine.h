@@ -13,6 +13,8 @@ struct FSandboxCommandLine
 {
 	bool bHelp = false;
 	bool bDescribe = false;
+	/** What --describe names: empty for the module's package, "all", or a package. */
+	std::string DescribeWhat;
 	/** The scenario file; the default scenario when none is named. */
 	std::string ScenarioPath;
 	/** --frames=N, which overrides the scenario's "frames". */
