@@ -213,7 +213,7 @@ namespace
 		{
 			for (const auto& [Name, Actor] : Scenario.GetActors())
 			{
-				const UAbilitySystemComponent* Component = IsValid(Actor) ? Actor->FindComponentByClass<UAbilitySystemComponent>() : nullptr;
+				const UAbilitySystemComponent* Component = IsValid(Actor) && Scenario.IsTraced(Name) ? Actor->FindComponentByClass<UAbilitySystemComponent>() : nullptr;
 				if (!Component)
 				{
 					continue;

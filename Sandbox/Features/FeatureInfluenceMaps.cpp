@@ -2,12 +2,13 @@
 // An actor stamps a linear falloff of the given radius (in cells) and magnitude where it stands.
 // Before each frame's tick the stamping actors move by their velocity and every map is stamped
 // anew, so the brains of a frame search what the actors stamped where they stood at its start. The
-// trace prints where each actor stamped and the cell each consideration found; the picture (--svg)
-// shades the values the last frame searched and outlines the cells found.
+// trace prints where each actor stamped, and under each influence-map consideration what its search
+// came to (InfluenceSearches.h); the picture (--svg) shades the values the last frame searched and
+// outlines the cells found.
 
-#include "BehaviorTree/BlackboardComponent.h"
 #include "Engine/World.h"
 #include "GameFramework/Actor.h"
+#include "InfluenceSearches.h"
 #include "SandboxBrain.h"
 #include "SandboxFeatureList.h"
 #include "SandboxJson.h"
@@ -20,6 +21,7 @@
 #include "ZRInfluenceMapConsideration.h"
 #include "ZRInfluenceMapTemplate.h"
 #include "ZRInfluenceMapsSubsystem.h"
+#include "ZRTestRecordingInfluenceMap.h"
 
 #include <algorithm>
 #include <cmath>
@@ -48,37 +50,10 @@ namespace
 	struct FMap
 	{
 		std::string Name;
-		AZRInfluenceMap* Map = nullptr;
+		AZRTestRecordingInfluenceMap* Map = nullptr;
 		std::vector<FStamper> Stampers;
 		/** The values the brains searched in the last frame. */
 		std::vector<float> Searched;
-	};
-
-	/** What a search found in one frame. */
-	struct FFinding
-	{
-		enum class EKind : uint8
-		{
-			Nothing,
-			WithoutKey,
-			Cell,
-		};
-		EKind Kind = EKind::Nothing;
-		FVector Location = FVector::ZeroVector;
-		std::string Cell;
-		float Value = 0.0f;
-	};
-
-	/** One influence-map consideration of a brain, and the cells it found frame by frame. */
-	struct FSearch
-	{
-		std::string Label;
-		UZRBrainComponent* Brain = nullptr;
-		int32 Option = 0;
-		int32 Index = 0;
-		UZRInfluenceMapConsideration* Consideration = nullptr;
-		FFinding LastFinding;
-		std::vector<FVector> Found;
 	};
 
 	std::string CellText(const AZRInfluenceMap& Map, const FVector& Location)
@@ -116,65 +91,20 @@ namespace
 		}
 	}
 
-	bool FoundThisFrame(const FSearch& Search)
-	{
-		const TArray<TArray<float>>& Scores = Search.Brain->GetLastFrame().ConsiderationScores;
-		return Scores.IsValidIndex(Search.Option) && Scores[Search.Option].IsValidIndex(Search.Index) && Scores[Search.Option][Search.Index] > 0.0f;
-	}
-
-	const AZRInfluenceMap* SearchedMap(const FSearch& Search, const FSandboxScenario& Scenario)
+	const AZRInfluenceMap* SearchedMap(const FSandboxInfluenceSearch& Search, const FSandboxScenario& Scenario)
 	{
 		const UZRInfluenceMapsSubsystem* Subsystem = UZRInfluenceMapsSubsystem::Get(Scenario.GetWorld());
 		return Subsystem ? Subsystem->GetMap(Search.Consideration->MapName) : nullptr;
 	}
 
-	/** Reads the cell the consideration wrote to its blackboard key, when it found one. */
-	FFinding ReadFinding(const FSearch& Search, const FSandboxScenario& Scenario)
-	{
-		FFinding Finding;
-		if (!FoundThisFrame(Search))
-		{
-			return Finding;
-		}
-		const AActor* Controlled = Search.Brain->GetControlledActor();
-		const UBlackboardComponent* Blackboard = IsValid(Controlled) ? Controlled->FindComponentByClass<UBlackboardComponent>() : nullptr;
-		const AZRInfluenceMap* Map = SearchedMap(Search, Scenario);
-		if (!Blackboard || !Map || Search.Consideration->KeyNameForResult.IsNone())
-		{
-			Finding.Kind = FFinding::EKind::WithoutKey;
-			return Finding;
-		}
-		Finding.Kind = FFinding::EKind::Cell;
-		Finding.Location = Blackboard->GetValueAsVector(Search.Consideration->KeyNameForResult);
-		Finding.Cell = CellText(*Map, Finding.Location);
-		int32 X = 0;
-		int32 Y = 0;
-		Finding.Value = Map->GetCellAtWorldPosition(Finding.Location, X, Y) ? Map->GetValue(X, Y) : 0.0f;
-		return Finding;
-	}
-
-	void PrintFinding(const FSearch& Search, std::ostream& Out)
-	{
-		const FFinding& Finding = Search.LastFinding;
-		Out << "  " << Search.Label << ": ";
-		switch (Finding.Kind)
-		{
-			case FFinding::EKind::Nothing:
-				Out << "nothing found\n";
-				break;
-			case FFinding::EKind::WithoutKey:
-				Out << "found a cell, with no blackboard key to read it from\n";
-				break;
-			case FFinding::EKind::Cell:
-				Out << Finding.Cell << " at (" << SandboxTrace::FormatNumber(Finding.Location.X) << ", " << SandboxTrace::FormatNumber(Finding.Location.Y) << "), value " << SandboxTrace::FormatNumber(Finding.Value) << "\n";
-				break;
-		}
-	}
-
-	void PrintStamps(const FMap& Map, std::ostream& Out)
+	void PrintStamps(const FMap& Map, const FSandboxScenario& Scenario, std::ostream& Out)
 	{
 		for (const FStamper& Stamper : Map.Stampers)
 		{
+			if (!Scenario.IsTraced(Stamper.ActorName))
+			{
+				continue;
+			}
 			Out << "  map " << Map.Name << ": " << Stamper.ActorName << " stamped at " << (IsValid(Stamper.Actor) ? CellText(*Map.Map, Stamper.Actor->GetActorLocation()) : std::string("nowhere (gone)")) << "\n";
 		}
 	}
@@ -210,7 +140,7 @@ namespace
 		Out << "<text x=\"" << Corner.X << "\" y=\"" << Corner.Y - CellSize * 0.2 << "\" font-size=\"" << CellSize * 0.4 << "\" font-family=\"sans-serif\" fill=\"#888888\">map " << FSandboxSvg::Escape(Map.Name) << "</text>\n";
 	}
 
-	void DrawFoundCells(const FSearch& Search, const FSandboxScenario& Scenario, FSandboxSvg& Svg)
+	void DrawFoundCells(const FSandboxInfluenceSearch& Search, const std::string& Label, const FSandboxScenario& Scenario, FSandboxSvg& Svg)
 	{
 		const AZRInfluenceMap* Map = SearchedMap(Search, Scenario);
 		if (!Map || Search.Found.empty())
@@ -227,7 +157,7 @@ namespace
 		}
 		const FVector& Last = Search.Found.back();
 		// Above the cell, clear of the actor's own label beside its marker.
-		Out << "<text x=\"" << Last.X - Half << "\" y=\"" << Last.Y - Half * 1.3 << "\" font-size=\"" << Half * 0.8 << "\" font-family=\"sans-serif\" fill=\"#2ca02c\">" << FSandboxSvg::Escape(Search.Label) << "</text>\n";
+		Out << "<text x=\"" << Last.X - Half << "\" y=\"" << Last.Y - Half * 1.3 << "\" font-size=\"" << Half * 0.8 << "\" font-family=\"sans-serif\" fill=\"#2ca02c\">" << FSandboxSvg::Escape(Label) << "</text>\n";
 	}
 
 	class FInfluenceMapsFeature final : public ISandboxFeature
@@ -295,9 +225,8 @@ namespace
 					{
 						if (UZRInfluenceMapConsideration* Consideration = Cast<UZRInfluenceMapConsideration>(Options[Option].Considerations[Index].Get()))
 						{
-							const FName Key = Consideration->KeyNameForResult;
-							const std::string Label = Brain.GetActorName() + " " + (Key.IsNone() ? std::string("(no key)") : Key.ToString().ToStdString());
-							Searches.push_back(FSearch{Label, Brain.GetComponent(), Option, Index, Consideration, {}, {}});
+							Searches.push_back(FSandboxInfluenceSearch{Brain.GetComponent(), Option, Index, Consideration, {}, {}});
+							Labels.push_back(Brain.GetActorName() + " " + Brain.GetOptions()[static_cast<size_t>(Option)].ConsiderationNames[static_cast<size_t>(Index)]);
 						}
 					}
 				}
@@ -320,6 +249,7 @@ namespace
 					}
 				}
 				Restamp(Map);
+				Map.Map->ForgetSearches();
 			}
 		}
 
@@ -329,26 +259,22 @@ namespace
 			{
 				RecordValues(Map);
 			}
-			for (FSearch& Search : Searches)
-			{
-				Search.LastFinding = ReadFinding(Search, Scenario);
-				if (Search.LastFinding.Kind == FFinding::EKind::Cell)
-				{
-					Search.Found.push_back(Search.LastFinding.Location);
-				}
-			}
+			ReadInfluenceFindings(Searches, Scenario);
 		}
 
-		void PrintFrame(const FSandboxScenario& /*Scenario*/, std::ostream& Out) const override
+		void PrintFrame(const FSandboxScenario& Scenario, std::ostream& Out) const override
 		{
 			for (const FMap& Map : Maps)
 			{
-				PrintStamps(Map, Out);
+				PrintStamps(Map, Scenario, Out);
 			}
-			for (const FSearch& Search : Searches)
-			{
-				PrintFinding(Search, Out);
-			}
+		}
+
+		std::string GetFinding(const UZRConsideration& Consideration, const FSandboxScenario& /*Scenario*/) const override
+		{
+			const auto It = std::find_if(Searches.begin(), Searches.end(), [&Consideration](const FSandboxInfluenceSearch& Search)
+			                             { return Search.Consideration == &Consideration; });
+			return It == Searches.end() ? std::string() : It->Finding;
 		}
 
 		void DrawSvg(const FSandboxScenario& Scenario, FSandboxSvg& Svg) const override
@@ -357,9 +283,9 @@ namespace
 			{
 				DrawMap(Map, Svg);
 			}
-			for (const FSearch& Search : Searches)
+			for (size_t Index = 0; Index < Searches.size(); ++Index)
 			{
-				DrawFoundCells(Search, Scenario, Svg);
+				DrawFoundCells(Searches[Index], Labels[Index], Scenario, Svg);
 			}
 		}
 
@@ -406,7 +332,8 @@ namespace
 
 			FMap& Map = Maps.emplace_back();
 			Map.Name = Name;
-			Map.Map = Scenario.GetWorld()->SpawnActor<AZRInfluenceMap>(AZRInfluenceMap::StaticClass(), FVector(Min.X, Min.Y, 0.0));
+			// A map that keeps what its searches found, so that the trace can say it; it searches as any map does.
+			Map.Map = Scenario.GetWorld()->SpawnActor<AZRTestRecordingInfluenceMap>(AZRTestRecordingInfluenceMap::StaticClass(), FVector(Min.X, Min.Y, 0.0));
 			Map.Map->MapName = FName(Name.c_str());
 			Map.Map->InitializeGrid(static_cast<int32>(CellsX), static_cast<int32>(CellsY), static_cast<float>(CellSize));
 			if (const std::optional<FSandboxJson> Seed = MapJson.Find("seed"))
@@ -416,7 +343,9 @@ namespace
 		}
 
 		std::vector<FMap> Maps;
-		std::vector<FSearch> Searches;
+		std::vector<FSandboxInfluenceSearch> Searches;
+		/** Per search, how the picture labels its cells: the actor and the consideration. */
+		std::vector<std::string> Labels;
 		double LastStepSeconds = 0.0;
 	};
 }

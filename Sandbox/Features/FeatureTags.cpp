@@ -103,7 +103,7 @@ namespace
 		{
 			for (const auto& [Name, Actor] : Scenario.GetActors())
 			{
-				if (const UAbilitySystemComponent* Component = IsValid(Actor) ? Actor->FindComponentByClass<UAbilitySystemComponent>() : nullptr)
+				if (const UAbilitySystemComponent* Component = IsValid(Actor) && Scenario.IsTraced(Name) ? Actor->FindComponentByClass<UAbilitySystemComponent>() : nullptr)
 				{
 					Out << "  " << Name << " tags: " << OwnedTagsText(*Component) << "\n";
 				}

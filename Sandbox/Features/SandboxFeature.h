@@ -7,12 +7,14 @@
 #include <functional>
 #include <ostream>
 #include <span>
+#include <string>
 #include <vector>
 
 class FSandboxBrain;
 class FSandboxJson;
 class FSandboxScenario;
 class FSandboxSvg;
+class UZRConsideration;
 struct FSandboxActor;
 
 /** Where in a scenario a key stands. */
@@ -73,8 +75,17 @@ public:
 	/** Each frame, after the world's tick and before the trace: what the frame did, kept for printing and the picture. */
 	virtual void StepAfterTick(FSandboxScenario& /*Scenario*/) {}
 
-	/** The feature's trace lines for the frame just played. Printing changes nothing. */
+	/**
+	 * The feature's trace lines for the frame just played, after the brains' lines, for the actors
+	 * the trace shows (FSandboxScenario::IsTraced). Printing changes nothing.
+	 */
 	virtual void PrintFrame(const FSandboxScenario& /*Scenario*/, std::ostream& /*Out*/) const {}
+	/**
+	 * What a consideration of the feature's system found in the frame just played (the cell, slot or
+	 * claim its search came to, and where it put it), printed under its option's line; empty for a
+	 * consideration the feature does not know.
+	 */
+	virtual std::string GetFinding(const UZRConsideration& /*Consideration*/, const FSandboxScenario& /*Scenario*/) const { return {}; }
 	/** The feature's lines of the summary after the last frame. */
 	virtual void PrintSummary(const FSandboxScenario& /*Scenario*/, std::ostream& /*Out*/) const {}
 	/** The feature's part of the picture (--svg), after the last frame; see SandboxSvg.h. */

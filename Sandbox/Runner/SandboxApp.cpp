@@ -57,6 +57,7 @@ namespace
 		try
 		{
 			Run.Load(FSandboxJson::LoadFile(CommandLine.ScenarioPath));
+			Run.SetTraceFilter(CommandLine.TracedActors, CommandLine.bChangesOnly);
 			if (!CommandLine.SvgPath.empty())
 			{
 				OpenSvgFile(CommandLine.SvgPath, SvgFile);

@@ -125,6 +125,19 @@ void FSandboxBrain::CaptureFrame()
 	{
 		++Options[static_cast<size_t>(Record.ChosenOption)].FramesChosen;
 	}
+	const UZRAction* Active = Component->GetActiveAction();
+	const TArray<FZRBrainOption>& BrainOptions = Component->GetOptions();
+	RunningOption = INDEX_NONE;
+	for (int32 Index = 0; Active && Active->IsActive() && Index < BrainOptions.Num(); ++Index)
+	{
+		RunningOption = BrainOptions[Index].Action == Active ? Index : RunningOption;
+	}
+}
+
+const UZRConsideration* FSandboxBrain::GetConsideration(int32 Option, int32 Index) const
+{
+	const TArray<FZRBrainOption>& BrainOptions = Component->GetOptions();
+	return BrainOptions.IsValidIndex(Option) && BrainOptions[Option].Considerations.IsValidIndex(Index) ? BrainOptions[Option].Considerations[Index].Get() : nullptr;
 }
 
 FSandboxBrainEvent FSandboxBrain::ReadEvent(const FZRBrainEvent& BrainEvent) const

@@ -26,6 +26,26 @@ namespace
 		return static_cast<int32>(Value);
 	}
 
+	/** "A,B" as {"A", "B"}; empty names are refused. */
+	std::vector<std::string> ParseActorNames(const std::string& Text)
+	{
+		std::vector<std::string> Names;
+		size_t Start = 0;
+		for (size_t Comma = Text.find(',');; Comma = Text.find(',', Start))
+		{
+			Names.push_back(Text.substr(Start, Comma == std::string::npos ? std::string::npos : Comma - Start));
+			if (Names.back().empty())
+			{
+				throw std::invalid_argument("--actor needs actor names, separated by commas, not '" + Text + "'");
+			}
+			if (Comma == std::string::npos)
+			{
+				return Names;
+			}
+			Start = Comma + 1;
+		}
+	}
+
 	void ReadOption(const std::string& Arg, FSandboxCommandLine& CommandLine)
 	{
 		const size_t Equals = Arg.find('=');
@@ -38,6 +58,10 @@ namespace
 		if (Name == "frames")
 		{
 			CommandLine.Frames = ParseFrames(Value);
+		}
+		else if (Name == "actor")
+		{
+			CommandLine.TracedActors = ParseActorNames(Value);
 		}
 		else if (Name == "describe")
 		{
@@ -68,6 +92,10 @@ FSandboxCommandLine ParseSandboxCommandLine(const std::vector<std::string>& Args
 		else if (Arg == "--describe")
 		{
 			CommandLine.bDescribe = true;
+		}
+		else if (Arg == "--changes-only")
+		{
+			CommandLine.bChangesOnly = true;
 		}
 		else if (Arg.rfind("--", 0) == 0)
 		{
@@ -102,7 +130,8 @@ std::string GetDefaultScenarioPath()
 void PrintSandboxHelp(std::ostream& Out)
 {
 	Out << R"(Usage:
-  ZRSandbox [scenario.json] [--frames=N] [--svg=file] [--name=value ...]
+  ZRSandbox [scenario.json] [--frames=N] [--svg=file] [--actor=NAME[,NAME...]] [--changes-only]
+            [--warnings=error] [--name=value ...]
   ZRSandbox --describe [all | PACKAGE]
   ZRSandbox --help
 
@@ -115,6 +144,11 @@ chose and what its actions did, then a summary per actor and option.
 	    << R"(
   --frames=N      play N frames instead of the scenario's "frames" (default 10)
   --svg=file      also write a top-down picture of the world and the actors' paths
+  --actor=NAME[,NAME...]
+                  trace only these actors' lines (their brains, events and feature lines)
+  --changes-only  in each frame, only the lines that changed since the frame before (with the
+                  brain and option they belong to), what the brains did and the events; a frame
+                  where nothing changed is left out
   --name=value    passed on to the scenario's features
   --describe [all | PACKAGE]
                   print a registry as JSON: classes with their settings (type, flags,

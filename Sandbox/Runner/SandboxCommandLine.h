@@ -21,6 +21,10 @@ struct FSandboxCommandLine
 	std::optional<int32> Frames;
 	/** --svg=file: where to write the picture. */
 	std::string SvgPath;
+	/** --actor=NAME[,NAME...]: the actors whose lines the trace shows; all when empty. */
+	std::vector<std::string> TracedActors;
+	/** --changes-only: each frame shows only the lines that changed since the frame before. */
+	bool bChangesOnly = false;
 	/** Every --name=value, the ones above included, for features to read. */
 	std::map<std::string, std::string> Options;
 };

@@ -9,6 +9,9 @@
 #include "SandboxTrace.h"
 #include "UObject/UObjectGlobals.h"
 
+#include <algorithm>
+#include <sstream>
+
 namespace
 {
 	std::vector<std::string> KeysOf(const FSandboxJson& Object)
@@ -142,6 +145,10 @@ FSandboxRun::FScheduledEvent FSandboxRun::ParseEvent(const FSandboxJson& EventJs
 	FScheduledEvent Event;
 	Event.Frame = EventJson.Require("frame").RequireInteger(0);
 	Event.Text = WithoutFrame(EventJson);
+	if (const std::optional<FSandboxJson> Actor = EventJson.Find("actor"); Actor && Actor->GetValue().is_string())
+	{
+		Event.Actor = Actor->RequireString();
+	}
 	for (const std::unique_ptr<ISandboxFeature>& Feature : Features)
 	{
 		if (!OwnsMemberOf(*Feature, ESandboxKeyLevel::Event, EventJson))
@@ -160,8 +167,27 @@ FSandboxRun::FScheduledEvent FSandboxRun::ParseEvent(const FSandboxJson& EventJs
 	return Event;
 }
 
+void FSandboxRun::SetTraceFilter(const std::vector<std::string>& InTracedActors, bool bInChangesOnly)
+{
+	for (const std::string& Name : InTracedActors)
+	{
+		if (!FindActor(Name))
+		{
+			std::vector<std::string> Names;
+			for (const FSandboxActor& Actor : Actors)
+			{
+				Names.push_back(Actor.Name);
+			}
+			throw FSandboxError("", "--actor: no actor is named '" + Name + "'; the actors are: " + SandboxText::Join(Names));
+		}
+	}
+	TracedActors = InTracedActors;
+	bChangesOnly = bInChangesOnly;
+}
+
 void FSandboxRun::Play(int32 NumFrames, std::ostream& Out)
 {
+	SandboxTrace::PrintLegend(Out);
 	World->BeginPlay();
 	Paths.Record(Actors);
 	for (Frame = 0; Frame < NumFrames; ++Frame)
@@ -204,21 +230,54 @@ void FSandboxRun::PlayFrame(std::ostream& Out)
 	PrintFrame(Applied, Out);
 }
 
-void FSandboxRun::PrintFrame(const std::vector<const FScheduledEvent*>& Applied, std::ostream& Out) const
+void FSandboxRun::PrintFrame(const std::vector<const FScheduledEvent*>& Applied, std::ostream& Out)
 {
-	SandboxTrace::PrintFrameHeading(Frame, World->GetTimeSeconds(), Out);
+	std::ostringstream Body;
 	for (const FScheduledEvent* Event : Applied)
 	{
-		Out << "  event: " << Event->Text << "\n";
+		if (Event->Actor.empty() || IsTraced(Event->Actor))
+		{
+			Body << "  event: " << Event->Text << "\n";
+		}
 	}
+	const FSandboxFindingReader Findings = [this](const UZRConsideration& Consideration)
+	{ return GetFinding(Consideration); };
 	for (const FSandboxBrain& Brain : Brains)
 	{
-		SandboxTrace::PrintBrainFrame(Brain, Out);
+		if (IsTraced(Brain.GetActorName()))
+		{
+			SandboxTrace::PrintBrainFrame(Brain, Findings, Body);
+		}
 	}
+	std::ostringstream WorldLines;
 	for (const std::unique_ptr<ISandboxFeature>& Feature : Features)
 	{
-		Feature->PrintFrame(*this, Out);
+		Feature->PrintFrame(*this, WorldLines);
 	}
+	if (!WorldLines.str().empty())
+	{
+		Body << SandboxTrace::AfterTickHeading << "\n"
+		     << WorldLines.str();
+	}
+	const std::string Shown = bChangesOnly ? Changes.Filter(Body.str()) : Body.str();
+	if (bChangesOnly && Shown.empty())
+	{
+		return;
+	}
+	SandboxTrace::PrintFrameHeading(Frame, World->GetTimeSeconds(), Out);
+	Out << Shown;
+}
+
+std::string FSandboxRun::GetFinding(const UZRConsideration& Consideration) const
+{
+	for (const std::unique_ptr<ISandboxFeature>& Feature : Features)
+	{
+		if (std::string Finding = Feature->GetFinding(Consideration, *this); !Finding.empty())
+		{
+			return Finding;
+		}
+	}
+	return {};
 }
 
 void FSandboxRun::PrintSummary(std::ostream& Out) const
@@ -226,7 +285,10 @@ void FSandboxRun::PrintSummary(std::ostream& Out) const
 	Out << "\nSummary after " << FramesPlayed << " frames (" << SandboxTrace::FormatNumber(World->GetTimeSeconds()) << "s)\n";
 	for (const FSandboxBrain& Brain : Brains)
 	{
-		SandboxTrace::PrintBrainSummary(Brain, FramesPlayed, Out);
+		if (IsTraced(Brain.GetActorName()))
+		{
+			SandboxTrace::PrintBrainSummary(Brain, FramesPlayed, Out);
+		}
 	}
 	for (const std::unique_ptr<ISandboxFeature>& Feature : Features)
 	{
@@ -273,6 +335,11 @@ AActor* FSandboxRun::RequireActor(const FSandboxJson& Name) const
 double FSandboxRun::GetTimeSeconds() const
 {
 	return World->GetTimeSeconds();
+}
+
+bool FSandboxRun::IsTraced(const std::string& ActorName) const
+{
+	return TracedActors.empty() || std::find(TracedActors.begin(), TracedActors.end(), ActorName) != TracedActors.end();
 }
 
 std::string FSandboxRun::GetOption(const std::string& Name) const

@@ -3,6 +3,7 @@
 #include "CoreMinimal.h"
 #include "SandboxActorPaths.h"
 #include "SandboxBrain.h"
+#include "SandboxChanges.h"
 #include "SandboxFeature.h"
 #include "SandboxKeys.h"
 #include "SandboxScenario.h"
@@ -36,6 +37,11 @@ public:
 	 * valid; spawns the actors, hands their keys to the features, builds the brains and prepares the events.
 	 */
 	void Load(nlohmann::json InDocument);
+	/**
+	 * What the trace shows: only the lines of these actors (all when empty), and only the lines that
+	 * changed since the frame before. After Load; FSandboxError naming --actor for an unknown actor.
+	 */
+	void SetTraceFilter(const std::vector<std::string>& InTracedActors, bool bInChangesOnly);
 	/** The scenario's "frames", or the default when it names none. */
 	int32 GetScenarioFrames() const { return ScenarioFrames; }
 	/** Begins play, plays NumFrames frames printing the trace, then prints the summary. */
@@ -52,6 +58,7 @@ public:
 	int32 GetFrame() const override { return Frame; }
 	double GetTimeSeconds() const override;
 	std::string GetOption(const std::string& Name) const override;
+	bool IsTraced(const std::string& ActorName) const override;
 	//~ End FSandboxScenario Interface
 
 private:
@@ -61,6 +68,8 @@ private:
 		int64 Frame = 0;
 		/** As the trace prints it: without its frame, which the heading already says. */
 		std::string Text;
+		/** The actor it names, for --actor; empty for none. */
+		std::string Actor;
 		std::vector<FSandboxEventAction> Actions;
 	};
 
@@ -72,7 +81,9 @@ private:
 	void LoadEvents(const FSandboxJson& Root);
 	FScheduledEvent ParseEvent(const FSandboxJson& EventJson);
 	void PlayFrame(std::ostream& Out);
-	void PrintFrame(const std::vector<const FScheduledEvent*>& Applied, std::ostream& Out) const;
+	void PrintFrame(const std::vector<const FScheduledEvent*>& Applied, std::ostream& Out);
+	/** The first thing a feature can say of what the consideration found. */
+	std::string GetFinding(const UZRConsideration& Consideration) const;
 	void PrintSummary(std::ostream& Out) const;
 
 	nlohmann::json Document;
@@ -84,6 +95,9 @@ private:
 	std::vector<FSandboxBrain> Brains;
 	std::vector<FScheduledEvent> Events;
 	FSandboxActorPaths Paths;
+	std::vector<std::string> TracedActors;
+	bool bChangesOnly = false;
+	FSandboxChangeFilter Changes;
 	double DeltaSeconds = 0.1;
 	int32 ScenarioFrames = 10;
 	int32 Frame = 0;

@@ -1,6 +1,6 @@
 // The influence-maps feature: root "influenceMaps", "influence" on actors that stamp them, a line
-// per stamping actor saying where it stamped, a line per influence-map consideration saying what it
-// found, and the maps with the found cells in the picture.
+// per stamping actor saying where it stamped, under each influence-map consideration what its search
+// came to, and the maps with the found cells in the picture.
 
 #include "SandboxTestSupport.h"
 
@@ -20,9 +20,9 @@ namespace
 			{"name": "Rock", "location": [950, 950, 0], "influence": {"map": "Threat", "radius": 0}},
 			{"name": "Sheep", "location": [-950, 50, 0], "blackboard": {"Away": "Vector"},
 			 "brain": {"options": [{"name": "Flee", "action": {"class": "ZRTestAction"}, "considerations": [
-				{"class": "ZRInfluenceMapConsideration", "settings": {
+				{"class": "ZRInfluenceMapConsideration", "name": "Away", "settings": {
 					"MapName": "Threat", "SearchMode": "LowestValue", "SearchCondition": "LessThanOrEqualTo", "SearchRadius": 1, "KeyNameForResult": "Away"}},
-				{"class": "ZRInfluenceMapConsideration", "settings": {
+				{"class": "ZRInfluenceMapConsideration", "name": "Peak", "settings": {
 					"MapName": "Threat", "SearchMode": "HighestValue", "SearchCondition": "GreaterThan", "SearchValue": 5.0, "SearchRadius": 1}}]}]}}
 		]
 	})";
@@ -49,11 +49,49 @@ namespace
 	{
 	};
 
-	/** The feature's lines of a frame: where each actor stamped, then what each search found. */
-	std::vector<std::string> MapLines(const std::string& Trace, int Frame)
+	/** Where each actor stamped in a frame. */
+	std::vector<std::string> StampLines(const std::string& Trace, int Frame)
 	{
-		return FrameLinesStartingWith(Trace, Frame, {"  map ", "  Sheep Away: ", "  Sheep (no key): "});
+		return FrameLinesStartingWith(Trace, Frame, {"  map "});
 	}
+
+	/** What the considerations found in a frame, each under its option. */
+	std::vector<std::string> FindingLines(const std::string& Trace, int Frame)
+	{
+		return FrameLinesStartingWith(Trace, Frame, {"        "});
+	}
+
+	/** A consideration of the sheep's, and what its line says it found in the first frame. */
+	struct FFindingCase
+	{
+		const char* Name;
+		const char* Consideration;
+		const char* Expected;
+	};
+
+	// The wolf stamps 1 on its cell (0, 10) and 2/3 on the cells beside it; the sheep stands on it.
+	const FFindingCase FindingCases[] = {
+	    {"LowestWrittenToItsKey", R"({"class": "ZRInfluenceMapConsideration", "name": "Away", "settings": {"MapName": "Threat", "SearchMode": "LowestValue", "SearchCondition": "LessThanOrEqualTo", "SearchRadius": 1, "KeyNameForResult": "Away"}})",
+	     "        Away: found cell (0, 9) at (-950.000, -50.000), value 0.667, into Away"},
+	    {"FoundWithoutAKey", R"({"class": "ZRInfluenceMapConsideration", "name": "Near", "settings": {"MapName": "Threat", "SearchMode": "LowestValue", "SearchCondition": "LessThanOrEqualTo", "SearchRadius": 1}})",
+	     "        Near: found cell (0, 9) at (-950.000, -50.000), value 0.667, kept nowhere (KeyNameForResult is None)"},
+	    {"KeyTheBlackboardLacks", R"({"class": "ZRInfluenceMapConsideration", "name": "Lost", "settings": {"MapName": "Threat", "SearchMode": "HighestValue", "SearchCondition": "GreaterThan", "SearchValue": 0.5, "SearchRadius": 1, "KeyNameForResult": "Gone"}})",
+	     "        Lost: found cell (0, 10) at (-950.000, 50.000), value 1.000, kept nowhere (the actor's blackboard has no key 'Gone')"},
+	    {"ExtremeThatFailsTheCondition", R"({"class": "ZRInfluenceMapConsideration", "name": "Peak", "settings": {"MapName": "Threat", "SearchMode": "HighestValue", "SearchCondition": "GreaterThan", "SearchValue": 5.0, "SearchRadius": 1}})",
+	     "        Peak: the highest within 1 cell, cell (0, 10) value 1.000, is not GreaterThan 5.000"},
+	    {"FirstMatchOfNothing", R"({"class": "ZRInfluenceMapConsideration", "name": "Any", "settings": {"MapName": "Threat", "SearchMode": "FirstMatch", "SearchCondition": "GreaterThan", "SearchValue": 5.0, "SearchRadius": 2}})",
+	     "        Any: no cell within 2 cells is GreaterThan 5.000"},
+	    {"AreaWithoutCells", R"({"class": "ZRInfluenceMapConsideration", "name": "None", "settings": {"MapName": "Threat", "SearchMode": "LowestValue", "SearchRadius": -1}})",
+	     "        None: no cell within -1 cells"},
+	    {"MapNobodyDeclared", R"({"class": "ZRInfluenceMapConsideration", "name": "Smell", "settings": {"MapName": "Smell"}})",
+	     "        Smell: searched nothing: no influence map is named 'Smell'"},
+	    {"CentreKeyTheBlackboardLacks", R"({"class": "ZRInfluenceMapConsideration", "name": "Centre", "settings": {"MapName": "Threat", "SearchCenterMode": "BlackboardKey", "SearchCenterKey": "Gone"}})",
+	     "        Centre: searched around no location: the actor's blackboard has no key 'Gone'"},
+	};
+
+	class ZRSandbox_InfluenceMapsFeatureFinding : public testing::TestWithParam<FFindingCase>
+	{
+	};
 }
 
 TEST_P(ZRSandbox_InfluenceMapsFeatureBadInput, StopsBeforeAnyFrameNamingThePath)
@@ -70,14 +108,43 @@ TEST(ZRSandbox_InfluenceMapsFeatureTrace, StampsMoveWithTheirActorAndSearchesSay
 	// The wolf moves one cell (100 units) a frame; the sheep searches what it stamped at the frame's
 	// start. A search of radius 1 holds the wolf's cell and its four side neighbours, each of those at
 	// 2/3 of its influence; the first of the tied cells wins.
-	EXPECT_EQ(MapLines(Result.Out, 0), (std::vector<std::string>{
-	                                       "  map Threat: Wolf stamped at cell (0, 10)",
-	                                       "  map Threat: Rock stamped at cell (19, 19)",
-	                                       "  Sheep Away: cell (0, 9) at (-950.000, -50.000), value 0.667",
-	                                       "  Sheep (no key): nothing found",
-	                                   }));
-	EXPECT_EQ(MapLines(Result.Out, 1).at(0), "  map Threat: Wolf stamped at cell (1, 10)");
-	EXPECT_EQ(MapLines(Result.Out, 2).at(0), "  map Threat: Wolf stamped at cell (2, 10)");
+	EXPECT_EQ(StampLines(Result.Out, 0), (std::vector<std::string>{"  map Threat: Wolf stamped at cell (0, 10)", "  map Threat: Rock stamped at cell (19, 19)"}));
+	EXPECT_EQ(FindingLines(Result.Out, 0), (std::vector<std::string>{
+	                                           "        Away: found cell (0, 9) at (-950.000, -50.000), value 0.667, into Away",
+	                                           "        Peak: the highest within 1 cell, cell (0, 10) value 1.000, is not GreaterThan 5.000",
+	                                       }));
+	EXPECT_EQ(StampLines(Result.Out, 1).at(0), "  map Threat: Wolf stamped at cell (1, 10)");
+	EXPECT_EQ(StampLines(Result.Out, 2).at(0), "  map Threat: Wolf stamped at cell (2, 10)");
+	// One cell on, the wolf is a cell away from the sheep, and the cells beside the sheep lie √2 from it.
+	EXPECT_EQ(FindingLines(Result.Out, 1).at(0), "        Away: found cell (0, 9) at (-950.000, -50.000), value 0.529, into Away");
+}
+
+TEST_P(ZRSandbox_InfluenceMapsFeatureFinding, SaysWhatTheSearchCameTo)
+{
+	const std::string Patched = PatchScenario(Scenario, std::string(R"([{"op": "replace", "path": "/actors/2/brain/options/0/considerations", "value": [)") + GetParam().Consideration + "]}]");
+	const FSandboxResult Result = PlayScenario("finding.json", Patched, {"--frames=1"});
+	ASSERT_EQ(Result.Exit, ESandboxExit::Success) << Result.Err;
+	EXPECT_EQ(FindingLines(Result.Out, 0), std::vector<std::string>{GetParam().Expected}) << Result.Out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ZRSandbox_InfluenceMapsFeatureFinding, testing::ValuesIn(FindingCases), [](const testing::TestParamInfo<FFindingCase>& Info)
+                         { return std::string(Info.param.Name); });
+
+TEST(ZRSandbox_InfluenceMapsFeatureFinding, EachOfTwoSheepGetsItsOwnKeylessFinding)
+{
+	// Two brains with the same keyless search from different cells: each line names its own cell.
+	const std::string TwoSheep = PatchScenario(Scenario, R"([
+		{"op": "replace", "path": "/actors/2/brain/options/0/considerations", "value": [{"class": "ZRInfluenceMapConsideration", "name": "Near", "settings": {
+			"MapName": "Threat", "SearchMode": "HighestValue", "SearchCondition": "GreaterThanOrEqualTo", "SearchValue": 0, "SearchRadius": 1}}]},
+		{"op": "add", "path": "/actors/-", "value": {"name": "Lamb", "location": [950, 850, 0], "brain": {"options": [{"name": "Flee", "action": {"class": "ZRTestAction"}, "considerations": [{"class": "ZRInfluenceMapConsideration", "name": "Near", "settings": {
+			"MapName": "Threat", "SearchMode": "HighestValue", "SearchCondition": "GreaterThanOrEqualTo", "SearchValue": 0, "SearchRadius": 1}}]}]}}}])");
+	const FSandboxResult Result = PlayScenario("two-sheep.json", TwoSheep, {"--frames=1"});
+	ASSERT_EQ(Result.Exit, ESandboxExit::Success) << Result.Err;
+	EXPECT_EQ(FindingLines(Result.Out, 0), (std::vector<std::string>{
+	                                           "        Near: found cell (0, 10) at (-950.000, 50.000), value 1.000, kept nowhere (KeyNameForResult is None)",
+	                                           "        Near: found cell (19, 19) at (950.000, 950.000), value 1.000, kept nowhere (KeyNameForResult is None)",
+	                                       }))
+	    << Result.Out;
 }
 
 TEST(ZRSandbox_InfluenceMapsFeatureTrace, PictureShadesTheMapAndOutlinesFoundCells)

@@ -21,12 +21,13 @@ namespace
 {
 	constexpr const char* Agent = "Agent";
 	constexpr const char* Mage = "Mage";
-	constexpr const char* ChoseNothing = "nothing (no option scored above 0)";
+	constexpr const char* ChoseNothing = "chose nothing (no option scored above 0)";
 
 	/** One "Frame N" block of the trace. */
 	struct FTracedFrame
 	{
 		int Frame = -1;
+		/** What the brain's heading says after the actor's name: "chose Act", "keeps Heal running (...)". */
 		std::string Chosen;
 		std::vector<std::string> BrainEvents;
 	};
@@ -36,12 +37,12 @@ namespace
 	{
 		std::vector<FTracedFrame> Frames;
 		std::istringstream Lines(Out);
-		// Each brain's block starts with "  <Actor> chose <Option>"; the actor's events are those of its block.
-		const std::string Chose = " chose ";
+		// Each brain's block starts with "  <Actor> chose <Option>" or "  <Actor> keeps <Option> running";
+		// the actor's events are those of its block.
 		bool bInAgentBlock = false;
 		for (std::string Line; std::getline(Lines, Line);)
 		{
-			const size_t ChoseAt = Line.find(Chose);
+			const size_t ChoseAt = std::min(Line.find(" chose "), Line.find(" keeps "));
 			if (Line.rfind("Frame ", 0) == 0)
 			{
 				Frames.push_back(FTracedFrame{std::stoi(Line.substr(6)), "", {}});
@@ -56,7 +57,7 @@ namespace
 				bInAgentBlock = Line.substr(2, ChoseAt - 2) == Actor;
 				if (bInAgentBlock)
 				{
-					Frames.back().Chosen = Line.substr(ChoseAt + Chose.size());
+					Frames.back().Chosen = Line.substr(ChoseAt + 1);
 				}
 			}
 			else if (bInAgentBlock && Line.rfind("    > ", 0) == 0)
@@ -110,6 +111,17 @@ namespace
 			}
 			const bool bAct = Tags.count("State.Alert") > 0 && Tags.count("Status.Stunned") == 0;
 			Choices.push_back(bAct ? "Act" : "Idle");
+		}
+		return Choices;
+	}
+
+	/** "chose Act" for each option name. */
+	std::vector<std::string> ChoseEach(const std::vector<std::string>& Options)
+	{
+		std::vector<std::string> Choices;
+		for (const std::string& Option : Options)
+		{
+			Choices.push_back("chose " + Option);
 		}
 		return Choices;
 	}
@@ -218,7 +230,7 @@ namespace
 			}
 			if (Chosen >= 0)
 			{
-				Traced.Chosen = OptionNames[Chosen];
+				Traced.Chosen = "chose " + OptionNames[Chosen];
 				if (Chosen != Active)
 				{
 					Switch(Chosen, Traced);
@@ -234,6 +246,11 @@ namespace
 				Traced.BrainEvents.push_back("deactivate " + OptionNames[Active] + " (finished)");
 				Active = -1;
 				bActiveFinished = false;
+			}
+			// Nothing won, and the action that runs on is what the brain does.
+			if (Chosen < 0 && Active >= 0)
+			{
+				Traced.Chosen = "keeps " + OptionNames[Active] + " running (no option scored above 0)";
 			}
 			return Traced;
 		}
@@ -340,7 +357,7 @@ TEST(ZRSandbox_DefaultScenario, TraceFollowsTheTagsFrameByFrame)
 	ASSERT_EQ(Result.Exit, ESandboxExit::Success) << Result.Err;
 	const std::vector<FTracedFrame> Frames = ReadTrace(Result.Out, Agent);
 	ASSERT_EQ(Frames.size(), static_cast<size_t>(NumFrames)) << Result.Out;
-	EXPECT_EQ(ChosenIn(Frames), Expected) << Result.Out;
+	EXPECT_EQ(ChosenIn(Frames), ChoseEach(Expected)) << Result.Out;
 
 	for (size_t Index = 0; Index < Frames.size(); ++Index)
 	{
@@ -385,7 +402,7 @@ TEST(ZRSandbox_DefaultScenario, MageHealsWhileHurtAndTheAbilityIsReady)
 	int Heals = 0;
 	for (const FTracedFrame& Frame : Expected)
 	{
-		Heals += Frame.Chosen == "Heal" ? 1 : 0;
+		Heals += Frame.Chosen == "chose Heal" ? 1 : 0;
 	}
 	ASSERT_GE(Heals, 2) << "the default scenario should make the mage heal, wait out the cooldown and heal again";
 
@@ -406,7 +423,7 @@ TEST(ZRSandbox_DefaultScenario, MageHealsWhileHurtAndTheAbilityIsReady)
 		int Activations = 0;
 		for (const FTracedFrame& Frame : Expected)
 		{
-			FramesChosen += Frame.Chosen == Option ? 1 : 0;
+			FramesChosen += Frame.Chosen == "chose " + Option ? 1 : 0;
 			Activations += static_cast<int>(std::count(Frame.BrainEvents.begin(), Frame.BrainEvents.end(), "activate " + Option));
 		}
 		ExpectSummaryLine(Summary, Option, SummaryLine(FramesChosen, NumFrames, Activations), Result.Out);
