@@ -12,6 +12,7 @@
 
 class FSandboxBrain;
 class FSandboxJson;
+class FSandboxLint;
 class FSandboxScenario;
 class FSandboxSvg;
 class UZRConsideration;
@@ -64,6 +65,12 @@ public:
 	virtual void LoadActor(const FSandboxJson& /*ActorJson*/, const FSandboxActor& /*Actor*/, FSandboxScenario& /*Scenario*/) {}
 	/** Every brain is built (options, actions, considerations with their settings); play has not begun. */
 	virtual void OnBrainsBuilt(const std::vector<FSandboxBrain>& /*Brains*/, FSandboxScenario& /*Scenario*/) {}
+	/**
+	 * The designer's lint of the feature's classes and keys, once everything is loaded and before
+	 * play: what their settings name that the world lacks, through FSandboxLint (see SandboxLint.h).
+	 * Only reads.
+	 */
+	virtual void Lint(const FSandboxScenario& /*Scenario*/, FSandboxLint& /*Lint*/) const {}
 	/**
 	 * An entry of "events" that holds at least one of the feature's event keys: checked now, and
 	 * turned into what runs at its frame, so that a bad event stops the run before it starts.

@@ -25,6 +25,16 @@ namespace
 		Err << File << ": " << (Error.GetPath().empty() ? "" : Error.GetPath() + ": ") << Error.what() << "\n";
 	}
 
+	/** Each warning as "default.json: /path: warning: message"; true when there were any. */
+	bool ReportWarnings(const std::string& File, const std::vector<FSandboxWarning>& Warnings, bool bAsErrors, std::ostream& Err)
+	{
+		for (const FSandboxWarning& Warning : Warnings)
+		{
+			Err << File << ": " << Warning.Path << ": " << (bAsErrors ? "error: " : "warning: ") << Warning.Message << "\n";
+		}
+		return !Warnings.empty();
+	}
+
 	/** The picture's file is opened before any frame, so that a bad path is bad input too. */
 	void OpenSvgFile(const std::string& Path, std::ofstream& File)
 	{
@@ -75,6 +85,10 @@ namespace
 			return ESandboxExit::BadInput;
 		}
 
+		if (ReportWarnings(File, Run.Lint(), CommandLine.bWarningsAsErrors, Err) && CommandLine.bWarningsAsErrors)
+		{
+			return ESandboxExit::BadInput;
+		}
 		const int32 NumFrames = CommandLine.Frames.value_or(Run.GetScenarioFrames());
 		Out << "Scenario " << File << ": " << Run.GetActors().size() << (Run.GetActors().size() == 1 ? " actor, " : " actors, ") << NumFrames << " frames\n";
 		Run.Play(NumFrames, Out);

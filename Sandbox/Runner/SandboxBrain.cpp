@@ -67,11 +67,14 @@ namespace
 		FSandboxBrainOption Option;
 		const std::optional<FSandboxJson> Name = OptionJson.Find("name");
 		Option.Name = Name ? Name->RequireString() : Action->GetClass()->GetName().ToStdString();
+		Option.Path = OptionJson.GetPath();
+		Option.ActionPath = OptionJson.GetMemberPath("action");
 		if (const std::optional<FSandboxJson> Considerations = OptionJson.Find("considerations"))
 		{
 			for (const FSandboxJson& ConsiderationJson : Considerations->Items())
 			{
 				Option.ConsiderationNames.push_back(LoadConsideration(Brain, Action, ConsiderationJson));
+				Option.ConsiderationPaths.push_back(ConsiderationJson.GetPath());
 			}
 		}
 		return Option;

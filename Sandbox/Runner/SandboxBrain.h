@@ -23,11 +23,15 @@ struct FSandboxBrainEvent
 	std::string Detail;
 };
 
-/** An option as the scenario names it, and what it did so far. */
+/** An option as the scenario names it, where it stands in the scenario, and what it did so far. */
 struct FSandboxBrainOption
 {
 	std::string Name;
 	std::vector<std::string> ConsiderationNames;
+	/** JSON pointers of the option, its action and its considerations, for the lint's warnings. */
+	std::string Path;
+	std::string ActionPath;
+	std::vector<std::string> ConsiderationPaths;
 	int32 FramesChosen = 0;
 	int32 Activations = 0;
 };

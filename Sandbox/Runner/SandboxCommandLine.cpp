@@ -63,6 +63,14 @@ namespace
 		{
 			CommandLine.TracedActors = ParseActorNames(Value);
 		}
+		else if (Name == "warnings")
+		{
+			if (Value != "error" && Value != "warn")
+			{
+				throw std::invalid_argument("--warnings takes error or warn, not '" + Value + "'");
+			}
+			CommandLine.bWarningsAsErrors = Value == "error";
+		}
 		else if (Name == "describe")
 		{
 			CommandLine.bDescribe = true;
@@ -149,6 +157,13 @@ chose and what its actions did, then a summary per actor and option.
   --changes-only  in each frame, only the lines that changed since the frame before (with the
                   brain and option they belong to), what the brains did and the events; a frame
                   where nothing changed is left out
+  --warnings=error
+                  make the lint's warnings errors: the scenario does not play (exit status 2).
+                  The lint runs before the first frame and warns on standard error, with the
+                  JSON path, of what plays but cannot be meant: a map, blackboard key, ability,
+                  attribute set or tag that a setting names but the world does not have, an
+                  action activating an ability the actor was never granted, a key of the wrong
+                  type, an option that can never score above 0. --warnings=warn is the default
   --name=value    passed on to the scenario's features
   --describe [all | PACKAGE]
                   print a registry as JSON: classes with their settings (type, flags,
@@ -186,7 +201,8 @@ Keys, by the part of the sandbox that reads them:
 )";
 	PrintSandboxKeyReference(MakeSandboxFeatures(), Out);
 	Out << R"(
-Exit status: 0 when the scenario played, 2 for bad input (reported with the file and the JSON
-path of the value, before any frame runs), 1 when the sandbox itself fails.
+Exit status: 0 when the scenario played (warnings or not), 2 for bad input (reported with the
+file and the JSON path of the value, before any frame runs) and, with --warnings=error, for a
+warning, 1 when the sandbox itself fails.
 )";
 }

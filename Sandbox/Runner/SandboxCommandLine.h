@@ -25,6 +25,8 @@ struct FSandboxCommandLine
 	std::vector<std::string> TracedActors;
 	/** --changes-only: each frame shows only the lines that changed since the frame before. */
 	bool bChangesOnly = false;
+	/** --warnings=error: the lint's warnings stop the run as bad input. */
+	bool bWarningsAsErrors = false;
 	/** Every --name=value, the ones above included, for features to read. */
 	std::map<std::string, std::string> Options;
 };

@@ -5,6 +5,7 @@
 #include "SandboxFeatureList.h"
 #include "SandboxJson.h"
 #include "SandboxSettings.h"
+#include "SandboxTestTypesLint.h"
 #include "SandboxText.h"
 #include "SandboxTrace.h"
 #include "UObject/UObjectGlobals.h"
@@ -165,6 +166,17 @@ FSandboxRun::FScheduledEvent FSandboxRun::ParseEvent(const FSandboxJson& EventJs
 		EventJson.Fail("no part of the sandbox understands this event (keys: " + SandboxText::Join(KeysOf(EventJson)) + ")");
 	}
 	return Event;
+}
+
+std::vector<FSandboxWarning> FSandboxRun::Lint() const
+{
+	FSandboxLint Checks(Brains);
+	LintTestTypes(Checks);
+	for (const std::unique_ptr<ISandboxFeature>& Feature : Features)
+	{
+		Feature->Lint(*this, Checks);
+	}
+	return Checks.Finish();
 }
 
 void FSandboxRun::SetTraceFilter(const std::vector<std::string>& InTracedActors, bool bInChangesOnly)

@@ -6,6 +6,7 @@
 #include "SandboxChanges.h"
 #include "SandboxFeature.h"
 #include "SandboxKeys.h"
+#include "SandboxLint.h"
 #include "SandboxScenario.h"
 
 #include <nlohmann/json.hpp>
@@ -42,6 +43,8 @@ public:
 	 * changed since the frame before. After Load; FSandboxError naming --actor for an unknown actor.
 	 */
 	void SetTraceFilter(const std::vector<std::string>& InTracedActors, bool bInChangesOnly);
+	/** The designer's lint of the loaded scenario: the runner's checks, then each feature's, then the options'. */
+	std::vector<FSandboxWarning> Lint() const;
 	/** The scenario's "frames", or the default when it names none. */
 	int32 GetScenarioFrames() const { return ScenarioFrames; }
 	/** Begins play, plays NumFrames frames printing the trace, then prints the summary. */

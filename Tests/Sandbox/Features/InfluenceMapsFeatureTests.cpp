@@ -159,3 +159,36 @@ TEST(ZRSandbox_InfluenceMapsFeatureTrace, PictureShadesTheMapAndOutlinesFoundCel
 	EXPECT_NE(Svg.find(">Sheep Away</text>"), std::string::npos) << "the cell found last is labelled:\n"
 	                                                             << Svg;
 }
+
+namespace
+{
+	const FSandboxLintCase LintCases[] = {
+	    {"MapNobodyDeclared", R"([{"op": "replace", "path": "/actors/2/brain/options/0/considerations/0/settings/MapName", "value": "Thret"}])", "/actors/2/brain/options/0/considerations/0/settings/MapName", "Away searches no map: no influence map is named 'Thret'; the maps are: Threat; did you mean 'Threat'?"},
+	    {"OptionSearchingNoMap", R"([{"op": "replace", "path": "/actors/2/brain/options/0/considerations/0/settings/MapName", "value": "Thret"}])", "/actors/2/brain/options/0", "option 'Flee' of Sheep can never score above 0 as configured; always 0: Away: no map 'Thret'"},
+	    {"MapNameNone", R"([{"op": "remove", "path": "/actors/2/brain/options/0/considerations/0/settings/MapName"}])", "/actors/2/brain/options/0/considerations/0/settings/MapName", "Away searches no map: MapName is None"},
+	    {"ResultKeyTheBlackboardLacks", R"([{"op": "replace", "path": "/actors/2/brain/options/0/considerations/0/settings/KeyNameForResult", "value": "Gone"}])", "/actors/2/brain/options/0/considerations/0/settings/KeyNameForResult", "KeyNameForResult of Away names a Vector key, but the actor's blackboard has no key 'Gone'"},
+	    {"ResultKeyWithoutABlackboard", R"([{"op": "remove", "path": "/actors/2/blackboard"}])", "/actors/2/brain/options/0/considerations/0/settings/KeyNameForResult", "but the actor has no \"blackboard\" to hold 'Away'"},
+	    {"CentreKeyTheBlackboardLacks", R"([{"op": "add", "path": "/actors/2/brain/options/0/considerations/1/settings/SearchCenterMode", "value": "BlackboardKey"}, {"op": "add", "path": "/actors/2/brain/options/0/considerations/1/settings/SearchCenterKey", "value": "Gone"}])", "/actors/2/brain/options/0", "always 0: Peak: SearchCenterKey holds no location"},
+	    {"CentreKeyNone", R"([{"op": "add", "path": "/actors/2/brain/options/0/considerations/1/settings/SearchCenterMode", "value": "BlackboardKey"}])", "/actors/2/brain/options/0/considerations/1/settings/SearchCenterKey", "Peak searches around SearchCenterKey, which is None"},
+	    {"NegativeRadius", R"([{"op": "replace", "path": "/actors/2/brain/options/0/considerations/0/settings/SearchRadius", "value": -1}])", "/actors/2/brain/options/0", "always 0: Away: SearchRadius -1 holds no cell"},
+	    {"InterestWithoutTemplates", R"([{"op": "add", "path": "/actors/2/brain/options/0/considerations/1/settings/bUseInterestSearch", "value": true}])", "/actors/2/brain/options/0/considerations/1/settings/bUseInterestSearch", "Peak searches with interest, but has neither InterestTemplate nor SelfTemplate: the search is a plain one"},
+	};
+
+	class ZRSandbox_InfluenceMapsFeatureLint : public testing::TestWithParam<FSandboxLintCase>
+	{
+	};
+}
+
+TEST(ZRSandbox_InfluenceMapsFeatureLint, TheUnpatchedScenarioHasNoWarnings)
+{
+	const FSandboxResult Result = PlayScenario("influence-lint.json", Scenario);
+	EXPECT_EQ(Result.Exit, ESandboxExit::Success);
+	EXPECT_EQ(Result.Err, "");
+}
+
+TEST_P(ZRSandbox_InfluenceMapsFeatureLint, WarnsAtTheSetting)
+{
+	ExpectWarned(Scenario, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ZRSandbox_InfluenceMapsFeatureLint, testing::ValuesIn(LintCases), FSandboxBadInputCaseName());
