@@ -19,6 +19,7 @@
 #include "SandboxText.h"
 #include "SandboxTrace.h"
 #include "Templates/Casts.h"
+#include "UObject/UObjectGlobals.h"
 #include "ZRBrainComponent.h"
 #include "ZRInfluenceMap.h"
 #include "ZRInfluenceMapConsideration.h"
@@ -36,6 +37,7 @@ namespace
 {
 	constexpr FSandboxKey Keys[] = {
 	    {ESandboxKeyLevel::Root, "influenceMaps", R"([{"name": "Threat", "area": {"min": [-1000, -1000], "max": [1000, 1000]}, "cellSize": 100, "seed": 0}])", "Influence maps over an area, at most 1000 cells a side; seed picks where first-match searches start."},
+	    {ESandboxKeyLevel::Root, "influenceTemplates", R"([{"name": "Crowd", "radius": 2}, {"name": "Spot", "radius": 1, "values": [0, 1, 0, 1, 2, 1, 0, 1, 0]}])", "Stamps that interest searches lay over the area (InterestTemplate, SelfTemplate: \"Crowd\"): a linear falloff of radius cells, or values row by row, (2 radius + 1) squared of them."},
 	    {ESandboxKeyLevel::Actor, "influence", R"({"map": "Threat", "radius": 4, "magnitude": 1.0, "velocity": [1500, 0, 0]})", "The actor stamps a linear falloff of radius cells on the map each frame, moving by velocity (units per second)."},
 	};
 
@@ -171,6 +173,13 @@ namespace
 
 		void LoadWorld(const FSandboxJson& Root, FSandboxScenario& Scenario) override
 		{
+			if (const std::optional<FSandboxJson> TemplateList = Root.Find("influenceTemplates"))
+			{
+				for (const FSandboxJson& TemplateJson : TemplateList->Items())
+				{
+					LoadTemplate(TemplateJson, Scenario);
+				}
+			}
 			if (const std::optional<FSandboxJson> MapList = Root.Find("influenceMaps"))
 			{
 				for (const FSandboxJson& MapJson : MapList->Items())
@@ -355,6 +364,42 @@ namespace
 			if (Consideration.bUseInterestSearch && !Consideration.InterestTemplate && !Consideration.SelfTemplate)
 			{
 				Lint.Warn(Entry.SettingPath("bUseInterestSearch"), Entry.GetName() + " searches with interest, but has neither InterestTemplate nor SelfTemplate: the search is a plain one");
+			}
+		}
+
+		/** A template named so that a setting's text finds it: "InterestTemplate": "Crowd". It goes with the world. */
+		static void LoadTemplate(const FSandboxJson& TemplateJson, FSandboxScenario& Scenario)
+		{
+			TemplateJson.RequireObject().AllowOnly({"name", "radius", "values"});
+			const FSandboxJson NameJson = TemplateJson.Require("name");
+			const std::string Name = NameJson.RequireString();
+			if (Name.empty() || Name == "None" || Name.find_first_of("/.,()=\" \t") != std::string::npos)
+			{
+				NameJson.Fail("a template needs a name other than None, without spaces, slashes, dots, commas, brackets, '=' or quotes");
+			}
+			if (const UObject* Taken = StaticFindObject(nullptr, nullptr, Name.c_str()))
+			{
+				NameJson.Fail("the name '" + Name + "' is taken by " + Taken->GetClass()->GetName().ToStdString() + " " + Taken->GetPathName().ToStdString() + "; a setting could not tell them apart");
+			}
+			const FSandboxJson RadiusJson = TemplateJson.Require("radius");
+			const int64 Radius = RadiusJson.RequireInteger(0, MaxCellsPerSide);
+			UZRInfluenceMapTemplate* Template = NewObject<UZRInfluenceMapTemplate>(Scenario.GetWorld(), FName(Name.c_str()));
+			Template->SetLinearFalloff(static_cast<int32>(Radius));
+			const std::optional<FSandboxJson> Values = TemplateJson.Find("values");
+			if (!Values)
+			{
+				return;
+			}
+			const std::vector<FSandboxJson> Items = Values->Items();
+			const size_t Side = static_cast<size_t>(2 * Radius + 1);
+			if (Items.size() != Side * Side)
+			{
+				Values->Fail("a template of radius " + std::to_string(Radius) + " holds " + std::to_string(Side * Side) + " values, row by row; found " + std::to_string(Items.size()));
+			}
+			Template->Values.Reset();
+			for (const FSandboxJson& Item : Items)
+			{
+				Template->Values.Add(static_cast<float>(Item.RequireNumber()));
 			}
 		}
 

@@ -42,6 +42,11 @@ namespace
 	    {"NegativeRadius", R"([{"op": "replace", "path": "/actors/0/influence/radius", "value": -1}])", "/actors/0/influence/radius", "expected a whole number of at least 0, found -1"},
 	    {"RadiusWiderThanAnyMap", R"([{"op": "replace", "path": "/actors/0/influence/radius", "value": 1001}])", "/actors/0/influence/radius", "expected a radius of at most 1000 cells"},
 	    {"VelocityInTwoDimensions", R"([{"op": "replace", "path": "/actors/0/influence/velocity", "value": [1, 0]}])", "/actors/0/influence/velocity", "expected [x, y, z], found 2 numbers"},
+	    {"TemplateNamedAsAClass", R"([{"op": "add", "path": "/influenceTemplates", "value": [{"name": "Actor", "radius": 1}]}])", "/influenceTemplates/0/name", "the name 'Actor' is taken by Class /Script/Engine.Actor"},
+	    {"TemplateNamedAsAPath", R"([{"op": "add", "path": "/influenceTemplates", "value": [{"name": "a/b", "radius": 1}]}])", "/influenceTemplates/0/name", "a template needs a name other than None, without spaces, slashes"},
+	    {"TemplateWithTooFewValues", R"([{"op": "add", "path": "/influenceTemplates", "value": [{"name": "Spot", "radius": 1, "values": [1, 2, 3]}]}])", "/influenceTemplates/0/values", "a template of radius 1 holds 9 values, row by row; found 3"},
+	    {"TemplateWithAMisspeltKey", R"([{"op": "add", "path": "/influenceTemplates", "value": [{"name": "Spot", "radius": 1, "value": [1]}]}])", "/influenceTemplates/0/value", "did you mean 'values'?"},
+	    {"InterestTemplateNobodyDeclared", R"([{"op": "add", "path": "/actors/2/brain/options/0/considerations/1/settings/InterestTemplate", "value": "Spot"}])", "/actors/2/brain/options/0/considerations/1/settings/InterestTemplate", "'Spot' is not a value of InterestTemplate"},
 	    {"MagnitudeGivenAWord", R"([{"op": "replace", "path": "/actors/0/influence/magnitude", "value": "strong"}])", "/actors/0/influence/magnitude", "expected a number, found a string"},
 	};
 
@@ -117,6 +122,19 @@ TEST(ZRSandbox_InfluenceMapsFeatureTrace, StampsMoveWithTheirActorAndSearchesSay
 	EXPECT_EQ(StampLines(Result.Out, 2).at(0), "  map Threat: Wolf stamped at cell (2, 10)");
 	// One cell on, the wolf is a cell away from the sheep, and the cells beside the sheep lie √2 from it.
 	EXPECT_EQ(FindingLines(Result.Out, 1).at(0), "        Away: found cell (0, 9) at (-950.000, -50.000), value 0.529, into Away");
+}
+
+TEST(ZRSandbox_InfluenceMapsFeatureTrace, InterestSearchesLayADeclaredTemplateOverTheArea)
+{
+	// The spot adds 5 at the searcher's own cell, the wolf's too in frame 0: 1 + 5 passes 5.
+	const std::string WithTemplate = PatchScenario(Scenario, R"([
+		{"op": "add", "path": "/influenceTemplates", "value": [{"name": "Spot", "radius": 1, "values": [0, 0, 0, 0, 5, 0, 0, 0, 0]}]},
+		{"op": "add", "path": "/actors/2/brain/options/0/considerations/1/settings/bUseInterestSearch", "value": true},
+		{"op": "add", "path": "/actors/2/brain/options/0/considerations/1/settings/InterestTemplate", "value": "Spot"}])");
+	const FSandboxResult Result = PlayScenario("interest.json", WithTemplate, {"--frames=1"});
+	ASSERT_EQ(Result.Exit, ESandboxExit::Success) << Result.Err;
+	EXPECT_EQ(Result.Err, "");
+	EXPECT_EQ(FindingLines(Result.Out, 0).at(1), "        Peak: found cell (0, 10) at (-950.000, 50.000), value 6.000, kept nowhere (KeyNameForResult is None)") << Result.Out;
 }
 
 TEST_P(ZRSandbox_InfluenceMapsFeatureFinding, SaysWhatTheSearchCameTo)
