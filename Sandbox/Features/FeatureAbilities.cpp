@@ -4,22 +4,18 @@
 // untouched.
 
 #include "Abilities/GameplayAbility.h"
+#include "AbilitiesLint.h"
 #include "AbilitySystemComponent.h"
 #include "AttributeSet.h"
 #include "GameplayAbilitySpec.h"
 #include "SandboxComponents.h"
 #include "SandboxFeatureList.h"
 #include "SandboxJson.h"
-#include "SandboxLint.h"
 #include "SandboxScenario.h"
 #include "SandboxSettings.h"
 #include "SandboxText.h"
 #include "SandboxTrace.h"
 #include "UObject/UnrealType.h"
-#include "ZRActivateAbilityAction.h"
-#include "ZRCanActivateAbilityConsideration.h"
-#include "ZRGameplayAttributeConsideration.h"
-#include "ZRTestAbilities.h"
 
 #include <string>
 #include <utility>
@@ -33,25 +29,12 @@ namespace
 	    {ESandboxKeyLevel::Event, "setAttributes", R"({"ZRTestAttributeSet.Health": 80})", "New base values of the actor's attributes, each named \"SetClass.Attribute\"."},
 	};
 
-	std::vector<std::string> AttributeNamesOf(const UClass* SetClass)
-	{
-		std::vector<std::string> Names;
-		for (TFieldIterator<FProperty> It(SetClass); It; ++It)
-		{
-			if (FGameplayAttribute::IsGameplayAttributeDataProperty(*It))
-			{
-				Names.push_back(It->GetName().ToStdString());
-			}
-		}
-		return Names;
-	}
-
 	FGameplayAttribute RequireAttribute(const UClass* SetClass, const std::string& Name, const FSandboxJson& Place)
 	{
 		FGameplayAttribute Attribute(SetClass->FindPropertyByName(FName(Name.c_str())));
 		if (!Attribute.IsValid() || Attribute.GetUProperty()->GetName().ToStdString() != Name)
 		{
-			const std::vector<std::string> Names = AttributeNamesOf(SetClass);
+			const std::vector<std::string> Names = SandboxSettings::AttributeNamesOf(SetClass);
 			Place.Fail(SetClass->GetName().ToStdString() + " has no attribute '" + Name + "'; its attributes are: " + (Names.empty() ? std::string("none") : SandboxText::Join(Names)));
 		}
 		return Attribute;
@@ -83,16 +66,7 @@ namespace
 		}
 	}
 
-	/** An ability granted to an actor, and where the scenario grants it. */
-	struct FGrant
-	{
-		std::string ActorName;
-		const UGameplayAbility* Template = nullptr;
-		const UAbilitySystemComponent* Component = nullptr;
-		std::string Path;
-	};
-
-	void LoadAbilities(const FSandboxJson& Abilities, const FSandboxActor& Actor, UAbilitySystemComponent& Component, std::vector<FGrant>& Grants)
+	void LoadAbilities(const FSandboxJson& Abilities, const FSandboxActor& Actor, UAbilitySystemComponent& Component, std::vector<FSandboxAbilityGrant>& Grants)
 	{
 		for (const FSandboxJson& Entry : Abilities.Items())
 		{
@@ -109,154 +83,7 @@ namespace
 				SandboxSettings::Apply(Template, *Settings);
 			}
 			Component.GiveAbility(FGameplayAbilitySpec(Template));
-			Grants.push_back(FGrant{Actor.Name, Template, &Component, Entry.GetPath()});
-		}
-	}
-
-	std::string SetNamesOf(const UAbilitySystemComponent& Component)
-	{
-		std::vector<std::string> Names;
-		for (const UAttributeSet* Set : Component.GetSpawnedAttributes())
-		{
-			Names.push_back(Set->GetClass()->GetName().ToStdString());
-		}
-		return Names.empty() ? "none" : SandboxText::Join(Names);
-	}
-
-	std::string GrantedNamesOf(const UAbilitySystemComponent& Component)
-	{
-		std::vector<std::string> Names;
-		for (const FGameplayAbilitySpec& Spec : Component.GetActivatableAbilities())
-		{
-			Names.push_back(Spec.Ability->GetClass()->GetName().ToStdString());
-		}
-		return Names.empty() ? "nothing" : SandboxText::Join(Names);
-	}
-
-	const UAbilitySystemComponent* AbilitySystemOf(const FSandboxLintObject& Entry)
-	{
-		const AActor* Actor = Entry.GetControlledActor();
-		return IsValid(Actor) ? Actor->FindComponentByClass<UAbilitySystemComponent>() : nullptr;
-	}
-
-	/** "ZRTestAttributeSet.Health" */
-	std::string AttributeText(const FGameplayAttribute& Attribute)
-	{
-		return Attribute.GetAttributeSetClass()->GetName().ToStdString() + "." + Attribute.GetName().ToStdString();
-	}
-
-	/**
-	 * Warns at AbilityClass when the controlled actor's component cannot hand the ability over (no
-	 * component, no class, not granted); returns the reason in short, or empty when it can.
-	 */
-	std::string CheckGranted(const FSandboxLintObject& Entry, TSubclassOf<UGameplayAbility> AbilityClass, FSandboxLint& Lint)
-	{
-		const UAbilitySystemComponent* Component = AbilitySystemOf(Entry);
-		std::string Reason;
-		std::string Detail;
-		if (!Component)
-		{
-			Reason = "no ability system";
-			Detail = Entry.GetActorName() + " has no \"abilitySystem\"";
-		}
-		else if (!AbilityClass)
-		{
-			Reason = Detail = "AbilityClass is None";
-		}
-		else if (!Component->FindAbilitySpecFromClass(AbilityClass))
-		{
-			const std::string Name = AbilityClass->GetName().ToStdString();
-			Reason = Name + " is not granted";
-			Detail = Name + " was never granted to " + Entry.GetActorName() + " (it is granted " + GrantedNamesOf(*Component) + ")";
-		}
-		if (!Reason.empty())
-		{
-			Lint.Warn(Entry.SettingPath("AbilityClass"), Entry.GetName() + " names an ability to " + (Entry.Consideration == INDEX_NONE ? "activate" : "test") + ", but " + Detail);
-		}
-		return Reason;
-	}
-
-	/** Warns at Setting when the attribute cannot be read on the component (None, no component, its set not held); the reason in short, or empty. */
-	std::string CheckAttribute(const FSandboxLintObject& Entry, const char* Setting, const FGameplayAttribute& Attribute, FSandboxLint& Lint)
-	{
-		const UAbilitySystemComponent* Component = AbilitySystemOf(Entry);
-		std::string Reason;
-		std::string Detail;
-		if (!Attribute.IsValid())
-		{
-			Reason = Detail = std::string(Setting) + " is None";
-		}
-		else if (!Component)
-		{
-			Reason = "no ability system";
-			Detail = Entry.GetActorName() + " has no \"abilitySystem\"";
-		}
-		else if (!Component->HasAttributeSetForAttribute(Attribute))
-		{
-			const std::string Set = Attribute.GetAttributeSetClass()->GetName().ToStdString();
-			Reason = "no " + Set;
-			Detail = Entry.GetActorName() + "'s ability system holds no " + Set + " (it holds " + SetNamesOf(*Component) + ")";
-		}
-		if (!Reason.empty())
-		{
-			Lint.Warn(Entry.SettingPath(Setting), Entry.GetName() + " reads " + (Attribute.IsValid() ? AttributeText(Attribute) : std::string(Setting)) + ", but " + Detail);
-		}
-		return Reason;
-	}
-
-	void LintActivateAbility(FSandboxLint& Lint)
-	{
-		Lint.ForEach<UZRActivateAbilityAction>([&Lint](const UZRActivateAbilityAction& Action, const FSandboxLintObject& Entry)
-		                                       { CheckGranted(Entry, Action.AbilityClass, Lint); });
-		Lint.ForEach<UZRCanActivateAbilityConsideration>([&Lint](const UZRCanActivateAbilityConsideration& Consideration, const FSandboxLintObject& Entry)
-		                                                 {
-			const std::string Problem = CheckGranted(Entry, Consideration.AbilityClass, Lint);
-			if (!Problem.empty() && !Consideration.bInvert)
-			{
-				Lint.NeverScoresAboveZero(Entry, Problem);
-			} });
-	}
-
-	void LintAttributes(FSandboxLint& Lint)
-	{
-		Lint.ForEach<UZRGameplayAttributeConsideration>([&Lint](const UZRGameplayAttributeConsideration& Consideration, const FSandboxLintObject& Entry)
-		                                                {
-			std::string Problem = CheckAttribute(Entry, "Attribute", Consideration.Attribute, Lint);
-			if (Consideration.bNormalizeByAttribute)
-			{
-				const std::string MaxProblem = CheckAttribute(Entry, "MaxAttribute", Consideration.MaxAttribute, Lint);
-				Problem = Problem.empty() ? MaxProblem : Problem;
-			}
-			else if (Consideration.MaxValue <= 0.0f)
-			{
-				Problem = Problem.empty() ? "MaxValue is " + SandboxTrace::FormatNumber(Consideration.MaxValue) : Problem;
-			}
-			if (!Problem.empty())
-			{
-				Lint.NeverScoresAboveZero(Entry, Problem);
-			} });
-	}
-
-	/** A granted test ability's cost and changes name attributes its actor's component must hold. */
-	void LintGrant(const FGrant& Grant, FSandboxLint& Lint)
-	{
-		const UZRTestAbility* Ability = Cast<UZRTestAbility>(Grant.Template);
-		if (!Ability)
-		{
-			return;
-		}
-		const std::string Name = Ability->GetClass()->GetName().ToStdString();
-		if (Ability->CostAttribute.IsValid() && Ability->CostAmount > 0.0f && !Grant.Component->HasAttributeSetForAttribute(Ability->CostAttribute))
-		{
-			Lint.Warn(Grant.Path + "/settings/CostAttribute", Name + " pays its cost from " + AttributeText(Ability->CostAttribute) + ", but " + Grant.ActorName + "'s ability system holds no " + Ability->CostAttribute.GetAttributeSetClass()->GetName().ToStdString() + ": it can never be activated");
-		}
-		for (int32 Index = 0; Index < Ability->ChangesOnEnd.Num(); ++Index)
-		{
-			const FGameplayAttribute& Attribute = Ability->ChangesOnEnd[Index].Attribute;
-			if (!Attribute.IsValid() || !Grant.Component->HasAttributeSetForAttribute(Attribute))
-			{
-				Lint.Warn(Grant.Path + "/settings/ChangesOnEnd/" + std::to_string(Index), Name + " changes " + (Attribute.IsValid() ? AttributeText(Attribute) : std::string("no attribute")) + " when it ends, which " + Grant.ActorName + "'s ability system does not hold: the change is left out");
-			}
+			Grants.push_back(FSandboxAbilityGrant{Actor.Name, Template, &Component, Entry.GetPath()});
 		}
 	}
 
@@ -333,12 +160,7 @@ namespace
 
 		void Lint(const FSandboxScenario& /*Scenario*/, FSandboxLint& Lint) const override
 		{
-			LintActivateAbility(Lint);
-			LintAttributes(Lint);
-			for (const FGrant& Grant : Grants)
-			{
-				LintGrant(Grant, Lint);
-			}
+			LintAbilities(Grants, Lint);
 		}
 
 		FSandboxEventAction ParseEvent(const FSandboxJson& Event, FSandboxScenario& Scenario) override
@@ -376,7 +198,7 @@ namespace
 			nlohmann::ordered_json Sets = nlohmann::ordered_json::object();
 			for (const UClass* Set : SandboxSettings::ConcreteClasses(UAttributeSet::StaticClass()))
 			{
-				Sets[Set->GetName().ToStdString()] = AttributeNamesOf(Set);
+				Sets[Set->GetName().ToStdString()] = SandboxSettings::AttributeNamesOf(Set);
 			}
 			Sandbox["attributeSets"] = std::move(Sets);
 		}
@@ -402,7 +224,7 @@ namespace
 		}
 
 	private:
-		std::vector<FGrant> Grants;
+		std::vector<FSandboxAbilityGrant> Grants;
 	};
 }
 

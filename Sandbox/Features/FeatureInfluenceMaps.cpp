@@ -6,14 +6,13 @@
 // came to (InfluenceSearches.h); the picture (--svg) shades the values the last frame searched and
 // outlines the cells found.
 
-#include "BehaviorTree/Blackboard/BlackboardKeyType_Vector.h"
 #include "Engine/World.h"
 #include "GameFramework/Actor.h"
+#include "InfluenceLint.h"
 #include "InfluenceSearches.h"
 #include "SandboxBrain.h"
 #include "SandboxFeatureList.h"
 #include "SandboxJson.h"
-#include "SandboxLint.h"
 #include "SandboxScenario.h"
 #include "SandboxSvg.h"
 #include "SandboxText.h"
@@ -284,8 +283,12 @@ namespace
 
 		void Lint(const FSandboxScenario& /*Scenario*/, FSandboxLint& Lint) const override
 		{
-			Lint.ForEach<UZRInfluenceMapConsideration>([this, &Lint](const UZRInfluenceMapConsideration& Consideration, const FSandboxLintObject& Entry)
-			                                           { LintSearch(Consideration, Entry, Lint); });
+			std::vector<std::string> MapNames;
+			for (const FMap& Map : Maps)
+			{
+				MapNames.push_back(Map.Name);
+			}
+			LintInfluenceSearches(MapNames, Lint);
 		}
 
 		std::string GetFinding(const UZRConsideration& Consideration, const FSandboxScenario& /*Scenario*/) const override
@@ -313,58 +316,6 @@ namespace
 			const auto It = std::find_if(Maps.begin(), Maps.end(), [&Name](const FMap& Map)
 			                             { return Map.Name == Name; });
 			return It == Maps.end() ? nullptr : &*It;
-		}
-
-		/** Warns at MapName when the consideration has no map to search; the reason in short, or empty. */
-		std::string CheckMap(const UZRInfluenceMapConsideration& Consideration, const FSandboxLintObject& Entry, FSandboxLint& Lint) const
-		{
-			if (Consideration.MapName.IsNone())
-			{
-				Lint.Warn(Entry.SettingPath("MapName"), Entry.GetName() + " searches no map: MapName is None");
-				return "MapName is None";
-			}
-			const std::string Name = Consideration.MapName.ToString().ToStdString();
-			std::vector<std::string> Names;
-			for (const FMap& Map : Maps)
-			{
-				Names.push_back(Map.Name);
-			}
-			if (std::find(Names.begin(), Names.end(), Name) != Names.end())
-			{
-				return "";
-			}
-			const std::string Nearest = SandboxText::Nearest(Name, Names);
-			Lint.Warn(Entry.SettingPath("MapName"), Entry.GetName() + " searches no map: no influence map is named '" + Name + "'; the maps are: " + (Names.empty() ? std::string("none") : SandboxText::Join(Names)) + (Nearest.empty() ? "" : "; did you mean '" + Nearest + "'?"));
-			return "no map '" + Name + "'";
-		}
-
-		void LintSearch(const UZRInfluenceMapConsideration& Consideration, const FSandboxLintObject& Entry, FSandboxLint& Lint) const
-		{
-			if (const std::string Reason = CheckMap(Consideration, Entry, Lint); !Reason.empty())
-			{
-				Lint.NeverScoresAboveZero(Entry, Reason);
-			}
-			if (Consideration.SearchRadius < 0)
-			{
-				Lint.NeverScoresAboveZero(Entry, "SearchRadius " + std::to_string(Consideration.SearchRadius) + " holds no cell");
-			}
-			Lint.CheckKey(Entry, "KeyNameForResult", Consideration.KeyNameForResult, UBlackboardKeyType_Vector::StaticClass());
-			if (Consideration.SearchCenterMode == ECenterMode::BlackboardKey)
-			{
-				const bool bNone = Consideration.SearchCenterKey.IsNone();
-				if (bNone)
-				{
-					Lint.Warn(Entry.SettingPath("SearchCenterKey"), Entry.GetName() + " searches around SearchCenterKey, which is None");
-				}
-				if (bNone || !Lint.CheckKey(Entry, "SearchCenterKey", Consideration.SearchCenterKey, UBlackboardKeyType_Vector::StaticClass()))
-				{
-					Lint.NeverScoresAboveZero(Entry, "SearchCenterKey holds no location");
-				}
-			}
-			if (Consideration.bUseInterestSearch && !Consideration.InterestTemplate && !Consideration.SelfTemplate)
-			{
-				Lint.Warn(Entry.SettingPath("bUseInterestSearch"), Entry.GetName() + " searches with interest, but has neither InterestTemplate nor SelfTemplate: the search is a plain one");
-			}
 		}
 
 		/** A template named so that a setting's text finds it: "InterestTemplate": "Crowd". It goes with the world. */

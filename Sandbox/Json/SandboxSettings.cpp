@@ -159,38 +159,29 @@ namespace SandboxSettings
 			return Property;
 		}
 
-		/** "; did you mean 'B'?" when Word is close to one of Choices. */
-		std::string NearestHint(const std::string& Word, const std::vector<std::string>& Choices)
-		{
-			const std::string Nearest = SandboxText::Nearest(Word, Choices);
-			return Nearest.empty() ? "" : "; did you mean '" + Nearest + "'?";
-		}
-
 		/** "; the values are: A, B" and the nearest of them, for a value that did not import. */
 		std::string ChoicesHint(const FProperty& Property, const std::string& Text)
 		{
 			const std::vector<std::string> Choices = ChoicesOf(Property);
-			return Choices.empty() ? "" : "; the values are: " + SandboxText::Join(Choices) + NearestHint(Text, Choices);
+			return Choices.empty() ? "" : "; the values are: " + SandboxText::Join(Choices) + SandboxText::DidYouMean(Text, Choices);
 		}
 
 		/** "; the <Base> classes are: ..." for a class name that does not fit. */
 		std::string ClassChoicesHint(const UClass* Base, const std::string& Name)
 		{
 			const std::vector<std::string> Choices = ConcreteClassNames(Base);
-			return "; the " + Base->GetName().ToStdString() + " classes are: " + (Choices.empty() ? std::string("none") : SandboxText::Join(Choices)) + NearestHint(Name, Choices);
+			return "; the " + Base->GetName().ToStdString() + " classes are: " + (Choices.empty() ? std::string("none") : SandboxText::Join(Choices)) + SandboxText::DidYouMean(Name, Choices);
 		}
 
+		/** Every attribute of every set, as "SetClass.Attribute". */
 		std::vector<std::string> AttributeNames()
 		{
 			std::vector<std::string> Names;
 			for (const UClass* Set : ConcreteClasses(UAttributeSet::StaticClass()))
 			{
-				for (TFieldIterator<FProperty> It(Set); It; ++It)
+				for (const std::string& Attribute : AttributeNamesOf(Set))
 				{
-					if (FGameplayAttribute::IsGameplayAttributeDataProperty(*It))
-					{
-						Names.push_back(Set->GetName().ToStdString() + "." + It->GetName().ToStdString());
-					}
+					Names.push_back(Set->GetName().ToStdString() + "." + Attribute);
 				}
 			}
 			return Names;
@@ -262,6 +253,19 @@ namespace SandboxSettings
 		for (const UClass* Class : ConcreteClasses(Base))
 		{
 			Names.push_back(Class->GetName().ToStdString());
+		}
+		return Names;
+	}
+
+	std::vector<std::string> AttributeNamesOf(const UClass* SetClass)
+	{
+		std::vector<std::string> Names;
+		for (TFieldIterator<FProperty> It(SetClass); It; ++It)
+		{
+			if (FGameplayAttribute::IsGameplayAttributeDataProperty(*It))
+			{
+				Names.push_back(It->GetName().ToStdString());
+			}
 		}
 		return Names;
 	}

@@ -33,6 +33,8 @@ namespace SandboxSettings
 	/** The registered classes deriving from Base that can be instantiated, Base too when it can, sorted by name. */
 	std::vector<const UClass*> ConcreteClasses(const UClass* Base);
 	std::vector<std::string> ConcreteClassNames(const UClass* Base);
+	/** The attributes of an attribute set class, by property name, in declaration order. */
+	std::vector<std::string> AttributeNamesOf(const UClass* SetClass);
 	/** The enumerators a setting may name, without the enum's qualifier ("LessThan"); hidden ones left out. */
 	std::vector<std::string> EnumValueNames(const UEnum& Enum);
 	/**

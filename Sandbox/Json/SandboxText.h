@@ -14,4 +14,6 @@ namespace SandboxText
 	 * case, when at most a third of its letters differ; empty when none is that close.
 	 */
 	std::string Nearest(const std::string& Word, const std::vector<std::string>& Candidates);
+	/** "; did you mean 'Nearest'?", or empty when no candidate is near enough. */
+	std::string DidYouMean(const std::string& Word, const std::vector<std::string>& Candidates);
 }

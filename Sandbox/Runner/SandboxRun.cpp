@@ -185,12 +185,7 @@ void FSandboxRun::SetTraceFilter(const std::vector<std::string>& InTracedActors,
 	{
 		if (!FindActor(Name))
 		{
-			std::vector<std::string> Names;
-			for (const FSandboxActor& Actor : Actors)
-			{
-				Names.push_back(Actor.Name);
-			}
-			throw FSandboxError("", "--actor: no actor is named '" + Name + "'; the actors are: " + SandboxText::Join(Names));
+			throw FSandboxError("", "--actor: " + NoActorNamed(Name));
 		}
 	}
 	TracedActors = InTracedActors;
@@ -336,12 +331,17 @@ AActor* FSandboxRun::RequireActor(const FSandboxJson& Name) const
 	{
 		return Actor;
 	}
+	Name.Fail(NoActorNamed(ActorName));
+}
+
+std::string FSandboxRun::NoActorNamed(const std::string& Name) const
+{
 	std::vector<std::string> Names;
 	for (const FSandboxActor& Actor : Actors)
 	{
 		Names.push_back(Actor.Name);
 	}
-	Name.Fail("no actor is named '" + ActorName + "'; the actors are: " + (Names.empty() ? std::string("none") : SandboxText::Join(Names)));
+	return "no actor is named '" + Name + "'; the actors are: " + (Names.empty() ? std::string("none") : SandboxText::Join(Names));
 }
 
 double FSandboxRun::GetTimeSeconds() const

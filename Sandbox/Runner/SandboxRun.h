@@ -85,6 +85,8 @@ private:
 	FScheduledEvent ParseEvent(const FSandboxJson& EventJson);
 	void PlayFrame(std::ostream& Out);
 	void PrintFrame(const std::vector<const FScheduledEvent*>& Applied, std::ostream& Out);
+	/** "no actor is named 'X'; the actors are: ..." */
+	std::string NoActorNamed(const std::string& Name) const;
 	/** The first thing a feature can say of what the consideration found. */
 	std::string GetFinding(const UZRConsideration& Consideration) const;
 	void PrintSummary(std::ostream& Out) const;
