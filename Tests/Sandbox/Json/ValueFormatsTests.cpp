@@ -141,6 +141,7 @@ TEST(ZRSandbox_ValueFormats, TheTagQueryExampleMeansWhatItSays)
 	ASSERT_NO_THROW(SandboxSettings::Apply(Action, FSandboxJson(Settings, "")));
 	const FGameplayTagQuery Query = Action->ActivityRequirements;
 	Action->MarkAsGarbage();
+	CollectGarbage();
 	const FGameplayTag Sit = FGameplayTag::RequestGameplayTag(FName("Activity.Sit"));
 	const FGameplayTag Tired = FGameplayTag::RequestGameplayTag(FName("Status.Tired"));
 	EXPECT_TRUE(Query.Matches(FGameplayTagContainer(Sit)));
