@@ -1,6 +1,8 @@
 #include "GameplayTagContainer.h"
 
 #include <cctype>
+#include <string>
+#include <unordered_map>
 
 namespace
 {
@@ -64,6 +66,21 @@ namespace
 		OutTag = FGameplayTag::RequestGameplayTag(FName(Name), false);
 		return OutTag.IsValid();
 	}
+
+	/** The name one level up ("A.B" -> "A"), worked out once per name so that matching walks names instead of building strings. */
+	FName GetParentTagName(FName TagName)
+	{
+		static std::unordered_map<uint32, FName> Parents;
+		if (const auto Found = Parents.find(TagName.GetComparisonIndex()); Found != Parents.end())
+		{
+			return Found->second;
+		}
+		const std::string Text = TagName.ToString().ToStdString();
+		const size_t Dot = Text.rfind('.');
+		const FName Parent = Dot == std::string::npos ? FName() : FName(FString(Text.substr(0, Dot)));
+		Parents.emplace(TagName.GetComparisonIndex(), Parent);
+		return Parent;
+	}
 }
 
 const FGameplayTag FGameplayTag::EmptyTag;
@@ -80,20 +97,20 @@ bool FGameplayTag::MatchesTag(const FGameplayTag& TagToCheck) const
 	{
 		return false;
 	}
-	if (TagName == TagToCheck.TagName)
+	for (FName Current = TagName; !Current.IsNone(); Current = GetParentTagName(Current))
 	{
-		return true;
+		if (Current == TagToCheck.TagName)
+		{
+			return true;
+		}
 	}
-	const FString Mine = TagName.ToString();
-	const FString Parent = TagToCheck.TagName.ToString() + ".";
-	return Mine.Len() > Parent.Len() && Mine.Left(Parent.Len()).Equals(Parent, false);
+	return false;
 }
 
 FGameplayTag FGameplayTag::RequestDirectParent() const
 {
-	const std::string Text = TagName.ToString().ToStdString();
-	const size_t Dot = Text.rfind('.');
-	return Dot == std::string::npos ? FGameplayTag() : FGameplayTag(FName(FString(Text.substr(0, Dot))));
+	const FName Parent = GetParentTagName(TagName);
+	return Parent.IsNone() ? FGameplayTag() : FGameplayTag(Parent);
 }
 
 bool FGameplayTag::ExportTextItem(FString& ValueStr, const FGameplayTag& /*DefaultValue*/, UObject* /*Parent*/, int32 /*PortFlags*/, UObject* /*ExportRootScope*/) const
@@ -130,8 +147,9 @@ void FGameplayTagContainer::AppendTags(const FGameplayTagContainer& Other)
 
 bool FGameplayTagContainer::HasTag(const FGameplayTag& TagToCheck) const
 {
-	return GameplayTags.ContainsByPredicate([&TagToCheck](const FGameplayTag& Owned)
-	                                        { return Owned.MatchesTag(TagToCheck); });
+	// The tag itself is the common match and costs a comparison; only then are parents walked.
+	return HasTagExact(TagToCheck) || GameplayTags.ContainsByPredicate([&TagToCheck](const FGameplayTag& Owned)
+	                                                                   { return Owned.MatchesTag(TagToCheck); });
 }
 
 bool FGameplayTagContainer::HasAll(const FGameplayTagContainer& ContainerToCheck) const
