@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Misc/AssertionMacros.h"
 #include "UObject/Class.h"
 #include "UObject/Object.h"
 
