@@ -1,5 +1,6 @@
 #include "SandboxRun.h"
 
+#include "Components/SceneComponent.h"
 #include "Engine/World.h"
 #include "GameFramework/Actor.h"
 #include "SandboxBrainLoader.h"
@@ -115,7 +116,15 @@ AActor* FSandboxRun::SpawnActor(const nlohmann::json& ActorJson, const std::stri
 		Class = FindSandboxClass(*ClassName, AActor::StaticClass(), Child(Path, "class"));
 	}
 	const nlohmann::json* Location = SandboxJson::Find(ActorJson, "location");
-	return World->SpawnActorOfClass(Class, Location ? ReadLocation(*Location, Child(Path, "location")) : FVector::ZeroVector, FRotator::ZeroRotator);
+	const FVector Where = Location ? ReadLocation(*Location, Child(Path, "location")) : FVector::ZeroVector;
+	AActor* Actor = World->SpawnActor<AActor>(Class, Where, FRotator::ZeroRotator);
+	// A scenario actor stands somewhere even when its class makes no root, as a Blueprint actor does.
+	if (Actor && !Actor->GetRootComponent())
+	{
+		Actor->SetRootComponent(NewObject<USceneComponent>(Actor, FName("DefaultSceneRoot")));
+		Actor->SetActorLocation(Where);
+	}
+	return Actor;
 }
 
 void FSandboxRun::LoadActorFeatures(const nlohmann::json& ActorList)

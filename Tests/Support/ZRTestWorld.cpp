@@ -1,6 +1,7 @@
 #include "ZRTestWorld.h"
 
 #include "AbilitySystemComponent.h"
+#include "Components/SceneComponent.h"
 #include "GameFramework/Actor.h"
 #include "Modules/ModuleManager.h"
 
@@ -16,9 +17,18 @@ FZRTestWorld::~FZRTestWorld()
 	CollectGarbage();
 }
 
+void PlaceTestActor(AActor* Actor, const FVector& Location)
+{
+	if (!Actor->GetRootComponent())
+	{
+		Actor->SetRootComponent(NewObject<USceneComponent>(Actor, FName("DefaultSceneRoot")));
+	}
+	Actor->SetActorLocation(Location);
+}
+
 AActor* FZRTestWorld::SpawnActor(const FVector& Location)
 {
-	return World->SpawnActor<AActor>(AActor::StaticClass(), Location);
+	return Spawn<AActor>(Location);
 }
 
 AActor* FZRTestWorld::SpawnActorWithAbilitySystem(UAbilitySystemComponent** OutComponent, const FVector& Location)

@@ -9,6 +9,18 @@
 class AActor;
 class UAbilitySystemComponent;
 
+/** Gives Actor a scene root when its class made none, as a Blueprint actor has, and moves it to Location. */
+void PlaceTestActor(AActor* Actor, const FVector& Location);
+
+/** An actor of class T spawned in World and placed at Location. */
+template <class T>
+T* SpawnTestActor(UWorld* World, const FVector& Location = FVector::ZeroVector)
+{
+	T* Actor = World->SpawnActor<T>(Location, FRotator::ZeroRotator);
+	PlaceTestActor(Actor, Location);
+	return Actor;
+}
+
 /**
  * A fresh world for one test case: actors, brains and frames. The module is loaded first, and the
  * world and everything in it is collected when the fixture goes.
@@ -23,11 +35,12 @@ public:
 
 	UWorld* GetWorld() const { return World; }
 
+	/** A plain actor at Location. */
 	AActor* SpawnActor(const FVector& Location = FVector::ZeroVector);
 	template <class T>
 	T* Spawn(const FVector& Location = FVector::ZeroVector)
 	{
-		return World->SpawnActor<T>(::StaticClass<T>(), Location);
+		return SpawnTestActor<T>(World, Location);
 	}
 	/** An actor with an ability system component. */
 	AActor* SpawnActorWithAbilitySystem(UAbilitySystemComponent** OutComponent = nullptr, const FVector& Location = FVector::ZeroVector);

@@ -1,5 +1,6 @@
 #include "ZRInfluenceMap.h"
 
+#include "Components/SceneComponent.h"
 #include "Engine/World.h"
 #include "ZRInfluenceMapTemplate.h"
 #include "ZRInfluenceMapsSubsystem.h"
@@ -66,6 +67,11 @@ float AZRInfluenceMap::FInterest::Apply(float Value, int32 OffsetX, int32 Offset
 		Value -= SelfMagnitude * SelfTemplate->GetValueAtOffset(OffsetX, OffsetY);
 	}
 	return Value;
+}
+
+AZRInfluenceMap::AZRInfluenceMap()
+{
+	SetRootComponent(CreateDefaultSubobject<USceneComponent>(TEXT("Root")));
 }
 
 void AZRInfluenceMap::BeginPlay()

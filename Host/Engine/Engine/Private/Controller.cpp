@@ -4,19 +4,37 @@
 
 void AController::Possess(APawn* InPawn)
 {
-	UnPossess();
-	Pawn = InPawn;
-	if (InPawn)
-	{
-		InPawn->Controller = this;
-	}
+	OnPossess(InPawn);
 }
 
 void AController::UnPossess()
 {
-	if (Pawn && Pawn->Controller == this)
+	OnUnPossess();
+}
+
+void AController::OnPossess(APawn* InPawn)
+{
+	if (Pawn && Pawn != InPawn)
 	{
-		Pawn->Controller = nullptr;
+		UnPossess();
+	}
+	if (!InPawn)
+	{
+		return;
+	}
+	if (AController* Former = InPawn->GetController(); Former && Former != this)
+	{
+		Former->UnPossess();
+	}
+	InPawn->PossessedBy(this);
+	Pawn = InPawn;
+}
+
+void AController::OnUnPossess()
+{
+	if (Pawn)
+	{
+		Pawn->UnPossessed();
 	}
 	Pawn = nullptr;
 }

@@ -15,14 +15,20 @@ class ENGINE_API AController : public AActor
 	GENERATED_BODY()
 
 public:
-	virtual void Possess(APawn* InPawn);
-	virtual void UnPossess();
+	/** Final since UE 4.22, as in the engine: subclasses override OnPossess instead. */
+	virtual void Possess(APawn* InPawn) final;
+	virtual void UnPossess() final;
 	APawn* GetPawn() const { return Pawn; }
 	template <class T>
 	T* GetPawn() const
 	{
 		return Cast<T>(Pawn.Get());
 	}
+
+protected:
+	/** Takes the pawn from its former controller and gives up the former pawn. */
+	virtual void OnPossess(APawn* InPawn);
+	virtual void OnUnPossess();
 
 private:
 	UPROPERTY()

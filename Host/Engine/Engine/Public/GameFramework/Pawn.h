@@ -2,6 +2,7 @@
 
 #include "CoreMinimal.h"
 #include "GameFramework/Actor.h"
+#include "Templates/Casts.h"
 
 #include "Pawn.generated.h"
 
@@ -15,10 +16,18 @@ class ENGINE_API APawn : public AActor
 
 public:
 	AController* GetController() const { return Controller; }
+	template <class T>
+	T* GetController() const
+	{
+		return Cast<T>(Controller.Get());
+	}
+
+	/** From AController::Possess. */
+	virtual void PossessedBy(AController* NewController);
+	/** From AController::UnPossess. */
+	virtual void UnPossessed();
 
 private:
-	friend class AController;
-
 	UPROPERTY()
 	TObjectPtr<AController> Controller;
 };
