@@ -4,6 +4,7 @@
 # paths that work here are the ones that work in the engine.
 
 get_filename_component(ZR_ROOT "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
+include(${CMAKE_CURRENT_LIST_DIR}/ZREngineOnly.cmake)
 
 function(_zr_read_build_cs_list BuildCs ListName OutVar)
 	file(READ "${BuildCs}" Content)
@@ -98,5 +99,11 @@ function(zr_add_module Dir)
 	target_link_options(${Module} INTERFACE "LINKER:--no-as-needed")
 	set_target_properties(${Module} PROPERTIES
 		LIBRARY_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/lib"
-		ZR_GENERATED_DIR "${GeneratedDir}")
+		ZR_GENERATED_DIR "${GeneratedDir}"
+		ZR_MODULE_DIR "${ModuleDir}"
+		ZR_SOURCES "${Sources}"
+		ZR_DEPENDENCIES "${PublicDeps};${PrivateDeps}")
+	if(Dir MATCHES "^Host/")
+		_zr_add_engine_only_headers(${Module} "${ModuleDir}" "${PublicDeps}")
+	endif()
 endfunction()
