@@ -4,21 +4,8 @@
 # paths that work here are the ones that work in the engine.
 
 get_filename_component(ZR_ROOT "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
+include(${CMAKE_CURRENT_LIST_DIR}/ZRBuildCs.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/ZREngineOnly.cmake)
-
-function(_zr_read_build_cs_list BuildCs ListName OutVar)
-	file(READ "${BuildCs}" Content)
-	set(Names "")
-	string(REGEX MATCHALL "${ListName}\\.AddRange\\([^)]*\\)" Calls "${Content}")
-	foreach(Call IN LISTS Calls)
-		string(REGEX MATCHALL "\"[A-Za-z0-9_]+\"" Quoted "${Call}")
-		foreach(Q IN LISTS Quoted)
-			string(REPLACE "\"" "" Q "${Q}")
-			list(APPEND Names "${Q}")
-		endforeach()
-	endforeach()
-	set(${OutVar} "${Names}" PARENT_SCOPE)
-endfunction()
 
 function(_zr_is_reflected_header Header OutVar)
 	file(STRINGS "${Header}" Hits REGEX "^[ \t]*U(CLASS|STRUCT|ENUM)[ \t]*\\(")
@@ -36,11 +23,7 @@ function(zr_add_module Dir)
 	if(NOT NumBuildCs EQUAL 1)
 		message(FATAL_ERROR "${Dir} must hold exactly one <Module>.Build.cs")
 	endif()
-	get_filename_component(BuildCsName "${BuildCs}" NAME)
-	string(REGEX REPLACE "\\.Build\\.cs$" "" Module "${BuildCsName}")
-
-	_zr_read_build_cs_list("${BuildCs}" PublicDependencyModuleNames PublicDeps)
-	_zr_read_build_cs_list("${BuildCs}" PrivateDependencyModuleNames PrivateDeps)
+	zr_read_build_cs("${BuildCs}" Module PublicDeps PrivateDeps)
 	set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${BuildCs}")
 
 	file(GLOB_RECURSE Sources CONFIGURE_DEPENDS "${ModuleDir}/Private/*.cpp")

@@ -7,9 +7,9 @@ BEGIN {
 	printf "" > Out
 }
 
-function fail(Message)
+function fail(Message, Line)
 {
-	printf "%s:%d: error: %s\n", FILENAME, FNR, Message > "/dev/stderr"
+	printf "%s:%d: error: %s\n", FILENAME, Line, Message > "/dev/stderr"
 	bFailed = 1
 	exit 1
 }
@@ -17,9 +17,10 @@ function fail(Message)
 /^[ \t]*\/\/~ Begin Host Set-up[ \t]*$/ {
 	if (bInside)
 	{
-		fail("host set-up blocks do not nest")
+		fail("host set-up blocks do not nest", FNR)
 	}
 	bInside = 1
+	BeginLine = FNR
 	print "" > Out
 	next
 }
@@ -27,7 +28,7 @@ function fail(Message)
 /^[ \t]*\/\/~ End Host Set-up[ \t]*$/ {
 	if (!bInside)
 	{
-		fail("\"//~ End Host Set-up\" without a \"//~ Begin Host Set-up\"")
+		fail("\"//~ End Host Set-up\" without a \"//~ Begin Host Set-up\"", FNR)
 	}
 	bInside = 0
 	print "" > Out
@@ -35,7 +36,7 @@ function fail(Message)
 }
 
 /Host Set-up/ {
-	fail("a host set-up marker is \"//~ Begin Host Set-up\" or \"//~ End Host Set-up\" alone on its line")
+	fail("a host set-up marker is \"//~ Begin Host Set-up\" or \"//~ End Host Set-up\" alone on its line", FNR)
 }
 
 {
@@ -45,6 +46,6 @@ function fail(Message)
 END {
 	if (!bFailed && bInside)
 	{
-		fail("\"//~ Begin Host Set-up\" without a \"//~ End Host Set-up\"")
+		fail("\"//~ Begin Host Set-up\" without a \"//~ End Host Set-up\"", BeginLine)
 	}
 }

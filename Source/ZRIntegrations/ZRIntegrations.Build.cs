@@ -13,14 +13,18 @@ public class ZRIntegrations : ModuleRules
 			"Core",
 			"CoreUObject",
 			"Engine",
-			"AIModule",
 			"GameplayAbilities",
 			"GameplayTags",
+			"Zandril",
+			"ZandrilInfluenceMaps",
+		});
+
+		PrivateDependencyModuleNames.AddRange(new string[]
+		{
+			"AIModule",
 			"GameplayTasks",
 			"SmartObjectsModule",
 			"GameplayBehaviorSmartObjectsModule",
-			"Zandril",
-			"ZandrilInfluenceMaps",
 		});
 	}
 }
