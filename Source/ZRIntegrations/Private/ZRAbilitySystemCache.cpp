@@ -6,9 +6,9 @@
 #include "AbilitySystemComponent.h"
 #include "GameFramework/Actor.h"
 
-namespace ZRAbilitySystemCache
+namespace UE::ZRIntegrations::Private
 {
-	void Resolve(AActor* Actor, TObjectPtr<UAbilitySystemComponent>& Cache)
+	void ResolveAbilitySystem(AActor* Actor, TObjectPtr<UAbilitySystemComponent>& Cache)
 	{
 		if (IsValid(Actor))
 		{
@@ -16,11 +16,11 @@ namespace ZRAbilitySystemCache
 		}
 	}
 
-	UAbilitySystemComponent* GetValid(AActor* Actor, TObjectPtr<UAbilitySystemComponent>& Cache)
+	UAbilitySystemComponent* GetValidAbilitySystem(AActor* Actor, TObjectPtr<UAbilitySystemComponent>& Cache)
 	{
 		if (!IsValid(Cache))
 		{
-			Resolve(Actor, Cache);
+			ResolveAbilitySystem(Actor, Cache);
 		}
 		return IsValid(Cache) ? Cache.Get() : nullptr;
 	}
