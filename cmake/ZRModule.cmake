@@ -66,8 +66,9 @@ function(zr_add_module Dir)
 		endif()
 	endforeach()
 
+	# A .gen.cpp compiled on its own is linted with the module's sources (skipping it would take
+	# SKIP_LINTING, CMake 3.27, past our 3.25 minimum), so the header tool writes tidy-clean code.
 	add_library(${Module} SHARED ${Sources} ${SeparateGenCpp} ${GeneratedFiles})
-	set_source_files_properties(${SeparateGenCpp} PROPERTIES SKIP_LINTING ON)
 	string(TOUPPER "${Module}" ModuleUpper)
 	target_compile_definitions(${Module}
 		PRIVATE "${ModuleUpper}_API=DLLEXPORT"
