@@ -1,4 +1,4 @@
-#include "HeaderTool/Lexer.h"
+#include "Lexer.h"
 
 #include "HeaderTool/HeaderToolError.h"
 #include "TextUtils.h"

@@ -1,7 +1,7 @@
-#include "HeaderTool/SourceCodeGenerator.h"
+#include "SourceCodeGenerator.h"
 
-#include "HeaderTool/CodeWriter.h"
-#include "HeaderTool/StringLiteral.h"
+#include "CodeWriter.h"
+#include "StringLiteral.h"
 
 #include <set>
 #include <variant>
