@@ -1,6 +1,5 @@
 #include "SandboxRun.h"
 
-#include "Components/SceneComponent.h"
 #include "Engine/World.h"
 #include "GameFramework/Actor.h"
 #include "SandboxBrainLoader.h"
@@ -121,7 +120,7 @@ AActor* FSandboxRun::SpawnActor(const nlohmann::json& ActorJson, const std::stri
 	// A scenario actor stands somewhere even when its class makes no root, as a Blueprint actor does.
 	if (Actor && !Actor->GetRootComponent())
 	{
-		Actor->SetRootComponent(NewObject<USceneComponent>(Actor, FName("DefaultSceneRoot")));
+		Actor->AddDefaultSceneRoot();
 		Actor->SetActorLocation(Where);
 	}
 	return Actor;

@@ -7,8 +7,8 @@
 #
 # Each stand-in module gets a copy of its public headers with those blocks blanked out
 # (<build>/EngineOnly/<Module>) and an interface target <Module>EngineOnly that points at them, and
-# the product is compiled once more against those copies only. A call into a host set-up block then
-# fails the build.
+# the product is compiled once more against those copies only (the engine-only build preset, run
+# by scripts/test). A call into a host set-up block then fails that build.
 
 find_program(ZR_AWK NAMES awk mawk gawk REQUIRED)
 set(ZR_STRIP_HOST_SET_UP "${CMAKE_CURRENT_LIST_DIR}/ZRStripHostSetUp.awk")
@@ -59,7 +59,7 @@ function(zr_add_engine_only_objects Target Module)
 	set_target_properties(${Target} PROPERTIES CXX_CLANG_TIDY "")
 endfunction()
 
-# The product's sources compiled against engine-only headers, as part of every build.
+# The module's sources compiled against engine-only headers: <Module>EngineOnlyCheck.
 function(zr_add_engine_only_check Module)
 	get_target_property(ModuleDir ${Module} ZR_MODULE_DIR)
 	get_target_property(Sources ${Module} ZR_SOURCES)
@@ -69,5 +69,6 @@ function(zr_add_engine_only_check Module)
 		SOURCES ${Sources}
 		INCLUDES "${ModuleDir}/Public" "${ModuleDir}/Private" "${GeneratedDir}"
 		DEPENDENCIES ${Deps})
+	set_target_properties(${Module}EngineOnlyCheck PROPERTIES EXCLUDE_FROM_ALL ON)
 	add_dependencies(${Module}EngineOnlyCheck ${Module})
 endfunction()

@@ -91,3 +91,20 @@ function(zr_add_module Dir)
 		_zr_add_engine_only_headers(${Module} "${ModuleDir}" "${PublicDeps}")
 	endif()
 endfunction()
+
+# The module's sources compiled as one unity file, as UBT's unity build merges them, so that
+# file-local names that collide fail here too: <Module>Unity, built on request only.
+function(zr_add_unity_check Module)
+	get_target_property(Sources ${Module} ZR_SOURCES)
+	add_library(${Module}Unity OBJECT EXCLUDE_FROM_ALL ${Sources})
+	target_include_directories(${Module}Unity PRIVATE $<TARGET_PROPERTY:${Module},INCLUDE_DIRECTORIES>)
+	target_compile_definitions(${Module}Unity PRIVATE $<TARGET_PROPERTY:${Module},COMPILE_DEFINITIONS>)
+	target_link_libraries(${Module}Unity PRIVATE zr_warnings)
+	set_target_properties(${Module}Unity PROPERTIES
+		UNITY_BUILD ON
+		UNITY_BUILD_MODE BATCH
+		UNITY_BUILD_BATCH_SIZE 0
+		POSITION_INDEPENDENT_CODE ON
+		CXX_CLANG_TIDY "")
+	add_dependencies(${Module}Unity ${Module})
+endfunction()

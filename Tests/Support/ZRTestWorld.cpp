@@ -1,7 +1,6 @@
 #include "ZRTestWorld.h"
 
 #include "AbilitySystemComponent.h"
-#include "Components/SceneComponent.h"
 #include "GameFramework/Actor.h"
 #include "Modules/ModuleManager.h"
 
@@ -15,15 +14,6 @@ FZRTestWorld::~FZRTestWorld()
 {
 	World->DestroyWorld(false);
 	CollectGarbage();
-}
-
-void PlaceTestActor(AActor* Actor, const FVector& Location)
-{
-	if (!Actor->GetRootComponent())
-	{
-		Actor->SetRootComponent(NewObject<USceneComponent>(Actor, FName("DefaultSceneRoot")));
-	}
-	Actor->SetActorLocation(Location);
 }
 
 AActor* FZRTestWorld::SpawnActor(const FVector& Location)

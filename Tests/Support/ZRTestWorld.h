@@ -9,15 +9,13 @@
 class AActor;
 class UAbilitySystemComponent;
 
-/** Gives Actor a scene root when its class made none, as a Blueprint actor has, and moves it to Location. */
-void PlaceTestActor(AActor* Actor, const FVector& Location);
-
-/** An actor of class T spawned in World and placed at Location. */
+/** An actor of class T spawned in World at Location, with a scene root when its class makes none. */
 template <class T>
 T* SpawnTestActor(UWorld* World, const FVector& Location = FVector::ZeroVector)
 {
 	T* Actor = World->SpawnActor<T>(Location, FRotator::ZeroRotator);
-	PlaceTestActor(Actor, Location);
+	Actor->AddDefaultSceneRoot();
+	Actor->SetActorLocation(Location);
 	return Actor;
 }
 

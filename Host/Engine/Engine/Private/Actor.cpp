@@ -176,6 +176,15 @@ void AActor::TickActorAndComponents(float DeltaSeconds, ELevelTick TickType)
 	}
 }
 
+USceneComponent* AActor::AddDefaultSceneRoot()
+{
+	if (!RootComponent)
+	{
+		RootComponent = NewObject<USceneComponent>(this, FName("DefaultSceneRoot"));
+	}
+	return RootComponent;
+}
+
 bool AActor::Destroy(bool bNetForce, bool bShouldModifyLevel)
 {
 	if (bActorIsBeingDestroyed)

@@ -63,6 +63,14 @@ public:
 	/** Set PrimaryActorTick.bCanEverTick in the constructor for Tick to be called. */
 	FActorTickFunction PrimaryActorTick;
 
+	//~ Begin Host Set-up
+	/**
+	 * Gives an actor without a root component a scene component named DefaultSceneRoot as its
+	 * root, as the construction of a Blueprint actor does in the engine; the root either way.
+	 */
+	USceneComponent* AddDefaultSceneRoot();
+	//~ End Host Set-up
+
 protected:
 	/** Registers the tick functions and begins play on the components. */
 	virtual void BeginPlay();
