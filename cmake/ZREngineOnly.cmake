@@ -1,5 +1,5 @@
-# The product may call only what the engine has. Stand-in headers mark what the engine lacks (set-up
-# conveniences, the host's drivers) as host set-up blocks:
+# The product may call only what the engine has. Stand-in headers mark what the engine lacks but
+# tests and the sandbox use as host set-up blocks:
 #
 #     //~ Begin Host Set-up
 #     ...
