@@ -36,15 +36,14 @@ zr_build() {
 	cmake --build --preset "$preset"
 }
 
-# zr_build with its output kept back: shown (on standard error) only when the build fails.
-zr_build_logged() {
-	local preset="$1"
-	local log
+# Runs a command with its output kept back: shown (on standard error) only when it fails.
+zr_quietly() {
+	local log status=0
 	log="$(mktemp)"
-	if ! zr_build "$preset" >"$log" 2>&1; then
+	"$@" >"$log" 2>&1 || status=$?
+	if [ "$status" -ne 0 ]; then
 		cat "$log" >&2
-		rm -f "$log"
-		return 1
 	fi
 	rm -f "$log"
+	return "$status"
 }
