@@ -129,7 +129,7 @@ namespace
 	std::string RequirePackageName(const std::string& Name)
 	{
 		const std::vector<std::string> Packages = GetScriptPackageNames();
-		const std::string Full = Name.rfind(ScriptPrefix, 0) == 0 ? Name : ScriptPrefix + Name;
+		std::string Full = Name.rfind(ScriptPrefix, 0) == 0 ? Name : ScriptPrefix + Name;
 		if (std::find(Packages.begin(), Packages.end(), Full) == Packages.end())
 		{
 			throw std::invalid_argument("--describe: no package is named '" + Name + "'; name all, or one of: " + SandboxText::Join(Packages));
