@@ -60,17 +60,6 @@ namespace
 		std::vector<float> Searched;
 	};
 
-	std::string CellText(const AZRInfluenceMap& Map, const FVector& Location)
-	{
-		int32 X = 0;
-		int32 Y = 0;
-		if (!Map.GetCellAtWorldPosition(Location, X, Y))
-		{
-			return "off the map";
-		}
-		return "cell (" + std::to_string(X) + ", " + std::to_string(Y) + ")";
-	}
-
 	void Restamp(FMap& Map)
 	{
 		Map.Map->ClearValues();
@@ -109,7 +98,7 @@ namespace
 			{
 				continue;
 			}
-			Out << "  map " << Map.Name << ": " << Stamper.ActorName << " stamped at " << (IsValid(Stamper.Actor) ? CellText(*Map.Map, Stamper.Actor->GetActorLocation()) : std::string("nowhere (gone)")) << "\n";
+			Out << "  map " << Map.Name << ": " << Stamper.ActorName << " stamped at " << (IsValid(Stamper.Actor) ? InfluenceCellText(*Map.Map, Stamper.Actor->GetActorLocation()) : std::string("nowhere (gone)")) << "\n";
 		}
 	}
 

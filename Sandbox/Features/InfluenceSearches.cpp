@@ -63,17 +63,6 @@ namespace
 		return Scores.IsValidIndex(Search.Option) && Scores[Search.Option].IsValidIndex(Search.Index) ? Scores[Search.Option][Search.Index] : 0.0f;
 	}
 
-	std::string CellText(const AZRInfluenceMap& Map, const FVector& Location)
-	{
-		int32 X = 0;
-		int32 Y = 0;
-		if (!Map.GetCellAtWorldPosition(Location, X, Y))
-		{
-			return "a place off the map";
-		}
-		return "cell (" + std::to_string(X) + ", " + std::to_string(Y) + ")";
-	}
-
 	std::string ConditionText(const UZRInfluenceMapConsideration& Consideration)
 	{
 		return StaticEnum<ESearchCondition>()->GetNameStringByValue(static_cast<int64>(Consideration.SearchCondition)).ToStdString() + " " + SandboxTrace::FormatNumber(Consideration.SearchValue);
@@ -126,14 +115,14 @@ namespace
 		{
 			return IsFirstMatch(Record.Call.Search) ? "no cell within " + Reach + " is " + ConditionText(Consideration) : "no cell within " + Reach;
 		}
-		const std::string Cell = CellText(Map, Record.Position) + " value " + SandboxTrace::FormatNumber(Record.Value);
+		const std::string Cell = InfluenceCellText(Map, Record.Position) + " value " + SandboxTrace::FormatNumber(Record.Value);
 		if (ScoreOf(Search) <= 0.0f)
 		{
 			// Only a highest or lowest search finds a cell that then fails the condition.
 			const char* Extreme = Consideration.SearchMode == EZRInfluenceMapSearchMode::HighestValue ? "highest" : "lowest";
 			return "the " + std::string(Extreme) + " within " + Reach + ", " + Cell + ", is not " + ConditionText(Consideration);
 		}
-		return "found " + CellText(Map, Record.Position) + " at (" + SandboxTrace::FormatNumber(Record.Position.X) + ", " + SandboxTrace::FormatNumber(Record.Position.Y) + "), value " + SandboxTrace::FormatNumber(Record.Value) + WhereKept(Search);
+		return "found " + InfluenceCellText(Map, Record.Position) + " at (" + SandboxTrace::FormatNumber(Record.Position.X) + ", " + SandboxTrace::FormatNumber(Record.Position.Y) + "), value " + SandboxTrace::FormatNumber(Record.Value) + WhereKept(Search);
 	}
 
 	/** The record of Search's own search among those its map kept: same kind and radius, centre nearest to its own. */
@@ -161,6 +150,17 @@ namespace
 		}
 		return Best;
 	}
+}
+
+std::string InfluenceCellText(const AZRInfluenceMap& Map, const FVector& Location)
+{
+	int32 X = 0;
+	int32 Y = 0;
+	if (!Map.GetCellAtWorldPosition(Location, X, Y))
+	{
+		return "off the map";
+	}
+	return "cell (" + std::to_string(X) + ", " + std::to_string(Y) + ")";
 }
 
 void ReadInfluenceFindings(std::vector<FSandboxInfluenceSearch>& Searches, const FSandboxScenario& Scenario)

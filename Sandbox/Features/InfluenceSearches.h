@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+class AZRInfluenceMap;
 class FSandboxScenario;
 class UZRBrainComponent;
 class UZRInfluenceMapConsideration;
@@ -21,6 +22,9 @@ struct FSandboxInfluenceSearch
 	/** The cells it found and scored, frame by frame, for the picture. */
 	std::vector<FVector> Found;
 };
+
+/** "cell (3, 4)", or "off the map". */
+std::string InfluenceCellText(const AZRInfluenceMap& Map, const FVector& Location);
 
 /**
  * What each search of the frame just played came to, read from what the maps (recording maps)

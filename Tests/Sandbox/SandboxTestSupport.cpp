@@ -167,6 +167,13 @@ void ExpectRefused(const std::string& ValidScenario, const FSandboxBadInputCase&
 	EXPECT_EQ(Result.Out, "") << "no frame may run on bad input";
 }
 
+void ExpectPlaysWithoutWarnings(const std::string& FileName, const std::string& Scenario)
+{
+	const FSandboxResult Result = PlayScenario(FileName, Scenario);
+	EXPECT_EQ(Result.Exit, ESandboxExit::Success);
+	EXPECT_EQ(Result.Err, "");
+}
+
 std::vector<std::string> WarningsAt(const FSandboxResult& Result, const std::string& FileName, const std::string& Path)
 {
 	std::vector<std::string> Lines;

@@ -86,5 +86,8 @@ using FSandboxLintCase = FSandboxBadInputCase;
  */
 void ExpectWarned(const std::string& ValidScenario, const FSandboxLintCase& Case);
 
+/** Plays Scenario: it plays, and standard error stays empty. */
+void ExpectPlaysWithoutWarnings(const std::string& FileName, const std::string& Scenario);
+
 /** The lines of standard error that a run wrote for warnings (or, with --warnings=error, errors) at Path. */
 std::vector<std::string> WarningsAt(const FSandboxResult& Result, const std::string& FileName, const std::string& Path);

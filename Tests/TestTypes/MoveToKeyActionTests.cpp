@@ -51,6 +51,15 @@ namespace
 
 		UPathFollowingComponent* PathFollowing() const { return Controller->GetPathFollowingComponent(); }
 
+		/** A second option the brain switches to once its gate, returned at 0, is raised. */
+		UZRTestConsideration* AddOtherOption()
+		{
+			UZRTestAction* Other = Brain->AddAction<UZRTestAction>();
+			UZRTestConsideration* Gate = Brain->AddConsideration<UZRTestConsideration>(Other);
+			Gate->Value = 0.0f;
+			return Gate;
+		}
+
 		/** Ticks until the brain has recorded a finish, at most MaxFrames; the frames it took. */
 		int32 TickUntilFinished(int32 MaxFrames = 200)
 		{
@@ -131,9 +140,7 @@ TEST_P(ZRTestTypes_MoveToKeyAction, FinishesAtOnceWithoutAnAIController)
 
 TEST_P(ZRTestTypes_MoveToKeyAction, DeactivatedWhileMovingAbortsItsMove)
 {
-	UZRTestAction* Other = Brain->AddAction<UZRTestAction>();
-	UZRTestConsideration* OtherGate = Brain->AddConsideration<UZRTestConsideration>(Other);
-	OtherGate->Value = 0.0f;
+	UZRTestConsideration* OtherGate = AddOtherOption();
 	Blackboard->SetValueAsVector(GoalKey, Far);
 	Activate();
 	Tick(3);
@@ -151,9 +158,7 @@ TEST_P(ZRTestTypes_MoveToKeyAction, DeactivatedWhileMovingAbortsItsMove)
 
 TEST_P(ZRTestTypes_MoveToKeyAction, DeactivationLeavesSomeoneElsesMoveAlone)
 {
-	UZRTestAction* Other = Brain->AddAction<UZRTestAction>();
-	UZRTestConsideration* OtherGate = Brain->AddConsideration<UZRTestConsideration>(Other);
-	OtherGate->Value = 0.0f;
+	UZRTestConsideration* OtherGate = AddOtherOption();
 	Blackboard->SetValueAsVector(GoalKey, Far);
 	Activate();
 	// A new request by someone else ends the action's move, which finishes the action.

@@ -127,9 +127,7 @@ namespace
 
 TEST(ZRSandbox_AbilitiesFeatureLint, TheUnpatchedScenarioHasNoWarnings)
 {
-	const FSandboxResult Result = PlayScenario("abilities-lint.json", LintScenario);
-	EXPECT_EQ(Result.Exit, ESandboxExit::Success);
-	EXPECT_EQ(Result.Err, "");
+	ExpectPlaysWithoutWarnings("abilities-lint.json", LintScenario);
 }
 
 TEST_P(ZRSandbox_AbilitiesFeatureLint, WarnsAtTheSetting)

@@ -199,9 +199,7 @@ namespace
 
 TEST(ZRSandbox_InfluenceMapsFeatureLint, TheUnpatchedScenarioHasNoWarnings)
 {
-	const FSandboxResult Result = PlayScenario("influence-lint.json", Scenario);
-	EXPECT_EQ(Result.Exit, ESandboxExit::Success);
-	EXPECT_EQ(Result.Err, "");
+	ExpectPlaysWithoutWarnings("influence-lint.json", Scenario);
 }
 
 TEST_P(ZRSandbox_InfluenceMapsFeatureLint, WarnsAtTheSetting)

@@ -97,9 +97,7 @@ namespace
 
 TEST(ZRSandbox_TagsFeatureLint, TagsSomeoneOwnsAtSomePointGiveNoWarning)
 {
-	const FSandboxResult Result = PlayScenario("tags-lint.json", LintScenario);
-	EXPECT_EQ(Result.Exit, ESandboxExit::Success);
-	EXPECT_EQ(Result.Err, "");
+	ExpectPlaysWithoutWarnings("tags-lint.json", LintScenario);
 }
 
 TEST(ZRSandbox_TagsFeatureLint, AnyOfTagsWithOneOwnedCanStillScore)

@@ -51,9 +51,7 @@ namespace
 
 TEST(ZRSandbox_Lint, TheUnpatchedScenarioHasNoWarnings)
 {
-	const FSandboxResult Result = PlayScenario("lint.json", Scenario);
-	EXPECT_EQ(Result.Exit, ESandboxExit::Success);
-	EXPECT_EQ(Result.Err, "");
+	ExpectPlaysWithoutWarnings("lint.json", Scenario);
 }
 
 TEST_P(ZRSandbox_Lint, WarnsAtTheSetting)
