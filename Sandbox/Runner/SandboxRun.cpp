@@ -6,6 +6,7 @@
 #include "SandboxJson.h"
 #include "SandboxSettings.h"
 #include "SandboxTestTypesLint.h"
+#include "SmartObjectsLint.h"
 #include "SandboxText.h"
 #include "SandboxTrace.h"
 #include "UObject/UObjectGlobals.h"
@@ -180,6 +181,8 @@ std::vector<FSandboxWarning> FSandboxRun::Lint() const
 {
 	FSandboxLint Checks(Brains);
 	LintTestTypes(Checks);
+	// Until the smart-object feature takes them over, the smart-object classes are checked here.
+	LintSmartObjects(*this, Checks);
 	for (const std::unique_ptr<ISandboxFeature>& Feature : Features)
 	{
 		Feature->Lint(*this, Checks);
