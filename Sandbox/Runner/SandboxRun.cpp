@@ -6,9 +6,9 @@
 #include "SandboxJson.h"
 #include "SandboxSettings.h"
 #include "SandboxTestTypesLint.h"
-#include "SmartObjectsLint.h"
 #include "SandboxText.h"
 #include "SandboxTrace.h"
+#include "SmartObjectsLint.h"
 #include "UObject/UObjectGlobals.h"
 
 #include <algorithm>
