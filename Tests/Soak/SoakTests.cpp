@@ -40,6 +40,21 @@ TEST(ZRIntegrations_Soak, NothingIsLeftBehindWhileThingsAreDestroyedAtRandom)
 	const std::string Broken = Soak.Run();
 	const double Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
 	std::cout << "soak: " << Soak.GetAgentFramesRun() << " agent-frames in " << Soak.GetFramesRun() << " frames, " << Seconds << " s; " << Soak.GetDestructions() << " destructions, " << Soak.GetCollections() << " collections; claims left by the claim action's rules " << Soak.GetClaimsLeftByRule() << ", left in destroyed blackboards " << Soak.GetClaimsLeftWithBlackboard() << std::endl;
-	EXPECT_TRUE(Broken.empty()) << Broken;
+	ASSERT_TRUE(Broken.empty()) << Broken;
 	EXPECT_GE(Soak.GetAgentFramesRun(), Settings.AgentFrames);
+
+	// The checks met what they check: every action class ran, and tasks, bindings and held slots came up.
+	std::cout << "soak: " << Soak.GetTasksFollowed() << " tasks followed, " << Soak.GetBindingsChecked() << " bindings and " << Soak.GetHeldSlotsChecked() << " held slots checked; activations:";
+	for (const auto& [ClassName, Activations] : Soak.GetActivationsByClass())
+	{
+		std::cout << " " << ClassName << " " << Activations;
+	}
+	std::cout << std::endl;
+	for (const char* ActionClass : {"ZRActivateAbilityAction", "ZRClaimSmartObjectAction", "ZRReleaseSmartObjectAction", "ZRUseSmartObjectAction", "ZRUseGameplayBehaviorSmartObjectAction"})
+	{
+		EXPECT_GT(Soak.GetActivationsByClass().count(ActionClass), 0U) << ActionClass << " never ran";
+	}
+	EXPECT_GT(Soak.GetTasksFollowed(), 0);
+	EXPECT_GT(Soak.GetBindingsChecked(), 0);
+	EXPECT_GT(Soak.GetHeldSlotsChecked(), 0);
 }

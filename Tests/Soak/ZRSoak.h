@@ -7,6 +7,7 @@
 #include "ZRTestWorld.h"
 
 #include <cstdint>
+#include <map>
 #include <random>
 #include <string>
 
@@ -35,7 +36,7 @@ struct FZRSoakSettings
 {
 	uint64 Seed = 0;
 	int32 NumAgents = 48;
-	int64 AgentFrames = 12000;
+	int64 AgentFrames = 60000;
 };
 
 /** An option's life as the brain's records tell it. */
@@ -94,6 +95,11 @@ public:
 	int32 GetClaimsLeftByRule() const { return NumLeftByRule; }
 	int32 GetClaimsLeftWithBlackboard() const { return NumLeftWithBlackboard; }
 	int32 GetDestructions() const { return NumDestructions; }
+	/** What the checks met, so that a run shows it exercised them: activations per action class, tasks followed, bindings and held slots checked. */
+	const std::map<std::string, int64>& GetActivationsByClass() const { return ActivationsByClass; }
+	int64 GetTasksFollowed() const { return NumTasksFollowed; }
+	int64 GetBindingsChecked() const { return NumBindingsChecked; }
+	int64 GetHeldSlotsChecked() const { return NumHeldSlotsChecked; }
 	int32 GetCollections() const { return NumCollections; }
 
 private:
@@ -124,7 +130,7 @@ private:
 	std::string CheckScores(const FZRSoakAgent& Agent, const FZRBrainFrameRecord& Record) const;
 	std::string CheckEvents(FZRSoakAgent& Agent, const FZRBrainFrameRecord& Record);
 	std::string CheckDeadBrain(FZRSoakAgent& Agent);
-	std::string CheckBindings(const FZRSoakAgent& Agent) const;
+	std::string CheckBindings(const FZRSoakAgent& Agent);
 	std::string CheckTasks(FZRSoakAgent& Agent);
 	void NoteClaimsLeftByRule(const FZRSoakAgent& Agent);
 	std::string CheckSlots();
@@ -150,4 +156,8 @@ private:
 	int32 NumLeftWithBlackboard = 0;
 	int32 NumDestructions = 0;
 	int32 NumCollections = 0;
+	std::map<std::string, int64> ActivationsByClass;
+	int64 NumTasksFollowed = 0;
+	int64 NumBindingsChecked = 0;
+	int64 NumHeldSlotsChecked = 0;
 };

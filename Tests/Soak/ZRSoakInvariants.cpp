@@ -167,6 +167,7 @@ std::string FZRSoak::CheckEvents(FZRSoakAgent& Agent, const FZRBrainFrameRecord&
 				}
 				State.bActive = true;
 				++State.Activations;
+				++ActivationsByClass[ClassName(State.Action)];
 				break;
 			case EKind::Finished:
 				if (!State.bActive || State.bFinished)
@@ -214,7 +215,7 @@ std::string FZRSoak::CheckDeadBrain(FZRSoakAgent& Agent)
 	return {};
 }
 
-std::string FZRSoak::CheckBindings(const FZRSoakAgent& Agent) const
+std::string FZRSoak::CheckBindings(const FZRSoakAgent& Agent)
 {
 	const UAbilitySystemComponent* AbilitySystem = Agent.AbilitySystem.Get();
 	if (!AbilitySystem)
@@ -224,7 +225,12 @@ std::string FZRSoak::CheckBindings(const FZRSoakAgent& Agent) const
 	for (int32 Option = 0; Option < Agent.Options.Num(); ++Option)
 	{
 		const UZRAction* Action = Agent.Options[Option].Action;
-		if (AbilitySystem->AbilityEndedCallbacks.IsBoundToObject(Action) && !Action->IsActive())
+		if (!AbilitySystem->AbilityEndedCallbacks.IsBoundToObject(Action))
+		{
+			continue;
+		}
+		++NumBindingsChecked;
+		if (!Action->IsActive())
 		{
 			return "AbilityEndedCallbacks holds a binding of inactive " + ClassName(Action) + " (option " + std::to_string(Option) + ")";
 		}
@@ -276,6 +282,7 @@ std::string FZRSoak::CheckTasks(FZRSoakAgent& Agent)
 			return ClassName(Task) + " runs with no gameplay-behavior use action active";
 		}
 		Agent.Tasks.Add(FZRSoakTask{Task, Option, Agent.Options[Option].Activations});
+		++NumTasksFollowed;
 	}
 	// The controller keeps every task made for it; ended ones are of no more interest.
 	Controller->Tasks.RemoveAll([](const TObjectPtr<UGameplayTask>& Task)
@@ -367,7 +374,12 @@ std::string FZRSoak::CheckSlots()
 				continue;
 			}
 			const FSmartObjectClaimHandle Claim = Subsystem->GetSlotClaimHandle(Slots[Index]);
-			if (HasHolder(Claim, Subsystem->GetSlotUserActor(Slots[Index])) || LeftByRule.Contains(Claim) || LeftWithBlackboard.Contains(Claim))
+			if (HasHolder(Claim, Subsystem->GetSlotUserActor(Slots[Index])))
+			{
+				++NumHeldSlotsChecked;
+				continue;
+			}
+			if (LeftByRule.Contains(Claim) || LeftWithBlackboard.Contains(Claim))
 			{
 				continue;
 			}
