@@ -9,7 +9,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
-#include <random>
 #include <string>
 
 namespace
@@ -24,7 +23,8 @@ namespace
 	FZRSoakSettings SettingsFromEnvironment()
 	{
 		FZRSoakSettings Settings;
-		Settings.Seed = ReadSetting("ZR_SOAK_SEED", std::random_device()());
+		// A fixed default keeps the suite repeatable; other seeds are explored by setting it.
+		Settings.Seed = ReadSetting("ZR_SOAK_SEED", 424242);
 		Settings.NumAgents = static_cast<int32>(ReadSetting("ZR_SOAK_AGENTS", static_cast<uint64>(Settings.NumAgents)));
 		Settings.AgentFrames = static_cast<int64>(ReadSetting("ZR_SOAK_AGENT_FRAMES", static_cast<uint64>(Settings.AgentFrames)));
 		return Settings;
