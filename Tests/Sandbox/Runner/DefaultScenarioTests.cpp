@@ -413,6 +413,66 @@ TEST(ZRSandbox_DefaultScenario, MageHealsWhileHurtAndTheAbilityIsReady)
 	}
 }
 
+namespace
+{
+	constexpr const char* Villager = "Villager";
+
+	/** The first frame whose events give Actor the tag, or -1. */
+	int FrameTagged(const nlohmann::json& Scenario, const std::string& Actor, const std::string& Tag)
+	{
+		for (const nlohmann::json& Event : Scenario.at("events"))
+		{
+			const nlohmann::json Added = Event.value("addTags", nlohmann::json::array());
+			if (Event.value("actor", "") == Actor && std::find(Added.begin(), Added.end(), Tag) != Added.end())
+			{
+				return Event.at("frame").get<int>();
+			}
+		}
+		return -1;
+	}
+}
+
+TEST(ZRSandbox_DefaultScenario, VillagerClaimsASeatSitsUntilRestedAndReleasesIt)
+{
+	const nlohmann::json Scenario = LoadDefaultScenario();
+	const int NumFrames = Scenario.at("frames").get<int>();
+	const int Rested = FrameTagged(Scenario, Villager, "State.Rested");
+	ASSERT_GT(Rested, 1) << "the villager should rest after sitting a while";
+	ASSERT_LT(Rested, NumFrames - 1) << "and be seen with nothing left to do";
+
+	const FSandboxResult Result = RunSandbox({});
+	ASSERT_EQ(Result.Exit, ESandboxExit::Success) << Result.Err;
+	const std::vector<FTracedFrame> Frames = ReadTrace(Result.Out, Villager);
+	ASSERT_EQ(Frames.size(), static_cast<size_t>(NumFrames)) << Result.Out;
+	for (const FTracedFrame& Frame : Frames)
+	{
+		const std::vector<std::string> Seat = FrameLinesStartingWith(Result.Out, Frame.Frame, {"  Bench slot 0: ", "  Villager Seat: "});
+		if (Frame.Frame == 0)
+		{
+			EXPECT_EQ(Frame.Chosen, "Claim");
+			EXPECT_EQ(Frame.BrainEvents, (std::vector<std::string>{"activate Claim", "finished Claim", "deactivate Claim (finished)"}));
+		}
+		else if (Frame.Frame < Rested)
+		{
+			EXPECT_EQ(Frame.Chosen, "Sit") << "frame " << Frame.Frame;
+			EXPECT_EQ(Frame.BrainEvents, Frame.Frame == 1 ? std::vector<std::string>{"activate Sit"} : std::vector<std::string>{}) << "frame " << Frame.Frame;
+		}
+		else if (Frame.Frame == Rested)
+		{
+			EXPECT_EQ(Frame.Chosen, "Release");
+			EXPECT_EQ(Frame.BrainEvents, (std::vector<std::string>{"deactivate Sit (switched)", "activate Release", "finished Release", "deactivate Release (finished)"}));
+		}
+		else
+		{
+			EXPECT_EQ(Frame.Chosen, ChoseNothing) << "rested, with the seat released: frame " << Frame.Frame;
+		}
+		const std::vector<std::string> Held = {"  Bench slot 0: Claimed by Villager", "  Villager Seat: Bench slot 0, held"};
+		const std::vector<std::string> Free = {"  Bench slot 0: Free", "  Villager Seat: no claim"};
+		EXPECT_EQ(Seat, Frame.Frame < Rested ? Held : Free) << "frame " << Frame.Frame;
+	}
+	EXPECT_NE(Result.Out.find("  Smart objects: no claim held at the end\n"), std::string::npos) << Result.Out;
+}
+
 TEST(ZRSandbox_DefaultScenario, FramesOptionOverridesTheScenario)
 {
 	const FSandboxResult Result = RunSandbox({"--frames=3"});
