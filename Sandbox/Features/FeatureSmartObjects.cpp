@@ -34,7 +34,6 @@ namespace
 
 	constexpr double ObjectMarkerSize = 60.0;
 	constexpr double SlotMarkerRadius = 20.0;
-	constexpr double LabelSize = 30.0;
 
 	/** A slot as the trace and the picture show it after a frame. */
 	struct FSlotView
@@ -283,6 +282,7 @@ namespace
 			}
 		}
 
+		/** The object under its actor's marker and label, which the actors' paths draw; each slot with its state as a tooltip. */
 		void DrawSvg(const FSandboxScenario& /*Scenario*/, FSandboxSvg& Svg) const override
 		{
 			std::ostream& Out = Svg.Body();
@@ -294,7 +294,6 @@ namespace
 				Svg.Include(Where.X - Half, Where.Y - Half);
 				Svg.Include(Where.X + Half, Where.Y + Half);
 				Out << "<rect x=\"" << Where.X - Half << "\" y=\"" << Where.Y - Half << "\" width=\"" << ObjectMarkerSize << "\" height=\"" << ObjectMarkerSize << "\" fill=\"#8c564b\" fill-opacity=\"0.4\" stroke=\"#8c564b\" vector-effect=\"non-scaling-stroke\"/>\n";
-				Out << "<text x=\"" << Where.X - Half << "\" y=\"" << Where.Y - Half * 1.3 << "\" font-size=\"" << LabelSize << "\" font-family=\"sans-serif\" fill=\"#8c564b\">" << FSandboxSvg::Escape(Object.Name) << "</text>\n";
 				for (size_t Index = 0; Index < Object.Slots.size(); ++Index)
 				{
 					const FSlotView& Slot = Object.Slots[Index];

@@ -149,8 +149,6 @@ TEST(ZRSandbox_SmartObjectsFeatureTrace, PictureColoursEachSlotByItsStateAtTheEn
 	const std::string Svg = ReadTextFile(SvgPath);
 	EXPECT_NE(Svg.find("fill=\"#ff7f0e\" stroke=\"#8c564b\" vector-effect=\"non-scaling-stroke\"><title>Bench slot 0: Claimed by Guard</title>"), std::string::npos) << Svg;
 	EXPECT_NE(Svg.find("fill=\"#888888\" stroke=\"#8c564b\" vector-effect=\"non-scaling-stroke\"><title>Bench slot 1: Free, disabled</title>"), std::string::npos) << Svg;
-	EXPECT_NE(Svg.find(">Bench</text>"), std::string::npos) << "the object is labelled\n"
-	                                                        << Svg;
 }
 
 namespace
