@@ -207,8 +207,8 @@ namespace
 TEST_P(ZRSandbox_SmartObjectsFeatureTagQuery, SlotFilterIsTheQueryTheJsonSays)
 {
 	const FUserTagFilterCase& Case = GetParam();
-	const std::string Scenario = Replaced(Replaced(FilterScenario, "FILTER", Case.Filter), "USERTAGS", Case.UserTags);
-	const FSandboxResult Result = PlayScenario(std::string(Case.Name) + ".json", Scenario);
+	const std::string Filtered = Replaced(Replaced(FilterScenario, "FILTER", Case.Filter), "USERTAGS", Case.UserTags);
+	const FSandboxResult Result = PlayScenario(std::string(Case.Name) + ".json", Filtered);
 	ASSERT_EQ(Result.Exit, ESandboxExit::Success) << Result.Err;
 	EXPECT_EQ(FrameLinesStartingWith(Result.Out, 0, {"  Villager Turn: "}), std::vector<std::string>{std::string("  Villager Turn: ") + Case.Expected}) << Result.Out;
 }
