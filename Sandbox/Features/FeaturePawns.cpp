@@ -1,13 +1,13 @@
 // Pawns possessed by AI controllers, and the navigation they walk on. An actor of a Pawn class gets
 // an AI controller at load, as a placed pawn that AI possesses does, so its brain runs on the
 // controller with the pawn as the controlled actor; "pawn" sets the cylinder and the speed that
-// stand in for a character's capsule and movement. The trace prints where each pawn stands and
-// what its path following is doing; the picture (--svg) draws the navigation bounds, the blocked
-// areas and the path of every move.
+// stand in for a character's capsule and movement. The trace prints where each pawn stands, what
+// its path following is doing and the state of each gameplay task made for its controller; the
+// picture (--svg) draws the navigation bounds, the blocked areas and the path of every move.
 
-#include "AIController.h"
 #include "Engine/World.h"
 #include "GameFramework/Pawn.h"
+#include "GameplayTask.h"
 #include "Navigation/HostNavigationGrid.h"
 #include "Navigation/HostNavigationSubsystem.h"
 #include "Navigation/PathFollowingComponent.h"
@@ -17,6 +17,7 @@
 #include "SandboxSvg.h"
 #include "SandboxTrace.h"
 #include "Templates/Casts.h"
+#include "ZRTestAIController.h"
 
 #include <cmath>
 #include <memory>
@@ -50,12 +51,35 @@ namespace
 	{
 		std::string Name;
 		APawn* Pawn = nullptr;
+		/** Keeps every task made for it, ended ones too, so the trace can tell how each ends. */
+		AZRTestAIController* Controller = nullptr;
 		UPathFollowingComponent* PathFollowing = nullptr;
 		std::vector<FMove> Moves;
 		/** How moves ended in the frame under way, as their results tell. */
 		std::vector<std::string> EndedThisFrame;
+		/** Per task of the controller: shown as finished already, so the trace leaves it out from then on. */
+		std::vector<bool> TaskShownFinished;
 		std::string Shown;
+		std::vector<std::string> TaskLines;
 	};
+
+	const char* TaskStateName(EGameplayTaskState State)
+	{
+		switch (State)
+		{
+			case EGameplayTaskState::Uninitialized:
+				return "Uninitialized";
+			case EGameplayTaskState::AwaitingActivation:
+				return "AwaitingActivation";
+			case EGameplayTaskState::Paused:
+				return "Paused";
+			case EGameplayTaskState::Active:
+				return "Active";
+			case EGameplayTaskState::Finished:
+				break;
+		}
+		return "Finished";
+	}
 
 	std::string VectorText(const FVector& Vector)
 	{
@@ -137,11 +161,13 @@ namespace
 		}
 	}
 
-	void DrawArea(const FHostNavigationArea& Area, const char* Fill, double Opacity, FSandboxSvg& Svg)
+	/** The floor as a dashed outline, so that what lies on it (a map's shading) shows through; a blocked area filled. */
+	void DrawArea(const FHostNavigationArea& Area, bool bBlocked, FSandboxSvg& Svg)
 	{
 		Svg.Include(Area.Min.X, Area.Min.Y);
 		Svg.Include(Area.Max.X, Area.Max.Y);
-		Svg.Body() << "<rect x=\"" << Area.Min.X << "\" y=\"" << Area.Min.Y << "\" width=\"" << Area.Max.X - Area.Min.X << "\" height=\"" << Area.Max.Y - Area.Min.Y << "\" fill=\"" << Fill << "\" fill-opacity=\"" << Opacity << "\" stroke=\"#555555\" vector-effect=\"non-scaling-stroke\"/>\n";
+		Svg.Body() << "<rect x=\"" << Area.Min.X << "\" y=\"" << Area.Min.Y << "\" width=\"" << Area.Max.X - Area.Min.X << "\" height=\"" << Area.Max.Y - Area.Min.Y << "\" "
+		           << (bBlocked ? "fill=\"#555555\" fill-opacity=\"0.6\"" : "fill=\"none\" stroke-dasharray=\"10\"") << " stroke=\"#555555\" vector-effect=\"non-scaling-stroke\"/>\n";
 	}
 
 	void DrawMove(const FMove& Move, FSandboxSvg& Svg)
@@ -204,10 +230,14 @@ namespace
 			{
 				LoadPawnSettings(*PawnJson, *Pawn);
 			}
-			AAIController* Controller = Scenario.GetWorld()->SpawnActor<AAIController>(AAIController::StaticClass(), Pawn->GetActorLocation(), FRotator::ZeroRotator);
+			AZRTestAIController* Controller = Scenario.GetWorld()->SpawnActor<AZRTestAIController>(AZRTestAIController::StaticClass(), Pawn->GetActorLocation(), FRotator::ZeroRotator);
 			Controller->Possess(Pawn);
-			Records.push_back(std::make_unique<FPawnRecord>(FPawnRecord{Actor.Name, Pawn, Controller->GetPathFollowingComponent(), {}, {}, {}}));
-			ListenToMoves(*Records.back());
+			FPawnRecord& Record = *Records.emplace_back(std::make_unique<FPawnRecord>());
+			Record.Name = Actor.Name;
+			Record.Pawn = Pawn;
+			Record.Controller = Controller;
+			Record.PathFollowing = Controller->GetPathFollowingComponent();
+			ListenToMoves(Record);
 		}
 
 		void StepAfterTick(FSandboxScenario& /*Scenario*/) override
@@ -217,6 +247,7 @@ namespace
 				RecordMove(*Record);
 				Record->Shown = PawnText(*Record);
 				Record->EndedThisFrame.clear();
+				RecordTasks(*Record);
 			}
 		}
 
@@ -225,6 +256,10 @@ namespace
 			for (const std::unique_ptr<FPawnRecord>& Record : Records)
 			{
 				Out << "  " << Record->Name << " pawn: " << Record->Shown << "\n";
+				for (const std::string& Line : Record->TaskLines)
+				{
+					Out << "  " << Record->Name << " task " << Line << "\n";
+				}
 			}
 		}
 
@@ -232,11 +267,11 @@ namespace
 		{
 			for (const FHostNavigationArea& Area : Bounds)
 			{
-				DrawArea(Area, "#dddddd", 0.3, Svg);
+				DrawArea(Area, false, Svg);
 			}
 			for (const FHostNavigationArea& Area : Blocked)
 			{
-				DrawArea(Area, "#555555", 0.6, Svg);
+				DrawArea(Area, true, Svg);
 			}
 			for (const std::unique_ptr<FPawnRecord>& Record : Records)
 			{
@@ -291,6 +326,29 @@ namespace
 			}
 		}
 
+		/** Each task still running, and once more the frame it is seen finished. */
+		static void RecordTasks(FPawnRecord& Record)
+		{
+			Record.TaskLines.clear();
+			if (!IsValid(Record.Controller))
+			{
+				return;
+			}
+			const TArray<TObjectPtr<UGameplayTask>>& Tasks = Record.Controller->Tasks;
+			Record.TaskShownFinished.resize(static_cast<size_t>(Tasks.Num()), false);
+			for (int32 Index = 0; Index < Tasks.Num(); ++Index)
+			{
+				// An ended task is garbage but stays readable until collected, and the sandbox collects only after play.
+				const UGameplayTask* Task = Tasks[Index];
+				if (!Task || Record.TaskShownFinished[static_cast<size_t>(Index)])
+				{
+					continue;
+				}
+				Record.TaskShownFinished[static_cast<size_t>(Index)] = Task->IsFinished();
+				Record.TaskLines.push_back(Task->GetClass()->GetName().ToStdString() + ": " + TaskStateName(Task->GetState()));
+			}
+		}
+
 		static std::string PawnText(const FPawnRecord& Record)
 		{
 			if (!IsValid(Record.Pawn))
@@ -312,7 +370,7 @@ namespace
 				return Text + "idle";
 			}
 			const double ToGo = FVector::Dist2D(Record.Pawn->GetNavAgentLocation(), PathFollowing->GetHostPath().PathPoints.Last());
-			return Text + "moving" + (PathFollowing->HasPartialPath() ? " on a partial path" : "") + ", " + SandboxTrace::FormatNumber(ToGo) + " cm to its path's end";
+			return Text + "moving" + (PathFollowing->HasPartialPath() ? " on a partial path" : "") + ", " + SandboxTrace::FormatNumber(ToGo) + " cm from its path's end";
 		}
 
 		std::vector<FHostNavigationArea> Bounds;

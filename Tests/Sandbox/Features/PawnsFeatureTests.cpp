@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,113 @@ TEST(ZRSandbox_PawnsFeatureTrace, PictureDrawsTheFloorAndTheBlockedAreas)
 	const FSandboxResult Result = PlayScenario("pawns-picture.json", Scenario, {"--svg=" + SvgPath});
 	ASSERT_EQ(Result.Exit, ESandboxExit::Success) << Result.Err;
 	const std::string Svg = ReadTextFile(SvgPath);
-	EXPECT_NE(Svg.find("<rect x=\"-500\" y=\"-500\" width=\"1000\" height=\"1000\" fill=\"#dddddd\""), std::string::npos) << Svg;
+	EXPECT_NE(Svg.find("<rect x=\"-500\" y=\"-500\" width=\"1000\" height=\"1000\" fill=\"none\" stroke-dasharray"), std::string::npos) << Svg;
 	EXPECT_NE(Svg.find("<rect x=\"100\" y=\"-50\" width=\"100\" height=\"100\" fill=\"#555555\""), std::string::npos) << Svg;
+}
+
+namespace
+{
+	/**
+	 * A walker whose use action walks it round a crate to a stool, and a wanderer whose stool stands
+	 * on a floor of its own, which no path reaches; a sitter runs a stool's gameplay behavior until an
+	 * event calls it away.
+	 */
+	constexpr const char* WalkScenario = R"({
+		"frames": 9,
+		"navigation": {
+			"bounds": [{"min": [0, 0, 0], "max": [600, 400, 100]}, {"min": [800, 0, 0], "max": [1000, 400, 100]}],
+			"blocked": [{"min": [250, 100, 0], "max": [300, 300, 100]}]},
+		"actors": [
+			{"name": "Stool", "location": [450, 200, 0], "smartObject": {"slots": [{"behaviors": [{"class": "ZRTestBehaviorDefinition"}]}]}},
+			{"name": "Island", "location": [900, 200, 0], "smartObject": {"slots": [{"behaviors": [{"class": "ZRTestOtherBehaviorDefinition"}]}]}},
+			{"name": "Bench", "location": [100, 350, 0], "smartObject": {"slots": [{"behaviors": [{"class": "GameplayBehaviorSmartObjectBehaviorDefinition", "settings": {
+				"GameplayBehaviorConfig": {"class": "ZRTestTimedGameplayBehaviorConfig", "settings": {"Duration": 5}}}}]}]}},
+			{"name": "Walker", "class": "Pawn", "location": [100, 200, 88], "brain": {"options": [{"name": "Sit", "action": {"class": "ZRUseSmartObjectAction", "settings": {
+				"BehaviorDefinitionClass": "ZRTestBehaviorDefinition", "AcceptanceRadius": 200, "UseDuration": 0}}}]}},
+			{"name": "Wanderer", "class": "Pawn", "location": [500, 50, 88], "brain": {"options": [{"name": "Sit", "action": {"class": "ZRUseSmartObjectAction", "settings": {
+				"BehaviorDefinitionClass": "ZRTestOtherBehaviorDefinition", "SearchRadius": 2000, "UseDuration": 0}}}]}},
+			{"name": "Sitter", "class": "Pawn", "location": [100, 330, 88], "abilitySystem": {"tags": []}, "brain": {"options": [
+				{"name": "Rest", "action": {"class": "ZRUseGameplayBehaviorSmartObjectAction"}, "considerations": [
+					{"class": "ZRGameplayTagConsideration", "settings": {"Tags": ["State.Called"], "bInvert": true}}]},
+				{"name": "Answer", "action": {"class": "ZRTestAction"}, "considerations": [
+					{"class": "ZRGameplayTagConsideration", "settings": {"Tags": ["State.Called"]}}]}]}}
+		],
+		"events": [{"frame": 4, "actor": "Sitter", "addTags": ["State.Called"]}]
+	})";
+
+	/** "moving, 123.456 cm from its path's end" -> 123.456; -1 for any other line. */
+	double ToGo(const std::string& Line)
+	{
+		const size_t Moving = Line.find("moving");
+		const size_t Comma = Line.find(", ", Moving);
+		return Moving == std::string::npos || Comma == std::string::npos ? -1.0 : std::stod(Line.substr(Comma + 2));
+	}
+}
+
+TEST(ZRSandbox_PawnsFeatureTrace, PawnWalksItsPathAndTheTraceSaysHowTheMoveEnded)
+{
+	const FSandboxResult Result = PlayScenario("walk.json", WalkScenario);
+	ASSERT_EQ(Result.Exit, ESandboxExit::Success) << Result.Err;
+	std::vector<std::string> Lines;
+	for (int Frame = 0; Frame < 9; ++Frame)
+	{
+		const std::vector<std::string> Walker = FrameLinesStartingWith(Result.Out, Frame, {"  Walker pawn: "});
+		ASSERT_EQ(Walker.size(), 1u) << Result.Out;
+		Lines.push_back(Walker.front());
+	}
+	EXPECT_EQ(Lines[0], "  Walker pawn: at (100.000, 200.000, 88.000), moving, 349.999 cm from its path's end") << "asked to move, it has not stepped yet; the path bends round the crate\n"
+	                                                                                                            << Result.Out;
+	const auto Ended = std::find_if(Lines.begin(), Lines.end(), [](const std::string& Line)
+	                                { return Line.find(", move ended: reached its goal, idle") != std::string::npos; });
+	ASSERT_NE(Ended, Lines.end()) << Result.Out;
+	for (auto It = Lines.begin() + 1; It != Ended; ++It)
+	{
+		EXPECT_LT(ToGo(*It), ToGo(*(It - 1))) << *It << "\n"
+		                                      << Result.Out;
+	}
+	EXPECT_EQ(Lines.back().substr(Lines.back().find("), ")), "), idle") << "an ended move is told once";
+}
+
+TEST(ZRSandbox_PawnsFeatureTrace, UnreachableGoalGetsAPartialPathThatEndsAsNearAsItGets)
+{
+	const FSandboxResult Result = PlayScenario("island.json", WalkScenario);
+	ASSERT_EQ(Result.Exit, ESandboxExit::Success) << Result.Err;
+	EXPECT_NE(FrameLinesStartingWith(Result.Out, 1, {"  Wanderer pawn: "}).at(0).find(", moving on a partial path, "), std::string::npos) << Result.Out;
+	bool bEnded = false;
+	for (int Frame = 1; Frame < 9 && !bEnded; ++Frame)
+	{
+		bEnded = FrameLinesStartingWith(Result.Out, Frame, {"  Wanderer pawn: "}).at(0).find("move ended: as near as it gets (partial path)") != std::string::npos;
+	}
+	EXPECT_TRUE(bEnded) << Result.Out;
+}
+
+TEST(ZRSandbox_PawnsFeatureTrace, TaskStateShowsEachFrameAndItsEndOnce)
+{
+	const FSandboxResult Result = PlayScenario("task.json", WalkScenario);
+	ASSERT_EQ(Result.Exit, ESandboxExit::Success) << Result.Err;
+	const char* Task = "  Sitter task AITask_UseGameplayBehaviorSmartObject: ";
+	for (int Frame = 0; Frame < 4; ++Frame)
+	{
+		EXPECT_EQ(FrameLinesStartingWith(Result.Out, Frame, {Task}), std::vector<std::string>{std::string(Task) + "Active"}) << "frame " << Frame << "\n"
+		                                                                                                                     << Result.Out;
+	}
+	EXPECT_EQ(FrameLinesStartingWith(Result.Out, 4, {Task}), std::vector<std::string>{std::string(Task) + "Finished"}) << "called away, the brain switches and the action cancels the task\n"
+	                                                                                                                   << Result.Out;
+	EXPECT_EQ(FrameLinesStartingWith(Result.Out, 5, {Task}), std::vector<std::string>{}) << Result.Out;
+	EXPECT_EQ(FrameLinesStartingWith(Result.Out, 4, {"  Bench slot 0: "}), std::vector<std::string>{"  Bench slot 0: Free"}) << "the cancelled task frees its claim\n"
+	                                                                                                                         << Result.Out;
+}
+
+TEST(ZRSandbox_PawnsFeatureTrace, PictureDrawsEachMovesPath)
+{
+	const std::string SvgPath = TempPath("walk.svg");
+	const FSandboxResult Result = PlayScenario("walk-picture.json", WalkScenario, {"--svg=" + SvgPath});
+	ASSERT_EQ(Result.Exit, ESandboxExit::Success) << Result.Err;
+	const std::string Svg = ReadTextFile(SvgPath);
+	// The first move drawn is the walker's, from the floor point under it; the last, the wanderer's partial path.
+	const std::string MovePath = "<polyline fill=\"none\" stroke=\"#555555\" stroke-dasharray=\"20\" stroke-width=\"1\" vector-effect=\"non-scaling-stroke\" points=\"";
+	const size_t Walker = Svg.find(MovePath);
+	ASSERT_NE(Walker, std::string::npos) << Svg;
+	const std::string Points = Svg.substr(Walker + MovePath.size(), Svg.find('"', Walker + MovePath.size()) - Walker - MovePath.size());
+	EXPECT_GE(std::count(Points.begin(), Points.end(), ' '), 2) << "round the crate, the path has a corner: " << Points;
 }

@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -22,7 +24,8 @@ namespace
 		"actors": [
 			{"name": "Bench", "location": [300, 0, 0], "smartObject": {"slots": [
 				{"offset": [0, -50, 0], "activityTags": ["Activity.Sit"], "behaviors": [{"class": "ZRTestBehaviorDefinition"}]},
-				{"offset": [0, 50, 0], "enabled": false, "userTagFilter": {"all": ["Role.Villager", {"none": ["Status.Muddy"]}]}}]}},
+				{"offset": [0, 50, 0], "enabled": false, "userTagFilter": {"all": ["Role.Villager", {"none": ["Status.Muddy"]}]}, "behaviors": [
+					{"class": "GameplayBehaviorSmartObjectBehaviorDefinition", "settings": {"GameplayBehaviorConfig": {"class": "ZRTestTimedGameplayBehaviorConfig", "settings": {"Duration": 1}}}}]}]}},
 			{"name": "Villager", "abilitySystem": {"tags": []}, "blackboard": {"Seat": "SOClaimHandle"},
 			 "brain": {"options": [
 				{"name": "Claim", "action": {"class": "ZRClaimSmartObjectAction", "settings": {"ClaimHandleKey": "Seat", "ClaimPriority": "Low"}}, "considerations": [
@@ -64,6 +67,10 @@ namespace
 	    {"BehaviorOfTheAbstractBase", R"([{"op": "replace", "path": "/actors/0/smartObject/slots/0/behaviors/0/class", "value": "SmartObjectBehaviorDefinition"}])", "/actors/0/smartObject/slots/0/behaviors/0/class", "is abstract"},
 	    {"BehaviorAsAName", R"([{"op": "replace", "path": "/actors/0/smartObject/slots/0/behaviors/0", "value": "ZRTestBehaviorDefinition"}])", "/actors/0/smartObject/slots/0/behaviors/0", "expected an object, found a string"},
 	    {"BehaviorWithAnUnknownSetting", R"([{"op": "add", "path": "/actors/0/smartObject/slots/0/behaviors/0/settings", "value": {"Seats": 2}}])", "/actors/0/smartObject/slots/0/behaviors/0/settings/Seats", "ZRTestBehaviorDefinition has no setting 'Seats'"},
+	    {"InstancedSettingOfAnotherClass", R"([{"op": "replace", "path": "/actors/0/smartObject/slots/1/behaviors/0/settings/GameplayBehaviorConfig/class", "value": "ZRTestAction"}])", "/actors/0/smartObject/slots/1/behaviors/0/settings/GameplayBehaviorConfig/class", "class 'ZRTestAction' is not a GameplayBehaviorConfig"},
+	    {"InstancedSettingWithAnUnknownSetting", R"([{"op": "move", "from": "/actors/0/smartObject/slots/1/behaviors/0/settings/GameplayBehaviorConfig/settings/Duration", "path": "/actors/0/smartObject/slots/1/behaviors/0/settings/GameplayBehaviorConfig/settings/Length"}])", "/actors/0/smartObject/slots/1/behaviors/0/settings/GameplayBehaviorConfig/settings/Length", "ZRTestTimedGameplayBehaviorConfig has no setting 'Length'"},
+	    {"InstancedSettingKeyMisspelt", R"([{"op": "move", "from": "/actors/0/smartObject/slots/1/behaviors/0/settings/GameplayBehaviorConfig/settings", "path": "/actors/0/smartObject/slots/1/behaviors/0/settings/GameplayBehaviorConfig/setings"}])", "/actors/0/smartObject/slots/1/behaviors/0/settings/GameplayBehaviorConfig/setings", "did you mean 'settings'?"},
+	    {"InstancedSettingGivenAPathToNothing", R"([{"op": "replace", "path": "/actors/0/smartObject/slots/1/behaviors/0/settings/GameplayBehaviorConfig", "value": "/Script/Nowhere.Config"}])", "/actors/0/smartObject/slots/1/behaviors/0/settings/GameplayBehaviorConfig", "'/Script/Nowhere.Config' is not a value of GameplayBehaviorConfig"},
 	    {"ClaimKeyTypeMisspelt", R"([{"op": "replace", "path": "/actors/1/blackboard/Seat", "value": "SOClaim"}])", "/actors/1/blackboard/Seat", "unknown blackboard key type 'SOClaim'; the types are: Vector, SOClaimHandle"},
 	};
 
@@ -243,4 +250,87 @@ TEST(ZRSandbox_SmartObjectsFeatureTrace, QuerySettingTakesTheDocumentedImportTex
 		EXPECT_EQ(FrameLinesStartingWith(Result.Out, 0, {"  Villager Seat: "}), std::vector<std::string>{Case.Expected}) << Case.Query << "\n"
 		                                                                                                                 << Result.Out;
 	}
+}
+
+namespace
+{
+	/**
+	 * Use actions that walk to a seat and never count as arrived: one to a seat on the floor, 88 cm
+	 * below the pawn's root; one to a seat at root height whose last step ends beyond
+	 * AcceptanceRadius; one to a seat no path reaches. Each waits for good, and the trace says why.
+	 */
+	constexpr const char* StallScenario = R"({
+		"frames": 10,
+		"navigation": {"bounds": [{"min": [0, 0, 0], "max": [600, 600, 100]}, {"min": [800, 0, 0], "max": [1000, 600, 100]}]},
+		"actors": [
+			{"name": "Bench", "location": [400, 100, 0], "smartObject": {"slots": [
+				{"offset": [0, 0, 0], "behaviors": [{"class": "ZRTestBehaviorDefinition"}]},
+				{"offset": [0, 200, 88], "behaviors": [{"class": "ZRTestDerivedBehaviorDefinition"}]}]}},
+			{"name": "Island", "location": [900, 300, 0], "smartObject": {"slots": [{"behaviors": [{"class": "ZRTestOtherBehaviorDefinition"}]}]}},
+			{"name": "Low", "class": "Pawn", "location": [110, 100, 88], "blackboard": {"Seat": "SOClaimHandle"}, "brain": {"options": [
+				{"name": "Sit", "action": {"class": "ZRUseSmartObjectAction", "settings": {"BehaviorDefinitionClass": "ZRTestBehaviorDefinition", "ClaimHandleKey": "Seat"}}}]}},
+			{"name": "Short", "class": "Pawn", "location": [150, 300, 88], "brain": {"options": [
+				{"name": "Sit", "action": {"class": "ZRUseSmartObjectAction", "settings": {"BehaviorDefinitionClass": "ZRTestDerivedBehaviorDefinition"}}}]}},
+			{"name": "Lost", "class": "Pawn", "location": [500, 500, 88], "brain": {"options": [
+				{"name": "Sit", "action": {"class": "ZRUseSmartObjectAction", "settings": {"BehaviorDefinitionClass": "ZRTestOtherBehaviorDefinition"}}}]}}
+		]
+	})";
+
+	/** Every line of the trace that starts with Prefix, with the frame it is in. */
+	std::vector<std::pair<int, std::string>> LinesStartingWith(const std::string& Trace, int NumFrames, const char* Prefix)
+	{
+		std::vector<std::pair<int, std::string>> Found;
+		for (int Frame = 0; Frame < NumFrames; ++Frame)
+		{
+			for (std::string& Line : FrameLinesStartingWith(Trace, Frame, {Prefix}))
+			{
+				Found.emplace_back(Frame, std::move(Line));
+			}
+		}
+		return Found;
+	}
+}
+
+TEST(ZRSandbox_SmartObjectsFeatureTrace, UseActionLeftWaitingIsToldOnceWithTheDistanceAndWhatWouldMakeItArrive)
+{
+	const FSandboxResult Result = PlayScenario("stall.json", StallScenario);
+	ASSERT_EQ(Result.Exit, ESandboxExit::Success) << Result.Err;
+
+	// 290 cm along x at 60 cm a frame: path following stops the feet 50 cm across, within 60 + 34.
+	const std::vector<std::pair<int, std::string>> Low = LinesStartingWith(Result.Out, 10, "  Low Sit: ");
+	ASSERT_EQ(Low.size(), 1u) << "told once, in the frame the walk ended\n"
+	                          << Result.Out;
+	EXPECT_EQ(Low[0].second, "  Low Sit: moving for 0.500s, and path following has stopped the pawn 101.213 cm from its slot, outside AcceptanceRadius 60.000 (50.000 across, 88.000 above it): the action waits there until the brain switches away");
+	const std::vector<std::string> LowFrame = FrameLines(Result.Out, Low[0].first);
+	const auto Why = std::find(LowFrame.begin(), LowFrame.end(), Low[0].second) + 1;
+	ASSERT_NE(Why, LowFrame.end());
+	EXPECT_EQ(*Why, "    it counts the pawn arrived only when its root is within AcceptanceRadius of the slot in three dimensions; the root stands 88.000 above the slot (a pawn's root is half its height, 88.000, above its feet): a slot offset 88.000 higher removes that");
+	EXPECT_NE(std::find(LowFrame.begin(), LowFrame.end(), "  Low pawn: at (350.000, 99.999, 88.000), move ended: reached its goal, idle"), LowFrame.end()) << "the walk ended in that frame\n"
+	                                                                                                                                                       << Result.Out;
+
+	// 250 cm at root height: the last step ends 70 cm across, past 60 and within 60 + 34.
+	const std::vector<std::pair<int, std::string>> Short = LinesStartingWith(Result.Out, 10, "  Short Sit: ");
+	ASSERT_EQ(Short.size(), 1u) << Result.Out;
+	EXPECT_NE(Short[0].second.find("stopped the pawn 70.000 cm from its slot, outside AcceptanceRadius 60.000 (70.000 across, 0.000 above it)"), std::string::npos) << Short[0].second;
+	const std::vector<std::string> ShortFrame = FrameLines(Result.Out, Short[0].first);
+	const std::string ShortWhy = *(std::find(ShortFrame.begin(), ShortFrame.end(), Short[0].second) + 1);
+	EXPECT_NE(ShortWhy.find("path following stops on overlap once the feet are within AcceptanceRadius + the pawn's radius (60.000 + 34.000) across, so only a last step that ends within 60.000 across arrives"), std::string::npos) << ShortWhy;
+	EXPECT_EQ(ShortWhy.find("higher"), std::string::npos) << "the seat is at the root's height already: " << ShortWhy;
+
+	const std::vector<std::pair<int, std::string>> Lost = LinesStartingWith(Result.Out, 10, "  Lost Sit: ");
+	ASSERT_EQ(Lost.size(), 1u) << Result.Out;
+	const std::vector<std::string> LostFrame = FrameLines(Result.Out, Lost[0].first);
+	const std::string LostWhy = *(std::find(LostFrame.begin(), LostFrame.end(), Lost[0].second) + 1);
+	EXPECT_NE(LostWhy.find("no path reaches the slot: path following took a partial path to the nearest point it could reach"), std::string::npos) << LostWhy;
+	EXPECT_EQ(LostWhy.find("on overlap"), std::string::npos) << LostWhy;
+}
+
+TEST(ZRSandbox_SmartObjectsFeatureTrace, UseActionThatArrivesIsNotToldAbout)
+{
+	// 300 cm: the last step ends 60 cm across, at root height, exactly AcceptanceRadius: arrived.
+	const std::string Arriving = PatchScenario(StallScenario, R"([{"op": "replace", "path": "/actors/3/location", "value": [100, 300, 88]}])");
+	const FSandboxResult Result = PlayScenario("arrives.json", Arriving);
+	ASSERT_EQ(Result.Exit, ESandboxExit::Success) << Result.Err;
+	EXPECT_EQ(LinesStartingWith(Result.Out, 10, "  Short Sit: "), (std::vector<std::pair<int, std::string>>{})) << Result.Out;
+	EXPECT_NE(Result.Out.find("  Bench slot 1: Occupied by Short"), std::string::npos) << Result.Out;
 }
