@@ -1,33 +1,25 @@
 // Smart objects placed as a level places them: an actor with a smart object component whose
 // definition lists the slots (offset, enabled, activity tags, user tag filter, behavior definitions
 // by class). The trace prints each slot's state with its holder and every SO Claim Handle key of
-// every blackboard, and says once per activation when a use action waits for good because path
-// following stopped its pawn outside AcceptanceRadius; the summary lists the claims still held; the
-// picture (--svg) draws the objects and their slots coloured by state.
+// every blackboard, and what the use actions' watches find (SandboxUseWatch.h); the summary lists the
+// claims still held; the picture (--svg) draws the objects and their slots coloured by state.
 
-#include "AIController.h"
 #include "BehaviorTree/BlackboardComponent.h"
 #include "BehaviorTree/BlackboardData.h"
 #include "BlackboardKeyType_SOClaimHandle.h"
 #include "GameFramework/Actor.h"
-#include "GameFramework/Pawn.h"
-#include "Navigation/PathFollowingComponent.h"
 #include "SandboxBrain.h"
 #include "SandboxFeatureList.h"
+#include "SandboxInstances.h"
 #include "SandboxJson.h"
 #include "SandboxScenario.h"
-#include "SandboxSettings.h"
 #include "SandboxSvg.h"
 #include "SandboxTags.h"
-#include "SandboxTrace.h"
+#include "SandboxUseWatch.h"
 #include "SmartObjectComponent.h"
 #include "SmartObjectDefinition.h"
 #include "SmartObjectSubsystem.h"
-#include "UObject/UnrealType.h"
-#include "ZRBrainComponent.h"
-#include "ZRUseSmartObjectAction.h"
 
-#include <cmath>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -43,8 +35,6 @@ namespace
 
 	constexpr double ObjectMarkerSize = 60.0;
 	constexpr double SlotMarkerRadius = 20.0;
-	/** Below what the trace prints with three decimals. */
-	constexpr double PrintedPrecision = 0.0005;
 
 	/** A slot as the trace and the picture show it after a frame. */
 	struct FSlotView
@@ -71,57 +61,6 @@ namespace
 		FName Key;
 		std::string Shown;
 	};
-
-	/** A use action of a brain, watched for a walk that ends where its arrival test can never pass. */
-	struct FUseWatch
-	{
-		std::string Label;
-		UZRBrainComponent* Brain = nullptr;
-		const UZRUseSmartObjectAction* Action = nullptr;
-		bool bActive = false;
-		double ActivatedAt = 0.0;
-		/** Path following moved the pawn during this activation, on a partial path or not. */
-		bool bSawMove = false;
-		bool bPartialPath = false;
-		bool bReported = false;
-		/** What the frame found, printed with it. */
-		std::vector<std::string> Lines;
-	};
-
-	std::string Number(double Value)
-	{
-		return SandboxTrace::FormatNumber(Value);
-	}
-
-	/**
-	 * The action measures from the pawn's root in three dimensions with no tolerance; path following
-	 * stops the feet on overlap, within AcceptanceRadius plus the pawn's radius across. Says how far
-	 * each part is off, and what would close it.
-	 */
-	std::vector<std::string> StallLines(const FUseWatch& Watch, double Seconds, const APawn& Pawn, const FVector& Slot)
-	{
-		const FVector Root = Pawn.GetActorLocation();
-		const double Radius = Watch.Action->AcceptanceRadius;
-		const double Across = FVector::Dist2D(Root, Slot);
-		const double Above = Root.Z - Slot.Z;
-		std::vector<std::string> Lines;
-		Lines.push_back("  " + Watch.Label + ": moving for " + Number(Seconds) + "s, and path following has stopped the pawn " + Number(FVector::Dist(Root, Slot)) + " cm from its slot, outside AcceptanceRadius " + Number(Radius) + " (" + Number(Across) + " across, " + Number(std::abs(Above)) + (Above >= 0.0 ? " above it" : " below it") + "): the action waits there until the brain switches away");
-		std::string Why = "    it counts the pawn arrived only when its root is within AcceptanceRadius of the slot in three dimensions";
-		if (std::abs(Above) >= PrintedPrecision)
-		{
-			Why += "; the root stands " + Number(std::abs(Above)) + (Above >= 0.0 ? " above" : " below") + " the slot (a pawn's root is half its height, " + Number(Pawn.GetSimpleCollisionHalfHeight()) + ", above its feet): a slot offset " + Number(std::abs(Above)) + (Above >= 0.0 ? " higher" : " lower") + " removes that";
-		}
-		if (Watch.bPartialPath)
-		{
-			Why += "; no path reaches the slot: path following took a partial path to the nearest point it could reach";
-		}
-		else if (Across > Radius)
-		{
-			Why += "; path following stops on overlap once the feet are within AcceptanceRadius + the pawn's radius (" + Number(Radius) + " + " + Number(Pawn.GetSimpleCollisionRadius()) + ") across, so only a last step that ends within " + Number(Radius) + " across arrives, or a pawn the move request finds there already";
-		}
-		Lines.push_back(Why);
-		return Lines;
-	}
 
 	const char* StateName(ESmartObjectSlotState State)
 	{
@@ -178,48 +117,6 @@ namespace
 		return Value.GetValue().get<bool>();
 	}
 
-	/** An Instanced object setting, which takes a {"class", "settings"} object of its own rather than a path. */
-	const FObjectProperty* FindInstancedSetting(const UClass* Class, const std::string& Name)
-	{
-		const FObjectProperty* Property = CastField<FObjectProperty>(Class->FindPropertyByName(FName(Name.c_str())));
-		const bool bInstanced = Property && Property->HasAnyPropertyFlags(CPF_InstancedReference) && SandboxSettings::IsDesignerSetting(*Property);
-		return bInstanced && Property->GetName().ToStdString() == Name ? Property : nullptr;
-	}
-
-	UObject* MakeInstance(const FSandboxJson& Entry, UClass* RequiredBase, UObject* Outer);
-
-	/** Settings as SandboxSettings::Apply sets them, but an Instanced object setting given as an object gets a new instance. */
-	void ApplySettings(UObject* Object, const FSandboxJson& Settings)
-	{
-		nlohmann::json Plain = nlohmann::json::object();
-		for (const auto& [Name, Value] : Settings.RequireObject().Members())
-		{
-			const FObjectProperty* Instanced = FindInstancedSetting(Object->GetClass(), Name);
-			if (Instanced && Value.GetValue().is_object())
-			{
-				Instanced->SetObjectPropertyValue(Instanced->ContainerPtrToValuePtr(Object), MakeInstance(Value, Instanced->PropertyClass, Object));
-			}
-			else
-			{
-				Plain[Name] = Value.GetValue();
-			}
-		}
-		SandboxSettings::Apply(Object, FSandboxJson(Plain, Settings.GetPath()));
-	}
-
-	/** {"class": "...", "settings": {...}}: a new object of the class inside Outer. */
-	UObject* MakeInstance(const FSandboxJson& Entry, UClass* RequiredBase, UObject* Outer)
-	{
-		Entry.RequireObject().AllowOnly({"class", "settings"});
-		UClass* Class = SandboxSettings::FindClass(Entry.Require("class"), RequiredBase);
-		UObject* Instance = NewObject<UObject>(Outer, Class);
-		if (const std::optional<FSandboxJson> Settings = Entry.Find("settings"))
-		{
-			ApplySettings(Instance, *Settings);
-		}
-		return Instance;
-	}
-
 	void LoadSlot(const FSandboxJson& SlotJson, USmartObjectDefinition& Definition)
 	{
 		SlotJson.RequireObject().AllowOnly({"offset", "enabled", "activityTags", "userTagFilter", "behaviors"});
@@ -241,7 +138,7 @@ namespace
 		{
 			for (const FSandboxJson& Entry : Behaviors->Items())
 			{
-				Slot.BehaviorDefinitions.Add(static_cast<USmartObjectBehaviorDefinition*>(MakeInstance(Entry, USmartObjectBehaviorDefinition::StaticClass(), &Definition)));
+				Slot.BehaviorDefinitions.Add(static_cast<USmartObjectBehaviorDefinition*>(SandboxInstances::Make(Entry, USmartObjectBehaviorDefinition::StaticClass(), &Definition)));
 			}
 		}
 	}
@@ -276,6 +173,7 @@ namespace
 			// Registered when play begins, as a placed object is.
 			Component->SetDefinition(Definition);
 			FPlacedObject& Placed = Objects.emplace_back(FPlacedObject{Actor.Name, Component, {}});
+			Components.push_back(Component);
 			for (const FSmartObjectSlotDefinition& Slot : Definition->GetSlots())
 			{
 				Placed.Slots.push_back(FSlotView{ESmartObjectSlotState::Invalid, Slot.bEnabled, {}, Actor.Actor->GetActorLocation() + FVector(Slot.Offset)});
@@ -284,17 +182,7 @@ namespace
 
 		void OnBrainsBuilt(const std::vector<FSandboxBrain>& Brains, FSandboxScenario& /*Scenario*/) override
 		{
-			for (const FSandboxBrain& Brain : Brains)
-			{
-				const TArray<FZRBrainOption>& Options = Brain.GetComponent()->GetOptions();
-				for (int32 Index = 0; Index < Options.Num(); ++Index)
-				{
-					if (const UZRUseSmartObjectAction* Action = Cast<UZRUseSmartObjectAction>(Options[Index].Action.Get()))
-					{
-						UseWatches.push_back(FUseWatch{Brain.GetActorName() + " " + Brain.GetOptions()[static_cast<size_t>(Index)].Name, Brain.GetComponent(), Action, false, 0.0, false, false, false, {}});
-					}
-				}
-			}
+			UseWatches = FSandboxUseWatch::FindIn(Brains);
 		}
 
 		void StepAfterTick(FSandboxScenario& Scenario) override
@@ -312,9 +200,9 @@ namespace
 			{
 				Key.Shown = IsValid(Key.Blackboard) ? ClaimText(*Subsystem, Key.Blackboard->GetValue<UBlackboardKeyType_SOClaimHandle>(Key.Key)) : "(its blackboard is gone)";
 			}
-			for (FUseWatch& Watch : UseWatches)
+			for (FSandboxUseWatch& Watch : UseWatches)
 			{
-				WatchUse(*Subsystem, Scenario.GetTimeSeconds(), Watch);
+				Watch.Step(*Subsystem, Components, Scenario.GetTimeSeconds());
 			}
 		}
 
@@ -331,9 +219,9 @@ namespace
 			{
 				Out << "  " << Key.Label << ": " << Key.Shown << "\n";
 			}
-			for (const FUseWatch& Watch : UseWatches)
+			for (const FSandboxUseWatch& Watch : UseWatches)
 			{
-				for (const std::string& Line : Watch.Lines)
+				for (const std::string& Line : Watch.GetLines())
 				{
 					Out << Line << "\n";
 				}
@@ -376,7 +264,7 @@ namespace
 			std::ostream& Out = Svg.Body();
 			for (const FPlacedObject& Object : Objects)
 			{
-				const AActor* Owner = Object.Component->GetOwner();
+				const AActor* Owner = IsValid(Object.Component) ? Object.Component->GetOwner() : nullptr;
 				const FVector Where = Owner ? Owner->GetActorLocation() : FVector::ZeroVector;
 				const double Half = ObjectMarkerSize * 0.5;
 				Svg.Include(Where.X - Half, Where.Y - Half);
@@ -455,70 +343,11 @@ namespace
 			return "a claim on an object no longer registered";
 		}
 
-		/**
-		 * Once per activation: the action is still active after a walk that path following has ended,
-		 * with the pawn outside AcceptanceRadius. Its arrival test ran at that very spot in the frame the
-		 * walk ended and in this one, and the pawn will not move again, so it waits for good.
-		 */
-		void WatchUse(const USmartObjectSubsystem& Subsystem, double TimeSeconds, FUseWatch& Watch) const
-		{
-			Watch.Lines.clear();
-			if (Watch.Brain->GetActiveAction() != Watch.Action)
-			{
-				Watch.bActive = false;
-				return;
-			}
-			if (!Watch.bActive)
-			{
-				Watch = FUseWatch{Watch.Label, Watch.Brain, Watch.Action, true, TimeSeconds, false, false, false, {}};
-			}
-			const APawn* Pawn = Cast<APawn>(Watch.Brain->GetControlledActor());
-			const AAIController* Controller = Watch.Brain->GetAIController();
-			const UPathFollowingComponent* PathFollowing = Controller ? Controller->GetPathFollowingComponent() : nullptr;
-			if (!IsValid(Pawn) || !IsValid(PathFollowing) || Watch.bReported)
-			{
-				return;
-			}
-			if (PathFollowing->GetStatus() == EPathFollowingStatus::Moving)
-			{
-				Watch.bSawMove = true;
-				Watch.bPartialPath = PathFollowing->HasPartialPath();
-				return;
-			}
-			const std::optional<FVector> Slot = Watch.bSawMove ? SlotOfUse(Subsystem, *Watch.Action, *Pawn) : std::nullopt;
-			if (Slot && FVector::Dist(Pawn->GetActorLocation(), *Slot) > Watch.Action->AcceptanceRadius)
-			{
-				Watch.Lines = StallLines(Watch, TimeSeconds - Watch.ActivatedAt, *Pawn, *Slot);
-				Watch.bReported = true;
-			}
-		}
-
-		/** The slot of the claim in the action's key, or else the one its pawn holds (an own claim with no key). */
-		std::optional<FVector> SlotOfUse(const USmartObjectSubsystem& Subsystem, const UZRUseSmartObjectAction& Action, const APawn& Pawn) const
-		{
-			const UBlackboardComponent* Blackboard = Pawn.FindComponentByClass<UBlackboardComponent>();
-			FVector Location;
-			if (Blackboard && !Action.ClaimHandleKey.IsNone() && Subsystem.GetSlotLocation(Blackboard->GetValue<UBlackboardKeyType_SOClaimHandle>(Action.ClaimHandleKey), Location))
-			{
-				return Location;
-			}
-			for (const FPlacedObject& Object : Objects)
-			{
-				for (int32 Index = 0; IsValid(Object.Component) && Index < static_cast<int32>(Object.Slots.size()); ++Index)
-				{
-					const FSmartObjectSlotHandle Slot(Object.Component->GetRegisteredHandle(), Index);
-					if (Subsystem.GetSlotUserActor(Slot) == &Pawn)
-					{
-						return Subsystem.GetSlotLocation(Slot).GetValue();
-					}
-				}
-			}
-			return std::nullopt;
-		}
-
 		std::vector<FPlacedObject> Objects;
+		/** The objects' components, as the use watches look for a slot among them. */
+		std::vector<USmartObjectComponent*> Components;
 		std::vector<FClaimKey> ClaimKeys;
-		std::vector<FUseWatch> UseWatches;
+		std::vector<FSandboxUseWatch> UseWatches;
 		std::unordered_map<const AActor*, std::string> Names;
 	};
 }
