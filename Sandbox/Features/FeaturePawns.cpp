@@ -19,6 +19,7 @@
 #include "Templates/Casts.h"
 #include "ZRTestAIController.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -34,12 +35,12 @@ namespace
 	     "For an actor of a Pawn class, which an AI controller possesses: its walking speed (cm/s) and collision cylinder; its location is its root, halfHeight above the floor."},
 	};
 
-	/** What a move area may cover: the grid has a cell every 25 cm and a search walks it all. */
+	/** The navigation grid has a cell every 25 cm over the box around all bounds, and a search may walk it all. */
 	constexpr double MaxNavigationCells = 1.0e6;
 	constexpr double MaxPawnMeasure = 1.0e6;
 	constexpr double PathDash = 20.0;
 
-	/** A move of a pawn's path following: the path it was given and how it ended, if it has. */
+	/** A move of a pawn's path following, and the path it was given. */
 	struct FMove
 	{
 		FAIRequestID RequestId = FAIRequestID::InvalidRequest;

@@ -66,12 +66,12 @@ void FSandboxUseWatch::Step(const USmartObjectSubsystem& Subsystem, const std::v
 		ActivatedAt = TimeSeconds;
 		bSawMove = false;
 		bPartialPath = false;
-		bReported = false;
+		bWalkJudged = false;
 	}
 	const APawn* Pawn = Cast<APawn>(Brain->GetControlledActor());
 	const AAIController* Controller = Brain->GetAIController();
 	const UPathFollowingComponent* PathFollowing = Controller ? Controller->GetPathFollowingComponent() : nullptr;
-	if (!IsValid(Pawn) || !IsValid(PathFollowing) || bReported)
+	if (!IsValid(Pawn) || !IsValid(PathFollowing) || bWalkJudged)
 	{
 		return;
 	}
@@ -81,11 +81,16 @@ void FSandboxUseWatch::Step(const USmartObjectSubsystem& Subsystem, const std::v
 		bPartialPath = PathFollowing->HasPartialPath();
 		return;
 	}
-	const std::optional<FVector> Slot = bSawMove ? FindSlot(Subsystem, Objects, *Pawn) : std::nullopt;
+	if (!bSawMove)
+	{
+		return;
+	}
+	// The walk is over: the pawn stands where it will stay for this activation, so one look is enough.
+	bWalkJudged = true;
+	const std::optional<FVector> Slot = FindSlot(Subsystem, Objects, *Pawn);
 	if (Slot && FVector::Dist(Pawn->GetActorLocation(), *Slot) > Action->AcceptanceRadius)
 	{
 		Lines = Explain(TimeSeconds - ActivatedAt, *Pawn, *Slot);
-		bReported = true;
 	}
 }
 

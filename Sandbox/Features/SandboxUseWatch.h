@@ -46,6 +46,7 @@ private:
 	/** Path following moved the pawn during this activation, on a partial path or not. */
 	bool bSawMove = false;
 	bool bPartialPath = false;
-	bool bReported = false;
+	/** The walk of this activation has ended and its end was looked at. */
+	bool bWalkJudged = false;
 	std::vector<std::string> Lines;
 };
