@@ -9,6 +9,7 @@
 #include "SandboxJson.h"
 #include "SandboxLint.h"
 #include "SandboxScenario.h"
+#include "SandboxTags.h"
 #include "SandboxText.h"
 #include "ZRGameplayTagConsideration.h"
 
@@ -23,30 +24,6 @@ namespace
 	    {ESandboxKeyLevel::Event, "addTags", R"(["State.Alert"])", "Loose tags the actor's ability system component gains."},
 	    {ESandboxKeyLevel::Event, "removeTags", R"(["Status.Stunned"])", "Loose tags it loses (one count each), before addTags are added."},
 	};
-
-	FGameplayTag ReadTag(const FSandboxJson& Value)
-	{
-		const std::string Name = Value.RequireString();
-		const FGameplayTag Tag = FGameplayTag::RequestGameplayTag(FName(Name.c_str()), false);
-		if (!Tag.IsValid())
-		{
-			Value.Fail("'" + Name + "' is not a gameplay tag; tags are dot-separated words such as \"Status.Stunned\"");
-		}
-		return Tag;
-	}
-
-	FGameplayTagContainer ReadTags(const std::optional<FSandboxJson>& Value)
-	{
-		FGameplayTagContainer Tags;
-		if (Value)
-		{
-			for (const FSandboxJson& Item : Value->Items())
-			{
-				Tags.AddTag(ReadTag(Item));
-			}
-		}
-		return Tags;
-	}
 
 	UAbilitySystemComponent* RequireAbilitySystem(const FSandboxJson& Event, const FSandboxScenario& Scenario)
 	{
@@ -114,7 +91,7 @@ namespace
 			const std::optional<FSandboxJson> AbilitySystem = ActorJson.Find("abilitySystem");
 			if (AbilitySystem)
 			{
-				const FGameplayTagContainer Tags = ReadTags(AbilitySystem->Find("tags"));
+				const FGameplayTagContainer Tags = SandboxTags::RequireTags(AbilitySystem->Find("tags"));
 				FindOrAddSandboxComponent<UAbilitySystemComponent>(Actor.Actor)->AddLooseGameplayTags(Tags);
 				GivenTags.AppendTags(Tags);
 			}
@@ -130,8 +107,8 @@ namespace
 		FSandboxEventAction ParseEvent(const FSandboxJson& Event, FSandboxScenario& Scenario) override
 		{
 			TWeakObjectPtr<UAbilitySystemComponent> Component = RequireAbilitySystem(Event, Scenario);
-			FGameplayTagContainer ToAdd = ReadTags(Event.Find("addTags"));
-			FGameplayTagContainer ToRemove = ReadTags(Event.Find("removeTags"));
+			FGameplayTagContainer ToAdd = SandboxTags::RequireTags(Event.Find("addTags"));
+			FGameplayTagContainer ToRemove = SandboxTags::RequireTags(Event.Find("removeTags"));
 			GivenTags.AppendTags(ToAdd);
 			return [Component, ToAdd = std::move(ToAdd), ToRemove = std::move(ToRemove)]
 			{
