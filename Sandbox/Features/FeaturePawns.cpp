@@ -252,10 +252,14 @@ namespace
 			}
 		}
 
-		void PrintFrame(const FSandboxScenario& /*Scenario*/, std::ostream& Out) const override
+		void PrintFrame(const FSandboxScenario& Scenario, std::ostream& Out) const override
 		{
 			for (const std::unique_ptr<FPawnRecord>& Record : Records)
 			{
+				if (!Scenario.IsTraced(Record->Name))
+				{
+					continue;
+				}
 				Out << "  " << Record->Name << " pawn: " << Record->Shown << "\n";
 				for (const std::string& Line : Record->TaskLines)
 				{

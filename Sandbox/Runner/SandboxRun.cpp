@@ -8,7 +8,6 @@
 #include "SandboxTestTypesLint.h"
 #include "SandboxText.h"
 #include "SandboxTrace.h"
-#include "SmartObjectsLint.h"
 #include "UObject/UObjectGlobals.h"
 
 #include <algorithm>
@@ -181,8 +180,6 @@ std::vector<FSandboxWarning> FSandboxRun::Lint() const
 {
 	FSandboxLint Checks(Brains);
 	LintTestTypes(Checks);
-	// Until the smart-object feature takes them over, the smart-object classes are checked here.
-	LintSmartObjects(*this, Checks);
 	for (const std::unique_ptr<ISandboxFeature>& Feature : Features)
 	{
 		Feature->Lint(*this, Checks);

@@ -1,6 +1,6 @@
 // The README's table of setting values: every type a designer setting of a registered class has is
-// in it, each example there imports into a class that has that setting, and the tag query written
-// out in prose means what the prose says.
+// in it, each example there imports into a class that has that setting, and a tag query of the
+// README's means what the README says.
 
 #include "GameplayTagContainer.h"
 #include "SandboxApp.h"
@@ -134,19 +134,23 @@ TEST(ZRSandbox_ValueFormats, EachExampleImports)
 TEST(ZRSandbox_ValueFormats, TheTagQueryExampleMeansWhatItSays)
 {
 	ASSERT_TRUE(LoadSandboxModules());
-	const std::string Example = R"({"TagDictionary": ["Activity.Sit", "Status.Tired"], "QueryTokenStream": [0, 1, 5, 2, 1, 1, 0, 3, 1, 1]})";
-	ASSERT_NE(ValuesSection().find("`" + Example + "`"), std::string::npos) << "the README writes it as here";
+	// "all of (all of Seat.Bench) and (none of Seat.Broken)"
+	const std::string Dictionary = R"("TagDictionary": [{"TagName": "Seat.Bench"}, {"TagName": "Seat.Broken"}])";
+	const std::string Stream = R"("QueryTokenStream": [0, 1, 5, 2, 2, 1, 0, 3, 1, 1])";
+	const std::string Readme = ReadTextFile(ZR_SANDBOX_README);
+	ASSERT_NE(Readme.find(Dictionary), std::string::npos) << "the README writes it as here";
+	ASSERT_NE(Readme.find(Stream), std::string::npos) << "the README writes it as here";
 	UZRClaimSmartObjectAction* Action = NewObject<UZRClaimSmartObjectAction>(GetTransientPackage());
-	const nlohmann::json Settings = {{"ActivityRequirements", nlohmann::json::parse(Example)}};
+	const nlohmann::json Settings = nlohmann::json::parse("{\"ActivityRequirements\": {" + Dictionary + ", " + Stream + "}}");
 	ASSERT_NO_THROW(SandboxSettings::Apply(Action, FSandboxJson(Settings, "")));
 	const FGameplayTagQuery Query = Action->ActivityRequirements;
 	Action->MarkAsGarbage();
 	CollectGarbage();
-	const FGameplayTag Sit = FGameplayTag::RequestGameplayTag(FName("Activity.Sit"));
-	const FGameplayTag Tired = FGameplayTag::RequestGameplayTag(FName("Status.Tired"));
-	EXPECT_TRUE(Query.Matches(FGameplayTagContainer(Sit)));
-	FGameplayTagContainer Both(Sit);
-	Both.AddTag(Tired);
+	const FGameplayTag Bench = FGameplayTag::RequestGameplayTag(FName("Seat.Bench"));
+	const FGameplayTag Broken = FGameplayTag::RequestGameplayTag(FName("Seat.Broken"));
+	EXPECT_TRUE(Query.Matches(FGameplayTagContainer(Bench)));
+	FGameplayTagContainer Both(Bench);
+	Both.AddTag(Broken);
 	EXPECT_FALSE(Query.Matches(Both));
 	EXPECT_FALSE(Query.Matches(FGameplayTagContainer()));
 }

@@ -184,7 +184,7 @@ TEST(ZRSandbox_Describe, SettingsThatTakeOneOfAListNameTheirChoices)
 TEST(ZRSandbox_Describe, NamesEverythingAScenarioMayUse)
 {
 	const FJson Sandbox = Describe().at("sandbox");
-	EXPECT_EQ(Keys(Sandbox), (std::vector<std::string>{"actorClasses", "actionClasses", "considerationClasses", "deactivations", "abilityClasses", "attributeSets", "blackboardKeyTypes"}));
+	EXPECT_EQ(Keys(Sandbox), (std::vector<std::string>{"actorClasses", "actionClasses", "considerationClasses", "deactivations", "abilityClasses", "attributeSets", "blackboardKeyTypes", "behaviorDefinitionClasses"}));
 	struct FCase
 	{
 		const char* List;
@@ -201,6 +201,9 @@ TEST(ZRSandbox_Describe, NamesEverythingAScenarioMayUse)
 	    {"deactivations", "EndOfFrame"},
 	    {"abilityClasses", "ZRTestHealAbility"},
 	    {"blackboardKeyTypes", "Vector"},
+	    {"blackboardKeyTypes", "SOClaimHandle"},
+	    {"behaviorDefinitionClasses", "ZRTestBehaviorDefinition"},
+	    {"behaviorDefinitionClasses", "GameplayBehaviorSmartObjectBehaviorDefinition"},
 	};
 	for (const FCase& Case : Cases)
 	{
