@@ -11,8 +11,10 @@
 #include "Navigation/HostNavigationGrid.h"
 #include "Navigation/HostNavigationSubsystem.h"
 #include "Navigation/PathFollowingComponent.h"
+#include "PawnsLint.h"
 #include "SandboxFeatureList.h"
 #include "SandboxJson.h"
+#include "SandboxLint.h"
 #include "SandboxScenario.h"
 #include "SandboxSvg.h"
 #include "SandboxTrace.h"
@@ -250,6 +252,11 @@ namespace
 				Record->EndedThisFrame.clear();
 				RecordTasks(*Record);
 			}
+		}
+
+		void Lint(const FSandboxScenario& /*Scenario*/, FSandboxLint& Lint) const override
+		{
+			LintPawnMoves(!Bounds.empty(), Lint);
 		}
 
 		void PrintFrame(const FSandboxScenario& Scenario, std::ostream& Out) const override

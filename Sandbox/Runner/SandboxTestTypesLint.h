@@ -2,8 +2,5 @@
 
 class FSandboxLint;
 
-/**
- * The lint of the test types a scenario plays with that belong to no engine system: a test
- * consideration whose value is 0 or less, a move action without a key to follow.
- */
+/** The lint of the test types that belong to no engine system: a test consideration whose value is 0 or less. */
 void LintTestTypes(FSandboxLint& Lint);

@@ -1,6 +1,6 @@
 // The designer's lint as the runner runs it: warnings on standard error before the first frame, in
 // the order of the file, as errors with --warnings=error; the options that can never score above 0;
-// the test types' own checks. Each feature's checks are tested beside the feature.
+// the test consideration's check. Each feature's checks are tested beside the feature.
 
 #include "SandboxTestSupport.h"
 
@@ -13,13 +13,13 @@
 
 namespace
 {
-	/** A pawn that walks to a key, gated by a test consideration; configured without a fault. */
+	/** Two options gated by test considerations; configured without a fault. */
 	constexpr const char* Scenario = R"({
 		"frames": 2,
 		"actors": [
-			{"name": "Scout", "class": "Pawn", "blackboard": {"Goal": "Vector"},
+			{"name": "Scout", "blackboard": {"Goal": "Vector"},
 			 "brain": {"options": [
-				{"name": "Walk", "action": {"class": "ZRTestMoveToKeyAction", "settings": {"LocationKey": "Goal"}}, "considerations": [
+				{"name": "Walk", "action": {"class": "ZRTestAction"}, "considerations": [
 					{"class": "ZRTestConsideration", "name": "Keen", "settings": {"Value": 0.5}}]},
 				{"name": "Wait", "action": {"class": "ZRTestAction"}, "considerations": [
 					{"class": "ZRTestConsideration", "name": "Baseline", "settings": {"Value": 0.1}}]}]}}
@@ -28,9 +28,6 @@ namespace
 
 	const FSandboxLintCase LintCases[] = {
 	    {"ConsiderationValueOfZero", R"([{"op": "replace", "path": "/actors/0/brain/options/1/considerations/0/settings/Value", "value": 0}])", "/actors/0/brain/options/1", "option 'Wait' of Scout can never score above 0 as configured; always 0: Baseline: Value is 0.000"},
-	    {"MoveWithoutAKey", R"([{"op": "remove", "path": "/actors/0/brain/options/0/action/settings"}])", "/actors/0/brain/options/0/action/settings/LocationKey", "LocationKey of Walk is None: the action has nowhere to go and finishes at once"},
-	    {"MoveToAKeyTheBlackboardLacks", R"([{"op": "replace", "path": "/actors/0/brain/options/0/action/settings/LocationKey", "value": "Gaol"}])", "/actors/0/brain/options/0/action/settings/LocationKey", "LocationKey of Walk names a Vector key, but the actor's blackboard has no key 'Gaol'"},
-	    {"MoveOfAnActorThatIsNoPawn", R"([{"op": "remove", "path": "/actors/0/class"}])", "/actors/0/brain/options/0/action/class", "Walk moves a pawn through its AI controller, but Scout is no pawn: the action finishes at once"},
 	};
 
 	class ZRSandbox_Lint : public testing::TestWithParam<FSandboxLintCase>
@@ -77,7 +74,7 @@ TEST(ZRSandbox_Lint, WarningsComeInTheOrderOfTheFileBeforeTheFirstFrame)
 	// Eleven actors, each with a fault: the eleventh comes after the second.
 	nlohmann::json Document = nlohmann::json::parse(Scenario);
 	nlohmann::json Broken = Document["actors"][0];
-	Broken["brain"]["options"][0]["action"]["settings"]["LocationKey"] = "Gaol";
+	Broken["brain"]["options"][1]["considerations"][0]["settings"]["Value"] = 0;
 	Document["actors"] = nlohmann::json::array();
 	for (int Index = 0; Index < 11; ++Index)
 	{
@@ -97,7 +94,7 @@ TEST(ZRSandbox_Lint, WarningsComeInTheOrderOfTheFileBeforeTheFirstFrame)
 
 TEST(ZRSandbox_Lint, WarningsOptionTakesErrorOrWarn)
 {
-	const std::string Broken = PatchScenario(Scenario, R"([{"op": "replace", "path": "/actors/0/brain/options/0/action/settings/LocationKey", "value": "Gaol"}])");
+	const std::string Broken = PatchScenario(Scenario, R"([{"op": "replace", "path": "/actors/0/brain/options/1/considerations/0/settings/Value", "value": 0}])");
 	const FSandboxResult Warned = PlayScenario("warn.json", Broken, {"--warnings=warn"});
 	EXPECT_EQ(Warned.Exit, ESandboxExit::Success);
 	EXPECT_NE(Warned.Err.find(": warning: "), std::string::npos) << Warned.Err;
