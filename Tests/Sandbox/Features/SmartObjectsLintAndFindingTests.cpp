@@ -76,15 +76,7 @@ namespace
 
 TEST_P(ZRSandbox_SmartObjectsLint, WarnsAtTheSetting)
 {
-	const FSandboxLintCase& Case = GetParam();
-	const std::string FileName = std::string(Case.Name) + ".json";
-	const FSandboxResult Result = PlayScenario(FileName, PatchScenario(Scenario, Case.Patch));
-	EXPECT_EQ(Result.Exit, ESandboxExit::Success) << Result.Err;
-	const std::vector<std::string> Warnings = WarningsAt(Result, FileName, Case.ExpectedPath);
-	EXPECT_TRUE(std::any_of(Warnings.begin(), Warnings.end(), [&Case](const std::string& Line)
-	                        { return Line.find(Case.ExpectedMessage) != std::string::npos; }))
-	    << "expected '" << Case.ExpectedMessage << "' at " << Case.ExpectedPath << ", got:\n"
-	    << Result.Err;
+	ExpectWarned(Scenario, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ZRSandbox_SmartObjectsLint, testing::ValuesIn(LintCases), FSandboxBadInputCaseName());
