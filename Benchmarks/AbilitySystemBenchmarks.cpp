@@ -1,37 +1,42 @@
-// The attribute and can-activate considerations beside the engine query each wraps.
+// The three ability-system considerations beside the engine query each wraps.
 
 #include "Abilities/GameplayAbility.h"
 #include "AbilitySystemComponent.h"
-#include "AllocationCounter.h"
 #include "GameplayAbilitySpec.h"
+#include "ZRBenchmarkSuites.h"
+#include "ZRBenchmarkTable.h"
 #include "ZRCanActivateAbilityConsideration.h"
 #include "ZRGameplayAttributeConsideration.h"
+#include "ZRGameplayTagConsideration.h"
 #include "ZRTestAbilities.h"
 #include "ZRTestAction.h"
 #include "ZRTestAttributeSet.h"
 #include "ZRTestWorld.h"
 
-#include <benchmark/benchmark.h>
-
 namespace
 {
-	/** An actor with health over maximum health and a granted ability, scored by both considerations. */
+	/** An actor owning two tags, health over maximum health and a granted ability, scored by all three considerations. */
 	struct FAbilityScene
 	{
 		FAbilityScene()
 		{
 			AActor* Actor = TestWorld.SpawnActorWithAbilitySystem(&Component);
+			WantedTags.AddTag(FGameplayTag::RequestGameplayTag("State.Alert"));
+			WantedTags.AddTag(FGameplayTag::RequestGameplayTag("State.Armed"));
+			Component->AddLooseGameplayTags(WantedTags);
 			Component->GetOrCreateAttributeSubobject(UZRTestAttributeSet::StaticClass());
-			Component->SetNumericAttributeBase(UZRTestAttributeSet::GetHealthAttribute(), 30.0f);
-			Component->SetNumericAttributeBase(UZRTestAttributeSet::GetMaxHealthAttribute(), 120.0f);
+			Component->SetNumericAttributeBase(Health, 30.0f);
+			Component->SetNumericAttributeBase(MaxHealth, 120.0f);
 			Component->GiveAbility(FGameplayAbilitySpec(UZRTestTimedAbility::StaticClass()));
 
 			UZRBrainComponent* Brain = TestWorld.AddBrain(Actor);
 			UZRAction* Action = Brain->AddAction<UZRTestAction>();
+			Tag = Brain->AddConsideration<UZRGameplayTagConsideration>(Action);
+			Tag->Tags = WantedTags;
 			Attribute = Brain->AddConsideration<UZRGameplayAttributeConsideration>(Action);
-			Attribute->Attribute = UZRTestAttributeSet::GetHealthAttribute();
+			Attribute->Attribute = Health;
 			Attribute->bNormalizeByAttribute = true;
-			Attribute->MaxAttribute = UZRTestAttributeSet::GetMaxHealthAttribute();
+			Attribute->MaxAttribute = MaxHealth;
 			CanActivate = Brain->AddConsideration<UZRCanActivateAbilityConsideration>(Action);
 			CanActivate->AbilityClass = UZRTestTimedAbility::StaticClass();
 			TestWorld.BeginPlay();
@@ -40,56 +45,50 @@ namespace
 		FZRTestWorld TestWorld;
 		const FGameplayAttribute Health = UZRTestAttributeSet::GetHealthAttribute();
 		const FGameplayAttribute MaxHealth = UZRTestAttributeSet::GetMaxHealthAttribute();
+		FGameplayTagContainer WantedTags;
 		UAbilitySystemComponent* Component = nullptr;
+		UZRGameplayTagConsideration* Tag = nullptr;
 		UZRGameplayAttributeConsideration* Attribute = nullptr;
 		UZRCanActivateAbilityConsideration* CanActivate = nullptr;
 	};
 
-	void BM_BareAttributeReads(benchmark::State& State)
+	auto MakeScene()
 	{
-		FAbilityScene Scene;
-		FAllocationScope Allocations(State);
-		for (auto _ : State)
-		{
-			bool bFound = false;
-			benchmark::DoNotOptimize(Scene.Component->GetGameplayAttributeValue(Scene.Health, bFound));
-			benchmark::DoNotOptimize(Scene.Component->GetNumericAttribute(Scene.MaxHealth));
-		}
-	}
-
-	void BM_GameplayAttributeConsiderationScore(benchmark::State& State)
-	{
-		FAbilityScene Scene;
-		FAllocationScope Allocations(State);
-		for (auto _ : State)
-		{
-			benchmark::DoNotOptimize(Scene.Attribute->GetValue(nullptr));
-		}
-	}
-
-	void BM_BareCanActivateAbility(benchmark::State& State)
-	{
-		FAbilityScene Scene;
-		FAllocationScope Allocations(State);
-		for (auto _ : State)
-		{
-			const FGameplayAbilitySpec* Spec = Scene.Component->FindAbilitySpecFromClass(UZRTestTimedAbility::StaticClass());
-			benchmark::DoNotOptimize(Spec->Ability->CanActivateAbility(Spec->Handle, Scene.Component->AbilityActorInfo.Get(), nullptr, nullptr, nullptr));
-		}
-	}
-
-	void BM_CanActivateAbilityConsiderationScore(benchmark::State& State)
-	{
-		FAbilityScene Scene;
-		FAllocationScope Allocations(State);
-		for (auto _ : State)
-		{
-			benchmark::DoNotOptimize(Scene.CanActivate->GetValue(nullptr));
-		}
+		return std::make_unique<FAbilityScene>();
 	}
 }
 
-BENCHMARK(BM_BareAttributeReads);
-BENCHMARK(BM_GameplayAttributeConsiderationScore);
-BENCHMARK(BM_BareCanActivateAbility);
-BENCHMARK(BM_CanActivateAbilityConsiderationScore);
+namespace ZRBenchmarks
+{
+	void AddAbilitySystemScores()
+	{
+		const FGoal Goal{1.10, 50.0, true};
+		AddComparison(
+		    "Scores", "gameplay tag score", "bare query: HasAllMatchingGameplayTags", Goal, MakeScene,
+		    [](FAbilityScene& Scene)
+		    { benchmark::DoNotOptimize(Scene.Tag->GetValue(nullptr)); },
+		    [](FAbilityScene& Scene)
+		    { benchmark::DoNotOptimize(Scene.Component->HasAllMatchingGameplayTags(Scene.WantedTags)); });
+
+		AddComparison(
+		    "Scores", "gameplay attribute score", "bare query: GetGameplayAttributeValue, GetNumericAttribute", Goal, MakeScene,
+		    [](FAbilityScene& Scene)
+		    { benchmark::DoNotOptimize(Scene.Attribute->GetValue(nullptr)); },
+		    [](FAbilityScene& Scene)
+		    {
+			    bool bFound = false;
+			    benchmark::DoNotOptimize(Scene.Component->GetGameplayAttributeValue(Scene.Health, bFound));
+			    benchmark::DoNotOptimize(Scene.Component->GetNumericAttribute(Scene.MaxHealth));
+		    });
+
+		AddComparison(
+		    "Scores", "can-activate-ability score", "bare query: FindAbilitySpecFromClass, CanActivateAbility", Goal, MakeScene,
+		    [](FAbilityScene& Scene)
+		    { benchmark::DoNotOptimize(Scene.CanActivate->GetValue(nullptr)); },
+		    [](FAbilityScene& Scene)
+		    {
+			    const FGameplayAbilitySpec* Spec = Scene.Component->FindAbilitySpecFromClass(UZRTestTimedAbility::StaticClass());
+			    benchmark::DoNotOptimize(Spec->Ability->CanActivateAbility(Spec->Handle, Scene.Component->AbilityActorInfo.Get(), nullptr, nullptr, nullptr));
+		    });
+	}
+}

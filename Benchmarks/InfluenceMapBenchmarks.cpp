@@ -1,21 +1,22 @@
 // The influence-map consideration beside the bare map search it wraps.
 
-#include "AllocationCounter.h"
+#include "ZRBenchmarkSuites.h"
+#include "ZRBenchmarkTable.h"
 #include "ZRInfluenceMap.h"
 #include "ZRInfluenceMapConsideration.h"
 #include "ZRTestAction.h"
 #include "ZRTestWorld.h"
 
-#include <benchmark/benchmark.h>
-
 namespace
 {
 	const FName MapName("Threat");
+	constexpr int32 SearchRadius = 10;
+	constexpr float SearchValue = 100.0f;
 
 	/** A 40x40 map with a gradient, searched around an actor in its middle. */
 	struct FMapScene
 	{
-		FMapScene()
+		explicit FMapScene(EZRInfluenceMapSearchMode SearchMode)
 		{
 			Map = TestWorld.Spawn<AZRInfluenceMap>(FVector(-2000.0, -2000.0, 0.0));
 			Map->MapName = MapName;
@@ -31,67 +32,52 @@ namespace
 			UZRBrainComponent* Brain = TestWorld.AddBrain(Actor);
 			Consideration = Brain->AddConsideration<UZRInfluenceMapConsideration>(Brain->AddAction<UZRTestAction>());
 			Consideration->MapName = MapName;
-			Consideration->SearchRadius = 10;
+			Consideration->SearchRadius = SearchRadius;
+			Consideration->SearchMode = SearchMode;
+			Consideration->SearchCondition = ESearchCondition::LessThanOrEqualTo;
+			Consideration->SearchValue = SearchValue;
 			TestWorld.BeginPlay();
+			Center = Actor->GetActorLocation();
 		}
 
 		FZRTestWorld TestWorld;
 		AZRInfluenceMap* Map = nullptr;
 		AActor* Actor = nullptr;
 		UZRInfluenceMapConsideration* Consideration = nullptr;
+		FVector Center;
 	};
 
-	void BM_BareLowestValueSearch(benchmark::State& State)
+	void Score(FMapScene& Scene)
 	{
-		FMapScene Scene;
-		FAllocationScope Allocations(State);
-		const FVector Center = Scene.Actor->GetActorLocation();
-		for (auto _ : State)
-		{
-			FVector Found;
-			benchmark::DoNotOptimize(Scene.Map->SearchForLowestValueClosestToPointReturningWorldPosition(Center, 10, Center, Found));
-		}
-	}
-
-	void BM_InfluenceMapConsiderationLowestValue(benchmark::State& State)
-	{
-		FMapScene Scene;
-		Scene.Consideration->SearchMode = EZRInfluenceMapSearchMode::LowestValue;
-		Scene.Consideration->SearchCondition = static_cast<ESearchCondition>(5);
-		Scene.Consideration->SearchValue = 100.0f;
-		FAllocationScope Allocations(State);
-		for (auto _ : State)
-		{
-			benchmark::DoNotOptimize(Scene.Consideration->GetValue(nullptr));
-		}
-	}
-
-	void BM_BareFirstMatchSearch(benchmark::State& State)
-	{
-		FMapScene Scene;
-		FAllocationScope Allocations(State);
-		const FVector Center = Scene.Actor->GetActorLocation();
-		for (auto _ : State)
-		{
-			FVector Found;
-			benchmark::DoNotOptimize(Scene.Map->SearchReturningWorldPosition(100.0f, static_cast<ESearchCondition>(5), Center, 10, Found));
-		}
-	}
-
-	void BM_InfluenceMapConsiderationFirstMatch(benchmark::State& State)
-	{
-		FMapScene Scene;
-		Scene.Consideration->SearchCondition = static_cast<ESearchCondition>(5);
-		Scene.Consideration->SearchValue = 100.0f;
-		FAllocationScope Allocations(State);
-		for (auto _ : State)
-		{
-			benchmark::DoNotOptimize(Scene.Consideration->GetValue(nullptr));
-		}
+		benchmark::DoNotOptimize(Scene.Consideration->GetValue(nullptr));
 	}
 }
 
-BENCHMARK(BM_BareLowestValueSearch);
-BENCHMARK(BM_InfluenceMapConsiderationLowestValue);
-BENCHMARK(BM_BareFirstMatchSearch);
-BENCHMARK(BM_InfluenceMapConsiderationFirstMatch);
+namespace ZRBenchmarks
+{
+	void AddInfluenceMapScores()
+	{
+		// The ratios the module had over the searches as they first stood.
+		AddComparison(
+		    "Scores", "influence-map score, lowest value", "bare query: SearchForLowestValueClosestToPoint...", FGoal{1.007, 0.0, true},
+		    []()
+		    { return std::make_unique<FMapScene>(EZRInfluenceMapSearchMode::LowestValue); },
+		    Score,
+		    [](FMapScene& Scene)
+		    {
+			    FVector Found;
+			    benchmark::DoNotOptimize(Scene.Map->SearchForLowestValueClosestToPointReturningWorldPosition(Scene.Center, SearchRadius, Scene.Center, Found));
+		    });
+
+		AddComparison(
+		    "Scores", "influence-map score, first match", "bare query: SearchReturningWorldPosition", FGoal{1.058, 0.0, true},
+		    []()
+		    { return std::make_unique<FMapScene>(EZRInfluenceMapSearchMode::FirstMatch); },
+		    Score,
+		    [](FMapScene& Scene)
+		    {
+			    FVector Found;
+			    benchmark::DoNotOptimize(Scene.Map->SearchReturningWorldPosition(SearchValue, ESearchCondition::LessThanOrEqualTo, Scene.Center, SearchRadius, Found));
+		    });
+	}
+}

@@ -8,19 +8,25 @@ public class ZRIntegrations : ModuleRules
 	{
 		PCHUsage = PCHUsageMode.UseExplicitOrSharedPCHs;
 
+		// What the public headers include.
 		PublicDependencyModuleNames.AddRange(new string[]
 		{
 			"Core",
 			"CoreUObject",
 			"Engine",
-			"AIModule",
 			"GameplayAbilities",
 			"GameplayTags",
-			"GameplayTasks",
 			"SmartObjectsModule",
-			"GameplayBehaviorSmartObjectsModule",
 			"Zandril",
 			"ZandrilInfluenceMaps",
+		});
+
+		// What only the implementation files use.
+		PrivateDependencyModuleNames.AddRange(new string[]
+		{
+			"AIModule",
+			"GameplayTasks",
+			"GameplayBehaviorSmartObjectsModule",
 		});
 	}
 }

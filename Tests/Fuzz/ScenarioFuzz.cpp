@@ -2,10 +2,9 @@
 // input must end as the sandbox's bad-input errors do; anything else that escapes is a finding, as
 // is a crash or a sanitizer report.
 
+#include "SandboxApp.h"
 #include "SandboxJson.h"
-#include "SandboxModules.h"
 #include "SandboxRun.h"
-#include "SandboxScenario.h"
 #include "ZRFuzzTarget.h"
 
 #include <nlohmann/json.hpp>
@@ -28,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
 	try
 	{
 		FSandboxRun Run({});
-		Run.Load(SandboxJson::Parse(Text));
+		Run.Load(FSandboxJson::Parse(Text));
 	}
 	catch (const FSandboxError&)
 	{

@@ -442,6 +442,8 @@ TEST(ZRIntegrations_InfluenceMapConsiderationPawn, ControlledActorGoneScoresZero
 
 	TestWorld.Tick();
 	EXPECT_EQ(Brain->GetLastFrame().ConsiderationScores[0][0], 1.0f) << "the pawn is the controlled actor";
+	// Released first: an AI controller is destroyed with the pawn it possesses, and its brain with it.
+	Controller->UnPossess();
 	Pawn->Destroy();
 	TestWorld.Tick();
 	EXPECT_EQ(Brain->GetLastFrame().ConsiderationScores[0][0], 0.0f);

@@ -56,6 +56,32 @@ namespace
 		return {{"BlueprintType", "true"}, {"IsBlueprintBase", "true"}, {"ToolTip", ToolTip}};
 	}
 
+	FMetaData SmartObjectSetting(const std::string& ToolTip)
+	{
+		return {{"Category", "Zandril|SmartObject"}, {"ToolTip", ToolTip}};
+	}
+
+	/** The four search settings the searching smart-object classes declare first, in this order. */
+	std::vector<FExpectedProperty> SmartObjectSearchSettings()
+	{
+		return {
+		    {"BehaviorDefinitionClasses", "TArray<TSubclassOf<USmartObjectBehaviorDefinition>>", DesignerSetting, SmartObjectSetting("Only Smart Objects that provide one of these behavior definition classes are considered. Empty means any."), "()"},
+		    {"ActivityRequirements", "FGameplayTagQuery", DesignerSetting, SmartObjectSetting("Optional activity/tag requirements the Smart Object must satisfy."), "(TokenStreamVersion=0,TagDictionary=(),QueryTokenStream=(),UserDescription=\"\",AutoDescription=\"\")"},
+		    {"UserTags", "FGameplayTagContainer", DesignerSetting, SmartObjectSetting("Tags describing this user, matched against each Smart Object's user tag filter."), "(GameplayTags=())"},
+		    {"SearchRadius", "float", DesignerSetting, SmartObjectSetting("Search half-extent (radius) around the controlled actor, in cm."), "1000.0"},
+		};
+	}
+
+	/** Search settings, then the class's own settings, then its cached services. */
+	std::vector<FExpectedProperty> Concat(std::vector<FExpectedProperty> First, const std::vector<FExpectedProperty>& Second)
+	{
+		First.insert(First.end(), Second.begin(), Second.end());
+		return First;
+	}
+
+	const FExpectedProperty SubsystemService{"Subsystem", "TObjectPtr<USmartObjectSubsystem>", CachedService, {}, "None"};
+	const FExpectedProperty BlackboardService{"Blackboard", "TObjectPtr<UBlackboardComponent>", CachedService, {}, "None"};
+
 	const std::vector<FExpectedClass>& ExpectedClasses()
 	{
 		static const std::vector<FExpectedClass> Classes = {
@@ -133,6 +159,69 @@ namespace
 		            {"bAllowRemoteActivation", "bool", DesignerSetting, GasSetting("Passed through to TryActivateAbilityByClass; allows the activation to be predicted/remotely activated."), "True"},
 		            {"bFinishWhenAbilityEnds", "bool", DesignerSetting, GasSetting("If true, the action remains active until an ability of AbilityClass ends. If false, it finishes right after activating."), "True"},
 		            {"AbilitySystem", "TObjectPtr<UAbilitySystemComponent>", CachedService, {}, "None"},
+		        },
+		    },
+		    {
+		        "ZRSmartObjectConsideration",
+		        "ZRConsideration",
+		        BlueprintClass("Scores whether a usable Smart Object is available near the controlled actor.\n"
+		                       "Returns 0 when none is found. When one is found it returns 1, or a distance based score\n"
+		                       "(1 when on top of it, 0 at SearchRadius) if bScoreByDistance is set.\n"
+		                       "\n"
+		                       "This consideration is read-only: it does not claim/reserve anything. Use a\n"
+		                       "UZRClaimSmartObjectAction / UZRUseSmartObjectAction to actually reserve and use the object.\n"
+		                       "Optionally it writes the found slot's world location to a Vector blackboard key so a MoveTo action can use it."),
+		        Concat(SmartObjectSearchSettings(),
+		               {
+		                   {"bScoreByDistance", "bool", DesignerSetting, SmartObjectSetting("If true the score scales with distance (closer is higher). If false it returns 1 whenever any object is found."), "True"},
+		                   {"ResultLocationKey", "FName", DesignerSetting, SmartObjectSetting("Optional Vector blackboard key the found slot location is written to, for a follow-up MoveTo. None disables writing."), "None"},
+		                   SubsystemService,
+		                   BlackboardService,
+		               }),
+		    },
+		    {
+		        "ZRClaimSmartObjectAction",
+		        "ZRAction",
+		        BlueprintClass("Finds a Smart Object near the controlled actor and reserves (claims) one of its slots, then finishes immediately.\n"
+		                       "The claim handle is stored in a blackboard key of type \"SO Claim Handle\" so a following UZRUseSmartObjectAction can\n"
+		                       "occupy it and a UZRReleaseSmartObjectAction can free it. Optionally the reserved slot's location is written to a\n"
+		                       "Vector key for a MoveTo action.\n"
+		                       "\n"
+		                       "Requires the blackboard to contain a key of type SOClaimHandle named ClaimHandleKey."),
+		        Concat(SmartObjectSearchSettings(),
+		               {
+		                   {"ClaimPriority", "ESmartObjectClaimPriority", DesignerSetting, SmartObjectSetting("Priority used when claiming a slot. Higher priority claims can steal lower priority ones."), "Normal"},
+		                   {"ClaimHandleKey", "FName", DesignerSetting, SmartObjectSetting("Blackboard key (type SO Claim Handle) the resulting claim is written to. Must be set for this action to be useful."), "None"},
+		                   {"SlotLocationKey", "FName", DesignerSetting, SmartObjectSetting("Optional Vector blackboard key the reserved slot's world location is written to. None disables writing."), "None"},
+		                   SubsystemService,
+		                   BlackboardService,
+		               }),
+		    },
+		    {
+		        "ZRReleaseSmartObjectAction",
+		        "ZRAction",
+		        BlueprintClass("Frees a Smart Object claim stored in a blackboard key of type \"SO Claim Handle\" and clears the key, then finishes.\n"
+		                       "Use this to give up a reservation made by a UZRClaimSmartObjectAction (or any other system) when the brain decides\n"
+		                       "it no longer wants the object. Does nothing (still succeeds) if the key holds no valid claim."),
+		        {
+		            {"ClaimHandleKey", "FName", DesignerSetting, SmartObjectSetting("Blackboard key (type SO Claim Handle) holding the claim to free."), "None"},
+		            BlackboardService,
+		        },
+		    },
+		    {
+		        "ZRHasClaimedSmartObjectConsideration",
+		        "ZRConsideration",
+		        BlueprintClass("Returns 1 when the blackboard SO Claim Handle key holds a valid claim, 0 otherwise. Use it to gate the Smart Object\n"
+		                       "actions in a utility flow: score a UZRUseSmartObjectAction / UZRReleaseSmartObjectAction high only when a claim is\n"
+		                       "held, or set bInvert to score a UZRClaimSmartObjectAction high only when no claim is held yet.\n"
+		                       "\n"
+		                       "Requires the blackboard to contain a key of type SOClaimHandle named ClaimHandleKey."),
+		        {
+		            {"ClaimHandleKey", "FName", DesignerSetting, SmartObjectSetting("Blackboard key (type SO Claim Handle) to check."), "None"},
+		            {"bValidateWithSubsystem", "bool", DesignerSetting, SmartObjectSetting("Also confirm with the Smart Object subsystem that the claim is still live, not just a non-empty handle."), "True"},
+		            {"bInvert", "bool", DesignerSetting, SmartObjectSetting("Invert the result: return 1 when there is NO valid claim. Handy for gating a Claim action."), "False"},
+		            SubsystemService,
+		            BlackboardService,
 		        },
 		    },
 		};

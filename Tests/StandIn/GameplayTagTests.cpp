@@ -50,3 +50,59 @@ TEST(ZRStandIn_GameplayTags, LooseTagsAreCounted)
 	EXPECT_FALSE(Component->HasMatchingGameplayTag(Tag("Status")));
 	EXPECT_EQ(Component->GetTagCount(Tag("Status.Stunned")), 0);
 }
+
+TEST(ZRStandIn_GameplayTags, ComponentTagTestsFollowItsOwnedTagsThroughAddsAndRemoves)
+{
+	// Change > 0 adds, < 0 removes; bAddNegative adds a negative count instead.
+	struct FStep
+	{
+		const char* Name;
+		int32 Change;
+		bool bAddNegative;
+		bool bParentOwnedAfter;
+	};
+	const FStep Steps[] = {
+	    {"A.B", 1, false, true},
+	    {"A.C", 2, false, true},
+	    {"A.B", -1, false, true},
+	    {"A.C", -1, false, true},
+	    {"A.C", -5, false, false},
+	    {"A.C", -1, false, false},
+	    {"A.B.C", 1, false, true},
+	    {"A.B", -1, true, true},
+	    {"A.B.C", -1, false, false},
+	    {"A.B", 2, false, true},
+	    {"A", 1, false, true},
+	    {"A.B", -1, false, true},
+	    {"A", -1, false, false},
+	};
+	const FGameplayTag Queries[] = {Tag("A"), Tag("A.B"), Tag("A.C"), Tag("A.B.C"), Tag("B")};
+	FGameplayTagContainer Children(Tag("A.B"));
+	Children.AddTag(Tag("A.C"));
+
+	FZRTestWorld TestWorld;
+	UAbilitySystemComponent* Component = nullptr;
+	TestWorld.SpawnActorWithAbilitySystem(&Component);
+	int32 StepIndex = 0;
+	for (const FStep& Step : Steps)
+	{
+		if (Step.Change > 0 || Step.bAddNegative)
+		{
+			Component->AddLooseGameplayTag(Tag(Step.Name), Step.Change);
+		}
+		else
+		{
+			Component->RemoveLooseGameplayTag(Tag(Step.Name), -Step.Change);
+		}
+		FGameplayTagContainer Owned;
+		Component->GetOwnedGameplayTags(Owned);
+		EXPECT_EQ(Component->HasMatchingGameplayTag(Tag("A")), Step.bParentOwnedAfter) << "step " << StepIndex;
+		for (const FGameplayTag& Query : Queries)
+		{
+			EXPECT_EQ(Component->HasMatchingGameplayTag(Query), Owned.HasTag(Query)) << "step " << StepIndex << ", " << Query.ToString().ToStdString();
+		}
+		EXPECT_EQ(Component->HasAllMatchingGameplayTags(Children), Owned.HasAll(Children)) << "step " << StepIndex;
+		EXPECT_EQ(Component->HasAnyMatchingGameplayTags(Children), Owned.HasAny(Children)) << "step " << StepIndex;
+		++StepIndex;
+	}
+}

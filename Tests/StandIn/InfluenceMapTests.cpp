@@ -407,3 +407,116 @@ TEST(ZRStandIn_InfluenceMapsSubsystem, NullWorldHasNone)
 {
 	EXPECT_EQ(UZRInfluenceMapsSubsystem::Get(nullptr), nullptr);
 }
+
+namespace
+{
+	/** A cell of the area as the definition has it: every grid cell within the radius, in row order. */
+	struct FAreaCell
+	{
+		int32 X;
+		int32 Y;
+		float Value;
+	};
+
+	std::vector<FAreaCell> ScanArea(const AZRInfluenceMap& Map, const FVector& Center, int32 Radius)
+	{
+		std::vector<FAreaCell> Cells;
+		const double CenterX = std::floor((Center.X - Origin.X) / CellSize);
+		const double CenterY = std::floor((Center.Y - Origin.Y) / CellSize);
+		for (int32 Y = 0; Radius >= 0 && Y < Map.GetNumCellsY(); ++Y)
+		{
+			for (int32 X = 0; X < Map.GetNumCellsX(); ++X)
+			{
+				const double OffsetX = X - CenterX;
+				const double OffsetY = Y - CenterY;
+				if (OffsetX * OffsetX + OffsetY * OffsetY <= static_cast<double>(Radius) * Radius)
+				{
+					Cells.push_back({X, Y, Map.GetValue(X, Y)});
+				}
+			}
+		}
+		return Cells;
+	}
+
+	struct FScanCase
+	{
+		double CenterX;
+		double CenterY;
+		int32 Radius;
+	};
+}
+
+TEST_F(ZRStandIn_InfluenceMap, SearchesFindWhatAScanOfEveryCellInTheCircleFinds)
+{
+	// Few distinct values, so that ties and their distances decide; a NaN in the way.
+	for (int32 Y = 0; Y < Map->GetNumCellsY(); ++Y)
+	{
+		for (int32 X = 0; X < Map->GetNumCellsX(); ++X)
+		{
+			Map->SetValue(X, Y, static_cast<float>((X * 7 + Y * 3) % 5));
+		}
+	}
+	Map->SetValue(5, 5, NAN);
+	Map->SetRandomSeed(11);
+	FRandomStream Mirror(11);
+
+	// Centres in cells, on cell edges, off the grid and far away; radii from none to any.
+	const FScanCase Cases[] = {
+	    {4.5, 4.5, 0},
+	    {4.5, 4.5, 1},
+	    {4.5, 4.5, 2},
+	    {4.5, 4.5, 3},
+	    {4.0, 3.0, 4},
+	    {0.2, 7.9, 5},
+	    {9.9, 0.1, 6},
+	    {-2.5, 3.5, 3},
+	    {12.5, -4.5, 7},
+	    {4.5, 4.5, 12},
+	    {4.5, 4.5, 1000000},
+	    {-300.5, 2.5, 299},
+	    {-300.5, 2.5, 301},
+	    {4.5, 4.5, -1},
+	};
+	for (const FScanCase& Case : Cases)
+	{
+		const FVector Center = Origin + FVector(Case.CenterX * CellSize, Case.CenterY * CellSize, 0.0);
+		SCOPED_TRACE(Center.ToString().ToStdString() + ", radius " + std::to_string(Case.Radius));
+		const std::vector<FAreaCell> Area = ScanArea(*Map, Center, Case.Radius);
+
+		for (const bool bHighest : {true, false})
+		{
+			float Best = bHighest ? -FLT_MAX : FLT_MAX;
+			const FAreaCell* BestCell = nullptr;
+			for (const FAreaCell& Cell : Area)
+			{
+				const bool bBetter = bHighest ? Cell.Value > Best : Cell.Value < Best;
+				const auto Distance = [this, &Center](const FAreaCell& Of)
+				{ return FVector::DistSquared(CellCenter(Of.X, Of.Y), Center); };
+				if (!std::isnan(Cell.Value) && (!BestCell || bBetter || (Cell.Value == Best && Distance(Cell) < Distance(*BestCell))))
+				{
+					Best = Cell.Value;
+					BestCell = &Cell;
+				}
+			}
+			FVector Found = FVector::ZeroVector;
+			const float Value = bHighest ? Map->SearchForHighestValueClosestToPointReturningWorldPosition(Center, Case.Radius, Center, Found) : Map->SearchForLowestValueClosestToPointReturningWorldPosition(Center, Case.Radius, Center, Found);
+			EXPECT_EQ(Value, Best) << (bHighest ? "highest" : "lowest");
+			EXPECT_EQ(Found, BestCell ? CellCenter(BestCell->X, BestCell->Y) : FVector::ZeroVector) << (bHighest ? "highest" : "lowest");
+		}
+
+		// The first cell from the drawn start, wrapping around, that holds at most 1.
+		const FAreaCell* Expected = nullptr;
+		if (!Area.empty())
+		{
+			const int32 Start = Mirror.RandHelper(static_cast<int32>(Area.size()));
+			for (size_t Step = 0; Step < Area.size() && !Expected; ++Step)
+			{
+				const FAreaCell& Cell = Area[(Start + Step) % Area.size()];
+				Expected = Cell.Value <= 1.0f ? &Cell : nullptr;
+			}
+		}
+		FVector Found = FVector::ZeroVector;
+		EXPECT_EQ(Map->SearchReturningWorldPosition(1.0f, ESearchCondition::LessThanOrEqualTo, Center, Case.Radius, Found), Expected != nullptr);
+		EXPECT_EQ(Found, Expected ? CellCenter(Expected->X, Expected->Y) : FVector::ZeroVector) << "first match";
+	}
+}

@@ -7,7 +7,7 @@ public class ZRTestTypes : ModuleRules
 	{
 		PublicDependencyModuleNames.AddRange(new string[]
 		{
-			"Core", "CoreUObject", "Engine", "AIModule", "GameplayAbilities", "GameplayTags", "GameplayTasks",
+			"Core", "CoreUObject", "Engine", "AIModule", "GameplayAbilities", "GameplayBehaviorsModule", "GameplayTags", "GameplayTasks", "SmartObjectsModule",
 			"Zandril", "ZandrilInfluenceMaps", "ZRIntegrations",
 		});
 	}

@@ -3,13 +3,14 @@
 
 ZR_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 
-ZR_PACKAGES=(cmake ninja-build g++ clang libclang-rt-14-dev clang-format clang-tidy libgtest-dev libgmock-dev googletest libbenchmark-dev nlohmann-json3-dev)
+ZR_PACKAGES=(cmake ninja-build g++ clang clang-format clang-tidy libgtest-dev libgmock-dev googletest libbenchmark-dev nlohmann-json3-dev)
 
-# Installs what is missing when run as root; otherwise prints the one command that would.
+# Installs what is missing (of ZR_PACKAGES and of any packages named as arguments) when run as
+# root; otherwise prints the one command that would.
 zr_ensure_packages() {
 	local missing=()
 	local package
-	for package in "${ZR_PACKAGES[@]}"; do
+	for package in "${ZR_PACKAGES[@]}" "$@"; do
 		if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
 			missing+=("$package")
 		fi

@@ -7,6 +7,8 @@
 #include "ZRAction.h"
 #include "ZRConsideration.h"
 
+#include <utility>
+
 UZRBrainComponent::UZRBrainComponent()
 {
 	bCanEverTick = true;
@@ -108,11 +110,12 @@ void UZRBrainComponent::BeginPlayOption(const FZRBrainOption& Option)
 
 float UZRBrainComponent::ScoreOption(int32 OptionIndex)
 {
-	TArray<float>& Scores = CurrentFrame.ConsiderationScores.Emplace_GetRef();
+	TArray<float>& Scores = CurrentFrame.ConsiderationScores.Emplace_GetRef(TakeSpareScores());
 	float Score = 1.0f;
+	AActor* Controlled = GetControlledActor();
 	for (UZRConsideration* Consideration : Options[OptionIndex].Considerations)
 	{
-		const float Value = Consideration->GetValue(GetControlledActor());
+		const float Value = Consideration->GetValue(Controlled);
 		Scores.Add(Value);
 		Score *= Value;
 	}
@@ -192,9 +195,36 @@ void UZRBrainComponent::OnWorldTickEnd(UWorld* World, float /*DeltaSeconds*/)
 	{
 		DeactivateAction(Active, TEXT("finished"));
 	}
-	LastFrame = CurrentFrame;
-	CurrentFrame = FZRBrainFrameRecord();
+	// The record of the frame before takes this frame's place, so that its buffers are reused.
+	std::swap(LastFrame, CurrentFrame);
+	ResetFrameRecord(CurrentFrame);
 	++FrameCounter;
+}
+
+void UZRBrainComponent::ResetFrameRecord(FZRBrainFrameRecord& Frame)
+{
+	// Emptied, not freed: a warm brain scores into the same memory every frame.
+	for (TArray<float>& Scores : Frame.ConsiderationScores)
+	{
+		Scores.Reset();
+		SpareScores.Add(std::move(Scores));
+	}
+	Frame.ConsiderationScores.Reset();
+	Frame.OptionScores.Reset();
+	Frame.Events.Reset();
+	Frame.ChosenOption = INDEX_NONE;
+	Frame.Frame = 0;
+}
+
+TArray<float> UZRBrainComponent::TakeSpareScores()
+{
+	if (SpareScores.IsEmpty())
+	{
+		return TArray<float>();
+	}
+	TArray<float> Scores = std::move(SpareScores.Last());
+	SpareScores.RemoveAt(SpareScores.Num() - 1);
+	return Scores;
 }
 
 void UZRBrainComponent::Record(FZRBrainEvent::EKind Kind, const UZRAction* Action, const TCHAR* Reason)

@@ -122,6 +122,9 @@ private:
 	void OnWorldTickEnd(UWorld* World, float DeltaSeconds);
 	void Record(FZRBrainEvent::EKind Kind, const UZRAction* Action, const TCHAR* Reason = TEXT(""));
 	int32 FindOption(const UZRAction* Action) const;
+	/** Empties a frame record, keeping its memory and its consideration score lists for the frames to come. */
+	void ResetFrameRecord(FZRBrainFrameRecord& Frame);
+	TArray<float> TakeSpareScores();
 
 	UPROPERTY()
 	TArray<FZRBrainOption> Options;
@@ -130,5 +133,7 @@ private:
 	FDelegateHandle WorldTickEndHandle;
 	FZRBrainFrameRecord CurrentFrame;
 	FZRBrainFrameRecord LastFrame;
+	/** Emptied consideration score lists, kept for reuse. */
+	TArray<TArray<float>> SpareScores;
 	int32 FrameCounter = 0;
 };

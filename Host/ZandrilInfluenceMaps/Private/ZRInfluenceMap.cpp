@@ -36,6 +36,34 @@ namespace
 		return false;
 	}
 
+	/**
+	 * How far a row OffsetY away from the centre reaches either side within the radius: the largest
+	 * offset whose squared distance, worked out in doubles as the area's definition has it, is at
+	 * most RadiusSquared. The root is a guess that the test then settles exactly.
+	 */
+	int32 GetAreaHalfWidth(int32 Radius, double RadiusSquared, int32 OffsetY)
+	{
+		const double RowSquared = static_cast<double>(OffsetY) * OffsetY;
+		const auto IsInside = [RowSquared, RadiusSquared](int64 OffsetX)
+		{ return static_cast<double>(OffsetX) * static_cast<double>(OffsetX) + RowSquared <= RadiusSquared; };
+		int64 HalfWidth = FMath::Min<int64>(Radius, static_cast<int64>(std::sqrt(FMath::Max(0.0, RadiusSquared - RowSquared))));
+		while (HalfWidth < Radius && IsInside(HalfWidth + 1))
+		{
+			++HalfWidth;
+		}
+		while (HalfWidth >= 0 && !IsInside(HalfWidth))
+		{
+			--HalfWidth;
+		}
+		return static_cast<int32>(HalfWidth);
+	}
+
+	/** The world position of cell (X, Y) of a grid whose corner is at Corner; searches read the corner once. */
+	FVector GetCellCentre(const FVector& Corner, float CellSize, int32 X, int32 Y)
+	{
+		return FVector(Corner.X + (X + 0.5) * CellSize, Corner.Y + (Y + 0.5) * CellSize, Corner.Z);
+	}
+
 	/** The cell coordinate of a world coordinate, clamped far out; false for NaN. */
 	bool ToCellCoordinate(double World, double Origin, double CellSize, int64& OutCell)
 	{
@@ -55,7 +83,8 @@ bool AZRInfluenceMap::ToCellCoordinates(const FVector& WorldPosition, int64& Out
 	return NumCellsX > 0 && ToCellCoordinate(WorldPosition.X, Origin.X, CellSize, OutX) && ToCellCoordinate(WorldPosition.Y, Origin.Y, CellSize, OutY);
 }
 
-float AZRInfluenceMap::FInterest::Apply(float Value, int32 OffsetX, int32 OffsetY) const
+// Inline: the searches apply it to every cell.
+inline float AZRInfluenceMap::FInterest::Apply(float Value, int32 OffsetX, int32 OffsetY) const
 {
 	if (InterestTemplate)
 	{
@@ -106,8 +135,7 @@ bool AZRInfluenceMap::GetCellAtWorldPosition(const FVector& WorldPosition, int32
 
 FVector AZRInfluenceMap::GetCellWorldPosition(int32 X, int32 Y) const
 {
-	const FVector Origin = GetActorLocation();
-	return FVector(Origin.X + (X + 0.5) * CellSize, Origin.Y + (Y + 0.5) * CellSize, Origin.Z);
+	return GetCellCentre(GetActorLocation(), CellSize, X, Y);
 }
 
 float AZRInfluenceMap::GetValue(int32 X, int32 Y) const
@@ -150,48 +178,77 @@ void AZRInfluenceMap::Stamp(const FVector& WorldPosition, const UZRInfluenceMapT
 	}
 }
 
-template <typename FunctorType>
-void AZRInfluenceMap::ForEachCellInArea(const FVector& Center, int32 Radius, FunctorType&& Visit) const
+/**
+ * The rows of a search area in order, each holding the cells from one edge of the circle to the
+ * other, clipped to the grid; rows without cells are passed over. The searches walk each row in a
+ * plain loop.
+ */
+class AZRInfluenceMap::FAreaRows
 {
-	int64 CenterX = 0;
-	int64 CenterY = 0;
-	if (Radius < 0 || !ToCellCoordinates(Center, CenterX, CenterY))
+public:
+	/** The cells of one row, from MinX to MaxX, and their offsets from the centre's cell. */
+	struct FRow
 	{
-		return;
-	}
-	const int64 MinX = FMath::Max<int64>(0, CenterX - Radius);
-	const int64 MaxX = FMath::Min<int64>(NumCellsX - 1, CenterX + Radius);
-	const int64 MinY = FMath::Max<int64>(0, CenterY - Radius);
-	const int64 MaxY = FMath::Min<int64>(NumCellsY - 1, CenterY + Radius);
-	const double RadiusSquared = static_cast<double>(Radius) * Radius;
-	for (int64 Y = MinY; Y <= MaxY; ++Y)
+		int32 Y = 0;
+		int32 OffsetY = 0;
+		int32 MinX = 0;
+		int32 MaxX = 0;
+		int32 OffsetXAtMin = 0;
+
+		int32 Num() const { return MaxX - MinX + 1; }
+		int32 OffsetX(int32 X) const { return OffsetXAtMin + (X - MinX); }
+	};
+
+	/** No rows when the radius is negative or the centre has no cell. */
+	FAreaRows(const AZRInfluenceMap& Map, const FVector& Center, int32 InRadius)
+	    : Radius(InRadius)
+	    , RadiusSquared(static_cast<double>(InRadius) * InRadius)
+	    , NumCellsX(Map.NumCellsX)
 	{
-		for (int64 X = MinX; X <= MaxX; ++X)
+		if (Radius >= 0 && Map.ToCellCoordinates(Center, CenterX, CenterY))
 		{
-			// Offsets stay within the radius here, so they fit an int32.
-			const int32 OffsetX = static_cast<int32>(X - CenterX);
-			const int32 OffsetY = static_cast<int32>(Y - CenterY);
-			if (static_cast<double>(OffsetX) * OffsetX + static_cast<double>(OffsetY) * OffsetY > RadiusSquared)
-			{
-				continue;
-			}
-			if (!Visit(static_cast<int32>(X), static_cast<int32>(Y), OffsetX, OffsetY))
-			{
-				return;
-			}
+			NextY = FMath::Max<int64>(0, CenterY - Radius);
+			LastY = FMath::Min<int64>(Map.NumCellsY - 1, CenterY + Radius);
 		}
 	}
-}
+
+	bool Next(FRow& OutRow)
+	{
+		for (; NextY <= LastY; ++NextY)
+		{
+			// Rows and cells stay within the radius here, so their offsets fit an int32.
+			const int32 OffsetY = static_cast<int32>(NextY - CenterY);
+			const int32 HalfWidth = GetAreaHalfWidth(Radius, RadiusSquared, OffsetY);
+			const int64 MinX = FMath::Max<int64>(0, CenterX - HalfWidth);
+			const int64 MaxX = FMath::Min<int64>(NumCellsX - 1, CenterX + HalfWidth);
+			if (MinX <= MaxX)
+			{
+				OutRow = FRow{static_cast<int32>(NextY), OffsetY, static_cast<int32>(MinX), static_cast<int32>(MaxX), static_cast<int32>(MinX - CenterX)};
+				++NextY;
+				return true;
+			}
+		}
+		return false;
+	}
+
+private:
+	int32 Radius = 0;
+	double RadiusSquared = 0.0;
+	int32 NumCellsX = 0;
+	int64 CenterX = 0;
+	int64 CenterY = 0;
+	int64 NextY = 0;
+	int64 LastY = -1;
+};
 
 int32 AZRInfluenceMap::CountCellsInArea(const FVector& Center, int32 Radius) const
 {
 	int32 Count = 0;
-	const auto CountCell = [&Count](int32, int32, int32, int32)
+	FAreaRows Rows(*this, Center, Radius);
+	for (FAreaRows::FRow Row; Rows.Next(Row);)
 	{
-		++Count;
-		return true;
-	};
-	ForEachCellInArea(Center, Radius, CountCell);
+		Count += Row.Num();
+	}
 	return Count;
 }
 
@@ -203,29 +260,31 @@ bool AZRInfluenceMap::FindFirstMatch(float Value, ESearchCondition Condition, co
 		return false;
 	}
 	const int32 Start = RandomStream.RandHelper(NumCells);
-	// From the starting cell to the end of the area, then from its beginning up to the start.
-	for (const bool bFromStart : {true, false})
+	const FVector Origin = GetActorLocation();
+	const bool bPlain = Interest.IsEmpty();
+	// The area's cells from its First-th up to its End-th, in row order.
+	const auto FindBetween = [&](int32 First, int32 End)
 	{
-		int32 Index = 0;
-		bool bFound = false;
-		const auto VisitCell = [&](int32 X, int32 Y, int32 OffsetX, int32 OffsetY)
+		int32 RowStart = 0;
+		FAreaRows Rows(*this, Center, Radius);
+		for (FAreaRows::FRow Row; RowStart < End && Rows.Next(Row); RowStart += Row.Num())
 		{
-			const bool bInPass = bFromStart ? Index >= Start : Index < Start;
-			++Index;
-			if (bInPass && MeetsCondition(Interest.Apply(GetValue(X, Y), OffsetX, OffsetY), Condition, Value))
+			const float* RowValues = Values.GetData() + static_cast<int64>(Row.Y) * NumCellsX;
+			const int32 LastX = Row.MinX + FMath::Min(Row.Num(), End - RowStart) - 1;
+			for (int32 X = Row.MinX + FMath::Max(0, First - RowStart); X <= LastX; ++X)
 			{
-				OutWorldPosition = GetCellWorldPosition(X, Y);
-				bFound = true;
+				const float CellValue = bPlain ? RowValues[X] : Interest.Apply(RowValues[X], Row.OffsetX(X), Row.OffsetY);
+				if (MeetsCondition(CellValue, Condition, Value))
+				{
+					OutWorldPosition = GetCellCentre(Origin, CellSize, X, Row.Y);
+					return true;
+				}
 			}
-			return !bFound;
-		};
-		ForEachCellInArea(Center, Radius, VisitCell);
-		if (bFound)
-		{
-			return true;
 		}
-	}
-	return false;
+		return false;
+	};
+	// From the starting cell to the end of the area, then from its beginning up to the start.
+	return FindBetween(Start, NumCells) || FindBetween(0, Start);
 }
 
 float AZRInfluenceMap::FindExtreme(bool bHighest, const FVector& Center, int32 Radius, const FVector& Point, const FInterest& Interest, FVector& OutWorldPosition) const
@@ -234,26 +293,36 @@ float AZRInfluenceMap::FindExtreme(bool bHighest, const FVector& Center, int32 R
 	float Best = bHighest ? -FLT_MAX : FLT_MAX;
 	FVector BestPosition = FVector::ZeroVector;
 	double BestDistanceSquared = 0.0;
-	const auto VisitCell = [&](int32 X, int32 Y, int32 OffsetX, int32 OffsetY)
+	const FVector Origin = GetActorLocation();
+	const bool bPlain = Interest.IsEmpty();
+	FAreaRows Rows(*this, Center, Radius);
+	for (FAreaRows::FRow Row; Rows.Next(Row);)
 	{
-		const float CellValue = Interest.Apply(GetValue(X, Y), OffsetX, OffsetY);
-		if (FMath::IsNaN(CellValue))
+		const float* RowValues = Values.GetData() + static_cast<int64>(Row.Y) * NumCellsX;
+		for (int32 X = Row.MinX; X <= Row.MaxX; ++X)
 		{
-			return true;
+			const float CellValue = bPlain ? RowValues[X] : Interest.Apply(RowValues[X], Row.OffsetX(X), Row.OffsetY);
+			if (FMath::IsNaN(CellValue))
+			{
+				continue;
+			}
+			// A worse cell needs no position; only a better one or a tie is weighed by its distance.
+			const bool bBetter = !bFound || (bHighest ? CellValue > Best : CellValue < Best);
+			if (!bBetter && CellValue != Best)
+			{
+				continue;
+			}
+			const FVector Position = GetCellCentre(Origin, CellSize, X, Row.Y);
+			const double DistanceSquared = FVector::DistSquared(Position, Point);
+			if (bBetter || DistanceSquared < BestDistanceSquared)
+			{
+				bFound = true;
+				Best = CellValue;
+				BestPosition = Position;
+				BestDistanceSquared = DistanceSquared;
+			}
 		}
-		const FVector Position = GetCellWorldPosition(X, Y);
-		const double DistanceSquared = FVector::DistSquared(Position, Point);
-		const bool bBetter = bHighest ? CellValue > Best : CellValue < Best;
-		if (!bFound || bBetter || (CellValue == Best && DistanceSquared < BestDistanceSquared))
-		{
-			bFound = true;
-			Best = CellValue;
-			BestPosition = Position;
-			BestDistanceSquared = DistanceSquared;
-		}
-		return true;
-	};
-	ForEachCellInArea(Center, Radius, VisitCell);
+	}
 	if (bFound)
 	{
 		OutWorldPosition = BestPosition;

@@ -99,14 +99,14 @@ private:
 		const UZRInfluenceMapTemplate* SelfTemplate = nullptr;
 		float SelfMagnitude = 0.0f;
 
+		bool IsEmpty() const { return !InterestTemplate && !SelfTemplate; }
 		float Apply(float Value, int32 OffsetX, int32 OffsetY) const;
 	};
 
 	/** The cell holding WorldPosition, inside the grid or not; false when the grid has no cell or the position is NaN. */
 	bool ToCellCoordinates(const FVector& WorldPosition, int64& OutX, int64& OutY) const;
-	/** Calls Visit(X, Y, OffsetX, OffsetY) for the area's cells in row order until it returns false. */
-	template <typename FunctorType>
-	void ForEachCellInArea(const FVector& Center, int32 Radius, FunctorType&& Visit) const;
+	/** The rows of a search area, each holding only the circle's cells; defined with the searches. */
+	class FAreaRows;
 	int32 CountCellsInArea(const FVector& Center, int32 Radius) const;
 
 	bool FindFirstMatch(float Value, ESearchCondition Condition, const FVector& Center, int32 Radius, const FInterest& Interest, FVector& OutWorldPosition);

@@ -3,7 +3,6 @@
 #include "ZRAbilitySystemCache.h"
 
 #include "AbilitySystemBlueprintLibrary.h"
-#include "AbilitySystemComponent.h"
 #include "GameFramework/Actor.h"
 
 namespace ZRAbilitySystemCache
@@ -14,14 +13,5 @@ namespace ZRAbilitySystemCache
 		{
 			Cache = UAbilitySystemBlueprintLibrary::GetAbilitySystemComponent(Actor);
 		}
-	}
-
-	UAbilitySystemComponent* GetValid(AActor* Actor, TObjectPtr<UAbilitySystemComponent>& Cache)
-	{
-		if (!IsValid(Cache))
-		{
-			Resolve(Actor, Cache);
-		}
-		return IsValid(Cache) ? Cache.Get() : nullptr;
 	}
 }

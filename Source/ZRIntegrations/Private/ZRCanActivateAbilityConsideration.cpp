@@ -21,7 +21,7 @@ void UZRCanActivateAbilityConsideration::OnBeginPlay_Implementation()
 float UZRCanActivateAbilityConsideration::GetValue_Implementation(const AActor* /*Actor*/)
 {
 	// Unlike the other ability-system considerations, a missing input is inverted too: it is an ability that cannot be activated.
-	const bool bCanActivate = CanActivate(ZRAbilitySystemCache::GetValid(ControlledActor.Get(), AbilitySystem));
+	const bool bCanActivate = CanActivate(ZRAbilitySystemCache::GetValid(ControlledActor, AbilitySystem));
 	return bCanActivate != bInvert ? 1.0f : 0.0f;
 }
 

@@ -19,7 +19,7 @@ void UZRGameplayAttributeConsideration::OnBeginPlay_Implementation()
 float UZRGameplayAttributeConsideration::GetValue_Implementation(const AActor* /*Actor*/)
 {
 	// Every missing input scores 0 before bInvert is looked at.
-	const UAbilitySystemComponent* Component = ZRAbilitySystemCache::GetValid(ControlledActor.Get(), AbilitySystem);
+	const UAbilitySystemComponent* Component = ZRAbilitySystemCache::GetValid(ControlledActor, AbilitySystem);
 	if (!Component || !Attribute.IsValid())
 	{
 		return 0.0f;

@@ -18,7 +18,7 @@ void UZRGameplayTagConsideration::OnBeginPlay_Implementation()
 
 float UZRGameplayTagConsideration::GetValue_Implementation(const AActor* /*Actor*/)
 {
-	const UAbilitySystemComponent* Component = ZRAbilitySystemCache::GetValid(ControlledActor.Get(), AbilitySystem);
+	const UAbilitySystemComponent* Component = ZRAbilitySystemCache::GetValid(ControlledActor, AbilitySystem);
 	// A missing component or an empty tag set is a missing input: 0 whatever bInvert says.
 	if (!Component || Tags.IsEmpty())
 	{

@@ -68,4 +68,7 @@ public:
 
 	UPROPERTY(EditAnywhere, Category = "Probe")
 	TArray<TSubclassOf<AActor>> ActorClasses;
+
+	UPROPERTY(EditAnywhere, Category = "Probe")
+	FGameplayTagQuery Query;
 };

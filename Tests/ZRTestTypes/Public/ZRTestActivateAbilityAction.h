@@ -14,4 +14,6 @@ class ZRTESTTYPES_API UZRTestActivateAbilityAction : public UZRActivateAbilityAc
 public:
 	FDelegateHandle GetAbilityEndedHandle() const { return AbilityEndedHandle; }
 	UAbilitySystemComponent* GetCachedAbilitySystem() const { return AbilitySystem; }
+	/** Public, so that benchmarks can bind it as the action does. */
+	using UZRActivateAbilityAction::OnAbilityEnded;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cstdarg>
 #include <cstdio>
 #include <functional>
@@ -87,37 +88,29 @@ FString FString::Printf(const TCHAR* Format, ...)
 
 namespace
 {
+	/** The shortest fixed-point text that reads back as Value (never an exponent, as the engine's "%f" gives none), with at least one decimal. */
 	template <typename TNumber>
-	FString ShortestRoundTrip(TNumber Value)
+	FString SanitizeNumber(TNumber Value)
 	{
-		char Buffer[64];
-		for (int Precision = 1; Precision <= 17; ++Precision)
+		char Buffer[512];
+		const std::to_chars_result Result = std::to_chars(Buffer, Buffer + sizeof(Buffer), Value, std::chars_format::fixed);
+		std::string Text(Buffer, Result.ptr);
+		if (Text.find_first_of(".ni") == std::string::npos)
 		{
-			std::snprintf(Buffer, sizeof(Buffer), "%.*g", Precision, static_cast<double>(Value));
-			if (static_cast<TNumber>(std::strtod(Buffer, nullptr)) == Value)
-			{
-				break;
-			}
+			Text += ".0";
 		}
-		return FString(Buffer);
+		return FString(std::move(Text));
 	}
 }
 
 FString FString::SanitizeFloat(float Value)
 {
-	// The shortest text that reads back as this float, then formatted as a double of that text.
-	return SanitizeFloat(std::strtod(*ShortestRoundTrip(Value), nullptr));
+	return SanitizeNumber(Value);
 }
 
 FString FString::SanitizeFloat(double Value)
 {
-	std::string Text = ShortestRoundTrip(Value).ToStdString();
-	const bool bHasMark = Text.find_first_of(".eEni") != std::string::npos;
-	if (!bHasMark)
-	{
-		Text += ".0";
-	}
-	return FString(std::move(Text));
+	return SanitizeNumber(Value);
 }
 
 FString FString::Join(const TArray<FString>& Items, const TCHAR* Separator)

@@ -1,7 +1,7 @@
 #include "UObject/Class.h"
+#include "UObject/UObjectArray.h"
 #include "UObject/UObjectGlobals.h"
 #include "UObject/UnrealType.h"
-#include "UObjectArray.h"
 
 #include <unordered_set>
 
@@ -47,7 +47,7 @@ namespace
 
 void CollectGarbage(EObjectFlags KeepFlags, bool /*bPerformFullPurge*/)
 {
-	FUObjectArray& Array = FUObjectArray::Get();
+	FUObjectArray& Array = GUObjectArray;
 	TArray<UObject*> Doomed;
 	for (int32 Index = 0; Index < Array.Num(); ++Index)
 	{

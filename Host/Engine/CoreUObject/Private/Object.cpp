@@ -3,8 +3,9 @@
 #include "ObjectConstruction.h"
 #include "UObject/Class.h"
 #include "UObject/Package.h"
+#include "UObject/UObjectArray.h"
 #include "UObject/UObjectGlobals.h"
-#include "UObjectArray.h"
+#include "UObjectHash.h"
 
 namespace
 {
@@ -43,7 +44,8 @@ UObject::UObject(const FObjectInitializer& ObjectInitializer)
     , NamePrivate(ObjectInitializer.Name)
     , OuterPrivate(ObjectInitializer.Outer)
 {
-	InternalIndex = FUObjectArray::Get().Add(this);
+	InternalIndex = GUObjectArray.Add(this);
+	HashObject(this);
 	const_cast<FObjectInitializer&>(ObjectInitializer).Obj = this;
 }
 
@@ -51,7 +53,8 @@ UObject::~UObject()
 {
 	if (InternalIndex != INDEX_NONE)
 	{
-		FUObjectArray::Get().Free(InternalIndex);
+		UnhashObject(this);
+		GUObjectArray.Free(InternalIndex);
 	}
 }
 
@@ -82,13 +85,13 @@ bool UObject::IsA(const UClass* SomeBase) const
 
 bool UObject::HasAnyInternalFlags(EInternalObjectFlags Flags) const
 {
-	const FUObjectArray::FItem* Item = FUObjectArray::Get().GetItem(InternalIndex);
-	return Item && (Item->Flags & Flags) != EInternalObjectFlags::None;
+	const FUObjectArray::FItem* Item = GUObjectArray.GetItem(InternalIndex);
+	return Item && Item->HasAnyFlags(Flags);
 }
 
 void UObject::SetInternalFlags(EInternalObjectFlags Flags) const
 {
-	if (FUObjectArray::FItem* Item = FUObjectArray::Get().GetItem(InternalIndex))
+	if (FUObjectArray::FItem* Item = GUObjectArray.GetItem(InternalIndex))
 	{
 		Item->Flags |= Flags;
 	}
@@ -96,7 +99,7 @@ void UObject::SetInternalFlags(EInternalObjectFlags Flags) const
 
 void UObject::ClearInternalFlags(EInternalObjectFlags Flags) const
 {
-	if (FUObjectArray::FItem* Item = FUObjectArray::Get().GetItem(InternalIndex))
+	if (FUObjectArray::FItem* Item = GUObjectArray.GetItem(InternalIndex))
 	{
 		Item->Flags &= ~Flags;
 	}
@@ -121,17 +124,12 @@ UWorld* UObject::GetWorld() const
 	return nullptr;
 }
 
-bool IsValid(const UObject* Test)
-{
-	return Test && !Test->HasAnyInternalFlags(EInternalObjectFlags::Garbage | EInternalObjectFlags::Unreachable);
-}
-
 FWeakObjectPtr& FWeakObjectPtr::operator=(const UObject* Object)
 {
 	if (Object && Object->GetUniqueID() != INDEX_NONE)
 	{
 		ObjectIndex = Object->GetUniqueID();
-		ObjectSerialNumber = FUObjectArray::Get().GetItem(ObjectIndex)->SerialNumber;
+		ObjectSerialNumber = GUObjectArray.GetItem(ObjectIndex)->SerialNumber;
 	}
 	else
 	{
@@ -142,12 +140,13 @@ FWeakObjectPtr& FWeakObjectPtr::operator=(const UObject* Object)
 
 UObject* FWeakObjectPtr::Get() const
 {
-	const FUObjectArray::FItem* Item = FUObjectArray::Get().GetItem(ObjectIndex);
-	if (!Item || Item->SerialNumber != ObjectSerialNumber || !Item->Object)
+	// The slot is the object's own, so its flags are read here rather than looked up again.
+	const FUObjectArray::FItem* Item = GUObjectArray.GetItem(ObjectIndex);
+	if (!Item || Item->SerialNumber != ObjectSerialNumber || !Item->Object || Item->HasAnyFlags(EInternalObjectFlags::Garbage | EInternalObjectFlags::Unreachable))
 	{
 		return nullptr;
 	}
-	return ::IsValid(Item->Object) ? Item->Object : nullptr;
+	return Item->Object;
 }
 
 UObject* StaticConstructObject_Internal(const UClass* Class, UObject* Outer, FName Name, EObjectFlags Flags)

@@ -2,6 +2,7 @@
 
 #include "UObject/Object.h"
 #include "UObject/UObjectGlobals.h"
+#include "UObjectHash.h"
 
 /** Makes an initializer current while a constructor runs. */
 class FScopedObjectConstruction
@@ -18,7 +19,10 @@ struct FObjectBootstrap
 {
 	static void SetClassAndOuter(UObject* Object, UClass* Class, UObject* Outer)
 	{
+		// The outer is part of the object's hash.
+		UnhashObject(Object);
 		Object->ClassPrivate = Class;
 		Object->OuterPrivate = Outer;
+		HashObject(Object);
 	}
 };

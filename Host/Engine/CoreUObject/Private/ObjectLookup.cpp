@@ -1,7 +1,8 @@
 #include "UObject/Class.h"
 #include "UObject/Package.h"
+#include "UObject/UObjectArray.h"
 #include "UObject/UObjectGlobals.h"
-#include "UObjectArray.h"
+#include "UObjectHash.h"
 
 namespace
 {
@@ -20,7 +21,7 @@ namespace
 	template <typename FunctorType>
 	void ForEachObject(FunctorType&& Visit)
 	{
-		FUObjectArray& Array = FUObjectArray::Get();
+		FUObjectArray& Array = GUObjectArray;
 		for (int32 Index = 0; Index < Array.Num(); ++Index)
 		{
 			if (UObject* Object = Array.GetItem(Index)->Object)
@@ -69,15 +70,7 @@ UObject* StaticFindObject(const UClass* Class, UObject* InOuter, const TCHAR* Na
 			return nullptr;
 		}
 	}
-	const FName WantedName(*ObjectName);
-	UObject* Found = nullptr;
-	ForEachObject([&](UObject* Object)
-	              {
-		if (!Found && Object->GetFName() == WantedName && (!InOuter || Object->GetOuter() == InOuter) && (!Class || Object->IsA(Class)))
-		{
-			Found = Object;
-		} });
-	return Found;
+	return StaticFindObjectFastInternal(Class, InOuter, FName(*ObjectName));
 }
 
 void GetObjectsWithOuter(const UObject* Outer, TArray<UObject*>& Results, bool bIncludeNestedObjects)

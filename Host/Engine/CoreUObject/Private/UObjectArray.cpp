@@ -1,10 +1,7 @@
-#include "UObjectArray.h"
+#include "UObject/UObjectArray.h"
 
-FUObjectArray& FUObjectArray::Get()
-{
-	static FUObjectArray Array;
-	return Array;
-}
+// Constant-initialised, so that objects made while other statics initialise find it ready.
+constinit FUObjectArray GUObjectArray;
 
 int32 FUObjectArray::Add(UObject* Object)
 {

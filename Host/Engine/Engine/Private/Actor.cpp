@@ -117,6 +117,7 @@ bool AActor::Destroy(bool /*bNetForce*/, bool /*bShouldModifyLevel*/)
 		return true;
 	}
 	bActorIsBeingDestroyed = true;
+	Destroyed();
 	const TArray<TObjectPtr<UActorComponent>> Components = OwnedComponents;
 	for (UActorComponent* Component : Components)
 	{
@@ -131,6 +132,10 @@ bool AActor::Destroy(bool /*bNetForce*/, bool /*bShouldModifyLevel*/)
 	}
 	MarkAsGarbage();
 	return true;
+}
+
+void AActor::Destroyed()
+{
 }
 
 #include UE_INLINE_GENERATED_CPP_BY_NAME(Actor)

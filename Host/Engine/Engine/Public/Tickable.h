@@ -33,4 +33,10 @@ public:
 
 	/** Ticks every registered object that wants it, for one frame of World. */
 	static void TickObjects(UWorld* World, float DeltaSeconds);
+
+private:
+	friend struct FTickableRegistry;
+
+	/** The object's slot in the registry, so that leaving it needs no search. */
+	int32 TickableIndex = INDEX_NONE;
 };

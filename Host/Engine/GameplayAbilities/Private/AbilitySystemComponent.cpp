@@ -44,11 +44,43 @@ void UAbilitySystemComponent::GetOwnedGameplayTags(FGameplayTagContainer& TagCon
 	}
 }
 
+bool UAbilitySystemComponent::HasMatchingGameplayTag(FGameplayTag TagToCheck) const
+{
+	return MatchingOwnedTagCounts.FindRef(TagToCheck) > 0;
+}
+
+bool UAbilitySystemComponent::HasAllMatchingGameplayTags(const FGameplayTagContainer& TagContainer) const
+{
+	for (const FGameplayTag& Tag : TagContainer)
+	{
+		if (!HasMatchingGameplayTag(Tag))
+		{
+			return false;
+		}
+	}
+	return true;
+}
+
+bool UAbilitySystemComponent::HasAnyMatchingGameplayTags(const FGameplayTagContainer& TagContainer) const
+{
+	for (const FGameplayTag& Tag : TagContainer)
+	{
+		if (HasMatchingGameplayTag(Tag))
+		{
+			return true;
+		}
+	}
+	return false;
+}
+
 void UAbilitySystemComponent::AddLooseGameplayTag(const FGameplayTag& GameplayTag, int32 Count)
 {
 	if (GameplayTag.IsValid())
 	{
-		LooseTagCounts.FindOrAdd(GameplayTag) += Count;
+		int32& Current = LooseTagCounts.FindOrAdd(GameplayTag);
+		const int32 OldCount = Current;
+		Current += Count;
+		UpdateMatchingOwnedTags(GameplayTag, OldCount, Current);
 	}
 }
 
@@ -64,7 +96,9 @@ void UAbilitySystemComponent::RemoveLooseGameplayTag(const FGameplayTag& Gamepla
 {
 	if (int32* Existing = LooseTagCounts.Find(GameplayTag))
 	{
+		const int32 OldCount = *Existing;
 		*Existing = FMath::Max(0, *Existing - Count);
+		UpdateMatchingOwnedTags(GameplayTag, OldCount, *Existing);
 	}
 }
 
@@ -79,6 +113,21 @@ void UAbilitySystemComponent::RemoveLooseGameplayTags(const FGameplayTagContaine
 int32 UAbilitySystemComponent::GetTagCount(FGameplayTag TagToCheck) const
 {
 	return LooseTagCounts.FindRef(TagToCheck);
+}
+
+void UAbilitySystemComponent::UpdateMatchingOwnedTags(const FGameplayTag& GameplayTag, int32 OldCount, int32 NewCount)
+{
+	// A tag is owned while its count is above zero; only that changing changes what it matches.
+	const bool bWasOwned = OldCount > 0;
+	const bool bIsOwned = NewCount > 0;
+	if (bWasOwned == bIsOwned)
+	{
+		return;
+	}
+	for (FGameplayTag Matched = GameplayTag; Matched.IsValid(); Matched = Matched.RequestDirectParent())
+	{
+		MatchingOwnedTagCounts.FindOrAdd(Matched) += bIsOwned ? 1 : -1;
+	}
 }
 
 const UAttributeSet* UAbilitySystemComponent::GetOrCreateAttributeSubobject(TSubclassOf<UAttributeSet> AttributeClass)

@@ -40,6 +40,9 @@ public:
 
 	//~ Begin IGameplayTagAssetInterface
 	void GetOwnedGameplayTags(FGameplayTagContainer& TagContainer) const override;
+	bool HasMatchingGameplayTag(FGameplayTag TagToCheck) const override;
+	bool HasAllMatchingGameplayTags(const FGameplayTagContainer& TagContainer) const override;
+	bool HasAnyMatchingGameplayTags(const FGameplayTagContainer& TagContainer) const override;
 	//~ End IGameplayTagAssetInterface
 
 	/** Loose tags are counted: a tag is owned while its count is above zero. */
@@ -134,5 +137,11 @@ private:
 	UPROPERTY()
 	TArray<TObjectPtr<UAttributeSet>> SpawnedAttributes;
 
+	/** Follows an owned tag's count from OldCount to NewCount into MatchingOwnedTagCounts. */
+	void UpdateMatchingOwnedTags(const FGameplayTag& GameplayTag, int32 OldCount, int32 NewCount);
+
 	TMap<FGameplayTag, int32> LooseTagCounts;
+
+	/** Per tag, how many owned tags match it (itself and the tags below it), so that a tag test reads one entry in place. */
+	TMap<FGameplayTag, int32> MatchingOwnedTagCounts;
 };

@@ -1,6 +1,8 @@
 #include "GameplayTagContainer.h"
 
 #include <cctype>
+#include <string>
+#include <unordered_map>
 
 namespace
 {
@@ -64,6 +66,21 @@ namespace
 		OutTag = FGameplayTag::RequestGameplayTag(FName(Name), false);
 		return OutTag.IsValid();
 	}
+
+	/** The name one level up ("A.B" -> "A"), worked out once per name so that matching walks names instead of building strings. */
+	FName GetParentTagName(FName TagName)
+	{
+		static std::unordered_map<uint32, FName> Parents;
+		if (const auto Found = Parents.find(TagName.GetComparisonIndex()); Found != Parents.end())
+		{
+			return Found->second;
+		}
+		const std::string Text = TagName.ToString().ToStdString();
+		const size_t Dot = Text.rfind('.');
+		const FName Parent = Dot == std::string::npos ? FName() : FName(FString(Text.substr(0, Dot)));
+		Parents.emplace(TagName.GetComparisonIndex(), Parent);
+		return Parent;
+	}
 }
 
 const FGameplayTag FGameplayTag::EmptyTag;
@@ -80,20 +97,20 @@ bool FGameplayTag::MatchesTag(const FGameplayTag& TagToCheck) const
 	{
 		return false;
 	}
-	if (TagName == TagToCheck.TagName)
+	for (FName Current = TagName; !Current.IsNone(); Current = GetParentTagName(Current))
 	{
-		return true;
+		if (Current == TagToCheck.TagName)
+		{
+			return true;
+		}
 	}
-	const FString Mine = TagName.ToString();
-	const FString Parent = TagToCheck.TagName.ToString() + ".";
-	return Mine.Len() > Parent.Len() && Mine.Left(Parent.Len()).Equals(Parent, false);
+	return false;
 }
 
 FGameplayTag FGameplayTag::RequestDirectParent() const
 {
-	const std::string Text = TagName.ToString().ToStdString();
-	const size_t Dot = Text.rfind('.');
-	return Dot == std::string::npos ? FGameplayTag() : FGameplayTag(FName(FString(Text.substr(0, Dot))));
+	const FName Parent = GetParentTagName(TagName);
+	return Parent.IsNone() ? FGameplayTag() : FGameplayTag(Parent);
 }
 
 bool FGameplayTag::ExportTextItem(FString& ValueStr, const FGameplayTag& /*DefaultValue*/, UObject* /*Parent*/, int32 /*PortFlags*/, UObject* /*ExportRootScope*/) const
@@ -130,8 +147,9 @@ void FGameplayTagContainer::AppendTags(const FGameplayTagContainer& Other)
 
 bool FGameplayTagContainer::HasTag(const FGameplayTag& TagToCheck) const
 {
-	return GameplayTags.ContainsByPredicate([&TagToCheck](const FGameplayTag& Owned)
-	                                        { return Owned.MatchesTag(TagToCheck); });
+	// The tag itself is the common match and costs a comparison; only then are parents walked.
+	return HasTagExact(TagToCheck) || GameplayTags.ContainsByPredicate([&TagToCheck](const FGameplayTag& Owned)
+	                                                                   { return Owned.MatchesTag(TagToCheck); });
 }
 
 bool FGameplayTagContainer::HasAll(const FGameplayTagContainer& ContainerToCheck) const
@@ -219,6 +237,227 @@ bool FGameplayTagContainer::ImportTextItem(const TCHAR*& Buffer, int32 /*PortFla
 	*this = Parsed;
 	Buffer = Cursor;
 	return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Tag queries
+//
+// Stream: the version, 1 when a root expression follows (0 for none), then the expression. An
+// expression is its type, a count, and that many dictionary indices (tag expressions) or
+// sub-expressions (expression expressions). Counts and indices are one byte each, as in the engine.
+
+namespace
+{
+	/** Deeper nesting than this is a malformed stream, not a query anyone built. */
+	constexpr int32 MaxQueryDepth = 64;
+
+	uint8 ToToken(int32 Value)
+	{
+		check(Value >= 0 && Value <= 0xFF);
+		return static_cast<uint8>(Value);
+	}
+}
+
+/** Reads a query's stream once, evaluating as it goes; any read past the end or unknown token fails the query. */
+class FQueryEvaluator
+{
+public:
+	FQueryEvaluator(const FGameplayTagQuery& InQuery, const FGameplayTagContainer& InTags)
+	    : Query(InQuery)
+	    , Tags(InTags)
+	{
+	}
+
+	bool Eval()
+	{
+		ReadToken(); // version
+		const bool bHasRoot = ReadToken() == 1;
+		const bool bResult = bHasRoot && EvalExpr(false, 0);
+		return bResult && !bReadError && Cursor == Query.QueryTokenStream.Num();
+	}
+
+private:
+	uint8 ReadToken()
+	{
+		if (!Query.QueryTokenStream.IsValidIndex(Cursor))
+		{
+			bReadError = true;
+			return 0;
+		}
+		return Query.QueryTokenStream[Cursor++];
+	}
+
+	/** Reads one expression; with bSkip it is only read, so that a decided set can be stepped over. */
+	bool EvalExpr(bool bSkip, int32 Depth)
+	{
+		if (Depth > MaxQueryDepth)
+		{
+			bReadError = true;
+			return false;
+		}
+		const EGameplayTagQueryExprType Type = static_cast<EGameplayTagQueryExprType>(ReadToken());
+		switch (Type)
+		{
+			case EGameplayTagQueryExprType::AnyTagsMatch:
+				return EvalTagSet(bSkip, true);
+			case EGameplayTagQueryExprType::AllTagsMatch:
+				return EvalTagSet(bSkip, false);
+			case EGameplayTagQueryExprType::NoTagsMatch:
+				return !EvalTagSet(bSkip, true);
+			case EGameplayTagQueryExprType::AnyExprMatch:
+				return EvalExprSet(bSkip, true, Depth);
+			case EGameplayTagQueryExprType::AllExprMatch:
+				return EvalExprSet(bSkip, false, Depth);
+			case EGameplayTagQueryExprType::NoExprMatch:
+				return !EvalExprSet(bSkip, true, Depth);
+			default:
+				bReadError = true;
+				return false;
+		}
+	}
+
+	/**
+	 * "Any" sets (bDecidingMatch true) are true at the first tag matched, "all" sets (false) are false
+	 * at the first one missed; a set that runs out is the opposite, so an empty "any" is false and an
+	 * empty "all" true.
+	 */
+	bool EvalTagSet(bool bSkip, bool bDecidingMatch)
+	{
+		const int32 Num = ReadToken();
+		bool bDecided = bSkip;
+		for (int32 Index = 0; Index < Num && !bReadError; ++Index)
+		{
+			const uint8 TagIndex = ReadToken();
+			if (bDecided)
+			{
+				continue;
+			}
+			if (!Query.TagDictionary.IsValidIndex(TagIndex))
+			{
+				bReadError = true;
+				return false;
+			}
+			bDecided = Tags.HasTag(Query.TagDictionary[TagIndex]) == bDecidingMatch;
+		}
+		return bDecided && !bSkip ? bDecidingMatch : !bDecidingMatch;
+	}
+
+	/** As EvalTagSet, over sub-expressions; the ones after the deciding one are read without evaluating. */
+	bool EvalExprSet(bool bSkip, bool bDecidingMatch, int32 Depth)
+	{
+		const int32 Num = ReadToken();
+		bool bDecided = bSkip;
+		for (int32 Index = 0; Index < Num && !bReadError; ++Index)
+		{
+			const bool bExprResult = EvalExpr(bDecided, Depth + 1);
+			bDecided = bDecided || bExprResult == bDecidingMatch;
+		}
+		return bDecided && !bSkip ? bDecidingMatch : !bDecidingMatch;
+	}
+
+	const FGameplayTagQuery& Query;
+	const FGameplayTagContainer& Tags;
+	int32 Cursor = 0;
+	bool bReadError = false;
+};
+
+const FGameplayTagQuery FGameplayTagQuery::EmptyQuery;
+
+FGameplayTagQueryExpression& FGameplayTagQueryExpression::AddTag(FGameplayTag Tag)
+{
+	check(UsesTagSet());
+	TagSet.Add(Tag);
+	return *this;
+}
+
+FGameplayTagQueryExpression& FGameplayTagQueryExpression::AddTags(const FGameplayTagContainer& Tags)
+{
+	check(UsesTagSet());
+	for (const FGameplayTag& Tag : Tags)
+	{
+		TagSet.Add(Tag);
+	}
+	return *this;
+}
+
+FGameplayTagQueryExpression& FGameplayTagQueryExpression::AddExpr(FGameplayTagQueryExpression& Expr)
+{
+	check(UsesExprSet());
+	ExprSet.Add(Expr);
+	return *this;
+}
+
+void FGameplayTagQueryExpression::EmitTokens(TArray<uint8>& TokenStream, TArray<FGameplayTag>& TagDictionary) const
+{
+	TokenStream.Add(static_cast<uint8>(ExprType));
+	if (UsesTagSet())
+	{
+		TokenStream.Add(ToToken(TagSet.Num()));
+		for (const FGameplayTag& Tag : TagSet)
+		{
+			TokenStream.Add(ToToken(TagDictionary.AddUnique(Tag)));
+		}
+	}
+	else if (UsesExprSet())
+	{
+		TokenStream.Add(ToToken(ExprSet.Num()));
+		for (const FGameplayTagQueryExpression& Expr : ExprSet)
+		{
+			Expr.EmitTokens(TokenStream, TagDictionary);
+		}
+	}
+}
+
+FGameplayTagQuery FGameplayTagQuery::BuildQuery(FGameplayTagQueryExpression& RootQueryExpr, FString InDescription)
+{
+	FGameplayTagQuery Query;
+	Query.Build(RootQueryExpr, std::move(InDescription));
+	return Query;
+}
+
+FGameplayTagQuery FGameplayTagQuery::MakeQuery_MatchAnyTags(const FGameplayTagContainer& InTags)
+{
+	FGameplayTagQueryExpression Expr;
+	return BuildQuery(Expr.AnyTagsMatch().AddTags(InTags));
+}
+
+FGameplayTagQuery FGameplayTagQuery::MakeQuery_MatchAllTags(const FGameplayTagContainer& InTags)
+{
+	FGameplayTagQueryExpression Expr;
+	return BuildQuery(Expr.AllTagsMatch().AddTags(InTags));
+}
+
+FGameplayTagQuery FGameplayTagQuery::MakeQuery_MatchNoTags(const FGameplayTagContainer& InTags)
+{
+	FGameplayTagQueryExpression Expr;
+	return BuildQuery(Expr.NoTagsMatch().AddTags(InTags));
+}
+
+void FGameplayTagQuery::Build(FGameplayTagQueryExpression& RootQueryExpr, FString InUserDescription)
+{
+	Clear();
+	UserDescription = std::move(InUserDescription);
+	QueryTokenStream.Add(ToToken(TokenStreamVersion));
+	QueryTokenStream.Add(1);
+	RootQueryExpr.EmitTokens(QueryTokenStream, TagDictionary);
+}
+
+bool FGameplayTagQuery::Matches(const FGameplayTagContainer& Tags) const
+{
+	return !IsEmpty() && FQueryEvaluator(*this, Tags).Eval();
+}
+
+void FGameplayTagQuery::Clear()
+{
+	TagDictionary.Reset();
+	QueryTokenStream.Reset();
+	UserDescription.Empty();
+	AutoDescription.Empty();
+}
+
+bool FGameplayTagQuery::operator==(const FGameplayTagQuery& Other) const
+{
+	return TokenStreamVersion == Other.TokenStreamVersion && TagDictionary == Other.TagDictionary && QueryTokenStream == Other.QueryTokenStream && UserDescription == Other.UserDescription && AutoDescription == Other.AutoDescription;
 }
 
 #include UE_INLINE_GENERATED_CPP_BY_NAME(GameplayTagContainer)

@@ -92,3 +92,121 @@ protected:
 	UPROPERTY(BlueprintReadOnly, Category = GameplayTags, SaveGame)
 	TArray<FGameplayTag> GameplayTags;
 };
+
+// ---------------------------------------------------------------------------------------------
+// Tag queries
+
+/** The kinds of expression a tag query is made of. */
+enum class EGameplayTagQueryExprType : uint8
+{
+	Undefined = 0,
+	AnyTagsMatch,
+	AllTagsMatch,
+	NoTagsMatch,
+	AnyExprMatch,
+	AllExprMatch,
+	NoExprMatch,
+};
+
+/**
+ * A query under construction: one expression over tags (any, all, none of them) or over
+ * sub-expressions (any, all, none of them true). FGameplayTagQuery::Build turns it into a query.
+ */
+struct GAMEPLAYTAGS_API FGameplayTagQueryExpression
+{
+	FGameplayTagQueryExpression& AnyTagsMatch()
+	{
+		ExprType = EGameplayTagQueryExprType::AnyTagsMatch;
+		return *this;
+	}
+	FGameplayTagQueryExpression& AllTagsMatch()
+	{
+		ExprType = EGameplayTagQueryExprType::AllTagsMatch;
+		return *this;
+	}
+	FGameplayTagQueryExpression& NoTagsMatch()
+	{
+		ExprType = EGameplayTagQueryExprType::NoTagsMatch;
+		return *this;
+	}
+	FGameplayTagQueryExpression& AnyExprMatch()
+	{
+		ExprType = EGameplayTagQueryExprType::AnyExprMatch;
+		return *this;
+	}
+	FGameplayTagQueryExpression& AllExprMatch()
+	{
+		ExprType = EGameplayTagQueryExprType::AllExprMatch;
+		return *this;
+	}
+	FGameplayTagQueryExpression& NoExprMatch()
+	{
+		ExprType = EGameplayTagQueryExprType::NoExprMatch;
+		return *this;
+	}
+
+	FGameplayTagQueryExpression& AddTag(const TCHAR* TagString) { return AddTag(FName(TagString)); }
+	FGameplayTagQueryExpression& AddTag(FName TagName) { return AddTag(FGameplayTag::RequestGameplayTag(TagName)); }
+	FGameplayTagQueryExpression& AddTag(FGameplayTag Tag);
+	FGameplayTagQueryExpression& AddTags(const FGameplayTagContainer& Tags);
+	FGameplayTagQueryExpression& AddExpr(FGameplayTagQueryExpression& Expr);
+
+	bool UsesTagSet() const { return ExprType == EGameplayTagQueryExprType::AnyTagsMatch || ExprType == EGameplayTagQueryExprType::AllTagsMatch || ExprType == EGameplayTagQueryExprType::NoTagsMatch; }
+	bool UsesExprSet() const { return ExprType == EGameplayTagQueryExprType::AnyExprMatch || ExprType == EGameplayTagQueryExprType::AllExprMatch || ExprType == EGameplayTagQueryExprType::NoExprMatch; }
+
+	/** Appends this expression's tokens, adding its tags to the dictionary. */
+	void EmitTokens(TArray<uint8>& TokenStream, TArray<FGameplayTag>& TagDictionary) const;
+
+	EGameplayTagQueryExprType ExprType = EGameplayTagQueryExprType::Undefined;
+	TArray<FGameplayTagQueryExpression> ExprSet;
+	TArray<FGameplayTag> TagSet;
+};
+
+/**
+ * A logical query over a tag container, stored as the engine stores it: a dictionary of the tags
+ * it names and a byte stream of expressions that refer to them by index. The empty query matches
+ * nothing; users that mean "no requirement" test IsEmpty first. A stream that does not read back
+ * as a whole expression (text written by hand, say) matches nothing either.
+ */
+USTRUCT(BlueprintType)
+struct GAMEPLAYTAGS_API FGameplayTagQuery
+{
+	GENERATED_BODY()
+
+	FGameplayTagQuery() = default;
+
+	static const FGameplayTagQuery EmptyQuery;
+
+	static FGameplayTagQuery BuildQuery(FGameplayTagQueryExpression& RootQueryExpr, FString InDescription = FString());
+	static FGameplayTagQuery MakeQuery_MatchAnyTags(const FGameplayTagContainer& InTags);
+	static FGameplayTagQuery MakeQuery_MatchAllTags(const FGameplayTagContainer& InTags);
+	static FGameplayTagQuery MakeQuery_MatchNoTags(const FGameplayTagContainer& InTags);
+
+	void Build(FGameplayTagQueryExpression& RootQueryExpr, FString InUserDescription = FString());
+	/** True when Tags satisfy the query (owned tags match their parents); false for the empty query. */
+	bool Matches(const FGameplayTagContainer& Tags) const;
+	bool IsEmpty() const { return QueryTokenStream.IsEmpty(); }
+	void Clear();
+	const FString& GetDescription() const { return UserDescription; }
+
+	bool operator==(const FGameplayTagQuery& Other) const;
+	bool operator!=(const FGameplayTagQuery& Other) const { return !(*this == Other); }
+
+private:
+	friend class FQueryEvaluator;
+
+	UPROPERTY()
+	int32 TokenStreamVersion = 0;
+
+	UPROPERTY()
+	TArray<FGameplayTag> TagDictionary;
+
+	UPROPERTY()
+	TArray<uint8> QueryTokenStream;
+
+	UPROPERTY()
+	FString UserDescription;
+
+	UPROPERTY()
+	FString AutoDescription;
+};

@@ -24,6 +24,14 @@ namespace UE::Math
 		    , Z(InZ)
 		{
 		}
+		/** Between precisions, as FVector(FVector3f) in the engine. */
+		template <typename U>
+		explicit constexpr TVector(const TVector<U>& V)
+		    : X(static_cast<T>(V.X))
+		    , Y(static_cast<T>(V.Y))
+		    , Z(static_cast<T>(V.Z))
+		{
+		}
 
 		constexpr TVector operator+(const TVector& V) const { return TVector(X + V.X, Y + V.Y, Z + V.Z); }
 		constexpr TVector operator-(const TVector& V) const { return TVector(X - V.X, Y - V.Y, Z - V.Z); }
@@ -64,3 +72,4 @@ namespace UE::Math
 }
 
 using FVector = UE::Math::TVector<double>;
+using FVector3f = UE::Math::TVector<float>;

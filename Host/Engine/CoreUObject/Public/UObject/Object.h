@@ -5,6 +5,7 @@
 #include "UObject/NameTypes.h"
 #include "UObject/ObjectMacros.h"
 #include "UObject/ObjectPtr.h"
+#include "UObject/UObjectArray.h"
 #include "UObject/WeakObjectPtr.h"
 
 class FObjectInitializer;
@@ -100,8 +101,16 @@ private:
 template <>
 COREUOBJECT_API UClass* StaticClass<UObject>();
 
-/** False for null and for objects marked as garbage or unreachable. Safe on such objects. */
-COREUOBJECT_API bool IsValid(const UObject* Test);
+/** False for null and for objects marked as garbage or unreachable. Safe on such objects; inline, as the engine's. */
+inline bool IsValid(const UObject* Test)
+{
+	if (!Test)
+	{
+		return false;
+	}
+	const FUObjectArray::FItem* Item = GUObjectArray.GetItem(Test->GetUniqueID());
+	return !Item || !Item->HasAnyFlags(EInternalObjectFlags::Garbage | EInternalObjectFlags::Unreachable);
+}
 
 template <class T>
 T* GetValid(T* Test)

@@ -48,6 +48,8 @@ public:
 	/** Ends play, destroys the components and marks the actor as garbage. */
 	virtual bool Destroy(bool bNetForce = false, bool bShouldModifyLevel = true);
 	bool IsActorBeingDestroyed() const { return bActorIsBeingDestroyed; }
+	/** Called once when Destroy begins, before the components go. */
+	virtual void Destroyed();
 
 protected:
 	virtual void BeginPlay();

@@ -15,14 +15,26 @@ class ENGINE_API AController : public AActor
 	GENERATED_BODY()
 
 public:
-	virtual void Possess(APawn* InPawn);
-	virtual void UnPossess();
+	/** Takes InPawn from any controller that has it, after letting go of this controller's own pawn. */
+	virtual void Possess(APawn* InPawn) final;
+	virtual void UnPossess() final;
 	APawn* GetPawn() const { return Pawn; }
 	template <class T>
 	T* GetPawn() const
 	{
 		return Cast<T>(Pawn.Get());
 	}
+
+	/** Told by the possessed pawn as it is destroyed; a controller without a player state goes with it. */
+	virtual void PawnPendingDestroy(APawn* InPawn);
+
+	//~ Begin AActor Interface
+	void Destroyed() override;
+	//~ End AActor Interface
+
+protected:
+	virtual void OnPossess(APawn* InPawn);
+	virtual void OnUnPossess();
 
 private:
 	UPROPERTY()

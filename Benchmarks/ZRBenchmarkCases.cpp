@@ -1,0 +1,10 @@
+#include "ZRBenchmarkCases.h"
+
+namespace ZRBenchmarks
+{
+	std::vector<FInstructionCase>& GetInstructionCases()
+	{
+		static std::vector<FInstructionCase> Cases;
+		return Cases;
+	}
+}

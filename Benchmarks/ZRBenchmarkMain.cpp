@@ -1,0 +1,111 @@
+// Runs the cases under Google Benchmark (the default), counts their instructions under callgrind
+// (--zr_count_instructions, or --zr_count_instructions=<text> for the cases whose names hold it), or times them and prints the table beside the counts that a callgrind
+// run left in a directory (--zr_table=<directory>).
+
+#include "ZRBenchmarkSuites.h"
+#include "ZRBenchmarkTable.h"
+#include "ZRInstructionCount.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace
+{
+	const char* const CountFlag = "--zr_count_instructions";
+	const char* const TableFlag = "--zr_table=";
+
+	/** Keeps each case's figures for the table, and tells on stderr how far the run is. */
+	class FCollectingReporter : public benchmark::BenchmarkReporter
+	{
+	public:
+		bool ReportContext(const Context& /*Context*/) override { return true; }
+
+		void ReportRuns(const std::vector<Run>& Runs) override
+		{
+			for (const Run& Result : Runs)
+			{
+				if (Result.run_type != Run::RT_Iteration || Result.error_occurred)
+				{
+					continue;
+				}
+				const std::string& Name = Result.run_name.function_name;
+				ZRBenchmarks::FTimedResult& Timed = Results[Name];
+				Timed.NanosecondsPerCall = Result.GetAdjustedCPUTime() * 1.0e9 / benchmark::GetTimeUnitMultiplier(Result.time_unit);
+				if (const auto Allocations = Result.counters.find("allocs/op"); Allocations != Result.counters.end())
+				{
+					Timed.AllocationsPerCall = Allocations->second.value;
+				}
+				std::fprintf(stderr, "timed: %s\n", Name.c_str());
+			}
+		}
+
+		std::map<std::string, ZRBenchmarks::FTimedResult> Results;
+	};
+
+	int CountInstructions(const std::string& NamePart)
+	{
+		if (!ZRBenchmarks::IsRunningUnderCallgrind())
+		{
+			std::fprintf(stderr, "%s counts only under valgrind --tool=callgrind --instr-atstart=no --collect-atstart=no\n", CountFlag);
+			return 2;
+		}
+		for (const ZRBenchmarks::FInstructionCase& Case : ZRBenchmarks::GetInstructionCases())
+		{
+			if (Case.Name.find(NamePart) == std::string::npos)
+			{
+				continue;
+			}
+			std::fprintf(stderr, "counted: %s\n", Case.Name.c_str());
+			Case.Run();
+		}
+		return 0;
+	}
+}
+
+int main(int argc, char** argv)
+{
+	ZRBenchmarks::AddAbilitySystemScores();
+	ZRBenchmarks::AddInfluenceMapScores();
+	ZRBenchmarks::AddActivateAbilityActionSteps();
+	ZRBenchmarks::AddBrainFrames();
+
+	// Google Benchmark refuses flags it does not know, so ours are taken out before it sees the rest.
+	std::vector<char*> Arguments;
+	std::string TableDirectory;
+	bool bTable = false;
+	for (int Index = 0; Index < argc; ++Index)
+	{
+		if (std::strncmp(argv[Index], CountFlag, std::strlen(CountFlag)) == 0)
+		{
+			const char* NamePart = argv[Index] + std::strlen(CountFlag);
+			return CountInstructions(*NamePart == '=' ? NamePart + 1 : "");
+		}
+		if (std::strncmp(argv[Index], TableFlag, std::strlen(TableFlag)) == 0)
+		{
+			TableDirectory = argv[Index] + std::strlen(TableFlag);
+			bTable = true;
+			continue;
+		}
+		Arguments.push_back(argv[Index]);
+	}
+	int NumArguments = static_cast<int>(Arguments.size());
+
+	benchmark::Initialize(&NumArguments, Arguments.data());
+	if (benchmark::ReportUnrecognizedArguments(NumArguments, Arguments.data()))
+	{
+		return 2;
+	}
+	if (!bTable)
+	{
+		benchmark::RunSpecifiedBenchmarks();
+		return 0;
+	}
+	FCollectingReporter Reporter;
+	benchmark::RunSpecifiedBenchmarks(&Reporter);
+	ZRBenchmarks::PrintTable(Reporter.Results, ZRBenchmarks::ReadInstructionCounts(TableDirectory));
+	return 0;
+}

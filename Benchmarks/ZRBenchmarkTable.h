@@ -1,0 +1,63 @@
+#pragma once
+
+// The one table scripts/bench prints: each score beside its bare query, each action step beside the
+// engine calls it makes, and brain frames by crowd size, every figure with its goal beside it.
+
+#include "ZRBenchmarkCases.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+namespace ZRBenchmarks
+{
+	/** What a comparison is held against; a bound of 0 is not held. */
+	struct FGoal
+	{
+		/** Most instructions of the module's call over those of the engine calls it makes. */
+		double MaxRatio = 0.0;
+		/** Most instructions of the module's own per call: its call's minus the engine calls'. */
+		double MaxOwnInstructions = 0.0;
+		/** Neither call may allocate. */
+		bool bNoAllocations = false;
+	};
+
+	/** One case's Google Benchmark figures. */
+	struct FTimedResult
+	{
+		double NanosecondsPerCall = 0.0;
+		double AllocationsPerCall = 0.0;
+	};
+
+	/** Adds a table row and the cases it compares: the module's call and the engine calls it makes, made directly. */
+	void AddComparisonRow(const std::string& Section, const std::string& Subject, const std::string& Reference, const FGoal& Goal);
+	/** Adds a table row for a brain frame of that many agents; a frame time of 0 is not held. */
+	void AddFrameRow(int32_t Agents, double MaxMilliseconds);
+	/** Adds a line of text to a section, for what has no figure. */
+	void AddNoteRow(const std::string& Section, const std::string& Note);
+
+	/** The case names a comparison row reads. */
+	std::string GetSubjectCaseName(const std::string& Subject);
+	std::string GetReferenceCaseName(const std::string& Subject);
+	std::string GetFrameCaseName(int32_t Agents);
+
+	/** Registers a call of the module's and the same engine calls made directly, and the row that compares them. */
+	template <typename SceneFactoryType, typename SubjectCallType, typename ReferenceCallType>
+	void AddComparison(const std::string& Section, const std::string& Subject, const std::string& Reference, const FGoal& Goal, SceneFactoryType MakeScene, SubjectCallType SubjectCall, ReferenceCallType ReferenceCall)
+	{
+		AddCase(GetSubjectCaseName(Subject), MakeScene, SubjectCall);
+		AddCase(GetReferenceCaseName(Subject), MakeScene, ReferenceCall);
+		AddComparisonRow(Section, Subject, Reference, Goal);
+	}
+
+	/** Registers one frame of a crowd of that many agents, and its row. */
+	template <typename SceneFactoryType, typename FrameCallType>
+	void AddFrame(int32_t Agents, double MaxMilliseconds, SceneFactoryType MakeScene, FrameCallType FrameCall, const FCaseOptions& Options)
+	{
+		AddCase(GetFrameCaseName(Agents), MakeScene, FrameCall, Options);
+		AddFrameRow(Agents, MaxMilliseconds);
+	}
+
+	/** Prints the table; instruction counts are totals per case as callgrind dumped them, and may be missing. */
+	void PrintTable(const std::map<std::string, FTimedResult>& Timed, const std::map<std::string, uint64_t>& Instructions);
+}

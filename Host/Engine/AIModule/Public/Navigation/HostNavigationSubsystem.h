@@ -1,0 +1,52 @@
+#pragma once
+
+#include "CoreMinimal.h"
+#include "Navigation/HostNavigationGrid.h"
+#include "Subsystems/WorldSubsystem.h"
+
+#include "HostNavigationSubsystem.generated.h"
+
+/**
+ * Stands in for the world's navigation system and its nav mesh, which the engine builds from level
+ * geometry and nav-mesh bounds volumes. Here the floor is set up directly: navigation bounds are
+ * walkable floor, blocked areas cut holes in it widened by the agent radius (as a nav mesh is
+ * eroded), and path following asks it for paths. A point further from the floor than the query
+ * extent (50 cm across, 250 cm up or down, the engine's default) is not on navigation; a world
+ * without bounds has none. Paths are found once, when a move is requested.
+ */
+UCLASS()
+class AIMODULE_API UHostNavigationSubsystem : public UWorldSubsystem
+{
+	GENERATED_BODY()
+
+public:
+	//~ Begin Host Set-up
+	/**
+	 * Walkable floor at the box's lower height, over its extent in X and Y. The grid covers every
+	 * bounds' extent at 25 cm a cell: keep bounds to the area that agents use.
+	 */
+	void AddNavigationBounds(const FVector& Min, const FVector& Max);
+	/** A place nothing walks through: its X and Y extent, widened by the agent radius, leaves every floor. */
+	void AddBlockedArea(const FVector& Min, const FVector& Max);
+	/** How far the floor stays from blocked areas; 34 cm by default, the engine's default agent radius. */
+	void SetAgentRadius(float Radius);
+	float GetAgentRadius() const { return AgentRadius; }
+	const TArray<FHostNavigationArea>& GetNavigationBounds() const { return NavigationBounds; }
+	const TArray<FHostNavigationArea>& GetBlockedAreas() const { return BlockedAreas; }
+
+	/** The floor point nearest Point within the query extent. */
+	bool ProjectPointToNavigation(const FVector& Point, FVector& OutLocation) const;
+	/** A path between the floor points nearest Start and Goal; see FHostNavigationGrid::FindPath. */
+	bool FindPathToLocation(const FVector& Start, const FVector& Goal, bool bAllowPartialPath, FHostNavigationPath& OutPath) const;
+
+	static const FVector QueryExtent;
+	//~ End Host Set-up
+
+private:
+	void Rebuild();
+
+	TArray<FHostNavigationArea> NavigationBounds;
+	TArray<FHostNavigationArea> BlockedAreas;
+	float AgentRadius = 34.0f;
+	FHostNavigationGrid Grid;
+};

@@ -1,0 +1,5 @@
+#include "SmartObjectRuntime.h"
+
+const FSmartObjectClaimHandle FSmartObjectClaimHandle::InvalidHandle;
+
+#include UE_INLINE_GENERATED_CPP_BY_NAME(SmartObjectRuntime)

@@ -1,0 +1,11 @@
+#include "SmartObjectTypes.h"
+
+const FSmartObjectHandle FSmartObjectHandle::Invalid;
+const FSmartObjectUserHandle FSmartObjectUserHandle::Invalid;
+
+FString LexToString(const FSmartObjectHandle Handle)
+{
+	return FString::Printf("0x%llx", static_cast<unsigned long long>(Handle.ID));
+}
+
+#include UE_INLINE_GENERATED_CPP_BY_NAME(SmartObjectTypes)

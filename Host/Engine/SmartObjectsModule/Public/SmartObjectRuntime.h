@@ -1,0 +1,67 @@
+#pragma once
+
+#include "CoreMinimal.h"
+#include "Math/Box.h"
+#include "SmartObjectTypes.h"
+#include "UObject/WeakObjectPtr.h"
+
+#include "SmartObjectRuntime.generated.h"
+
+class AActor;
+class USmartObjectComponent;
+class USmartObjectDefinition;
+
+/**
+ * A reservation of a slot by a user, as a claim returns it. Well-formed (IsValid) says only that a
+ * claim made it; whether the subsystem still holds the claim is IsClaimedSmartObjectValid's answer.
+ */
+USTRUCT(BlueprintType)
+struct SMARTOBJECTSMODULE_API FSmartObjectClaimHandle
+{
+	GENERATED_BODY()
+
+	FSmartObjectClaimHandle() = default;
+	FSmartObjectClaimHandle(const FSmartObjectHandle InSmartObjectHandle, const FSmartObjectSlotHandle InSlotHandle, const FSmartObjectUserHandle& InUser)
+	    : SmartObjectHandle(InSmartObjectHandle)
+	    , SlotHandle(InSlotHandle)
+	    , UserHandle(InUser)
+	{
+	}
+
+	static const FSmartObjectClaimHandle InvalidHandle;
+
+	bool IsValid() const { return SmartObjectHandle.IsValid() && SlotHandle.IsValid() && UserHandle.IsValid(); }
+	void Invalidate() { *this = InvalidHandle; }
+
+	bool operator==(const FSmartObjectClaimHandle& Other) const { return SmartObjectHandle == Other.SmartObjectHandle && SlotHandle == Other.SlotHandle && UserHandle == Other.UserHandle; }
+	bool operator!=(const FSmartObjectClaimHandle& Other) const { return !(*this == Other); }
+
+	FSmartObjectHandle SmartObjectHandle;
+	FSmartObjectSlotHandle SlotHandle;
+	FSmartObjectUserHandle UserHandle;
+};
+
+/** A slot's state in the subsystem: its claim, who holds it, and where the slot stands. */
+struct FSmartObjectRuntimeSlot
+{
+	ESmartObjectSlotState State = ESmartObjectSlotState::Free;
+	/** The priority of the claim on the slot; None while it is free. */
+	ESmartObjectClaimPriority ClaimPriority = ESmartObjectClaimPriority::None;
+	FSmartObjectUserHandle User;
+	/** Host: the user actor of the claim, which the engine keeps in the claim's user data. */
+	TWeakObjectPtr<const AActor> UserActor;
+	FVector Location = FVector::ZeroVector;
+	bool bEnabled = true;
+};
+
+/** A registered smart object: its definition, where it was registered and its slots. */
+struct FSmartObjectRuntime
+{
+	/** Invalid while the entry holds no object. */
+	FSmartObjectHandle Handle;
+	TWeakObjectPtr<USmartObjectComponent> Component;
+	TWeakObjectPtr<const USmartObjectDefinition> Definition;
+	/** The object and its slots, for the spatial search. */
+	FBox Bounds;
+	TArray<FSmartObjectRuntimeSlot> Slots;
+};

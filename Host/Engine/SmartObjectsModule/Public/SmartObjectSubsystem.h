@@ -1,0 +1,177 @@
+#pragma once
+
+#include "CoreMinimal.h"
+#include "GameplayTagContainer.h"
+#include "Math/Box.h"
+#include "SmartObjectHashGrid.h"
+#include "SmartObjectRuntime.h"
+#include "SmartObjectTypes.h"
+#include "Subsystems/WorldSubsystem.h"
+#include "Templates/Function.h"
+#include "Templates/SubclassOf.h"
+
+#include "SmartObjectSubsystem.generated.h"
+
+class AActor;
+class UWorld;
+class USmartObjectBehaviorDefinition;
+class USmartObjectComponent;
+class USmartObjectDefinition;
+
+/**
+ * What a search accepts. The defaults restrict nothing but the slots' states: slots claimed at the
+ * user's priority or above, occupied slots and disabled slots are left out. The C++ defaults of the
+ * priority and of the three flags are not documented; these are the engine's likely ones.
+ */
+USTRUCT(BlueprintType)
+struct SMARTOBJECTSMODULE_API FSmartObjectRequestFilter
+{
+	GENERATED_BODY()
+
+	/** The user's tags, matched against each slot's user tag filter. */
+	FGameplayTagContainer UserTags;
+
+	/** The user's priority: slots claimed at a lower one qualify as well as free ones. */
+	ESmartObjectClaimPriority ClaimPriority = ESmartObjectClaimPriority::Normal;
+
+	/** Only slots whose activity tags match; the empty query requires nothing. */
+	FGameplayTagQuery ActivityRequirements;
+
+	/** When not empty, only slots offering a behaviour definition of one of these classes. */
+	TArray<TSubclassOf<USmartObjectBehaviorDefinition>> BehaviorDefinitionClasses;
+
+	/** Evaluate the slots' and objects' selection conditions; the host's definitions have none. */
+	bool bShouldEvaluateConditions = true;
+
+	/** Include claimed and occupied slots, whatever their priority. */
+	bool bShouldIncludeClaimedSlots = false;
+
+	bool bShouldIncludeDisabledSlots = false;
+
+	/** When set, only objects it accepts. */
+	TFunction<bool(FSmartObjectHandle)> Predicate;
+};
+
+/** A search: the area, in world space, and the filter. */
+USTRUCT(BlueprintType)
+struct SMARTOBJECTSMODULE_API FSmartObjectRequest
+{
+	GENERATED_BODY()
+
+	FSmartObjectRequest() = default;
+	FSmartObjectRequest(const FBox& InQueryBox, const FSmartObjectRequestFilter& InFilter)
+	    : QueryBox(InQueryBox)
+	    , Filter(InFilter)
+	{
+	}
+
+	/** An object whose bounds touch the box is searched; an invalid box finds nothing. */
+	FBox QueryBox;
+	FSmartObjectRequestFilter Filter;
+};
+
+/** What a search found: an object and one of its slots, or two invalid handles. */
+USTRUCT(BlueprintType)
+struct SMARTOBJECTSMODULE_API FSmartObjectRequestResult
+{
+	GENERATED_BODY()
+
+	FSmartObjectRequestResult() = default;
+	FSmartObjectRequestResult(const FSmartObjectHandle InSmartObjectHandle, const FSmartObjectSlotHandle InSlotHandle)
+	    : SmartObjectHandle(InSmartObjectHandle)
+	    , SlotHandle(InSlotHandle)
+	{
+	}
+
+	bool IsValid() const { return SmartObjectHandle.IsValid() && SlotHandle.IsValid(); }
+
+	bool operator==(const FSmartObjectRequestResult& Other) const { return SmartObjectHandle == Other.SmartObjectHandle && SlotHandle == Other.SlotHandle; }
+	bool operator!=(const FSmartObjectRequestResult& Other) const { return !(*this == Other); }
+
+	FSmartObjectHandle SmartObjectHandle;
+	FSmartObjectSlotHandle SlotHandle;
+};
+
+/**
+ * The world's smart objects: registration, spatial search and the slots' claims. A slot goes
+ * Free -> Claimed -> Occupied -> Free; a claim at a higher priority takes a slot that is only
+ * claimed, and the claim it took stops being live. Unregistering an object releases its slots.
+ * Not thread-safe; everything runs on the game thread.
+ */
+UCLASS()
+class SMARTOBJECTSMODULE_API USmartObjectSubsystem : public UWorldSubsystem
+{
+	GENERATED_BODY()
+
+public:
+	/** The world's subsystem, or null. */
+	static USmartObjectSubsystem* GetCurrent(const UWorld* World);
+
+	//~ Begin UWorldSubsystem Interface
+	void Deinitialize() override;
+	//~ End UWorldSubsystem Interface
+
+	/** False when the component has no definition or is registered already. */
+	bool RegisterSmartObject(USmartObjectComponent& SmartObjectComponent);
+	/** Releases the object's slots; its handles stop resolving. False when it was not registered. */
+	bool UnregisterSmartObject(USmartObjectComponent& SmartObjectComponent);
+
+	/** The first qualifying slot the space partition yields, not the closest; invalid handles when none qualifies. */
+	UFUNCTION(BlueprintCallable, Category = "SmartObject")
+	FSmartObjectRequestResult FindSmartObject(const FSmartObjectRequest& Request, const AActor* UserActor = nullptr) const;
+
+	/**
+	 * Claims a free slot, or one claimed at a lower priority, which the earlier claim then loses. The
+	 * engine's third parameter carries user data; the host's carries the user actor it would hold.
+	 * An invalid handle when refused: unknown or disabled slot, occupied slot, priority not higher, or None.
+	 */
+	FSmartObjectClaimHandle MarkSlotAsClaimed(const FSmartObjectSlotHandle SlotHandle, ESmartObjectClaimPriority ClaimPriority, const AActor* UserActor = nullptr);
+	/** Turns a live claim's slot occupied; the slot's behaviour definition of that class, or null (nothing changes) when it has none or the claim is not live or the slot is occupied already. */
+	const USmartObjectBehaviorDefinition* MarkSlotAsOccupied(const FSmartObjectClaimHandle& ClaimHandle, TSubclassOf<USmartObjectBehaviorDefinition> DefinitionClass);
+	template <class DefinitionType>
+	const DefinitionType* MarkSlotAsOccupied(const FSmartObjectClaimHandle& ClaimHandle)
+	{
+		return static_cast<const DefinitionType*>(MarkSlotAsOccupied(ClaimHandle, ::StaticClass<DefinitionType>()));
+	}
+	/** Frees the slot of a live claim; false, changing nothing, for a claim the subsystem no longer holds. */
+	bool MarkSlotAsFree(const FSmartObjectClaimHandle& ClaimHandle);
+
+	/** True while the subsystem holds that very claim: its object registered, its slot claimed or occupied by it. */
+	bool IsClaimedSmartObjectValid(const FSmartObjectClaimHandle& ClaimHandle) const;
+	bool IsSmartObjectValid(const FSmartObjectHandle SmartObjectHandle) const;
+
+	/** The claimed slot's behaviour definition of that class or a subclass, or null. */
+	const USmartObjectBehaviorDefinition* GetBehaviorDefinition(const FSmartObjectClaimHandle& ClaimHandle, TSubclassOf<USmartObjectBehaviorDefinition> DefinitionClass) const;
+
+	/** World locations, unset (or false) when the slot's object is not registered. */
+	TOptional<FVector> GetSlotLocation(const FSmartObjectSlotHandle SlotHandle) const;
+	TOptional<FVector> GetSlotLocation(const FSmartObjectRequestResult& Result) const;
+	UFUNCTION(BlueprintCallable, Category = "SmartObject")
+	bool GetSlotLocation(const FSmartObjectClaimHandle& ClaimHandle, FVector& OutSlotLocation) const;
+
+	ESmartObjectSlotState GetSlotState(const FSmartObjectSlotHandle SlotHandle) const;
+	void GetAllSlots(const FSmartObjectHandle Handle, TArray<FSmartObjectSlotHandle>& OutSlots) const;
+
+	/** Host: the actor that claimed the slot, or null while it is free or that actor is gone. */
+	const AActor* GetSlotUserActor(const FSmartObjectSlotHandle SlotHandle) const;
+
+	/** Host test hook: sees each request FindSmartObject is given, with the result it found, which it may replace. */
+	TFunction<void(const FSmartObjectRequest& Request, const AActor* UserActor, FSmartObjectRequestResult& InOutResult)> FindSmartObjectHookForTesting;
+
+private:
+	const FSmartObjectRuntime* FindRuntime(const FSmartObjectHandle Handle) const;
+	const FSmartObjectRuntimeSlot* FindRuntimeSlot(const FSmartObjectSlotHandle SlotHandle) const;
+	FSmartObjectRuntimeSlot* FindRuntimeSlot(const FSmartObjectSlotHandle SlotHandle);
+	/** The slot the claim holds, or null when the claim is not live. */
+	FSmartObjectRuntimeSlot* FindClaimedSlot(const FSmartObjectClaimHandle& ClaimHandle);
+	const FSmartObjectRuntimeSlot* FindClaimedSlot(const FSmartObjectClaimHandle& ClaimHandle) const;
+	/** Whether the object takes part in the search and has a slot the filter passes; the first such slot goes to OutResult. */
+	bool FindMatchingSlot(const FSmartObjectHandle Handle, const FSmartObjectRequest& Request, FSmartObjectRequestResult& OutResult) const;
+
+	/** A slot map: a handle names its entry's index and the registration that filled it. */
+	TArray<FSmartObjectRuntime> RuntimeSmartObjects;
+	TArray<int32> FreeEntries;
+	uint32 NextRegistrationSerial = 1;
+	uint32 NextUserID = 1;
+	FSmartObjectHashGrid SpacePartition;
+};

@@ -1,0 +1,225 @@
+// Attribute sets and granted abilities on an actor's ability system component, and events that set
+// attributes. An ability's settings are its own: each actor is granted the class through a template
+// that carries them, so two actors may tune the same class differently and the class defaults stay
+// untouched.
+
+#include "Abilities/GameplayAbility.h"
+#include "AbilitySystemComponent.h"
+#include "AttributeSet.h"
+#include "GameplayAbilitySpec.h"
+#include "SandboxComponents.h"
+#include "SandboxFeatureList.h"
+#include "SandboxJson.h"
+#include "SandboxScenario.h"
+#include "SandboxSettings.h"
+#include "SandboxText.h"
+#include "SandboxTrace.h"
+#include "UObject/UnrealType.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace
+{
+	constexpr FSandboxKey Keys[] = {
+	    {ESandboxKeyLevel::Actor, "abilitySystem/attributeSets", R"({"ZRTestAttributeSet": {"Health": 30, "MaxHealth": 120}})", "Attribute sets the actor's ability system component holds, by class, with base values by attribute."},
+	    {ESandboxKeyLevel::Actor, "abilitySystem/abilities", R"([{"class": "ZRTestTimedAbility", "settings": {"Duration": 0.3, "CostAttribute": "ZRTestAttributeSet.Mana", "CostAmount": 10}}])", "Abilities granted to the actor's ability system component, each a class with settings of its own."},
+	    {ESandboxKeyLevel::Event, "setAttributes", R"({"ZRTestAttributeSet.Health": 80})", "New base values of the actor's attributes, each named \"SetClass.Attribute\"."},
+	};
+
+	std::string AttributeNamesOf(const UClass* SetClass)
+	{
+		std::vector<std::string> Names;
+		for (TFieldIterator<FProperty> It(SetClass); It; ++It)
+		{
+			if (FGameplayAttribute::IsGameplayAttributeDataProperty(*It))
+			{
+				Names.push_back(It->GetName().ToStdString());
+			}
+		}
+		return Names.empty() ? "none" : SandboxText::Join(Names);
+	}
+
+	FGameplayAttribute RequireAttribute(const UClass* SetClass, const std::string& Name, const FSandboxJson& Place)
+	{
+		FGameplayAttribute Attribute(SetClass->FindPropertyByName(FName(Name.c_str())));
+		if (!Attribute.IsValid() || Attribute.GetUProperty()->GetName().ToStdString() != Name)
+		{
+			Place.Fail(SetClass->GetName().ToStdString() + " has no attribute '" + Name + "'; its attributes are: " + AttributeNamesOf(SetClass));
+		}
+		return Attribute;
+	}
+
+	/** "SetClass.Attribute", in the attribute's own text form. */
+	FGameplayAttribute RequireAttributeByPath(const std::string& Text, const FSandboxJson& Place)
+	{
+		FGameplayAttribute Attribute;
+		const TCHAR* Cursor = Text.c_str();
+		if (!Attribute.ImportTextItem(Cursor, PPF_None, nullptr, nullptr) || *Cursor != '\0' || !Attribute.IsValid())
+		{
+			Place.Fail("'" + Text + "' is not an attribute; name one as \"SetClass.Attribute\", such as \"ZRTestAttributeSet.Health\"");
+		}
+		return Attribute;
+	}
+
+	void LoadAttributeSets(const FSandboxJson& Sets, UAbilitySystemComponent& Component)
+	{
+		for (const auto& [ClassName, Values] : Sets.Members())
+		{
+			UClass* SetClass = SandboxSettings::FindClass(ClassName, UAttributeSet::StaticClass(), Values);
+			Component.GetOrCreateAttributeSubobject(SetClass);
+			for (const auto& [Name, Value] : Values.Members())
+			{
+				const FGameplayAttribute Attribute = RequireAttribute(SetClass, Name, Value);
+				Component.SetNumericAttributeBase(Attribute, static_cast<float>(Value.RequireNumber()));
+			}
+		}
+	}
+
+	void LoadAbilities(const FSandboxJson& Abilities, AActor* Actor, UAbilitySystemComponent& Component)
+	{
+		for (const FSandboxJson& Entry : Abilities.Items())
+		{
+			Entry.RequireObject().AllowOnly({"class", "settings"});
+			const FSandboxJson ClassName = Entry.Require("class");
+			UClass* AbilityClass = SandboxSettings::FindClass(ClassName, UGameplayAbility::StaticClass());
+			if (Component.FindAbilitySpecFromClass(AbilityClass))
+			{
+				ClassName.Fail("the actor is already granted " + AbilityClass->GetName().ToStdString());
+			}
+			UGameplayAbility* Template = NewObject<UGameplayAbility>(Actor, AbilityClass);
+			if (const std::optional<FSandboxJson> Settings = Entry.Find("settings"))
+			{
+				SandboxSettings::Apply(Template, *Settings);
+			}
+			Component.GiveAbility(FGameplayAbilitySpec(Template));
+		}
+	}
+
+	std::string AttributesText(const UAbilitySystemComponent& Component)
+	{
+		std::vector<std::string> Values;
+		for (const UAttributeSet* Set : Component.GetSpawnedAttributes())
+		{
+			for (TFieldIterator<FProperty> It(Set->GetClass()); It; ++It)
+			{
+				const FGameplayAttribute Attribute(*It);
+				if (Attribute.IsValid())
+				{
+					Values.push_back(Attribute.GetName().ToStdString() + " " + SandboxTrace::FormatNumber(Component.GetNumericAttribute(Attribute)));
+				}
+			}
+		}
+		return SandboxText::Join(Values);
+	}
+
+	/** What keeps the ability from being activated now, checked in the order its activation test checks. */
+	std::string AbilityStateText(const UAbilitySystemComponent& Component, const FGameplayAbilitySpec& Spec)
+	{
+		const FGameplayAbilityActorInfo* ActorInfo = Component.AbilityActorInfo.Get();
+		const UGameplayAbility* Ability = Spec.Ability;
+		if (Spec.IsActive())
+		{
+			return "running";
+		}
+		float Remaining = 0.0f;
+		float Duration = 0.0f;
+		Ability->GetCooldownTimeRemainingAndDuration(Spec.Handle, ActorInfo, Remaining, Duration);
+		if (Remaining > 0.0f)
+		{
+			return "cooling down (" + SandboxTrace::FormatNumber(Remaining) + "s left)";
+		}
+		if (!Ability->CheckCost(Spec.Handle, ActorInfo))
+		{
+			return "cannot pay its cost";
+		}
+		if (!Ability->DoesAbilitySatisfyTagRequirements(Component))
+		{
+			return "blocked by tags";
+		}
+		return Ability->CanActivateAbility(Spec.Handle, ActorInfo) ? "ready" : "not ready";
+	}
+
+	class FAbilitiesFeature final : public ISandboxFeature
+	{
+	public:
+		const char* GetName() const override { return "abilities"; }
+		std::span<const FSandboxKey> GetKeys() const override { return Keys; }
+
+		void LoadActor(const FSandboxJson& ActorJson, const FSandboxActor& Actor, FSandboxScenario& /*Scenario*/) override
+		{
+			const std::optional<FSandboxJson> AbilitySystem = ActorJson.Find("abilitySystem");
+			const std::optional<FSandboxJson> Sets = AbilitySystem ? AbilitySystem->Find("attributeSets") : std::nullopt;
+			const std::optional<FSandboxJson> Abilities = AbilitySystem ? AbilitySystem->Find("abilities") : std::nullopt;
+			if (!Sets && !Abilities)
+			{
+				return;
+			}
+			UAbilitySystemComponent* Component = FindOrAddSandboxComponent<UAbilitySystemComponent>(Actor.Actor);
+			// Sets first, so that a setting naming an attribute finds it, whatever the order in the file.
+			if (Sets)
+			{
+				LoadAttributeSets(*Sets, *Component);
+			}
+			if (Abilities)
+			{
+				LoadAbilities(*Abilities, Actor.Actor, *Component);
+			}
+		}
+
+		FSandboxEventAction ParseEvent(const FSandboxJson& Event, FSandboxScenario& Scenario) override
+		{
+			const FSandboxJson ActorName = Event.Require("actor");
+			UAbilitySystemComponent* Component = Scenario.RequireActor(ActorName)->FindComponentByClass<UAbilitySystemComponent>();
+			std::vector<std::pair<FGameplayAttribute, float>> NewValues;
+			for (const auto& [Name, Value] : Event.Require("setAttributes").Members())
+			{
+				const FGameplayAttribute Attribute = RequireAttributeByPath(Name, Value);
+				const float NewValue = static_cast<float>(Value.RequireNumber());
+				if (!Component || !Component->HasAttributeSetForAttribute(Attribute))
+				{
+					Value.Fail("actor '" + ActorName.RequireString() + "' has no " + Attribute.GetAttributeSetClass()->GetName().ToStdString() + " in its \"abilitySystem\" \"attributeSets\"");
+				}
+				NewValues.emplace_back(Attribute, NewValue);
+			}
+			return [Target = TWeakObjectPtr<UAbilitySystemComponent>(Component), NewValues = std::move(NewValues)]
+			{
+				UAbilitySystemComponent* Live = Target.Get();
+				for (const auto& [Attribute, NewValue] : NewValues)
+				{
+					if (!Live)
+					{
+						return;
+					}
+					Live->SetNumericAttributeBase(Attribute, NewValue);
+				}
+			};
+		}
+
+		void PrintFrame(const FSandboxScenario& Scenario, std::ostream& Out) const override
+		{
+			for (const auto& [Name, Actor] : Scenario.GetActors())
+			{
+				const UAbilitySystemComponent* Component = IsValid(Actor) ? Actor->FindComponentByClass<UAbilitySystemComponent>() : nullptr;
+				if (!Component)
+				{
+					continue;
+				}
+				if (const std::string Attributes = AttributesText(*Component); !Attributes.empty())
+				{
+					Out << "  " << Name << " attributes: " << Attributes << "\n";
+				}
+				for (const FGameplayAbilitySpec& Spec : Component->GetActivatableAbilities())
+				{
+					Out << "  " << Name << " ability " << Spec.Ability->GetClass()->GetName().ToStdString() << ": " << AbilityStateText(*Component, Spec) << "\n";
+				}
+			}
+		}
+	};
+}
+
+std::unique_ptr<ISandboxFeature> MakeAbilitiesFeature()
+{
+	return std::make_unique<FAbilitiesFeature>();
+}

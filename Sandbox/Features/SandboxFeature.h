@@ -1,0 +1,80 @@
+#pragma once
+
+#include "CoreMinimal.h"
+
+#include <functional>
+#include <ostream>
+#include <span>
+#include <vector>
+
+class FSandboxBrain;
+class FSandboxJson;
+class FSandboxScenario;
+class FSandboxSvg;
+struct FSandboxActor;
+
+/** Where in a scenario a key stands. */
+enum class ESandboxKeyLevel : uint8
+{
+	Root,
+	Actor,
+	Event,
+};
+
+/** A key of the scenario format, as its owner declares it and --help and the README show it. */
+struct FSandboxKey
+{
+	ESandboxKeyLevel Level = ESandboxKeyLevel::Root;
+	/** The key; "outer/inner" for a member of an object that several owners fill ("abilitySystem/tags"). */
+	const char* Name = "";
+	/** A value as a scenario writes it. */
+	const char* Example = "";
+	/** One sentence on what the key does. */
+	const char* Help = "";
+};
+
+/** What an event does at its frame, prepared when the scenario loads. */
+using FSandboxEventAction = std::function<void()>;
+
+/**
+ * The part of the sandbox that belongs to one engine system (ability systems, influence maps, ...):
+ * its keys in the scenario format, and what it does at each step of a run. Each lives in a file of
+ * its own under Features/ and is listed once in SandboxFeatureList.cpp; a run makes one object of
+ * each, in that order, and calls them in that order at every step. Bad input is reported by
+ * throwing FSandboxError at the value's place (FSandboxJson::Fail), before any frame runs. The
+ * values handed to a feature stay valid for the whole run.
+ */
+class ISandboxFeature
+{
+public:
+	virtual ~ISandboxFeature() = default;
+
+	/** Names the feature's keys in --help and the README. */
+	virtual const char* GetName() const = 0;
+	/** Every key the feature reads; the runner refuses any key that neither it nor a feature declares. */
+	virtual std::span<const FSandboxKey> GetKeys() const = 0;
+
+	/** The scenario's root object, before any actor is spawned. */
+	virtual void LoadWorld(const FSandboxJson& /*Root*/, FSandboxScenario& /*Scenario*/) {}
+	/** One actor's object, after every actor is spawned and before the brains are built. */
+	virtual void LoadActor(const FSandboxJson& /*ActorJson*/, const FSandboxActor& /*Actor*/, FSandboxScenario& /*Scenario*/) {}
+	/** Every brain is built (options, actions, considerations with their settings); play has not begun. */
+	virtual void OnBrainsBuilt(const std::vector<FSandboxBrain>& /*Brains*/, FSandboxScenario& /*Scenario*/) {}
+	/**
+	 * An entry of "events" that holds at least one of the feature's event keys: checked now, and
+	 * turned into what runs at its frame, so that a bad event stops the run before it starts.
+	 */
+	virtual FSandboxEventAction ParseEvent(const FSandboxJson& /*Event*/, FSandboxScenario& /*Scenario*/) { return {}; }
+
+	/** Each frame, before the frame's events and the world's tick: the world moves on (movement goes here). */
+	virtual void StepBeforeTick(FSandboxScenario& /*Scenario*/) {}
+	/** Each frame, after the world's tick and before the trace: what the frame did, kept for printing and the picture. */
+	virtual void StepAfterTick(FSandboxScenario& /*Scenario*/) {}
+
+	/** The feature's trace lines for the frame just played. Printing changes nothing. */
+	virtual void PrintFrame(const FSandboxScenario& /*Scenario*/, std::ostream& /*Out*/) const {}
+	/** The feature's lines of the summary after the last frame. */
+	virtual void PrintSummary(const FSandboxScenario& /*Scenario*/, std::ostream& /*Out*/) const {}
+	/** The feature's part of the picture (--svg), after the last frame; see SandboxSvg.h. */
+	virtual void DrawSvg(const FSandboxScenario& /*Scenario*/, FSandboxSvg& /*Svg*/) const {}
+};

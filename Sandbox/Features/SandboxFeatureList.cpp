@@ -1,0 +1,12 @@
+#include "SandboxFeatureList.h"
+
+std::vector<std::unique_ptr<ISandboxFeature>> MakeSandboxFeatures()
+{
+	// The order of loading, of stepping and of the trace's lines within a frame.
+	std::vector<std::unique_ptr<ISandboxFeature>> Features;
+	Features.push_back(MakeAbilitiesFeature());
+	Features.push_back(MakeBlackboardFeature());
+	Features.push_back(MakeInfluenceMapsFeature());
+	Features.push_back(MakeTagsFeature());
+	return Features;
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "SandboxFeature.h"
+
+#include <memory>
+#include <vector>
+
+/** A fresh object of every feature, in the fixed order in which a run calls them. */
+std::vector<std::unique_ptr<ISandboxFeature>> MakeSandboxFeatures();
+
+// One factory per feature, each defined in its Feature*.cpp.
+std::unique_ptr<ISandboxFeature> MakeAbilitiesFeature();
+std::unique_ptr<ISandboxFeature> MakeBlackboardFeature();
+std::unique_ptr<ISandboxFeature> MakeInfluenceMapsFeature();
+std::unique_ptr<ISandboxFeature> MakeTagsFeature();

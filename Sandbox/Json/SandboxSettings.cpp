@@ -1,0 +1,223 @@
+#include "SandboxSettings.h"
+
+#include "SandboxJson.h"
+#include "SandboxText.h"
+#include "UObject/Class.h"
+#include "UObject/UObjectGlobals.h"
+#include "UObject/UnrealType.h"
+
+#include <cctype>
+#include <cstring>
+
+namespace SandboxSettings
+{
+	namespace
+	{
+		bool NeedsQuotes(const std::string& Text)
+		{
+			if (Text.empty())
+			{
+				return true;
+			}
+			for (const char C : Text)
+			{
+				if (std::isspace(static_cast<unsigned char>(C)) || std::strchr(",()=\"\\", C) != nullptr)
+				{
+					return true;
+				}
+			}
+			return false;
+		}
+
+		/** Inside a list, a string that holds a delimiter must be quoted to stay one item. */
+		std::string QuoteIfNeeded(const std::string& Text)
+		{
+			if (!NeedsQuotes(Text))
+			{
+				return Text;
+			}
+			std::string Quoted = "\"";
+			for (const char C : Text)
+			{
+				if (C == '"' || C == '\\')
+				{
+					Quoted += '\\';
+				}
+				Quoted += C;
+			}
+			return Quoted + "\"";
+		}
+
+		std::string ToText(const nlohmann::json& Value, bool bDelimited);
+
+		std::string ListToText(const nlohmann::json& Array)
+		{
+			std::string Text = "(";
+			for (size_t Index = 0; Index < Array.size(); ++Index)
+			{
+				Text += (Index > 0 ? "," : "") + ToText(Array[Index], true);
+			}
+			return Text + ")";
+		}
+
+		std::string MembersToText(const nlohmann::json& Object)
+		{
+			std::string Text = "(";
+			for (const auto& [Key, Member] : Object.items())
+			{
+				Text += (Text.size() > 1 ? "," : "") + Key + "=" + ToText(Member, true);
+			}
+			return Text + ")";
+		}
+
+		std::string ToText(const nlohmann::json& Value, bool bDelimited)
+		{
+			if (Value.is_string())
+			{
+				const std::string& Text = Value.get_ref<const std::string&>();
+				return bDelimited ? QuoteIfNeeded(Text) : Text;
+			}
+			if (Value.is_boolean())
+			{
+				return Value.get<bool>() ? "True" : "False";
+			}
+			if (Value.is_array())
+			{
+				return ListToText(Value);
+			}
+			if (Value.is_object())
+			{
+				return MembersToText(Value);
+			}
+			return Value.is_null() ? "None" : Value.dump();
+		}
+
+		UClass* FindRegisteredClass(const std::string& Name)
+		{
+			return static_cast<UClass*>(StaticFindObject(UClass::StaticClass(), nullptr, Name.c_str()));
+		}
+
+		/** Designers often write the C++ name; the registry drops the prefix. */
+		std::string PrefixHint(const std::string& Name)
+		{
+			if (Name.size() > 1 && (Name[0] == 'U' || Name[0] == 'A') && FindRegisteredClass(Name.substr(1)))
+			{
+				return "; classes are named without their prefix: '" + Name.substr(1) + "'";
+			}
+			return "";
+		}
+
+		/** The object name of a "/Script/Package.Name" path, or the name itself. */
+		std::string LeafName(const std::string& Name)
+		{
+			const size_t Dot = Name.rfind('.');
+			return Name.rfind('/', 0) == 0 && Dot != std::string::npos ? Name.substr(Dot + 1) : Name;
+		}
+
+		const TCHAR* SkipSpaces(const TCHAR* Text)
+		{
+			while (*Text && std::isspace(static_cast<unsigned char>(*Text)))
+			{
+				++Text;
+			}
+			return Text;
+		}
+
+		std::string DesignerSettingsOf(const UClass* Class)
+		{
+			std::vector<std::string> Names;
+			for (TFieldIterator<FProperty> It(Class); It; ++It)
+			{
+				if (IsDesignerSetting(**It))
+				{
+					Names.push_back(It->GetName().ToStdString());
+				}
+			}
+			return Names.empty() ? "none" : SandboxText::Join(Names);
+		}
+
+		/** FName lookup ignores case, as the engine's does; a setting must be spelt as declared. */
+		const FProperty* FindSetting(const UClass* Class, const std::string& Name, const FSandboxJson& Place)
+		{
+			const FProperty* Property = Class->FindPropertyByName(FName(Name.c_str()));
+			const std::string ClassName = Class->GetName().ToStdString();
+			if (!Property)
+			{
+				Place.Fail(ClassName + " has no setting '" + Name + "'; its settings are: " + DesignerSettingsOf(Class));
+			}
+			const std::string Declared = Property->GetName().ToStdString();
+			if (Declared != Name)
+			{
+				Place.Fail(ClassName + " has no setting '" + Name + "'; did you mean '" + Declared + "'?");
+			}
+			if (!IsDesignerSetting(*Property))
+			{
+				Place.Fail("'" + Name + "' of " + ClassName + " is not editable by designers; its settings are: " + DesignerSettingsOf(Class));
+			}
+			return Property;
+		}
+
+		void ApplyOne(UObject* Object, const std::string& Name, const FSandboxJson& Value)
+		{
+			const FProperty* Property = FindSetting(Object->GetClass(), Name, Value);
+			const FString Text(ToImportText(Value.GetValue()));
+			const std::string TypeName = Property->GetCPPType().ToStdString();
+			const TCHAR* Rest = Property->ImportText_InContainer(*Text, Object, Object, PPF_None);
+			if (!Rest)
+			{
+				Value.Fail("'" + Text.ToStdString() + "' is not a value of " + Name + " (" + TypeName + ")");
+			}
+			if (*SkipSpaces(Rest) != '\0')
+			{
+				Value.Fail("unexpected text '" + std::string(SkipSpaces(Rest)) + "' after the value of " + Name + " (" + TypeName + ")");
+			}
+		}
+	}
+
+	UClass* FindClass(const std::string& Name, UClass* RequiredBase, const FSandboxJson& Place)
+	{
+		UClass* Class = FindRegisteredClass(Name);
+		if (!Class)
+		{
+			Place.Fail("unknown class '" + Name + "'" + PrefixHint(Name));
+		}
+		// Object names ignore case, as in the engine; a scenario must spell the class as registered.
+		const std::string Registered = Class->GetName().ToStdString();
+		if (Registered != LeafName(Name))
+		{
+			Place.Fail("unknown class '" + Name + "'; did you mean '" + Registered + "'?");
+		}
+		if (!Class->IsChildOf(RequiredBase))
+		{
+			Place.Fail("class '" + Name + "' is not a " + RequiredBase->GetName().ToStdString());
+		}
+		if (Class->HasAnyClassFlags(CLASS_Abstract))
+		{
+			Place.Fail("class '" + Name + "' is abstract; name one of its concrete subclasses");
+		}
+		return Class;
+	}
+
+	UClass* FindClass(const FSandboxJson& Name, UClass* RequiredBase)
+	{
+		return FindClass(Name.RequireString(), RequiredBase, Name);
+	}
+
+	FString ToImportText(const nlohmann::json& Value)
+	{
+		return FString(ToText(Value, false));
+	}
+
+	bool IsDesignerSetting(const FProperty& Property)
+	{
+		return Property.HasAnyPropertyFlags(CPF_Edit) && !Property.HasAnyPropertyFlags(CPF_EditConst);
+	}
+
+	void Apply(UObject* Object, const FSandboxJson& Settings)
+	{
+		for (const auto& [Name, Value] : Settings.Members())
+		{
+			ApplyOne(Object, Name, Value);
+		}
+	}
+}

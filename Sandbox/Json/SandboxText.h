@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+/** Wording shared by the sandbox's messages and trace lines. */
+namespace SandboxText
+{
+	/** "a, b, c" */
+	std::string Join(const std::vector<std::string>& Items);
+
+	/**
+	 * The candidate a misspelling of Word most likely meant: the closest by edit distance, ignoring
+	 * case, when at most a third of its letters differ; empty when none is that close.
+	 */
+	std::string Nearest(const std::string& Word, const std::vector<std::string>& Candidates);
+}

@@ -1,0 +1,149 @@
+#include "SandboxBrain.h"
+
+#include "GameFramework/Actor.h"
+#include "SandboxJson.h"
+#include "SandboxScenario.h"
+#include "SandboxSettings.h"
+#include "ZRAction.h"
+#include "ZRBrainComponent.h"
+#include "ZRConsideration.h"
+
+#include <set>
+
+namespace
+{
+	EZRDeactivationTiming ReadDeactivation(const FSandboxJson& BrainJson)
+	{
+		const std::optional<FSandboxJson> Value = BrainJson.Find("deactivation");
+		if (!Value)
+		{
+			return EZRDeactivationTiming::EndOfFrame;
+		}
+		const std::string Name = Value->RequireString();
+		if (Name == "InsideFinished")
+		{
+			return EZRDeactivationTiming::InsideFinished;
+		}
+		if (Name == "EndOfFrame")
+		{
+			return EZRDeactivationTiming::EndOfFrame;
+		}
+		Value->Fail("unknown deactivation '" + Name + "'; expected InsideFinished or EndOfFrame");
+	}
+
+	void ApplySettingsIfAny(UObject* Object, const FSandboxJson& ObjectJson)
+	{
+		if (const std::optional<FSandboxJson> Settings = ObjectJson.Find("settings"))
+		{
+			SandboxSettings::Apply(Object, *Settings);
+		}
+	}
+
+	UZRAction* LoadAction(UZRBrainComponent* Brain, const FSandboxJson& ActionJson)
+	{
+		ActionJson.AllowOnly({"class", "settings"});
+		UClass* Class = SandboxSettings::FindClass(ActionJson.Require("class"), UZRAction::StaticClass());
+		UZRAction* Action = Brain->AddAction(Class);
+		ApplySettingsIfAny(Action, ActionJson);
+		return Action;
+	}
+
+	/** Returns the name the trace prints for the consideration. */
+	std::string LoadConsideration(UZRBrainComponent* Brain, UZRAction* Action, const FSandboxJson& ConsiderationJson)
+	{
+		ConsiderationJson.AllowOnly({"class", "name", "settings"});
+		UClass* Class = SandboxSettings::FindClass(ConsiderationJson.Require("class"), UZRConsideration::StaticClass());
+		UZRConsideration* Consideration = Brain->AddConsideration(Action, Class);
+		ApplySettingsIfAny(Consideration, ConsiderationJson);
+		const std::optional<FSandboxJson> Name = ConsiderationJson.Find("name");
+		return Name ? Name->RequireString() : Class->GetName().ToStdString();
+	}
+
+	FSandboxBrainOption LoadOption(UZRBrainComponent* Brain, const FSandboxJson& OptionJson)
+	{
+		OptionJson.AllowOnly({"name", "action", "considerations"});
+		UZRAction* Action = LoadAction(Brain, OptionJson.Require("action"));
+
+		FSandboxBrainOption Option;
+		const std::optional<FSandboxJson> Name = OptionJson.Find("name");
+		Option.Name = Name ? Name->RequireString() : Action->GetClass()->GetName().ToStdString();
+		if (const std::optional<FSandboxJson> Considerations = OptionJson.Find("considerations"))
+		{
+			for (const FSandboxJson& ConsiderationJson : Considerations->Items())
+			{
+				Option.ConsiderationNames.push_back(LoadConsideration(Brain, Action, ConsiderationJson));
+			}
+		}
+		return Option;
+	}
+}
+
+FSandboxBrain::FSandboxBrain(std::string InActorName, UZRBrainComponent* InComponent)
+    : ActorName(std::move(InActorName))
+    , Component(InComponent)
+{
+}
+
+FSandboxBrain FSandboxBrain::Load(const FSandboxJson& BrainJson, const FSandboxActor& Actor)
+{
+	BrainJson.AllowOnly({"deactivation", "options"});
+	UZRBrainComponent* Component = NewObject<UZRBrainComponent>(Actor.Actor);
+	Component->DeactivationTiming = ReadDeactivation(BrainJson);
+
+	FSandboxBrain Brain(Actor.Name, Component);
+	std::set<std::string> Names;
+	for (const FSandboxJson& OptionJson : BrainJson.Require("options").Items())
+	{
+		FSandboxBrainOption Option = LoadOption(Component, OptionJson);
+		if (!Names.insert(Option.Name).second)
+		{
+			throw FSandboxError(OptionJson.GetMemberPath("name"), "two options are named '" + Option.Name + "'; give each option a distinct \"name\" so the trace can tell them apart");
+		}
+		Brain.AddOption(std::move(Option));
+	}
+	return Brain;
+}
+
+const FZRBrainFrameRecord& FSandboxBrain::GetFrame() const
+{
+	return Component->GetLastFrame();
+}
+
+void FSandboxBrain::CaptureFrame()
+{
+	const FZRBrainFrameRecord& Record = GetFrame();
+	FrameEvents.clear();
+	for (const FZRBrainEvent& BrainEvent : Record.Events)
+	{
+		const FSandboxBrainEvent& Event = FrameEvents.emplace_back(ReadEvent(BrainEvent));
+		if (BrainEvent.Kind == FZRBrainEvent::EKind::Activated && Event.Option != INDEX_NONE)
+		{
+			++Options[static_cast<size_t>(Event.Option)].Activations;
+		}
+	}
+	if (Record.ChosenOption >= 0 && static_cast<size_t>(Record.ChosenOption) < Options.size())
+	{
+		++Options[static_cast<size_t>(Record.ChosenOption)].FramesChosen;
+	}
+}
+
+FSandboxBrainEvent FSandboxBrain::ReadEvent(const FZRBrainEvent& BrainEvent) const
+{
+	FSandboxBrainEvent Event;
+	const bool bKnownOption = BrainEvent.Option >= 0 && static_cast<size_t>(BrainEvent.Option) < Options.size();
+	Event.Option = bKnownOption ? BrainEvent.Option : INDEX_NONE;
+	switch (BrainEvent.Kind)
+	{
+		case FZRBrainEvent::EKind::Activated:
+			Event.Verb = "activate";
+			break;
+		case FZRBrainEvent::EKind::Finished:
+			Event.Verb = "finished";
+			break;
+		case FZRBrainEvent::EKind::Deactivated:
+			Event.Verb = "deactivate";
+			Event.Detail = BrainEvent.Reason.ToStdString();
+			break;
+	}
+	return Event;
+}

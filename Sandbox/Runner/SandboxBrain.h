@@ -1,0 +1,64 @@
+#pragma once
+
+#include "CoreMinimal.h"
+
+#include <string>
+#include <vector>
+
+class FSandboxJson;
+class UZRBrainComponent;
+struct FSandboxActor;
+struct FZRBrainEvent;
+struct FZRBrainFrameRecord;
+
+/** One thing a brain did in a frame, tied to the option it happened to. */
+struct FSandboxBrainEvent
+{
+	/** INDEX_NONE for an event that names no option the trace knows. */
+	int32 Option = INDEX_NONE;
+	/** "activate", "finished" or "deactivate". */
+	std::string Verb;
+	/** Why a deactivation happened ("switched", "finished"). */
+	std::string Detail;
+};
+
+/** An option as the scenario names it, and what it did so far. */
+struct FSandboxBrainOption
+{
+	std::string Name;
+	std::vector<std::string> ConsiderationNames;
+	int32 FramesChosen = 0;
+	int32 Activations = 0;
+};
+
+/** A brain of the scenario, with the names the trace prints. */
+class FSandboxBrain
+{
+public:
+	FSandboxBrain(std::string InActorName, UZRBrainComponent* InComponent);
+
+	/**
+	 * Builds an actor's "brain": {"deactivation", "options": [{"name", "action", "considerations"}]},
+	 * each action and consideration {"class", "settings"}; FSandboxError at the value it refuses.
+	 */
+	static FSandboxBrain Load(const FSandboxJson& BrainJson, const FSandboxActor& Actor);
+
+	void AddOption(FSandboxBrainOption Option) { Options.push_back(std::move(Option)); }
+	/** After a frame: reads the brain's record of it, ties its events to options and counts them. */
+	void CaptureFrame();
+
+	const std::string& GetActorName() const { return ActorName; }
+	UZRBrainComponent* GetComponent() const { return Component; }
+	const std::vector<FSandboxBrainOption>& GetOptions() const { return Options; }
+	/** What the brain scored and chose in the last frame. */
+	const FZRBrainFrameRecord& GetFrame() const;
+	const std::vector<FSandboxBrainEvent>& GetFrameEvents() const { return FrameEvents; }
+
+private:
+	FSandboxBrainEvent ReadEvent(const FZRBrainEvent& BrainEvent) const;
+
+	std::string ActorName;
+	UZRBrainComponent* Component = nullptr;
+	std::vector<FSandboxBrainOption> Options;
+	std::vector<FSandboxBrainEvent> FrameEvents;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "CoreMinimal.h"
+
+#include <string>
+#include <vector>
+
+class AActor;
+class FSandboxJson;
+class UWorld;
+
+/** An actor of the scenario under the name the scenario gives it. */
+struct FSandboxActor
+{
+	std::string Name;
+	AActor* Actor = nullptr;
+};
+
+/** What the features see of the running scenario. */
+class FSandboxScenario
+{
+public:
+	virtual ~FSandboxScenario() = default;
+
+	virtual UWorld* GetWorld() const = 0;
+	/** Actors in the order the scenario names them. */
+	virtual const std::vector<FSandboxActor>& GetActors() const = 0;
+	virtual AActor* FindActor(const std::string& Name) const = 0;
+	/** The actor a JSON string names; FSandboxError at the string when there is none. */
+	virtual AActor* RequireActor(const FSandboxJson& Name) const = 0;
+	virtual int32 GetFrame() const = 0;
+	virtual double GetTimeSeconds() const = 0;
+	/** A command-line option of the form --name=value, or an empty string. */
+	virtual std::string GetOption(const std::string& Name) const = 0;
+};

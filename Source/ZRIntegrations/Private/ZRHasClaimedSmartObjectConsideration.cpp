@@ -1,0 +1,40 @@
+// Copyright Zandril. All Rights Reserved.
+
+#include "ZRHasClaimedSmartObjectConsideration.h"
+
+#include "BehaviorTree/BlackboardComponent.h"
+#include "GameFramework/Actor.h"
+#include "SmartObjectSubsystem.h"
+#include "ZRSmartObjectAccess.h"
+
+using namespace UE::ZRIntegrations::Private;
+
+UZRHasClaimedSmartObjectConsideration::UZRHasClaimedSmartObjectConsideration(const FObjectInitializer& ObjectInitializer)
+    : Super(ObjectInitializer)
+{
+}
+
+void UZRHasClaimedSmartObjectConsideration::OnBeginPlay_Implementation()
+{
+	Subsystem = USmartObjectSubsystem::GetCurrent(GetWorld());
+	CacheBlackboard(ControlledActor.Get(), Blackboard);
+}
+
+float UZRHasClaimedSmartObjectConsideration::GetValue_Implementation(const AActor* /*Actor*/)
+{
+	// The inversion covers every outcome, a missing blackboard or key name included.
+	return HoldsClaim() != bInvert ? 1.0f : 0.0f;
+}
+
+bool UZRHasClaimedSmartObjectConsideration::HoldsClaim() const
+{
+	const FSmartObjectClaimHandle Claim = ReadClaimKey(Blackboard, ClaimHandleKey);
+	if (!IsValidClaim(Claim))
+	{
+		return false;
+	}
+	// Without a subsystem the live check is off, and a well-formed handle counts.
+	return !bValidateWithSubsystem || !IsValid(Subsystem) || Subsystem->IsClaimedSmartObjectValid(Claim);
+}
+
+#include UE_INLINE_GENERATED_CPP_BY_NAME(ZRHasClaimedSmartObjectConsideration)

@@ -1,0 +1,166 @@
+// The release action, run through the brain under both deactivation orders: it frees the claim a
+// key holds, live or stale, clears the key, and leaves everything alone when the key holds none.
+
+#include "BehaviorTree/BlackboardComponent.h"
+#include "GameFramework/Actor.h"
+#include "SmartObjectBlueprintFunctionLibrary.h"
+#include "SmartObjectComponent.h"
+#include "SmartObjectSubsystem.h"
+#include "ZRActionTest.h"
+#include "ZRReleaseSmartObjectAction.h"
+#include "ZRSmartObjectTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+	using EPriority = ESmartObjectClaimPriority;
+	using EState = ESmartObjectSlotState;
+
+	const FName ClaimKey("Claim");
+
+	/** A controlled actor with a claim key, a one-slot object near it, and someone else who may claim it. */
+	class ZRIntegrations_ReleaseSmartObjectAction : public TZRActionTest<UZRReleaseSmartObjectAction>
+	{
+	protected:
+		void SetUp() override
+		{
+			TZRActionTest::SetUp();
+			Blackboard = AddSmartObjectBlackboard(Actor, ClaimKey, NAME_None);
+			Action->ClaimHandleKey = ClaimKey;
+			Bench = SpawnSmartObject(TestWorld, FVector(200.0, 0.0, 0.0), {FVector3f::ZeroVector});
+			Stranger = TestWorld.SpawnActor();
+			TestWorld.BeginPlay();
+			Subsystem = USmartObjectSubsystem::GetCurrent(TestWorld.GetWorld());
+		}
+
+		FSmartObjectClaimHandle ClaimFor(AActor* User, EPriority Priority = EPriority::Normal) const
+		{
+			return USmartObjectBlueprintFunctionLibrary::MarkSmartObjectSlotAsClaimed(User, SlotOf(Bench, 0), User, Priority);
+		}
+
+		/** The controlled actor's claim on the slot, stored in the key. */
+		FSmartObjectClaimHandle ClaimIntoKey()
+		{
+			const FSmartObjectClaimHandle Claim = ClaimFor(Actor);
+			SetKey(Claim);
+			return Claim;
+		}
+
+		void SetKey(const FSmartObjectClaimHandle& Claim) { USmartObjectBlueprintFunctionLibrary::SetValueAsSOClaimHandle(Blackboard, ClaimKey, Claim); }
+		FSmartObjectClaimHandle KeyClaim() const { return USmartObjectBlueprintFunctionLibrary::GetValueAsSOClaimHandle(Blackboard, ClaimKey); }
+		EState SlotState() const { return Subsystem->GetSlotState(SlotOf(Bench, 0)); }
+
+		UBlackboardComponent* Blackboard = nullptr;
+		USmartObjectComponent* Bench = nullptr;
+		USmartObjectSubsystem* Subsystem = nullptr;
+		AActor* Stranger = nullptr;
+	};
+}
+
+TEST_P(ZRIntegrations_ReleaseSmartObjectAction, FreesALiveClaimAndClearsTheKey)
+{
+	const FSmartObjectClaimHandle Claim = ClaimIntoKey();
+	ASSERT_TRUE(Subsystem->IsClaimedSmartObjectValid(Claim));
+	Activate();
+	EXPECT_EQ(SlotState(), EState::Free);
+	EXPECT_FALSE(Subsystem->IsClaimedSmartObjectValid(Claim));
+	EXPECT_EQ(KeyClaim(), FSmartObjectClaimHandle::InvalidHandle);
+	ExpectFinishedOncePerActivation();
+}
+
+TEST_P(ZRIntegrations_ReleaseSmartObjectAction, ClearsAClaimTheEngineAlreadyDropped)
+{
+	const FSmartObjectClaimHandle Claim = ClaimIntoKey();
+	ASSERT_TRUE(Subsystem->MarkSlotAsFree(Claim)) << "freed by someone else";
+	Activate();
+	EXPECT_EQ(KeyClaim(), FSmartObjectClaimHandle::InvalidHandle) << "a well-formed handle is released and cleared whether or not it is live";
+	EXPECT_EQ(SlotState(), EState::Free);
+	ExpectFinishedOncePerActivation();
+}
+
+TEST_P(ZRIntegrations_ReleaseSmartObjectAction, AStaleClaimOnASlotTakenByAHigherPriorityLeavesTheTakerAlone)
+{
+	const FSmartObjectClaimHandle Claim = ClaimIntoKey();
+	const FSmartObjectClaimHandle Taker = ClaimFor(Stranger, EPriority::High);
+	ASSERT_TRUE(Subsystem->IsClaimedSmartObjectValid(Taker));
+	ASSERT_FALSE(Subsystem->IsClaimedSmartObjectValid(Claim));
+
+	Activate();
+	EXPECT_EQ(KeyClaim(), FSmartObjectClaimHandle::InvalidHandle);
+	EXPECT_TRUE(Subsystem->IsClaimedSmartObjectValid(Taker)) << "the taker keeps its claim";
+	EXPECT_EQ(SlotState(), EState::Claimed);
+	EXPECT_EQ(Subsystem->GetSlotUserActor(SlotOf(Bench, 0)), Stranger);
+	ExpectFinishedOncePerActivation();
+}
+
+TEST_P(ZRIntegrations_ReleaseSmartObjectAction, ClearsAClaimWhoseObjectIsGone)
+{
+	ClaimIntoKey();
+	Bench->GetOwner()->Destroy();
+	Activate();
+	EXPECT_EQ(KeyClaim(), FSmartObjectClaimHandle::InvalidHandle);
+	ExpectFinishedOncePerActivation();
+}
+
+TEST_P(ZRIntegrations_ReleaseSmartObjectAction, AKeyWithoutAWellFormedClaimIsLeftExactlyAsItWas)
+{
+	const FSmartObjectClaimHandle Held = ClaimFor(Stranger);
+	// Object and slot are right, but no user: it fails the test of the handle.
+	const FSmartObjectClaimHandle Malformed(Held.SmartObjectHandle, Held.SlotHandle, FSmartObjectUserHandle::Invalid);
+	SetKey(Malformed);
+	Activate();
+	EXPECT_EQ(KeyClaim(), Malformed) << "not cleared";
+	EXPECT_TRUE(Subsystem->IsClaimedSmartObjectValid(Held)) << "nothing freed";
+	ExpectFinishedOncePerActivation();
+}
+
+TEST_P(ZRIntegrations_ReleaseSmartObjectAction, ASecondReleaseOnlyFinishes)
+{
+	ClaimIntoKey();
+	Activate();
+	ASSERT_EQ(SlotState(), EState::Free);
+	const FSmartObjectClaimHandle Later = ClaimFor(Stranger);
+
+	Activate();
+	EXPECT_TRUE(Subsystem->IsClaimedSmartObjectValid(Later)) << "the cleared key frees nothing";
+	EXPECT_EQ(KeyClaim(), FSmartObjectClaimHandle::InvalidHandle);
+	ExpectFinishedOncePerActivation();
+}
+
+TEST_P(ZRIntegrations_ReleaseSmartObjectAction, NoKeyNameFreesNothing)
+{
+	const FSmartObjectClaimHandle Claim = ClaimIntoKey();
+	Action->ClaimHandleKey = NAME_None;
+	Activate();
+	EXPECT_TRUE(Subsystem->IsClaimedSmartObjectValid(Claim));
+	EXPECT_EQ(KeyClaim(), Claim);
+	ExpectFinishedOncePerActivation();
+}
+
+INSTANTIATE_TEST_SUITE_P(Timings, ZRIntegrations_ReleaseSmartObjectAction, testing::Values(EZRDeactivationTiming::InsideFinished, EZRDeactivationTiming::EndOfFrame), TimingTestName);
+
+namespace
+{
+	/** The same action on an actor that has no blackboard at begin play. */
+	class ZRIntegrations_ReleaseSmartObjectActionWithoutBlackboard : public TZRActionTest<UZRReleaseSmartObjectAction>
+	{
+	};
+}
+
+TEST_P(ZRIntegrations_ReleaseSmartObjectActionWithoutBlackboard, FreesNothing)
+{
+	USmartObjectComponent* Bench = SpawnSmartObject(TestWorld, FVector::ZeroVector, {FVector3f::ZeroVector});
+	Action->ClaimHandleKey = ClaimKey;
+	TestWorld.BeginPlay();
+	const FSmartObjectClaimHandle Claim = USmartObjectBlueprintFunctionLibrary::MarkSmartObjectSlotAsClaimed(Actor, SlotOf(Bench, 0), Actor, EPriority::Normal);
+	UBlackboardComponent* Late = AddSmartObjectBlackboard(Actor, ClaimKey, NAME_None);
+	USmartObjectBlueprintFunctionLibrary::SetValueAsSOClaimHandle(Late, ClaimKey, Claim);
+
+	Activate();
+	EXPECT_TRUE(USmartObjectSubsystem::GetCurrent(TestWorld.GetWorld())->IsClaimedSmartObjectValid(Claim)) << "a blackboard added after begin play is not read";
+	EXPECT_EQ(USmartObjectBlueprintFunctionLibrary::GetValueAsSOClaimHandle(Late, ClaimKey), Claim);
+	ExpectFinishedOncePerActivation();
+}
+
+INSTANTIATE_TEST_SUITE_P(Timings, ZRIntegrations_ReleaseSmartObjectActionWithoutBlackboard, testing::Values(EZRDeactivationTiming::InsideFinished, EZRDeactivationTiming::EndOfFrame), TimingTestName);

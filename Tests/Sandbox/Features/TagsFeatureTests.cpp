@@ -1,0 +1,69 @@
+// The tags feature: "abilitySystem": {"tags"} on actors, "addTags" and "removeTags" events, and a
+// line per actor with an ability system listing the tags it owns after each frame.
+
+#include "SandboxTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+	constexpr const char* Scenario = R"({
+		"frames": 4,
+		"actors": [
+			{"name": "Guard", "abilitySystem": {"tags": ["Status.Stunned", "State.Alert"]}},
+			{"name": "Crate"}
+		],
+		"events": [
+			{"frame": 1, "actor": "Guard", "addTags": ["State.Alert"]},
+			{"frame": 2, "actor": "Guard", "removeTags": ["State.Alert", "Status.Stunned"]},
+			{"frame": 3, "actor": "Guard", "addTags": ["Status.Stunned"], "removeTags": ["Status.Stunned"]}
+		]
+	})";
+
+	const FSandboxBadInputCase BadInputCases[] = {
+	    {"MalformedActorTag", R"([{"op": "replace", "path": "/actors/0/abilitySystem/tags/0", "value": "Status..Stunned"}])", "/actors/0/abilitySystem/tags/0", "'Status..Stunned' is not a gameplay tag"},
+	    {"TagThatIsNoString", R"([{"op": "replace", "path": "/actors/0/abilitySystem/tags/1", "value": 3}])", "/actors/0/abilitySystem/tags/1", "expected a string, found a number"},
+	    {"TagsThatAreNoList", R"([{"op": "replace", "path": "/actors/0/abilitySystem/tags", "value": "State.Alert"}])", "/actors/0/abilitySystem/tags", "expected an array, found a string"},
+	    {"AddedTagMalformed", R"([{"op": "replace", "path": "/events/0/addTags/0", "value": "a b"}])", "/events/0/addTags/0", "'a b' is not a gameplay tag"},
+	    {"LastEventHasABadTag", R"([{"op": "replace", "path": "/events/2/removeTags/0", "value": "not a tag"}])", "/events/2/removeTags/0", "is not a gameplay tag"},
+	    {"EventForAnActorWithoutAbilitySystem", R"([{"op": "replace", "path": "/events/1/actor", "value": "Crate"}])", "/events/1/actor", "actor 'Crate' has no \"abilitySystem\" to hold tags"},
+	    {"EventWithoutActor", R"([{"op": "remove", "path": "/events/0/actor"}])", "/events/0/actor", "missing; this key is required"},
+	};
+
+	class ZRSandbox_TagsFeatureBadInput : public testing::TestWithParam<FSandboxBadInputCase>
+	{
+	};
+
+	std::vector<std::string> GuardTags(const std::string& Trace, int Frame)
+	{
+		return FrameLinesStartingWith(Trace, Frame, {"  Guard tags: "});
+	}
+}
+
+TEST_P(ZRSandbox_TagsFeatureBadInput, StopsBeforeAnyFrameNamingThePath)
+{
+	ExpectRefused(Scenario, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ZRSandbox_TagsFeatureBadInput, testing::ValuesIn(BadInputCases), FSandboxBadInputCaseName());
+
+TEST(ZRSandbox_TagsFeatureTrace, ListsOwnedTagsAfterEachFrameCountingEachAddition)
+{
+	const FSandboxResult Result = PlayScenario("tags.json", Scenario);
+	ASSERT_EQ(Result.Exit, ESandboxExit::Success) << Result.Err;
+	EXPECT_EQ(GuardTags(Result.Out, 0), std::vector<std::string>{"  Guard tags: State.Alert, Status.Stunned"}) << "sorted";
+	EXPECT_EQ(FrameLinesStartingWith(Result.Out, 0, {"  Crate "}), std::vector<std::string>{}) << "an actor without an ability system has no line";
+	EXPECT_EQ(GuardTags(Result.Out, 1), std::vector<std::string>{"  Guard tags: State.Alert, Status.Stunned"}) << "State.Alert is now held twice";
+	EXPECT_EQ(GuardTags(Result.Out, 2), std::vector<std::string>{"  Guard tags: State.Alert"}) << "a removal takes one count away";
+	EXPECT_EQ(GuardTags(Result.Out, 3), std::vector<std::string>{"  Guard tags: State.Alert, Status.Stunned"}) << "within an event, removals come before additions";
+}
+
+TEST(ZRSandbox_TagsFeatureTrace, EmptyAbilitySystemStillShowsItsTags)
+{
+	const FSandboxResult Result = PlayScenario("no-tags.json", R"({"frames": 1, "actors": [{"name": "Guard", "abilitySystem": {}}]})");
+	ASSERT_EQ(Result.Exit, ESandboxExit::Success) << Result.Err;
+	EXPECT_EQ(GuardTags(Result.Out, 0), std::vector<std::string>{"  Guard tags: (none)"});
+}

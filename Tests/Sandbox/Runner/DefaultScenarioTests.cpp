@@ -1,0 +1,445 @@
+// The default scenario plays, and its trace follows the brains as events change the agent's tags
+// and the mage's health. What each brain should choose is worked out from the scenario's own
+// settings and events, so that the file can be retimed without touching this test.
+
+#include "SandboxCommandLine.h"
+#include "SandboxTestSupport.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace
+{
+	constexpr const char* Agent = "Agent";
+	constexpr const char* Mage = "Mage";
+	constexpr const char* ChoseNothing = "nothing (no option scored above 0)";
+
+	/** One "Frame N" block of the trace. */
+	struct FTracedFrame
+	{
+		int Frame = -1;
+		std::string Chosen;
+		std::vector<std::string> BrainEvents;
+	};
+
+	/** The frames as the trace shows them for Actor's brain. */
+	std::vector<FTracedFrame> ReadTrace(const std::string& Out, const std::string& Actor)
+	{
+		std::vector<FTracedFrame> Frames;
+		std::istringstream Lines(Out);
+		// Each brain's block starts with "  <Actor> chose <Option>"; the actor's events are those of its block.
+		const std::string Chose = " chose ";
+		bool bInAgentBlock = false;
+		for (std::string Line; std::getline(Lines, Line);)
+		{
+			const size_t ChoseAt = Line.find(Chose);
+			if (Line.rfind("Frame ", 0) == 0)
+			{
+				Frames.push_back(FTracedFrame{std::stoi(Line.substr(6)), "", {}});
+				bInAgentBlock = false;
+			}
+			else if (Line.rfind("Summary", 0) == 0)
+			{
+				break;
+			}
+			else if (!Frames.empty() && Line.rfind("  ", 0) == 0 && Line[2] != ' ' && ChoseAt != std::string::npos)
+			{
+				bInAgentBlock = Line.substr(2, ChoseAt - 2) == Actor;
+				if (bInAgentBlock)
+				{
+					Frames.back().Chosen = Line.substr(ChoseAt + Chose.size());
+				}
+			}
+			else if (bInAgentBlock && Line.rfind("    > ", 0) == 0)
+			{
+				Frames.back().BrainEvents.push_back(Line.substr(6));
+			}
+		}
+		return Frames;
+	}
+
+	nlohmann::json LoadDefaultScenario()
+	{
+		std::ifstream File(GetDefaultScenarioPath());
+		return nlohmann::json::parse(File);
+	}
+
+	/** The agent's tags over the scenario's frames; the option its brain is built to choose in each. */
+	std::vector<std::string> ExpectedChoices(const nlohmann::json& Scenario, int NumFrames)
+	{
+		std::multiset<std::string> Tags;
+		for (const nlohmann::json& Actor : Scenario.at("actors"))
+		{
+			if (Actor.at("name") == Agent)
+			{
+				for (const nlohmann::json& Tag : Actor.at("abilitySystem").value("tags", nlohmann::json::array()))
+				{
+					Tags.insert(Tag.get<std::string>());
+				}
+			}
+		}
+		std::vector<std::string> Choices;
+		for (int Frame = 0; Frame < NumFrames; ++Frame)
+		{
+			for (const nlohmann::json& Event : Scenario.at("events"))
+			{
+				if (Event.at("frame") != Frame || Event.value("actor", "") != Agent)
+				{
+					continue;
+				}
+				for (const nlohmann::json& Tag : Event.value("removeTags", nlohmann::json::array()))
+				{
+					if (const auto It = Tags.find(Tag.get<std::string>()); It != Tags.end())
+					{
+						Tags.erase(It);
+					}
+				}
+				for (const nlohmann::json& Tag : Event.value("addTags", nlohmann::json::array()))
+				{
+					Tags.insert(Tag.get<std::string>());
+				}
+			}
+			const bool bAct = Tags.count("State.Alert") > 0 && Tags.count("Status.Stunned") == 0;
+			Choices.push_back(bAct ? "Act" : "Idle");
+		}
+		return Choices;
+	}
+
+	std::vector<std::string> ChosenIn(const std::vector<FTracedFrame>& Frames)
+	{
+		std::vector<std::string> Chosen;
+		for (const FTracedFrame& Frame : Frames)
+		{
+			Chosen.push_back(Frame.Chosen);
+		}
+		return Chosen;
+	}
+
+	/** The brain's events on a frame where the choice moves from Previous (empty at the start) to Next. */
+	std::vector<std::string> SwitchEvents(const std::string& Previous, const std::string& Next)
+	{
+		if (Previous == Next)
+		{
+			return {};
+		}
+		if (Previous.empty())
+		{
+			return {"activate " + Next};
+		}
+		return {"deactivate " + Previous + " (switched)", "activate " + Next};
+	}
+
+	/** "    Act   chosen in ..." -> {"Act", "chosen in ..."}: option names are padded to a column. */
+	std::map<std::string, std::string> ReadSummary(const std::string& Out)
+	{
+		std::map<std::string, std::string> Lines;
+		std::istringstream Summary(Out.substr(Out.find("Summary")));
+		for (std::string Line; std::getline(Summary, Line);)
+		{
+			std::istringstream Words(Line);
+			std::string Name;
+			Words >> Name >> std::ws;
+			std::string Rest;
+			std::getline(Words, Rest);
+			Lines[Name] = Rest;
+		}
+		return Lines;
+	}
+
+	const nlohmann::json& FindByName(const nlohmann::json& List, const std::string& Name)
+	{
+		for (const nlohmann::json& Item : List)
+		{
+			if (Item.at("name") == Name)
+			{
+				return Item;
+			}
+		}
+		throw std::runtime_error("the default scenario has no " + Name);
+	}
+
+	/**
+	 * The mage's brain as the scenario builds it: Heal (its ability, scored by whether the ability
+	 * can be activated times how hurt the mage is) against Wait (a baseline while not casting). The
+	 * ability lasts Duration, cools down from its activation, and costs mana; frames advance the
+	 * world clock first, then the brain scores, then the ability ticks, then finished actions are
+	 * deactivated.
+	 */
+	class FMageModel
+	{
+	public:
+		explicit FMageModel(const nlohmann::json& Scenario)
+		    : Delta(static_cast<float>(Scenario.value("deltaSeconds", 0.1)))
+		{
+			const nlohmann::json& Actor = FindByName(Scenario.at("actors"), Mage);
+			const nlohmann::json& AbilitySystem = Actor.at("abilitySystem");
+			for (const auto& [Name, Value] : AbilitySystem.at("attributeSets").at("ZRTestAttributeSet").items())
+			{
+				Attributes[Name] = Value.get<float>();
+			}
+			const nlohmann::json& Settings = AbilitySystem.at("abilities").at(0).at("settings");
+			Duration = Settings.at("Duration").get<float>();
+			CooldownDuration = Settings.value("CooldownDuration", 0.0f);
+			CostAmount = Settings.value("CostAmount", 0.0f);
+			const nlohmann::json& Wait = FindByName(Actor.at("brain").at("options"), "Wait");
+			Baseline = FindByName(Wait.at("considerations"), "Baseline").at("settings").at("Value").get<float>();
+			for (const nlohmann::json& Event : Scenario.at("events"))
+			{
+				if (Event.value("actor", "") == Mage && Event.contains("setAttributes"))
+				{
+					AttributeEvents.push_back(Event);
+				}
+			}
+		}
+
+		FTracedFrame Play(int Frame)
+		{
+			FTracedFrame Traced{Frame, ChoseNothing, {}};
+			ApplyEvents(Frame);
+			Now += Delta;
+
+			const bool bCasting = bAbilityRuns;
+			const bool bReady = Now >= CooldownEnd && Attributes["Mana"] >= CostAmount;
+			const float Ratio = Clamp01(Attributes["Health"] / Attributes["MaxHealth"]);
+			const std::vector<float> Scores = {(bReady ? 1.0f : 0.0f) * (1.0f - Ratio), Baseline * (bCasting ? 0.0f : 1.0f)};
+			int Chosen = -1;
+			for (int Option = 0; Option < static_cast<int>(Scores.size()); ++Option)
+			{
+				Chosen = Scores[Option] > 0.0f && (Chosen < 0 || Scores[Option] > Scores[Chosen]) ? Option : Chosen;
+			}
+			if (Chosen >= 0)
+			{
+				Traced.Chosen = OptionNames[Chosen];
+				if (Chosen != Active)
+				{
+					Switch(Chosen, Traced);
+				}
+			}
+
+			if (bAbilityRuns && Now - ActivationTime >= Duration)
+			{
+				EndAbility(Traced);
+			}
+			if (bActiveFinished)
+			{
+				Traced.BrainEvents.push_back("deactivate " + OptionNames[Active] + " (finished)");
+				Active = -1;
+				bActiveFinished = false;
+			}
+			return Traced;
+		}
+
+	private:
+		static float Clamp01(float Value) { return Value < 0.0f ? 0.0f : (Value > 1.0f ? 1.0f : Value); }
+
+		void ApplyEvents(int Frame)
+		{
+			for (const nlohmann::json& Event : AttributeEvents)
+			{
+				if (Event.at("frame") == Frame)
+				{
+					for (const auto& [Name, Value] : Event.at("setAttributes").items())
+					{
+						Attributes[Name.substr(Name.find('.') + 1)] = Value.get<float>();
+					}
+				}
+			}
+		}
+
+		void Switch(int Chosen, FTracedFrame& Traced)
+		{
+			if (Active >= 0)
+			{
+				Traced.BrainEvents.push_back("deactivate " + OptionNames[Active] + " (switched)");
+			}
+			Active = Chosen;
+			Traced.BrainEvents.push_back("activate " + OptionNames[Active]);
+			if (Active == Heal)
+			{
+				// Chosen only while ready, so the activation succeeds: it commits the cost and starts the cooldown.
+				bAbilityRuns = true;
+				ActivationTime = Now;
+				CooldownEnd = Now + CooldownDuration;
+				Attributes["Mana"] -= CostAmount;
+				if (Duration <= 0.0f)
+				{
+					EndAbility(Traced);
+				}
+			}
+		}
+
+		/** The ability's end finishes Heal while it waits; the brain deactivates it at the end of the frame. */
+		void EndAbility(FTracedFrame& Traced)
+		{
+			bAbilityRuns = false;
+			if (Active == Heal)
+			{
+				Traced.BrainEvents.push_back("finished " + OptionNames[Heal]);
+				bActiveFinished = true;
+			}
+		}
+
+		static constexpr int Heal = 0;
+		const std::vector<std::string> OptionNames = {"Heal", "Wait"};
+		float Delta;
+		float Duration = 0.0f;
+		float CooldownDuration = 0.0f;
+		float CostAmount = 0.0f;
+		float Baseline = 0.0f;
+		std::map<std::string, float> Attributes;
+		std::vector<nlohmann::json> AttributeEvents;
+		double Now = 0.0;
+		double ActivationTime = 0.0;
+		double CooldownEnd = 0.0;
+		bool bAbilityRuns = false;
+		int Active = -1;
+		bool bActiveFinished = false;
+	};
+
+	std::string SummaryLine(int FramesChosen, int NumFrames, int Activations)
+	{
+		return "chosen in " + std::to_string(FramesChosen) + " of " + std::to_string(NumFrames) + " frames, activated " + std::to_string(Activations) + (Activations == 1 ? " time" : " times");
+	}
+
+	void ExpectSummaryLine(const std::map<std::string, std::string>& Summary, const std::string& Option, const std::string& Line, const std::string& Out)
+	{
+		const auto It = Summary.find(Option);
+		ASSERT_NE(It, Summary.end()) << Option << " has no summary line:\n"
+		                             << Out;
+		EXPECT_EQ(It->second, Line) << Option;
+	}
+
+	int CountSwitches(const std::vector<std::string>& Choices)
+	{
+		int Switches = 0;
+		for (size_t Index = 1; Index < Choices.size(); ++Index)
+		{
+			Switches += Choices[Index] != Choices[Index - 1] ? 1 : 0;
+		}
+		return Switches;
+	}
+}
+
+TEST(ZRSandbox_DefaultScenario, TraceFollowsTheTagsFrameByFrame)
+{
+	const nlohmann::json Scenario = LoadDefaultScenario();
+	const int NumFrames = Scenario.at("frames").get<int>();
+	const std::vector<std::string> Expected = ExpectedChoices(Scenario, NumFrames);
+	ASSERT_GE(CountSwitches(Expected), 2) << "the default scenario should make the agent change its mind more than once";
+
+	const FSandboxResult Result = RunSandbox({});
+	ASSERT_EQ(Result.Exit, ESandboxExit::Success) << Result.Err;
+	const std::vector<FTracedFrame> Frames = ReadTrace(Result.Out, Agent);
+	ASSERT_EQ(Frames.size(), static_cast<size_t>(NumFrames)) << Result.Out;
+	EXPECT_EQ(ChosenIn(Frames), Expected) << Result.Out;
+
+	for (size_t Index = 0; Index < Frames.size(); ++Index)
+	{
+		const std::string Previous = Index > 0 ? Expected[Index - 1] : std::string();
+		EXPECT_EQ(Frames[Index].Frame, static_cast<int>(Index));
+		EXPECT_EQ(Frames[Index].BrainEvents, SwitchEvents(Previous, Expected[Index])) << "frame " << Index << ": events are named by option, in the order the brain made them";
+	}
+}
+
+TEST(ZRSandbox_DefaultScenario, SummaryCountsFramesAndActivationsPerOption)
+{
+	const nlohmann::json Scenario = LoadDefaultScenario();
+	const int NumFrames = Scenario.at("frames").get<int>();
+	const std::vector<std::string> Expected = ExpectedChoices(Scenario, NumFrames);
+
+	const FSandboxResult Result = RunSandbox({});
+	ASSERT_EQ(Result.Exit, ESandboxExit::Success) << Result.Err;
+	const std::map<std::string, std::string> Summary = ReadSummary(Result.Out);
+	for (const std::string Option : {"Act", "Idle"})
+	{
+		int FramesChosen = 0;
+		int Activations = 0;
+		for (size_t Index = 0; Index < Expected.size(); ++Index)
+		{
+			FramesChosen += Expected[Index] == Option ? 1 : 0;
+			Activations += Expected[Index] == Option && (Index == 0 || Expected[Index - 1] != Option) ? 1 : 0;
+		}
+		ExpectSummaryLine(Summary, Option, SummaryLine(FramesChosen, NumFrames, Activations), Result.Out);
+	}
+}
+
+TEST(ZRSandbox_DefaultScenario, MageHealsWhileHurtAndTheAbilityIsReady)
+{
+	const nlohmann::json Scenario = LoadDefaultScenario();
+	const int NumFrames = Scenario.at("frames").get<int>();
+	FMageModel Model(Scenario);
+	std::vector<FTracedFrame> Expected;
+	for (int Frame = 0; Frame < NumFrames; ++Frame)
+	{
+		Expected.push_back(Model.Play(Frame));
+	}
+	int Heals = 0;
+	for (const FTracedFrame& Frame : Expected)
+	{
+		Heals += Frame.Chosen == "Heal" ? 1 : 0;
+	}
+	ASSERT_GE(Heals, 2) << "the default scenario should make the mage heal, wait out the cooldown and heal again";
+
+	const FSandboxResult Result = RunSandbox({});
+	ASSERT_EQ(Result.Exit, ESandboxExit::Success) << Result.Err;
+	const std::vector<FTracedFrame> Frames = ReadTrace(Result.Out, Mage);
+	ASSERT_EQ(Frames.size(), Expected.size()) << Result.Out;
+	EXPECT_EQ(ChosenIn(Frames), ChosenIn(Expected)) << Result.Out;
+	for (size_t Index = 0; Index < Frames.size(); ++Index)
+	{
+		EXPECT_EQ(Frames[Index].BrainEvents, Expected[Index].BrainEvents) << "frame " << Index;
+	}
+
+	const std::map<std::string, std::string> Summary = ReadSummary(Result.Out);
+	for (const std::string Option : {"Heal", "Wait"})
+	{
+		int FramesChosen = 0;
+		int Activations = 0;
+		for (const FTracedFrame& Frame : Expected)
+		{
+			FramesChosen += Frame.Chosen == Option ? 1 : 0;
+			Activations += static_cast<int>(std::count(Frame.BrainEvents.begin(), Frame.BrainEvents.end(), "activate " + Option));
+		}
+		ExpectSummaryLine(Summary, Option, SummaryLine(FramesChosen, NumFrames, Activations), Result.Out);
+	}
+}
+
+TEST(ZRSandbox_DefaultScenario, FramesOptionOverridesTheScenario)
+{
+	const FSandboxResult Result = RunSandbox({"--frames=3"});
+	ASSERT_EQ(Result.Exit, ESandboxExit::Success) << Result.Err;
+	EXPECT_EQ(ReadTrace(Result.Out, Agent).size(), 3u) << Result.Out;
+	EXPECT_NE(Result.Out.find("Summary after 3 frames"), std::string::npos) << Result.Out;
+}
+
+TEST(ZRSandbox_DefaultScenario, SvgOptionDrawsEachActorsPath)
+{
+	const std::string SvgPath = TempPath("default-scenario.svg");
+	const FSandboxResult Result = RunSandbox({"--svg=" + SvgPath});
+	ASSERT_EQ(Result.Exit, ESandboxExit::Success) << Result.Err;
+	std::ifstream File(SvgPath);
+	const std::string Svg((std::istreambuf_iterator<char>(File)), std::istreambuf_iterator<char>());
+	EXPECT_EQ(Svg.rfind("<svg ", 0), 0u) << Svg;
+	EXPECT_NE(Svg.find("<polyline"), std::string::npos) << Svg;
+	EXPECT_NE(Svg.find(std::string(">") + Agent + "</text>"), std::string::npos) << "the actor is labelled:\n"
+	                                                                             << Svg;
+}
+
+TEST(ZRSandbox_Help, ListsTheOptions)
+{
+	const FSandboxResult Result = RunSandbox({"--help"});
+	EXPECT_EQ(Result.Exit, ESandboxExit::Success);
+	for (const char* Option : {"--frames=N", "--svg=file", "--describe"})
+	{
+		EXPECT_NE(Result.Out.find(Option), std::string::npos) << Option;
+	}
+}

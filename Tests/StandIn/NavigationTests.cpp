@@ -1,0 +1,169 @@
+// The host navigation: the floor that bounds and blocked areas leave, projection onto it, and paths
+// that go around what blocks them, stop short of what they cannot reach, or do not exist.
+
+#include "Navigation/HostNavigationSubsystem.h"
+#include "ZRTestWorld.h"
+#include "ZRVectorPrinter.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+	/** A floor from -1000 to 1000 at height 0, agent radius 34. */
+	class ZRStandIn_Navigation : public testing::Test
+	{
+	protected:
+		void SetUp() override
+		{
+			Navigation = TestWorld.GetWorld()->GetSubsystem<UHostNavigationSubsystem>();
+			ASSERT_NE(Navigation, nullptr);
+			Navigation->AddNavigationBounds(FVector(-1000.0, -1000.0, 0.0), FVector(1000.0, 1000.0, 200.0));
+		}
+
+		/** True when no point of the path's segments lies inside the box widened by the agent radius, to within half a cell. */
+		bool StaysOutOf(const FHostNavigationPath& Path, const FVector& Min, const FVector& Max) const
+		{
+			const double Widening = Navigation->GetAgentRadius() - FHostNavigationGrid::CellSize / 2.0;
+			for (int32 Index = 1; Index < Path.PathPoints.Num(); ++Index)
+			{
+				for (int32 Step = 0; Step <= 100; ++Step)
+				{
+					const FVector Point = Path.PathPoints[Index - 1] + (Path.PathPoints[Index] - Path.PathPoints[Index - 1]) * (Step / 100.0);
+					if (Point.X > Min.X - Widening && Point.X < Max.X + Widening && Point.Y > Min.Y - Widening && Point.Y < Max.Y + Widening)
+					{
+						return false;
+					}
+				}
+			}
+			return true;
+		}
+
+		static double Length(const FHostNavigationPath& Path)
+		{
+			double Total = 0.0;
+			for (int32 Index = 1; Index < Path.PathPoints.Num(); ++Index)
+			{
+				Total += FVector::Dist(Path.PathPoints[Index - 1], Path.PathPoints[Index]);
+			}
+			return Total;
+		}
+
+		FZRTestWorld TestWorld;
+		UHostNavigationSubsystem* Navigation = nullptr;
+	};
+
+	struct FProjectionCase
+	{
+		std::string Name;
+		FVector Point;
+		bool bExpectedOnNavigation;
+		FVector ExpectedLocation;
+	};
+
+	class ZRStandIn_NavigationProjection : public ZRStandIn_Navigation, public testing::WithParamInterface<FProjectionCase>
+	{
+	};
+}
+
+TEST_P(ZRStandIn_NavigationProjection, FindsTheNearestFloorPointWithinTheQueryExtent)
+{
+	const FProjectionCase& Case = GetParam();
+	Navigation->AddBlockedArea(FVector(300.0, -100.0, 0.0), FVector(500.0, 100.0, 100.0));
+	FVector Location = FVector(7.0, 7.0, 7.0);
+	ASSERT_EQ(Navigation->ProjectPointToNavigation(Case.Point, Location), Case.bExpectedOnNavigation);
+	if (Case.bExpectedOnNavigation)
+	{
+		EXPECT_TRUE(Location.Equals(Case.ExpectedLocation, 0.01)) << Location.ToString().ToStdString();
+	}
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ZRStandIn_NavigationProjection,
+                         testing::ValuesIn(std::vector<FProjectionCase>{
+                             {"OnTheFloor", FVector(120.0, -40.0, 0.0), true, FVector(120.0, -40.0, 0.0)},
+                             {"AboveTheFloorWithinTheExtent", FVector(120.0, -40.0, 240.0), true, FVector(120.0, -40.0, 0.0)},
+                             {"TooFarAbove", FVector(120.0, -40.0, 260.0), false, FVector::ZeroVector},
+                             {"JustOffTheEdge", FVector(1040.0, 0.0, 0.0), true, FVector(1000.0, 0.0, 0.0)},
+                             {"TooFarOffTheEdge", FVector(1060.0, 0.0, 0.0), false, FVector::ZeroVector},
+                             {"NearABlockedArea", FVector(280.0, 5.0, 0.0), true, FVector(275.0, 5.0, 0.0)},
+                             {"DeepInsideABlockedArea", FVector(400.0, 0.0, 0.0), false, FVector::ZeroVector},
+                             {"InvalidLocation", FVector(FLT_MAX, FLT_MAX, FLT_MAX), false, FVector::ZeroVector},
+                         }),
+                         [](const testing::TestParamInfo<FProjectionCase>& Info)
+                         { return Info.param.Name; });
+
+TEST(ZRStandIn_NavigationEmpty, WorldWithoutBoundsHasNoNavigation)
+{
+	FZRTestWorld TestWorld;
+	const UHostNavigationSubsystem* Navigation = TestWorld.GetWorld()->GetSubsystem<UHostNavigationSubsystem>();
+	FVector Location;
+	FHostNavigationPath Path;
+	EXPECT_FALSE(Navigation->ProjectPointToNavigation(FVector::ZeroVector, Location));
+	EXPECT_FALSE(Navigation->FindPathToLocation(FVector::ZeroVector, FVector(100.0, 0.0, 0.0), true, Path));
+}
+
+TEST_F(ZRStandIn_Navigation, OpenFloorGivesTheStraightPath)
+{
+	FHostNavigationPath Path;
+	ASSERT_TRUE(Navigation->FindPathToLocation(FVector(-490.0, 10.0, 0.0), FVector(610.0, -30.0, 0.0), false, Path));
+	ASSERT_EQ(Path.PathPoints.Num(), 2) << "nothing in the way: one segment";
+	EXPECT_EQ(Path.PathPoints[0], FVector(-490.0, 10.0, 0.0));
+	EXPECT_EQ(Path.PathPoints[1], FVector(610.0, -30.0, 0.0));
+	EXPECT_FALSE(Path.bIsPartial);
+}
+
+TEST_F(ZRStandIn_Navigation, PathsGoAroundBlockedAreas)
+{
+	const FVector WallMin(-50.0, -600.0, 0.0);
+	const FVector WallMax(50.0, 600.0, 100.0);
+	Navigation->AddBlockedArea(WallMin, WallMax);
+	FHostNavigationPath Path;
+	const FVector Start(-410.0, 5.0, 0.0);
+	const FVector Goal(410.0, 5.0, 0.0);
+	ASSERT_TRUE(Navigation->FindPathToLocation(Start, Goal, false, Path));
+	EXPECT_FALSE(Path.bIsPartial);
+	EXPECT_EQ(Path.PathPoints[0], Start);
+	EXPECT_EQ(Path.PathPoints.Last(), Goal);
+	EXPECT_TRUE(StaysOutOf(Path, WallMin, WallMax)) << "no segment crosses the wall or its agent-radius margin";
+	EXPECT_GT(Length(Path), 2.0 * FMath::Sqrt(FMath::Square(410.0) + FMath::Square(600.0))) << "the path goes round an end of the wall";
+	EXPECT_LT(Length(Path), 1800.0) << "and does not wander: the shortest way round is about 1590 cm";
+}
+
+TEST_F(ZRStandIn_Navigation, EnclosedGoalGivesAPartialPathOnlyWhenAllowed)
+{
+	// A pen around (500, 0): walls 20 cm thick, 200 cm across inside.
+	Navigation->SetAgentRadius(0.0f);
+	Navigation->AddBlockedArea(FVector(380.0, -120.0, 0.0), FVector(400.0, 120.0, 100.0));
+	Navigation->AddBlockedArea(FVector(600.0, -120.0, 0.0), FVector(620.0, 120.0, 100.0));
+	Navigation->AddBlockedArea(FVector(380.0, -120.0, 0.0), FVector(620.0, -100.0, 100.0));
+	Navigation->AddBlockedArea(FVector(380.0, 100.0, 0.0), FVector(620.0, 120.0, 100.0));
+	const FVector Start(-400.0, 0.0, 0.0);
+	const FVector Goal(500.0, 0.0, 0.0);
+
+	FHostNavigationPath Path;
+	EXPECT_FALSE(Navigation->FindPathToLocation(Start, Goal, false, Path));
+	ASSERT_TRUE(Navigation->FindPathToLocation(Start, Goal, true, Path));
+	EXPECT_TRUE(Path.bIsPartial);
+	const FVector End = Path.PathPoints.Last();
+	EXPECT_FALSE(End.X > 380.0 && End.X < 620.0 && End.Y > -120.0 && End.Y < 120.0) << "the path stays outside the pen";
+	EXPECT_NEAR(FVector::Dist2D(End, Goal), 125.0, 0.01) << "it ends at the reachable floor nearest the goal, a cell outside the walls";
+}
+
+TEST_F(ZRStandIn_Navigation, FloorsConnectOnlyWithinAStep)
+{
+	Navigation->AddNavigationBounds(FVector(1000.0, -200.0, 30.0), FVector(1400.0, 200.0, 200.0));
+	Navigation->AddNavigationBounds(FVector(1400.0, -200.0, 100.0), FVector(1800.0, 200.0, 200.0));
+	FHostNavigationPath Path;
+	ASSERT_TRUE(Navigation->FindPathToLocation(FVector(0.0, 0.0, 0.0), FVector(1200.0, 0.0, 30.0), false, Path)) << "a 30 cm step up";
+	EXPECT_EQ(Path.PathPoints.Last().Z, 30.0);
+	EXPECT_FALSE(Navigation->FindPathToLocation(FVector(0.0, 0.0, 0.0), FVector(1600.0, 0.0, 100.0), false, Path)) << "a 70 cm ledge is not walked";
+}
+
+TEST_F(ZRStandIn_Navigation, StartOffNavigationHasNoPath)
+{
+	FHostNavigationPath Path;
+	EXPECT_FALSE(Navigation->FindPathToLocation(FVector(0.0, 0.0, 400.0), FVector(100.0, 0.0, 0.0), true, Path));
+	EXPECT_FALSE(Navigation->FindPathToLocation(FVector(2000.0, 0.0, 0.0), FVector(100.0, 0.0, 0.0), true, Path));
+}

@@ -1,0 +1,533 @@
+// The smart object stand-in: registration with the world's subsystem, the slots' state machine with
+// claim priorities, the spatial search and its filter, and claims kept in blackboard keys.
+
+#include "AITypes.h"
+#include "BehaviorTree/Blackboard/BlackboardKeyType_Vector.h"
+#include "BehaviorTree/BlackboardComponent.h"
+#include "BlackboardKeyType_SOClaimHandle.h"
+#include "GameFramework/Actor.h"
+#include "GameplayTagContainer.h"
+#include "SmartObjectBlueprintFunctionLibrary.h"
+#include "SmartObjectComponent.h"
+#include "SmartObjectDefinition.h"
+#include "SmartObjectSubsystem.h"
+#include "ZRSmartObjectTestSupport.h"
+#include "ZRTestBehaviorDefinitions.h"
+#include "ZRTestPrinters.h"
+#include "ZRTestWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace
+{
+	using EPriority = ESmartObjectClaimPriority;
+	using EState = ESmartObjectSlotState;
+
+	FGameplayTag Tag(const char* Name)
+	{
+		return FGameplayTag::RequestGameplayTag(FName(Name));
+	}
+
+	/** A box of half-extent Radius around Center. */
+	FBox BoxAround(const FVector& Center, double Radius)
+	{
+		return FBox::BuildAABB(Center, FVector(Radius, Radius, Radius));
+	}
+
+	/** A world whose subsystem the cases use, and two users. */
+	class ZRStandIn_SmartObjects : public testing::Test
+	{
+	protected:
+		void SetUp() override
+		{
+			Subsystem = USmartObjectSubsystem::GetCurrent(TestWorld.GetWorld());
+			ASSERT_NE(Subsystem, nullptr) << "the world creates its smart object subsystem";
+			UserA = TestWorld.SpawnActor();
+			UserB = TestWorld.SpawnActor();
+		}
+
+		/** A one-slot object at Location, registered. */
+		USmartObjectComponent* PlaceAndBegin(const FVector& Location = FVector::ZeroVector)
+		{
+			USmartObjectComponent* SmartObject = SpawnSmartObject(TestWorld, Location, {FVector3f(10.0f, 0.0f, 0.0f)});
+			TestWorld.BeginPlay();
+			return SmartObject;
+		}
+
+		FSmartObjectClaimHandle Claim(const FSmartObjectSlotHandle Slot, const AActor* User, EPriority Priority = EPriority::Normal)
+		{
+			return USmartObjectBlueprintFunctionLibrary::MarkSmartObjectSlotAsClaimed(UserA, Slot, User, Priority);
+		}
+
+		FSmartObjectRequestResult Find(const FBox& Box, const FSmartObjectRequestFilter& Filter = FSmartObjectRequestFilter()) const
+		{
+			return Subsystem->FindSmartObject(FSmartObjectRequest(Box, Filter), UserA);
+		}
+
+		FZRTestWorld TestWorld;
+		USmartObjectSubsystem* Subsystem = nullptr;
+		AActor* UserA = nullptr;
+		AActor* UserB = nullptr;
+	};
+}
+
+// ---------------------------------------------------------------------------------------------
+// Registration
+
+TEST_F(ZRStandIn_SmartObjects, RegistersAtBeginPlayWithSlotsWhereTheDefinitionPutsThem)
+{
+	USmartObjectComponent* SmartObject = SpawnSmartObject(TestWorld, FVector(100.0, 200.0, 0.0), {FVector3f(10.0f, 0.0f, 0.0f), FVector3f(0.0f, -20.0f, 5.0f)});
+	EXPECT_FALSE(SmartObject->GetRegisteredHandle().IsValid()) << "not before play begins";
+
+	TestWorld.BeginPlay();
+	const FSmartObjectHandle Handle = SmartObject->GetRegisteredHandle();
+	ASSERT_TRUE(Handle.IsValid());
+	EXPECT_TRUE(Subsystem->IsSmartObjectValid(Handle));
+	TArray<FSmartObjectSlotHandle> Slots;
+	Subsystem->GetAllSlots(Handle, Slots);
+	ASSERT_EQ(Slots.Num(), 2);
+	EXPECT_EQ(Slots[1].GetSmartObjectHandle(), Handle);
+	EXPECT_EQ(Slots[1].GetSlotIndex(), 1);
+	EXPECT_EQ(Subsystem->GetSlotState(Slots[0]), EState::Free);
+	EXPECT_EQ(Subsystem->GetSlotLocation(Slots[0]).Get(FVector::ZeroVector), FVector(110.0, 200.0, 0.0));
+	EXPECT_EQ(Subsystem->GetSlotLocation(Slots[1]).Get(FVector::ZeroVector), FVector(100.0, 180.0, 5.0));
+	EXPECT_FALSE(Subsystem->GetSlotLocation(FSmartObjectSlotHandle(Handle, 2)).IsSet()) << "no third slot";
+}
+
+TEST_F(ZRStandIn_SmartObjects, AnObjectPlacedDuringPlayRegistersOnceItHasADefinition)
+{
+	TestWorld.BeginPlay();
+	USmartObjectComponent* SmartObject = SpawnSmartObject(TestWorld, FVector::ZeroVector, {FVector3f::ZeroVector});
+	EXPECT_TRUE(Subsystem->IsSmartObjectValid(SmartObject->GetRegisteredHandle()));
+	EXPECT_FALSE(Subsystem->RegisterSmartObject(*SmartObject)) << "registered once";
+}
+
+TEST_F(ZRStandIn_SmartObjects, WithoutADefinitionNothingRegisters)
+{
+	AActor* Owner = TestWorld.SpawnActor();
+	USmartObjectComponent* SmartObject = NewObject<USmartObjectComponent>(Owner);
+	TestWorld.BeginPlay();
+	EXPECT_FALSE(SmartObject->GetRegisteredHandle().IsValid());
+	EXPECT_FALSE(Find(BoxAround(FVector::ZeroVector, 1000.0)).IsValid());
+}
+
+namespace
+{
+	struct FRemovalCase
+	{
+		std::string Name;
+		std::function<void(USmartObjectComponent*)> Remove;
+
+		friend void PrintTo(const FRemovalCase& Case, std::ostream* Stream) { *Stream << Case.Name; }
+	};
+
+	class ZRStandIn_SmartObjectRemoval : public ZRStandIn_SmartObjects, public testing::WithParamInterface<FRemovalCase>
+	{
+	};
+}
+
+TEST_P(ZRStandIn_SmartObjectRemoval, ReleasesTheClaimsOfItsSlots)
+{
+	USmartObjectComponent* SmartObject = PlaceAndBegin();
+	const FSmartObjectSlotHandle Slot = SlotOf(SmartObject, 0);
+	const FSmartObjectClaimHandle Claimed = Claim(Slot, UserA);
+	ASSERT_TRUE(Subsystem->IsClaimedSmartObjectValid(Claimed));
+
+	GetParam().Remove(SmartObject);
+	EXPECT_FALSE(Subsystem->IsSmartObjectValid(Slot.GetSmartObjectHandle()));
+	EXPECT_FALSE(Subsystem->IsClaimedSmartObjectValid(Claimed)) << "the claim went with its object";
+	EXPECT_TRUE(Claimed.IsValid()) << "the handle itself stays well-formed";
+	EXPECT_FALSE(Subsystem->MarkSlotAsFree(Claimed));
+	EXPECT_EQ(Subsystem->GetSlotState(Slot), EState::Invalid);
+	FVector Location;
+	EXPECT_FALSE(Subsystem->GetSlotLocation(Claimed, Location));
+	EXPECT_FALSE(Find(BoxAround(FVector::ZeroVector, 1000.0)).IsValid()) << "gone from the search";
+
+	USmartObjectComponent* Next = PlaceAndBegin();
+	EXPECT_NE(Next->GetRegisteredHandle(), Slot.GetSmartObjectHandle()) << "handles are never reused";
+	EXPECT_FALSE(Subsystem->IsClaimedSmartObjectValid(Claimed)) << "not even by an object in the same place";
+	EXPECT_EQ(Find(BoxAround(FVector::ZeroVector, 1000.0)).SmartObjectHandle, Next->GetRegisteredHandle());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, ZRStandIn_SmartObjectRemoval,
+                         testing::ValuesIn(std::vector<FRemovalCase>{
+                             {"DestroyingTheActor", [](USmartObjectComponent* SmartObject)
+                              { SmartObject->GetOwner()->Destroy(); }},
+                             {"DestroyingTheComponent", [](USmartObjectComponent* SmartObject)
+                              { SmartObject->DestroyComponent(); }},
+                             {"Unregistering", [](USmartObjectComponent* SmartObject)
+                              { USmartObjectSubsystem::GetCurrent(SmartObject->GetWorld())->UnregisterSmartObject(*SmartObject); }},
+                         }),
+                         [](const testing::TestParamInfo<FRemovalCase>& Info)
+                         { return Info.param.Name; });
+
+// ---------------------------------------------------------------------------------------------
+// The slot's state machine
+
+TEST_F(ZRStandIn_SmartObjects, SlotGoesFreeClaimedOccupiedFree)
+{
+	USmartObjectComponent* SmartObject = PlaceAndBegin();
+	AddBehavior(*SmartObject->GetDefinition(), 0, UZRTestDerivedBehaviorDefinition::StaticClass());
+	const FSmartObjectSlotHandle Slot = SlotOf(SmartObject, 0);
+
+	const FSmartObjectClaimHandle Claimed = Claim(Slot, UserA);
+	ASSERT_TRUE(Claimed.IsValid());
+	EXPECT_EQ(Claimed.SmartObjectHandle, Slot.GetSmartObjectHandle());
+	EXPECT_EQ(Claimed.SlotHandle, Slot);
+	EXPECT_EQ(Subsystem->GetSlotState(Slot), EState::Claimed);
+	EXPECT_EQ(Subsystem->GetSlotUserActor(Slot), UserA);
+	EXPECT_TRUE(Subsystem->IsClaimedSmartObjectValid(Claimed));
+	FVector Location;
+	EXPECT_TRUE(Subsystem->GetSlotLocation(Claimed, Location));
+	EXPECT_EQ(Location, FVector(10.0, 0.0, 0.0));
+
+	EXPECT_EQ(Subsystem->MarkSlotAsOccupied(Claimed, UZRTestOtherBehaviorDefinition::StaticClass()), nullptr) << "the slot offers no such behaviour";
+	EXPECT_EQ(Subsystem->GetSlotState(Slot), EState::Claimed) << "a refused occupation changes nothing";
+	const USmartObjectBehaviorDefinition* Behavior = USmartObjectBlueprintFunctionLibrary::MarkSmartObjectSlotAsOccupied(UserA, Claimed, UZRTestBehaviorDefinition::StaticClass());
+	ASSERT_NE(Behavior, nullptr) << "a subclass of the class asked for serves";
+	EXPECT_TRUE(Behavior->IsA<UZRTestDerivedBehaviorDefinition>());
+	EXPECT_EQ(Subsystem->GetBehaviorDefinition(Claimed, UZRTestBehaviorDefinition::StaticClass()), Behavior);
+	EXPECT_EQ(Subsystem->GetSlotState(Slot), EState::Occupied);
+	EXPECT_TRUE(Subsystem->IsClaimedSmartObjectValid(Claimed)) << "an occupied slot is still the claim's";
+	EXPECT_EQ(Subsystem->MarkSlotAsOccupied(Claimed, UZRTestBehaviorDefinition::StaticClass()), nullptr) << "occupied once";
+
+	EXPECT_TRUE(USmartObjectBlueprintFunctionLibrary::MarkSmartObjectSlotAsFree(UserA, Claimed));
+	EXPECT_EQ(Subsystem->GetSlotState(Slot), EState::Free);
+	EXPECT_EQ(Subsystem->GetSlotUserActor(Slot), nullptr);
+	EXPECT_FALSE(Subsystem->IsClaimedSmartObjectValid(Claimed));
+	EXPECT_FALSE(Subsystem->MarkSlotAsFree(Claimed)) << "freed once";
+	EXPECT_EQ(Subsystem->MarkSlotAsOccupied(Claimed, UZRTestBehaviorDefinition::StaticClass()), nullptr) << "a freed claim occupies nothing";
+}
+
+TEST_F(ZRStandIn_SmartObjects, HandlesThatNoClaimMadeAreNotClaims)
+{
+	USmartObjectComponent* SmartObject = PlaceAndBegin();
+	const FSmartObjectSlotHandle Slot = SlotOf(SmartObject, 0);
+	const FSmartObjectClaimHandle Claimed = Claim(Slot, UserA);
+	ASSERT_TRUE(Claimed.IsValid());
+
+	const FSmartObjectClaimHandle WithoutUser(Claimed.SmartObjectHandle, Claimed.SlotHandle, FSmartObjectUserHandle::Invalid);
+	const FSmartObjectClaimHandle WithOtherObject(FSmartObjectHandle::Invalid, Claimed.SlotHandle, Claimed.UserHandle);
+	for (const FSmartObjectClaimHandle& Handle : {FSmartObjectClaimHandle::InvalidHandle, FSmartObjectClaimHandle(), WithoutUser, WithOtherObject})
+	{
+		EXPECT_FALSE(Handle.IsValid());
+		EXPECT_FALSE(Subsystem->IsClaimedSmartObjectValid(Handle));
+		EXPECT_FALSE(Subsystem->MarkSlotAsFree(Handle));
+	}
+	EXPECT_EQ(Subsystem->GetSlotState(Slot), EState::Claimed) << "none of them freed the slot";
+	EXPECT_FALSE(FSmartObjectSlotHandle().IsValid());
+	EXPECT_FALSE(FSmartObjectRequestResult().IsValid());
+	EXPECT_EQ(USmartObjectBlueprintFunctionLibrary::SmartObjectClaimHandle_Invalid(), FSmartObjectClaimHandle::InvalidHandle);
+	EXPECT_FALSE(USmartObjectBlueprintFunctionLibrary::IsValidSmartObjectClaimHandle(WithoutUser));
+}
+
+TEST_F(ZRStandIn_SmartObjects, DisabledSlotsCannotBeClaimed)
+{
+	USmartObjectComponent* SmartObject = SpawnSmartObject(TestWorld, FVector::ZeroVector, {FVector3f::ZeroVector});
+	SmartObject->GetDefinition()->GetMutableSlot(0).bEnabled = false;
+	TestWorld.BeginPlay();
+	EXPECT_FALSE(Claim(SlotOf(SmartObject, 0), UserA).IsValid());
+	EXPECT_EQ(Subsystem->GetSlotState(SlotOf(SmartObject, 0)), EState::Free);
+}
+
+TEST_F(ZRStandIn_SmartObjects, ClaimsNeedAWorldAndAPriority)
+{
+	USmartObjectComponent* SmartObject = PlaceAndBegin();
+	UObject* Worldless = NewObject<UZRTestBehaviorDefinition>();
+	EXPECT_FALSE(USmartObjectBlueprintFunctionLibrary::MarkSmartObjectSlotAsClaimed(Worldless, SlotOf(SmartObject, 0), UserA, EPriority::Normal).IsValid());
+	Worldless->MarkAsGarbage(); // collected with the world
+	EXPECT_FALSE(USmartObjectBlueprintFunctionLibrary::MarkSmartObjectSlotAsClaimed(nullptr, SlotOf(SmartObject, 0), UserA, EPriority::Normal).IsValid());
+	EXPECT_FALSE(Claim(SlotOf(SmartObject, 0), UserA, EPriority::None).IsValid());
+	EXPECT_FALSE(Claim(FSmartObjectSlotHandle(SmartObject->GetRegisteredHandle(), 5), UserA).IsValid()) << "no such slot";
+	EXPECT_EQ(Subsystem->GetSlotState(SlotOf(SmartObject, 0)), EState::Free);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Claim priorities
+
+namespace
+{
+	struct FPriorityCase
+	{
+		std::string Name;
+		EPriority First;
+		bool bOccupyFirst;
+		EPriority Second;
+		bool bSecondTakesTheSlot;
+
+		friend void PrintTo(const FPriorityCase& Case, std::ostream* Stream) { *Stream << Case.Name; }
+	};
+
+	class ZRStandIn_SmartObjectPriorities : public ZRStandIn_SmartObjects, public testing::WithParamInterface<FPriorityCase>
+	{
+	};
+}
+
+TEST_P(ZRStandIn_SmartObjectPriorities, AHigherPriorityTakesASlotThatIsOnlyClaimed)
+{
+	const FPriorityCase& Case = GetParam();
+	USmartObjectComponent* SmartObject = PlaceAndBegin();
+	AddBehavior(*SmartObject->GetDefinition(), 0, UZRTestBehaviorDefinition::StaticClass());
+	const FSmartObjectSlotHandle Slot = SlotOf(SmartObject, 0);
+	const FSmartObjectClaimHandle First = Claim(Slot, UserA, Case.First);
+	ASSERT_TRUE(First.IsValid());
+	if (Case.bOccupyFirst)
+	{
+		ASSERT_NE(Subsystem->MarkSlotAsOccupied(First, UZRTestBehaviorDefinition::StaticClass()), nullptr);
+	}
+	const EState FirstState = Subsystem->GetSlotState(Slot);
+
+	const FSmartObjectClaimHandle Second = Claim(Slot, UserB, Case.Second);
+	if (!Case.bSecondTakesTheSlot)
+	{
+		EXPECT_FALSE(Second.IsValid()) << "refused";
+		EXPECT_TRUE(Subsystem->IsClaimedSmartObjectValid(First)) << "the holder keeps its claim";
+		EXPECT_EQ(Subsystem->GetSlotState(Slot), FirstState);
+		EXPECT_EQ(Subsystem->GetSlotUserActor(Slot), UserA);
+		return;
+	}
+	ASSERT_TRUE(Second.IsValid());
+	EXPECT_NE(Second, First);
+	EXPECT_TRUE(Subsystem->IsClaimedSmartObjectValid(Second));
+	EXPECT_FALSE(Subsystem->IsClaimedSmartObjectValid(First)) << "the taken claim is no longer live";
+	EXPECT_TRUE(First.IsValid()) << "though its handle stays well-formed";
+	EXPECT_EQ(Subsystem->GetSlotUserActor(Slot), UserB);
+
+	EXPECT_EQ(Subsystem->MarkSlotAsOccupied(First, UZRTestBehaviorDefinition::StaticClass()), nullptr) << "the stale claim cannot occupy";
+	EXPECT_FALSE(USmartObjectBlueprintFunctionLibrary::MarkSmartObjectSlotAsFree(UserA, First)) << "nor free";
+	EXPECT_EQ(Subsystem->GetSlotState(Slot), EState::Claimed) << "the new holder keeps the slot";
+	EXPECT_TRUE(Subsystem->IsClaimedSmartObjectValid(Second));
+	EXPECT_TRUE(Subsystem->MarkSlotAsFree(Second));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ZRStandIn_SmartObjectPriorities,
+                         testing::ValuesIn(std::vector<FPriorityCase>{
+                             {"NormalTakesLow", EPriority::Low, false, EPriority::Normal, true},
+                             {"HighTakesAboveNormal", EPriority::AboveNormal, false, EPriority::High, true},
+                             {"SamePriorityIsRefused", EPriority::Normal, false, EPriority::Normal, false},
+                             {"LowerPriorityIsRefused", EPriority::High, false, EPriority::BelowNormal, false},
+                             {"AnOccupiedSlotIsNeverTaken", EPriority::Low, true, EPriority::High, false},
+                         }),
+                         [](const testing::TestParamInfo<FPriorityCase>& Info)
+                         { return Info.param.Name; });
+
+// ---------------------------------------------------------------------------------------------
+// The spatial search
+
+TEST_F(ZRStandIn_SmartObjects, FindsObjectsWhoseBoundsTouchTheBox)
+{
+	// The slot sits 10 cm out along X, so the object's bounds reach X = 1010.
+	USmartObjectComponent* Near = PlaceAndBegin(FVector(1000.0, 0.0, 0.0));
+	const FBox Box = BoxAround(FVector::ZeroVector, 1000.0);
+	const FSmartObjectRequestResult Found = Find(Box);
+	EXPECT_EQ(Found.SmartObjectHandle, Near->GetRegisteredHandle()) << "on the box's face";
+	EXPECT_EQ(Found.SlotHandle, SlotOf(Near, 0));
+	EXPECT_EQ(Subsystem->GetSlotLocation(Found).Get(FVector::ZeroVector), FVector(1010.0, 0.0, 0.0)) << "the slot may lie outside the box";
+
+	EXPECT_FALSE(Find(BoxAround(FVector(0.0, 0.0, 2000.0), 999.0)).IsValid()) << "above, the vertical extent counts";
+	EXPECT_FALSE(Find(BoxAround(FVector(-10.0, 0.0, 0.0), 999.0)).IsValid()) << "short of it";
+	EXPECT_FALSE(Find(FBox()).IsValid()) << "an invalid box holds nothing";
+	EXPECT_TRUE(Find(BoxAround(FVector::ZeroVector, 1.0e12)).IsValid()) << "a box larger than the grid still finds it";
+}
+
+TEST_F(ZRStandIn_SmartObjects, ReturnsTheFirstQualifyingSlotTheGridYieldsNotTheClosest)
+{
+	// Cells are visited from low X to high X, so the far object at negative X comes first.
+	USmartObjectComponent* Far = SpawnSmartObject(TestWorld, FVector(-900.0, 0.0, 0.0), {FVector3f::ZeroVector});
+	SpawnSmartObject(TestWorld, FVector(5.0, 0.0, 0.0), {FVector3f::ZeroVector});
+	TestWorld.BeginPlay();
+	EXPECT_EQ(Find(BoxAround(FVector::ZeroVector, 1000.0)).SmartObjectHandle, Far->GetRegisteredHandle());
+}
+
+TEST_F(ZRStandIn_SmartObjects, SkipsObjectsWithoutAQualifyingSlot)
+{
+	USmartObjectComponent* Taken = SpawnSmartObject(TestWorld, FVector(-900.0, 0.0, 0.0), {FVector3f::ZeroVector});
+	USmartObjectComponent* Open = SpawnSmartObject(TestWorld, FVector(5.0, 0.0, 0.0), {FVector3f::ZeroVector, FVector3f(0.0f, 30.0f, 0.0f)});
+	TestWorld.BeginPlay();
+	ASSERT_TRUE(Claim(SlotOf(Taken, 0), UserB).IsValid());
+	ASSERT_TRUE(Claim(SlotOf(Open, 0), UserB).IsValid());
+	EXPECT_EQ(Find(BoxAround(FVector::ZeroVector, 1000.0)).SlotHandle, SlotOf(Open, 1));
+}
+
+namespace
+{
+	/** One slot set up in a way, searched with a filter changed in a way. */
+	struct FFilterCase
+	{
+		std::string Name;
+		std::function<void(FSmartObjectSlotDefinition&, USmartObjectDefinition&)> PrepareSlot;
+		std::function<void(FSmartObjectRequestFilter&)> PrepareFilter;
+		/** The claim already on the slot, if any, and whether it also occupies it. */
+		EPriority ExistingClaim = EPriority::None;
+		bool bOccupied = false;
+		bool bFound = true;
+
+		friend void PrintTo(const FFilterCase& Case, std::ostream* Stream) { *Stream << Case.Name; }
+	};
+
+	class ZRStandIn_SmartObjectFilter : public ZRStandIn_SmartObjects, public testing::WithParamInterface<FFilterCase>
+	{
+	};
+
+	void Nothing(FSmartObjectSlotDefinition&, USmartObjectDefinition&) {}
+	void NoChange(FSmartObjectRequestFilter&) {}
+
+	void OfferBehavior(FSmartObjectSlotDefinition& /*Slot*/, USmartObjectDefinition& Definition)
+	{
+		AddBehavior(Definition, 0, UZRTestDerivedBehaviorDefinition::StaticClass());
+	}
+
+	void WantBehavior(FSmartObjectRequestFilter& Filter, TSubclassOf<USmartObjectBehaviorDefinition> Class)
+	{
+		Filter.BehaviorDefinitionClasses.Add(Class);
+	}
+}
+
+TEST_P(ZRStandIn_SmartObjectFilter, DecidesWhetherTheSlotQualifies)
+{
+	const FFilterCase& Case = GetParam();
+	USmartObjectComponent* SmartObject = SpawnSmartObject(TestWorld, FVector::ZeroVector, {FVector3f::ZeroVector});
+	USmartObjectDefinition& Definition = *SmartObject->GetDefinition();
+	AddBehavior(Definition, 0, UZRTestBehaviorDefinition::StaticClass());
+	Case.PrepareSlot(Definition.GetMutableSlot(0), Definition);
+	TestWorld.BeginPlay();
+	if (Case.ExistingClaim != EPriority::None)
+	{
+		const FSmartObjectClaimHandle Existing = Claim(SlotOf(SmartObject, 0), UserB, Case.ExistingClaim);
+		ASSERT_TRUE(Existing.IsValid());
+		ASSERT_TRUE(!Case.bOccupied || Subsystem->MarkSlotAsOccupied(Existing, UZRTestBehaviorDefinition::StaticClass()));
+	}
+
+	FSmartObjectRequestFilter Filter;
+	Case.PrepareFilter(Filter);
+	const FSmartObjectRequestResult Found = Find(BoxAround(FVector::ZeroVector, 100.0), Filter);
+	EXPECT_EQ(Found.IsValid(), Case.bFound);
+	EXPECT_EQ(Found.SlotHandle == SlotOf(SmartObject, 0), Case.bFound);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ZRStandIn_SmartObjectFilter,
+    testing::ValuesIn(std::vector<FFilterCase>{
+        {"TheDefaultFilterTakesAFreeSlot", Nothing, NoChange},
+        {"ClaimedAtTheUsersPriorityIsLeftOut", Nothing, NoChange, EPriority::Normal, false, false},
+        {"ClaimedBelowTheUsersPriorityIsFound", Nothing, NoChange, EPriority::BelowNormal, false, true},
+        {"ClaimedBelowAHigherUserIsFound", Nothing, [](FSmartObjectRequestFilter& Filter)
+         { Filter.ClaimPriority = EPriority::High; },
+         EPriority::AboveNormal, false, true},
+        {"OccupiedIsLeftOutWhateverThePriority", Nothing, [](FSmartObjectRequestFilter& Filter)
+         { Filter.ClaimPriority = EPriority::High; },
+         EPriority::Low, true, false},
+        {"IncludingClaimedSlotsFindsClaimed", Nothing, [](FSmartObjectRequestFilter& Filter)
+         { Filter.bShouldIncludeClaimedSlots = true; },
+         EPriority::High, false, true},
+        {"IncludingClaimedSlotsFindsOccupied", Nothing, [](FSmartObjectRequestFilter& Filter)
+         { Filter.bShouldIncludeClaimedSlots = true; },
+         EPriority::Normal, true, true},
+        {"DisabledIsLeftOut", [](FSmartObjectSlotDefinition& Slot, USmartObjectDefinition&)
+         { Slot.bEnabled = false; },
+         NoChange, EPriority::None, false, false},
+        {"IncludingDisabledSlotsFindsThem", [](FSmartObjectSlotDefinition& Slot, USmartObjectDefinition&)
+         { Slot.bEnabled = false; },
+         [](FSmartObjectRequestFilter& Filter)
+         { Filter.bShouldIncludeDisabledSlots = true; }},
+        {"BehaviorClassOffered", Nothing, [](FSmartObjectRequestFilter& Filter)
+         { WantBehavior(Filter, UZRTestBehaviorDefinition::StaticClass()); }},
+        {"BehaviorSubclassOffered", OfferBehavior, [](FSmartObjectRequestFilter& Filter)
+         { Filter.BehaviorDefinitionClasses = {UZRTestOtherBehaviorDefinition::StaticClass(), UZRTestDerivedBehaviorDefinition::StaticClass()}; }},
+        {"BehaviorClassNotOffered", Nothing, [](FSmartObjectRequestFilter& Filter)
+         { WantBehavior(Filter, UZRTestOtherBehaviorDefinition::StaticClass()); },
+         EPriority::None, false, false},
+        {"ABaseOfferDoesNotServeASubclassWanted", Nothing, [](FSmartObjectRequestFilter& Filter)
+         { WantBehavior(Filter, UZRTestDerivedBehaviorDefinition::StaticClass()); },
+         EPriority::None, false, false},
+        {"ActivityRequirementsMet", [](FSmartObjectSlotDefinition& Slot, USmartObjectDefinition&)
+         { Slot.ActivityTags.AddTag(Tag("Activity.Sit.Bench")); },
+         [](FSmartObjectRequestFilter& Filter)
+         { Filter.ActivityRequirements = FGameplayTagQuery::MakeQuery_MatchAnyTags(FGameplayTagContainer(Tag("Activity.Sit"))); }},
+        {"ActivityRequirementsNotMet", [](FSmartObjectSlotDefinition& Slot, USmartObjectDefinition&)
+         { Slot.ActivityTags.AddTag(Tag("Activity.Sleep")); },
+         [](FSmartObjectRequestFilter& Filter)
+         { Filter.ActivityRequirements = FGameplayTagQuery::MakeQuery_MatchAnyTags(FGameplayTagContainer(Tag("Activity.Sit"))); },
+         EPriority::None, false, false},
+        {"UserTagFilterMet", [](FSmartObjectSlotDefinition& Slot, USmartObjectDefinition&)
+         { Slot.UserTagFilter = FGameplayTagQuery::MakeQuery_MatchAllTags(FGameplayTagContainer(Tag("Role.Villager"))); },
+         [](FSmartObjectRequestFilter& Filter)
+         { Filter.UserTags.AddTag(Tag("Role.Villager.Elder")); }},
+        {"UserTagFilterNotMet", [](FSmartObjectSlotDefinition& Slot, USmartObjectDefinition&)
+         { Slot.UserTagFilter = FGameplayTagQuery::MakeQuery_MatchAllTags(FGameplayTagContainer(Tag("Role.Villager"))); },
+         NoChange, EPriority::None, false, false},
+        {"UserTagsWithoutAFilterAreLetIn", Nothing, [](FSmartObjectRequestFilter& Filter)
+         { Filter.UserTags.AddTag(Tag("Role.Guard")); }},
+        {"PredicateRefusing", Nothing, [](FSmartObjectRequestFilter& Filter)
+         { Filter.Predicate = [](FSmartObjectHandle)
+	       { return false; }; },
+         EPriority::None, false, false},
+        {"PredicateAccepting", Nothing, [](FSmartObjectRequestFilter& Filter)
+         { Filter.Predicate = [](FSmartObjectHandle Handle)
+	       { return Handle.IsValid(); }; }},
+    }),
+    [](const testing::TestParamInfo<FFilterCase>& Info)
+    { return Info.param.Name; });
+
+TEST(ZRStandIn_SmartObjectRequest, DefaultsRestrictOnlyTheSlotsStates)
+{
+	const FSmartObjectRequest Request;
+	EXPECT_FALSE(Request.QueryBox.IsValid);
+	const FSmartObjectRequestFilter& Filter = Request.Filter;
+	EXPECT_TRUE(Filter.UserTags.IsEmpty());
+	EXPECT_EQ(Filter.ClaimPriority, EPriority::Normal);
+	EXPECT_TRUE(Filter.ActivityRequirements.IsEmpty());
+	EXPECT_TRUE(Filter.BehaviorDefinitionClasses.IsEmpty());
+	EXPECT_TRUE(Filter.bShouldEvaluateConditions);
+	EXPECT_FALSE(Filter.bShouldIncludeClaimedSlots);
+	EXPECT_FALSE(Filter.bShouldIncludeDisabledSlots);
+	EXPECT_FALSE(Filter.Predicate.IsSet());
+	EXPECT_EQ(static_cast<uint8>(EPriority::Normal), 3);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Claims in blackboard keys
+
+namespace
+{
+	const FName ClaimKey("Claim");
+	const FName TargetKey("Target");
+}
+
+TEST_F(ZRStandIn_SmartObjects, ClaimKeysHoldAClaimAndStartInvalid)
+{
+	USmartObjectComponent* SmartObject = PlaceAndBegin();
+	UBlackboardComponent* Blackboard = AddSmartObjectBlackboard(UserA, ClaimKey, TargetKey);
+	EXPECT_EQ(USmartObjectBlueprintFunctionLibrary::GetValueAsSOClaimHandle(Blackboard, ClaimKey), FSmartObjectClaimHandle::InvalidHandle);
+	EXPECT_EQ(Blackboard->GetKeyType(Blackboard->GetKeyID(ClaimKey)).Get(), UBlackboardKeyType_SOClaimHandle::StaticClass());
+
+	const FSmartObjectClaimHandle Claimed = Claim(SlotOf(SmartObject, 0), UserA);
+	USmartObjectBlueprintFunctionLibrary::SetValueAsSOClaimHandle(Blackboard, ClaimKey, Claimed);
+	EXPECT_EQ(USmartObjectBlueprintFunctionLibrary::GetValueAsSOClaimHandle(Blackboard, ClaimKey), Claimed);
+	EXPECT_EQ(Blackboard->GetValueAsVector(TargetKey), FAISystem::InvalidLocation) << "each key has its own memory";
+}
+
+TEST_F(ZRStandIn_SmartObjects, ClaimKeysFollowTheBlackboardsRulesForUnusableKeys)
+{
+	USmartObjectComponent* SmartObject = PlaceAndBegin();
+	UBlackboardComponent* Blackboard = AddSmartObjectBlackboard(UserA, ClaimKey, TargetKey);
+	const FSmartObjectClaimHandle Claimed = Claim(SlotOf(SmartObject, 0), UserA);
+	const FVector Target(1.0, 2.0, 3.0);
+	Blackboard->SetValueAsVector(TargetKey, Target);
+
+	for (const FName Key : {FName("Nowhere"), FName(NAME_None), TargetKey})
+	{
+		SCOPED_TRACE(Key.ToString().ToStdString());
+		USmartObjectBlueprintFunctionLibrary::SetValueAsSOClaimHandle(Blackboard, Key, Claimed);
+		EXPECT_EQ(USmartObjectBlueprintFunctionLibrary::GetValueAsSOClaimHandle(Blackboard, Key), FSmartObjectClaimHandle::InvalidHandle);
+	}
+	EXPECT_EQ(Blackboard->GetValueAsVector(TargetKey), Target) << "the claim did not land in the vector";
+	EXPECT_EQ(USmartObjectBlueprintFunctionLibrary::GetValueAsSOClaimHandle(Blackboard, ClaimKey), FSmartObjectClaimHandle::InvalidHandle) << "nor in the claim key";
+	USmartObjectBlueprintFunctionLibrary::SetValueAsSOClaimHandle(nullptr, ClaimKey, Claimed);
+	EXPECT_EQ(USmartObjectBlueprintFunctionLibrary::GetValueAsSOClaimHandle(nullptr, ClaimKey), FSmartObjectClaimHandle::InvalidHandle);
+}

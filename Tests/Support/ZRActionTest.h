@@ -1,0 +1,92 @@
+#pragma once
+
+#include "ZRBrainComponent.h"
+#include "ZRTestConsideration.h"
+#include "ZRTestWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+/**
+ * A controlled actor whose brain has one option: the TAction under test, gated by a consideration
+ * the test sets. Parameterised by the brain's deactivation timing, so that every case runs under
+ * both.
+ */
+template <class TAction>
+class TZRActionTest : public testing::TestWithParam<EZRDeactivationTiming>
+{
+protected:
+	/** The action under test is the brain's first option. */
+	static constexpr int32 ActionOption = 0;
+	using EKind = FZRBrainEvent::EKind;
+
+	void SetUp() override { AddBrainWithAction(TestWorld.SpawnActor()); }
+
+	/** Gives Controlled the brain and its option; for fixtures that set the actor up first. */
+	void AddBrainWithAction(AActor* Controlled)
+	{
+		Actor = Controlled;
+		Brain = TestWorld.AddBrain(Actor, this->GetParam());
+		Action = Brain->template AddAction<TAction>();
+		ActionGate = Brain->template AddConsideration<UZRTestConsideration>(Action);
+		ActionGate->Value = 0.0f;
+	}
+
+	/** Begins play if it has not begun, and runs a frame in which the brain activates the action. */
+	void Activate()
+	{
+		TestWorld.BeginPlay();
+		ActionGate->Value = 1.0f;
+		Tick();
+		ActionGate->Value = 0.0f;
+	}
+
+	void Tick(int32 Frames = 1)
+	{
+		for (int32 Frame = 0; Frame < Frames; ++Frame)
+		{
+			TestWorld.Tick();
+			for (const FZRBrainEvent& Event : Brain->GetLastFrame().Events)
+			{
+				History.push_back(Event);
+			}
+		}
+	}
+
+	/** How often the brain did Kind to the action under test. */
+	int32 CountEvents(EKind Kind) const
+	{
+		int32 Count = 0;
+		for (const FZRBrainEvent& Event : History)
+		{
+			Count += Event.Kind == Kind && Event.Option == ActionOption ? 1 : 0;
+		}
+		return Count;
+	}
+
+	/** Each activation finished once, and the brain deactivated it after. */
+	void ExpectFinishedOncePerActivation() const
+	{
+		const int32 Activations = CountEvents(EKind::Activated);
+		EXPECT_GT(Activations, 0);
+		EXPECT_EQ(CountEvents(EKind::Finished), Activations) << "Finished once per activation";
+		EXPECT_EQ(CountEvents(EKind::Deactivated), Activations);
+		EXPECT_FALSE(Action->IsActive());
+	}
+
+	FZRTestWorld TestWorld;
+	AActor* Actor = nullptr;
+	UZRBrainComponent* Brain = nullptr;
+	TAction* Action = nullptr;
+	UZRTestConsideration* ActionGate = nullptr;
+	/** Every event the brain recorded, frame after frame. */
+	std::vector<FZRBrainEvent> History;
+};
+
+/** Test-name text for TEST_P over both deactivation timings. */
+inline std::string TimingTestName(const testing::TestParamInfo<EZRDeactivationTiming>& Info)
+{
+	return DeactivationTimingName(Info.param);
+}

@@ -1,0 +1,54 @@
+#include "ZRTestTimedGameplayBehavior.h"
+
+#include "GameFramework/Actor.h"
+#include "Templates/Casts.h"
+
+bool UZRTestTimedGameplayBehavior::Trigger(AActor& Avatar, const UGameplayBehaviorConfig* Config, AActor* SmartObjectOwner)
+{
+	if (!Super::Trigger(Avatar, Config, SmartObjectOwner))
+	{
+		return false;
+	}
+	const UZRTestTimedGameplayBehaviorConfig* TimedConfig = Cast<UZRTestTimedGameplayBehaviorConfig>(Config);
+	RemainingSeconds = TimedConfig ? TimedConfig->Duration : 0.0f;
+	if (RemainingSeconds > 0.0f)
+	{
+		return true;
+	}
+	// Over before it began: the caller learns it from the result, not from a broadcast.
+	bTransientIsTriggering = true;
+	EndBehavior(Avatar, false);
+	bTransientIsTriggering = false;
+	return false;
+}
+
+void UZRTestTimedGameplayBehavior::Tick(float DeltaTime)
+{
+	if (!TransientAvatar)
+	{
+		bTransientIsActive = false;
+		return;
+	}
+	RemainingSeconds -= DeltaTime;
+	if (RemainingSeconds <= 0.0f)
+	{
+		EndBehavior(*TransientAvatar, false);
+	}
+}
+
+TStatId UZRTestTimedGameplayBehavior::GetStatId() const
+{
+	RETURN_QUICK_DECLARE_CYCLE_STAT(UZRTestTimedGameplayBehavior, STATGROUP_Tickables);
+}
+
+UWorld* UZRTestTimedGameplayBehavior::GetTickableGameObjectWorld() const
+{
+	return TransientAvatar ? TransientAvatar->GetWorld() : nullptr;
+}
+
+UZRTestTimedGameplayBehaviorConfig::UZRTestTimedGameplayBehaviorConfig()
+{
+	BehaviorClass = UZRTestTimedGameplayBehavior::StaticClass();
+}
+
+#include UE_INLINE_GENERATED_CPP_BY_NAME(ZRTestTimedGameplayBehavior)
