@@ -2,8 +2,10 @@
 // the sandbox and the editor set designer settings. An input is "Class.Property" on its first line
 // and the text to import after it. Besides a crash or a sanitizer report, a finding is a failed
 // import that changed the value, or an exported value that does not read back whole, as the same
-// value and as the same text.
+// value and as the same text. An imported tag query is also evaluated, as the module evaluates
+// the queries designers write.
 
+#include "GameplayTagContainer.h"
 #include "Modules/ModuleManager.h"
 #include "UObject/Class.h"
 #include "UObject/Package.h"
@@ -100,6 +102,24 @@ namespace
 		UObject* const Second;
 	};
 
+	/** A query's token stream is read only when it is evaluated: against no tags and against some. */
+	void EvaluateIfTagQuery(const FTarget& Target, const UObject* Object)
+	{
+		const FStructProperty* StructProperty = CastField<FStructProperty>(Target.Property);
+		if (!StructProperty || StructProperty->Struct != FGameplayTagQuery::StaticStruct())
+		{
+			return;
+		}
+		const FGameplayTagQuery& Query = *StructProperty->ContainerPtrToValuePtr<FGameplayTagQuery>(Object);
+		FGameplayTagContainer Tags;
+		Query.Matches(Tags);
+		for (const TCHAR* Name : {"A.B", "C", "Status.Stunned", "State.Alert"})
+		{
+			Tags.AddTag(FGameplayTag::RequestGameplayTag(FName(Name)));
+		}
+		Query.Matches(Tags);
+	}
+
 	void CheckImport(const FTarget& Target, const std::string& Text)
 	{
 		const char* const Name = Target.Name.c_str();
@@ -119,6 +139,7 @@ namespace
 		{
 			ZRFuzzFail("%s: the import returned a position outside its text", Name);
 		}
+		EvaluateIfTagQuery(Target, Instances.First);
 
 		const TCHAR* ReadBack = Import(Target, *Imported, Instances.Second);
 		if (!ReadBack)
