@@ -13,8 +13,6 @@
 #include "UObject/UnrealType.h"
 #include "ZRFuzzTarget.h"
 
-#include <cctype>
-#include <cstring>
 #include <string>
 
 namespace
@@ -71,15 +69,6 @@ namespace
 		return Target.Property->ImportText_InContainer(Text, Object, Object, PPF_None);
 	}
 
-	const TCHAR* SkipSpaces(const TCHAR* Text)
-	{
-		while (*Text && std::isspace(static_cast<unsigned char>(*Text)))
-		{
-			++Text;
-		}
-		return Text;
-	}
-
 	/** Fresh instances under fixed names, so that an input naming one finds the same object every run. */
 	class FInstances
 	{
@@ -120,10 +109,36 @@ namespace
 		Query.Matches(Tags);
 	}
 
+	/** The exported text must import whole into a fresh instance, export the same and hold the same value. */
+	void CheckReadsBack(const FTarget& Target, const FString& Exported, const FInstances& Instances)
+	{
+		const char* const Name = Target.Name.c_str();
+		const TCHAR* ReadBack = Import(Target, *Exported, Instances.Second);
+		if (!ReadBack)
+		{
+			ZRFuzzFail("%s: the exported value %s does not import", Name, *Exported);
+		}
+		if (!FString(ReadBack).TrimStartAndEnd().IsEmpty())
+		{
+			ZRFuzzFail("%s: the exported value %s imports only up to '%s'", Name, *Exported, ReadBack);
+		}
+		const FString Reexported = Export(Target, Instances.Second);
+		if (Reexported != Exported)
+		{
+			ZRFuzzFail("%s: the exported value %s reads back as %s", Name, *Exported, *Reexported);
+		}
+		// A value unequal to itself (a NaN) has no equal copy to compare with.
+		const void* Value = Target.Property->ContainerPtrToValuePtr(Instances.First);
+		if (Target.Property->Identical(Value, Value) && !Target.Property->Identical(Value, Target.Property->ContainerPtrToValuePtr(Instances.Second)))
+		{
+			ZRFuzzFail("%s: the exported value %s reads back as another value with the same text", Name, *Exported);
+		}
+	}
+
 	void CheckImport(const FTarget& Target, const std::string& Text)
 	{
 		const char* const Name = Target.Name.c_str();
-		FInstances Instances(Target.Class);
+		const FInstances Instances(Target.Class);
 		const FString Before = Export(Target, Instances.First);
 		const TCHAR* Rest = Import(Target, Text.c_str(), Instances.First);
 		const FString Imported = Export(Target, Instances.First);
@@ -140,27 +155,7 @@ namespace
 			ZRFuzzFail("%s: the import returned a position outside its text", Name);
 		}
 		EvaluateIfTagQuery(Target, Instances.First);
-
-		const TCHAR* ReadBack = Import(Target, *Imported, Instances.Second);
-		if (!ReadBack)
-		{
-			ZRFuzzFail("%s: the exported value %s does not import", Name, *Imported);
-		}
-		if (*SkipSpaces(ReadBack) != '\0')
-		{
-			ZRFuzzFail("%s: the exported value %s imports only up to '%s'", Name, *Imported, ReadBack);
-		}
-		const FString Reexported = Export(Target, Instances.Second);
-		if (Reexported != Imported)
-		{
-			ZRFuzzFail("%s: the exported value %s reads back as %s", Name, *Imported, *Reexported);
-		}
-		// A value unequal to itself (a NaN) has no equal copy to compare with.
-		const void* Value = Target.Property->ContainerPtrToValuePtr(Instances.First);
-		if (Target.Property->Identical(Value, Value) && !Target.Property->Identical(Value, Target.Property->ContainerPtrToValuePtr(Instances.Second)))
-		{
-			ZRFuzzFail("%s: the exported value %s reads back as another value with the same text", Name, *Imported);
-		}
+		CheckReadsBack(Target, Imported, Instances);
 	}
 }
 
