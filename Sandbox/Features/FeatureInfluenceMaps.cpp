@@ -406,7 +406,7 @@ namespace
 
 			FMap& Map = Maps.emplace_back();
 			Map.Name = Name;
-			Map.Map = Scenario.GetWorld()->SpawnActor<AZRInfluenceMap>(AZRInfluenceMap::StaticClass(), FVector(Min.X, Min.Y, 0.0));
+			Map.Map = Scenario.GetWorld()->SpawnActor<AZRInfluenceMap>(AZRInfluenceMap::StaticClass(), FVector(Min.X, Min.Y, 0.0), FRotator::ZeroRotator);
 			Map.Map->MapName = FName(Name.c_str());
 			Map.Map->InitializeGrid(static_cast<int32>(CellsX), static_cast<int32>(CellsY), static_cast<float>(CellSize));
 			if (const std::optional<FSandboxJson> Seed = MapJson.Find("seed"))
