@@ -109,11 +109,11 @@ namespace
 		Query.Matches(Tags);
 	}
 
-	/** The exported text must import whole into a fresh instance, export the same and hold the same value. */
-	void CheckReadsBack(const FTarget& Target, const FString& Exported, const FInstances& Instances)
+	/** Exported from Source, the text must import whole into Copy, export the same and hold the same value. */
+	void CheckReadsBack(const FTarget& Target, const FString& Exported, const UObject* Source, UObject* Copy)
 	{
 		const char* const Name = Target.Name.c_str();
-		const TCHAR* ReadBack = Import(Target, *Exported, Instances.Second);
+		const TCHAR* ReadBack = Import(Target, *Exported, Copy);
 		if (!ReadBack)
 		{
 			ZRFuzzFail("%s: the exported value %s does not import", Name, *Exported);
@@ -122,14 +122,14 @@ namespace
 		{
 			ZRFuzzFail("%s: the exported value %s imports only up to '%s'", Name, *Exported, ReadBack);
 		}
-		const FString Reexported = Export(Target, Instances.Second);
+		const FString Reexported = Export(Target, Copy);
 		if (Reexported != Exported)
 		{
 			ZRFuzzFail("%s: the exported value %s reads back as %s", Name, *Exported, *Reexported);
 		}
 		// A value unequal to itself (a NaN) has no equal copy to compare with.
-		const void* Value = Target.Property->ContainerPtrToValuePtr(Instances.First);
-		if (Target.Property->Identical(Value, Value) && !Target.Property->Identical(Value, Target.Property->ContainerPtrToValuePtr(Instances.Second)))
+		const void* Value = Target.Property->ContainerPtrToValuePtr(Source);
+		if (Target.Property->Identical(Value, Value) && !Target.Property->Identical(Value, Target.Property->ContainerPtrToValuePtr(Copy)))
 		{
 			ZRFuzzFail("%s: the exported value %s reads back as another value with the same text", Name, *Exported);
 		}
@@ -139,7 +139,9 @@ namespace
 	{
 		const char* const Name = Target.Name.c_str();
 		const FInstances Instances(Target.Class);
+		// The value an instance starts with is text designers see, and must read back as well.
 		const FString Before = Export(Target, Instances.First);
+		CheckReadsBack(Target, Before, Instances.First, Instances.Second);
 		const TCHAR* Rest = Import(Target, Text.c_str(), Instances.First);
 		const FString Imported = Export(Target, Instances.First);
 		if (!Rest)
@@ -155,7 +157,7 @@ namespace
 			ZRFuzzFail("%s: the import returned a position outside its text", Name);
 		}
 		EvaluateIfTagQuery(Target, Instances.First);
-		CheckReadsBack(Target, Imported, Instances);
+		CheckReadsBack(Target, Imported, Instances.First, Instances.Second);
 	}
 }
 
