@@ -87,10 +87,11 @@ void FSandboxRun::SpawnActors(const std::vector<FSandboxJson>& ActorList)
 		Keys.Check(ESandboxKeyLevel::Actor, ActorJson.RequireObject());
 		const FSandboxJson NameJson = ActorJson.Require("name");
 		const std::string Name = NameJson.RequireString();
-		if (Name.empty() || FindActor(Name))
+		if (Name.empty() || ActorsByName.count(Name) != 0)
 		{
 			NameJson.Fail(Name.empty() ? std::string("an actor needs a name") : "two actors are named '" + Name + "'");
 		}
+		ActorsByName.emplace(Name, Actors.size());
 		Actors.push_back(FSandboxActor{Name, SpawnActor(ActorJson)});
 	}
 }
@@ -245,14 +246,8 @@ void FSandboxRun::DrawSvg(FSandboxSvg& Svg) const
 
 AActor* FSandboxRun::FindActor(const std::string& Name) const
 {
-	for (const FSandboxActor& Actor : Actors)
-	{
-		if (Actor.Name == Name)
-		{
-			return Actor.Actor;
-		}
-	}
-	return nullptr;
+	const auto It = ActorsByName.find(Name);
+	return It == ActorsByName.end() ? nullptr : Actors[It->second].Actor;
 }
 
 AActor* FSandboxRun::RequireActor(const FSandboxJson& Name) const

@@ -13,6 +13,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class FSandboxSvg;
@@ -81,6 +82,8 @@ private:
 	UWorld* World = nullptr;
 	std::map<std::string, std::string> Options;
 	std::vector<FSandboxActor> Actors;
+	/** Each actor's place in Actors, so that events and features find actors by name in constant time. */
+	std::unordered_map<std::string, size_t> ActorsByName;
 	std::vector<FSandboxBrain> Brains;
 	std::vector<FScheduledEvent> Events;
 	FSandboxActorPaths Paths;

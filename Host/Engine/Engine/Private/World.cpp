@@ -38,14 +38,18 @@ void UWorld::InitializeSubsystems()
 
 void UWorld::DestroyWorld(bool /*bInformEngineOfWorld*/)
 {
-	const TArray<TObjectPtr<AActor>> ActorsToDestroy = Actors;
-	for (AActor* Actor : ActorsToDestroy)
+	// As in the engine's clean-up, the actors go where they stand and the list is emptied once at
+	// the end: taking each out on its own would cost the length of the list per actor.
+	bTearingDown = true;
+	const int32 NumToDestroy = Actors.Num();
+	for (int32 Index = 0; Index < NumToDestroy; ++Index)
 	{
-		if (Actor)
+		if (AActor* Actor = Actors[Index])
 		{
 			Actor->Destroy();
 		}
 	}
+	Actors.Empty();
 	for (UWorldSubsystem* Subsystem : Subsystems)
 	{
 		Subsystem->Deinitialize();
@@ -75,7 +79,10 @@ AActor* UWorld::SpawnActorOfClass(UClass* Class, const FVector& Location, const 
 
 void UWorld::RemoveActor(AActor* Actor)
 {
-	Actors.Remove(Actor);
+	if (!bTearingDown)
+	{
+		Actors.Remove(Actor);
+	}
 }
 
 UWorldSubsystem* UWorld::GetSubsystemBase(UClass* SubsystemClass) const

@@ -34,6 +34,7 @@ struct GAMEPLAYTAGS_API FGameplayTag
 
 	bool operator==(const FGameplayTag& Other) const { return TagName == Other.TagName; }
 	bool operator!=(const FGameplayTag& Other) const { return TagName != Other.TagName; }
+	friend uint32 GetTypeHash(const FGameplayTag& Tag) { return ::GetTypeHash(Tag.TagName); }
 
 	bool ExportTextItem(FString& ValueStr, const FGameplayTag& DefaultValue, UObject* Parent, int32 PortFlags, UObject* ExportRootScope) const;
 	bool ImportTextItem(const TCHAR*& Buffer, int32 PortFlags, UObject* Parent, FOutputDevice* ErrorText);

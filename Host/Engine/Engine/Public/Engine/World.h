@@ -102,6 +102,8 @@ private:
 	TArray<TObjectPtr<UWorldSubsystem>> Subsystems;
 
 	bool bBegunPlay = false;
+	/** Set while DestroyWorld destroys the actors, which then stay in the list until it is emptied. */
+	bool bTearingDown = false;
 	double TimeSeconds = 0.0;
 	double DeltaTimeSeconds = 0.0;
 };
