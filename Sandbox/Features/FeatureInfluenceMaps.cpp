@@ -11,6 +11,7 @@
 #include "SandboxBrain.h"
 #include "SandboxFeatureList.h"
 #include "SandboxJson.h"
+#include "SandboxPicture.h"
 #include "SandboxScenario.h"
 #include "SandboxSvg.h"
 #include "SandboxTrace.h"
@@ -275,7 +276,7 @@ namespace
 			Stamper.Template->SetLinearFalloff(static_cast<int32>(Cells));
 			if (const std::optional<FSandboxJson> Magnitude = Influence->Find("magnitude"))
 			{
-				Stamper.Magnitude = static_cast<float>(Magnitude->RequireNumber());
+				Stamper.Magnitude = Magnitude->RequireFloat();
 			}
 			if (const std::optional<FSandboxJson> Velocity = Influence->Find("velocity"))
 			{
@@ -351,6 +352,24 @@ namespace
 			}
 		}
 
+		void RecordFrame(const FSandboxScenario& Scenario, ISandboxPicture& Picture) const override
+		{
+			for (const FMap& Map : Maps)
+			{
+				const AZRInfluenceMap& Grid = *Map.Map;
+				const FVector Corner = Grid.GetActorLocation();
+				Picture.AddHeat(FSandboxHeat{Map.Name, Corner.X, Corner.Y, Grid.GetCellSize(), Grid.GetNumCellsX(), Grid.GetNumCellsY(), Map.Searched});
+			}
+			for (const FSearch& Search : Searches)
+			{
+				const AZRInfluenceMap* Map = SearchedMap(Search, Scenario);
+				if (Map && Search.LastFinding.Kind == FFinding::EKind::Cell)
+				{
+					Picture.AddFoundCell(FSandboxFoundCell{Search.Label, Search.LastFinding.Location, Map->GetCellSize(), Search.LastFinding.Value});
+				}
+			}
+		}
+
 		void DrawSvg(const FSandboxScenario& Scenario, FSandboxSvg& Svg) const override
 		{
 			for (const FMap& Map : Maps)
@@ -396,7 +415,7 @@ namespace
 			}
 
 			const FSandboxJson CellSizeJson = MapJson.Require("cellSize");
-			const double CellSize = CellSizeJson.RequireNumber();
+			const double CellSize = CellSizeJson.RequireFloat();
 			const double CellsX = std::ceil((Max.X - Min.X) / CellSize);
 			const double CellsY = std::ceil((Max.Y - Min.Y) / CellSize);
 			if (CellSize <= 0.0 || CellsX > MaxCellsPerSide || CellsY > MaxCellsPerSide)

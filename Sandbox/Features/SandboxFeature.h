@@ -11,6 +11,7 @@ class FSandboxBrain;
 class FSandboxJson;
 class FSandboxScenario;
 class FSandboxSvg;
+class ISandboxPicture;
 struct FSandboxActor;
 
 /** Where in a scenario a key stands. */
@@ -77,4 +78,9 @@ public:
 	virtual void PrintSummary(const FSandboxScenario& /*Scenario*/, std::ostream& /*Out*/) const {}
 	/** The feature's part of the picture (--svg), after the last frame; see SandboxSvg.h. */
 	virtual void DrawSvg(const FSandboxScenario& /*Scenario*/, FSandboxSvg& /*Svg*/) const {}
+	/**
+	 * When the run is recorded (--report, --trace-json), after each frame's StepAfterTick: the
+	 * feature's part of the frame's world picture; see SandboxPicture.h. Recording changes nothing.
+	 */
+	virtual void RecordFrame(const FSandboxScenario& /*Scenario*/, ISandboxPicture& /*Picture*/) const {}
 };

@@ -10,8 +10,9 @@ namespace SandboxText
 	std::string Join(const std::vector<std::string>& Items);
 
 	/**
-	 * The candidate a misspelling of Word most likely meant: the closest by edit distance, ignoring
-	 * case, when at most a third of its letters differ; empty when none is that close.
+	 * The candidate a misspelling of Word most likely meant: the closest by edit distance (a swap of
+	 * neighbours counts as one slip), ignoring case, when at most a third of its letters differ;
+	 * empty when none is that close.
 	 */
 	std::string Nearest(const std::string& Word, const std::vector<std::string>& Candidates);
 }

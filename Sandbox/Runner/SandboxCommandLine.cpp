@@ -1,82 +1,110 @@
 #include "SandboxCommandLine.h"
 
-#include "SandboxFeatureList.h"
-#include "SandboxKeys.h"
+#include "SandboxText.h"
 
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
 #include <stdexcept>
 
 namespace
 {
-	int32 ParseFrames(const std::string& Text)
+	constexpr const char* ProgramName = "ZRSandbox";
+
+	/** "--svg=" would otherwise name a file with no name. */
+	const CLI::Validator FileName(
+	    [](const std::string& Value)
+	    { return Value.empty() ? std::string("needs a file name") : std::string(); },
+	    "");
+
+	/** The parser over CommandLine's members; help and parsing share it, so that --help lists exactly what is parsed. */
+	class FSandboxApp
 	{
-		size_t End = 0;
-		long long Value = 0;
-		try
+	public:
+		explicit FSandboxApp(FSandboxCommandLine& CommandLine)
+		    : App("Plays a scenario headless and prints, frame by frame, what each brain scored, which option\n"
+		          "it chose and what its actions did, then a summary per actor and option.",
+		          ProgramName)
 		{
-			Value = std::stoll(Text, &End);
+			App.add_option("scenario", CommandLine.ScenarioPath, "the scenario to play; without one, the default scenario:\n" + GetDefaultScenarioPath())->type_name("FILE");
+			App.add_option("--frames", Frames, "play N frames instead of the scenario's \"frames\"")->type_name("N")->check(CLI::Range(1, INT32_MAX).description(""));
+			App.add_option("--svg", CommandLine.SvgPath, "also write a picture of the world and the actors' paths")->type_name("FILE")->check(FileName);
+			App.add_option("--report", CommandLine.ReportPath, "also write a page to look at in a browser")->type_name("FILE")->check(FileName);
+			App.add_option("--trace-json", CommandLine.TraceJsonPath, "also write the recorded run as JSON, for tools")->type_name("FILE")->check(FileName);
+			App.add_flag("-q,--quiet", bQuiet, "print no trace, only the summary (--trace=none)");
+			App.add_option("--trace", TraceMode, "text (the default) or none")->type_name("MODE")->check(CLI::IsMember({"text", "none"}).description(""));
+			App.add_flag("--describe", CommandLine.bDescribe, "print the registry of /Script/ZRIntegrations as JSON");
+			App.set_help_flag("-h,--help", "print this text and exit");
+			App.set_version_flag("--version", GetSandboxVersion(), "print the version and exit");
+			App.get_formatter()->column_width(24);
+			// Unknown arguments are kept, so that a misspelt option is refused with the nearest known one.
+			App.allow_extras();
 		}
-		catch (const std::exception&)
+
+		CLI::App App;
+		std::int32_t Frames = 0;
+		bool bQuiet = false;
+		std::string TraceMode = "text";
+	};
+
+	std::vector<std::string> OptionNames(const CLI::App& App)
+	{
+		std::vector<std::string> Names;
+		for (const CLI::Option* Option : App.get_options())
 		{
-			End = 0;
+			for (const std::string& Name : Option->get_lnames())
+			{
+				Names.push_back("--" + Name);
+			}
 		}
-		if (End != Text.size() || Text.empty() || Value < 1 || Value > INT32_MAX)
-		{
-			throw std::invalid_argument("--frames needs a whole number of at least 1, not '" + Text + "'");
-		}
-		return static_cast<int32>(Value);
+		return Names;
 	}
 
-	void ReadOption(const std::string& Arg, FSandboxCommandLine& CommandLine)
+	/** A misspelt option is refused with the nearest known one; a second file with the one already named. */
+	void RefuseExtra(const CLI::App& App, const std::string& ScenarioPath, const std::string& Extra)
 	{
-		const size_t Equals = Arg.find('=');
-		if (Equals == std::string::npos || Equals == 2)
+		if (Extra.size() < 2 || Extra[0] != '-')
 		{
-			throw std::invalid_argument("unknown option '" + Arg + "'");
+			throw std::invalid_argument("one scenario at a time: '" + ScenarioPath + "' and '" + Extra + "'");
 		}
-		const std::string Name = Arg.substr(2, Equals - 2);
-		const std::string Value = Arg.substr(Equals + 1);
-		if (Name == "frames")
-		{
-			CommandLine.Frames = ParseFrames(Value);
-		}
-		else if (Name == "svg")
-		{
-			if (Value.empty())
-			{
-				throw std::invalid_argument("--svg needs a file name");
-			}
-			CommandLine.SvgPath = Value;
-		}
-		CommandLine.Options[Name] = Value;
+		const std::string Name = Extra.substr(0, Extra.find('='));
+		const std::string Nearest = SandboxText::Nearest(Name, OptionNames(App));
+		throw std::invalid_argument("unknown option '" + Name + "'" + (Nearest.empty() ? "" : "; did you mean '" + Nearest + "'?"));
 	}
 }
 
 FSandboxCommandLine ParseSandboxCommandLine(const std::vector<std::string>& Args)
 {
 	FSandboxCommandLine CommandLine;
-	for (const std::string& Arg : Args)
+	FSandboxApp Parser(CommandLine);
+	try
 	{
-		if (Arg == "--help" || Arg == "-h")
-		{
-			CommandLine.bHelp = true;
-		}
-		else if (Arg == "--describe")
-		{
-			CommandLine.bDescribe = true;
-		}
-		else if (Arg.rfind("--", 0) == 0)
-		{
-			ReadOption(Arg, CommandLine);
-		}
-		else if (!CommandLine.ScenarioPath.empty())
-		{
-			throw std::invalid_argument("one scenario at a time: '" + CommandLine.ScenarioPath + "' and '" + Arg + "'");
-		}
-		else
-		{
-			CommandLine.ScenarioPath = Arg;
-		}
+		// CLI11 takes the arguments last first.
+		Parser.App.parse(std::vector<std::string>(Args.rbegin(), Args.rend()));
 	}
+	catch (const CLI::CallForHelp&)
+	{
+		CommandLine.bHelp = true;
+		return CommandLine;
+	}
+	catch (const CLI::CallForVersion&)
+	{
+		CommandLine.bVersion = true;
+		return CommandLine;
+	}
+	catch (const CLI::ParseError& Error)
+	{
+		throw std::invalid_argument(Error.what());
+	}
+	for (const std::string& Extra : Parser.App.remaining())
+	{
+		RefuseExtra(Parser.App, CommandLine.ScenarioPath, Extra);
+	}
+	if (Parser.App.count("--frames") > 0)
+	{
+		CommandLine.Frames = Parser.Frames;
+	}
+	CommandLine.bTrace = !Parser.bQuiet && Parser.TraceMode != "none";
 	if (CommandLine.ScenarioPath.empty())
 	{
 		CommandLine.ScenarioPath = GetDefaultScenarioPath();
@@ -89,55 +117,13 @@ std::string GetDefaultScenarioPath()
 	return ZR_SANDBOX_DEFAULT_SCENARIO;
 }
 
-void PrintSandboxHelp(std::ostream& Out)
+std::string GetSandboxVersion()
 {
-	Out << R"(Usage:
-  ZRSandbox [scenario.json] [--frames=N] [--svg=file] [--name=value ...]
-  ZRSandbox --describe
-  ZRSandbox --help
+	return std::string(ProgramName) + " " + ZR_SANDBOX_VERSION;
+}
 
-Plays a scenario headless and prints, frame by frame, what each brain scored, which option it
-chose and what its actions did, then a summary per actor and option.
-
-  scenario.json   the scenario to play; without one, the default scenario:
-                  )"
-	    << GetDefaultScenarioPath()
-	    << R"(
-  --frames=N      play N frames instead of the scenario's "frames" (default 10)
-  --svg=file      also write a top-down picture of the world and the actors' paths
-  --name=value    passed on to the scenario's features
-  --describe      print the registry of /Script/ZRIntegrations as JSON: classes, their
-                  settings with flags, metadata and defaults, and enums
-  --help          this text
-
-Scenario (JSON):
-  {
-    "deltaSeconds": 0.1, "frames": 10,
-    "actors": [{
-      "name": "Agent", "class": "Actor", "location": [0, 0, 0],
-      "abilitySystem": {"tags": ["Status.Stunned"]},
-      "brain": {
-        "deactivation": "EndOfFrame",
-        "options": [{
-          "name": "Act",
-          "action": {"class": "ZRTestAction", "settings": {}},
-          "considerations": [{"class": "ZRGameplayTagConsideration", "name": "Alert",
-                              "settings": {"Tags": ["State.Alert"], "bInvert": false}}]
-        }]
-      }
-    }],
-    "events": [{"frame": 3, "actor": "Agent", "addTags": ["State.Alert"], "removeTags": []}]
-  }
-  Classes are named as registered, without their U prefix. Settings are set by property name;
-  a string is the property's import text, booleans, numbers and lists are turned into it.
-  Any key not listed below is refused.
-
-Keys, by the part of the sandbox that reads them:
-
-)";
-	PrintSandboxKeyReference(MakeSandboxFeatures(), Out);
-	Out << R"(
-Exit status: 0 when the scenario played, 2 for bad input (reported with the file and the JSON
-path of the value, before any frame runs), 1 when the sandbox itself fails.
-)";
+std::string GetSandboxUsage()
+{
+	FSandboxCommandLine Unused;
+	return FSandboxApp(Unused).App.help();
 }

@@ -9,6 +9,8 @@
 #include "SandboxTrace.h"
 #include "UObject/UObjectGlobals.h"
 
+#include <algorithm>
+
 namespace
 {
 	std::vector<std::string> KeysOf(const FSandboxJson& Object)
@@ -29,11 +31,10 @@ namespace
 	}
 }
 
-FSandboxRun::FSandboxRun(std::map<std::string, std::string> InOptions)
+FSandboxRun::FSandboxRun()
     : Features(MakeSandboxFeatures())
     , Keys(Features)
     , World(UWorld::CreateWorld(EWorldType::Game, false))
-    , Options(std::move(InOptions))
 {
 }
 
@@ -43,12 +44,13 @@ FSandboxRun::~FSandboxRun()
 	CollectGarbage();
 }
 
-void FSandboxRun::Load(nlohmann::json InDocument)
+void FSandboxRun::Load(nlohmann::json InDocument, std::optional<int32> FramesOverride)
 {
 	Document = std::move(InDocument);
 	const FSandboxJson Root(Document, "");
 	Keys.Check(ESandboxKeyLevel::Root, Root.RequireObject());
 	LoadTiming(Root);
+	FramesToPlay = FramesOverride.value_or(ScenarioFrames);
 	for (const std::unique_ptr<ISandboxFeature>& Feature : Features)
 	{
 		Feature->LoadWorld(Root, *this);
@@ -68,6 +70,8 @@ void FSandboxRun::LoadTiming(const FSandboxJson& Root)
 {
 	if (const std::optional<FSandboxJson> Delta = Root.Find("deltaSeconds"))
 	{
+		// The world ticks in float seconds.
+		Delta->RequireFloat();
 		DeltaSeconds = Delta->RequireNumber();
 		if (DeltaSeconds <= 0.0)
 		{
@@ -137,11 +141,19 @@ void FSandboxRun::LoadEvents(const FSandboxJson& Root)
 	}
 }
 
-FSandboxRun::FScheduledEvent FSandboxRun::ParseEvent(const FSandboxJson& EventJson)
+FSandboxScheduledEvent FSandboxRun::ParseEvent(const FSandboxJson& EventJson)
 {
 	Keys.Check(ESandboxKeyLevel::Event, EventJson.RequireObject());
-	FScheduledEvent Event;
-	Event.Frame = EventJson.Require("frame").RequireInteger(0);
+	FSandboxScheduledEvent Event;
+	const FSandboxJson FrameJson = EventJson.Require("frame");
+	Event.Frame = FrameJson.RequireInteger(0);
+	// A shorter run (--frames) leaves the later events out; an event no run of the file reaches is a mistake.
+	const int32 LastFrame = std::max(ScenarioFrames, FramesToPlay) - 1;
+	if (Event.Frame > LastFrame)
+	{
+		FrameJson.Fail("frame " + std::to_string(Event.Frame) + " never comes: the scenario plays frames 0 to " + std::to_string(LastFrame));
+	}
+	Event.Value = &EventJson.GetValue();
 	Event.Text = WithoutFrame(EventJson);
 	for (const std::unique_ptr<ISandboxFeature>& Feature : Features)
 	{
@@ -161,26 +173,26 @@ FSandboxRun::FScheduledEvent FSandboxRun::ParseEvent(const FSandboxJson& EventJs
 	return Event;
 }
 
-void FSandboxRun::Play(int32 NumFrames, std::ostream& Out)
+void FSandboxRun::Play(const std::function<void()>& OnFramePlayed)
 {
 	World->BeginPlay();
 	Paths.Record(Actors);
-	for (Frame = 0; Frame < NumFrames; ++Frame)
+	for (Frame = 0; Frame < FramesToPlay; ++Frame)
 	{
-		PlayFrame(Out);
+		PlayFrame();
+		OnFramePlayed();
 	}
-	PrintSummary(Out);
 }
 
-void FSandboxRun::PlayFrame(std::ostream& Out)
+void FSandboxRun::PlayFrame()
 {
 	for (const std::unique_ptr<ISandboxFeature>& Feature : Features)
 	{
 		Feature->StepBeforeTick(*this);
 	}
 	// Events change the world before the frame's tick, so the brains see them this frame.
-	std::vector<const FScheduledEvent*> Applied;
-	for (const FScheduledEvent& Event : Events)
+	FrameEvents.clear();
+	for (const FSandboxScheduledEvent& Event : Events)
 	{
 		if (Event.Frame == Frame)
 		{
@@ -188,7 +200,7 @@ void FSandboxRun::PlayFrame(std::ostream& Out)
 			{
 				Action();
 			}
-			Applied.push_back(&Event);
+			FrameEvents.push_back(&Event);
 		}
 	}
 	World->Tick(LEVELTICK_All, static_cast<float>(DeltaSeconds));
@@ -202,13 +214,12 @@ void FSandboxRun::PlayFrame(std::ostream& Out)
 	{
 		Brain.CaptureFrame();
 	}
-	PrintFrame(Applied, Out);
 }
 
-void FSandboxRun::PrintFrame(const std::vector<const FScheduledEvent*>& Applied, std::ostream& Out) const
+void FSandboxRun::PrintFrame(std::ostream& Out) const
 {
 	SandboxTrace::PrintFrameHeading(Frame, World->GetTimeSeconds(), Out);
-	for (const FScheduledEvent* Event : Applied)
+	for (const FSandboxScheduledEvent* Event : FrameEvents)
 	{
 		Out << "  event: " << Event->Text << "\n";
 	}
@@ -232,6 +243,14 @@ void FSandboxRun::PrintSummary(std::ostream& Out) const
 	for (const std::unique_ptr<ISandboxFeature>& Feature : Features)
 	{
 		Feature->PrintSummary(*this, Out);
+	}
+}
+
+void FSandboxRun::RecordFeatures(ISandboxPicture& Picture) const
+{
+	for (const std::unique_ptr<ISandboxFeature>& Feature : Features)
+	{
+		Feature->RecordFrame(*this, Picture);
 	}
 }
 
@@ -268,10 +287,4 @@ AActor* FSandboxRun::RequireActor(const FSandboxJson& Name) const
 double FSandboxRun::GetTimeSeconds() const
 {
 	return World->GetTimeSeconds();
-}
-
-std::string FSandboxRun::GetOption(const std::string& Name) const
-{
-	const auto It = Options.find(Name);
-	return It == Options.end() ? std::string() : It->second;
 }
