@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace
@@ -31,14 +32,21 @@ namespace
 		return Tag;
 	}
 
+	/** Each tag once, however often it is written; a set finds repeats, so a long list costs its length. */
 	FGameplayTagContainer ReadTags(const std::optional<FSandboxJson>& Value)
 	{
 		FGameplayTagContainer Tags;
-		if (Value)
+		if (!Value)
 		{
-			for (const FSandboxJson& Item : Value->Items())
+			return Tags;
+		}
+		std::unordered_set<uint32> Seen;
+		for (const FSandboxJson& Item : Value->Items())
+		{
+			const FGameplayTag Tag = ReadTag(Item);
+			if (Seen.insert(Tag.GetTagName().GetComparisonIndex()).second)
 			{
-				Tags.AddTag(ReadTag(Item));
+				Tags.AddTagFast(Tag);
 			}
 		}
 		return Tags;

@@ -18,11 +18,11 @@ namespace
 		return Message.rfind("[json.exception.", 0) == 0 && End != std::string::npos ? Message.substr(End + 2) : Message;
 	}
 
-	/** JSON pointer escapes: "~" is "~0" and "/" is "~1". */
+	/** JSON pointer escapes: "~" is "~0" and "/" is "~1"; a NUL, which a message cannot show, is "\\u0000". */
 	void AppendPointerToken(std::string& Path, const std::string& Key)
 	{
 		Path += '/';
-		if (Key.find_first_of("~/") == std::string::npos)
+		if (Key.find_first_of(std::string_view("~/\0", 3)) == std::string::npos)
 		{
 			Path += Key;
 			return;
@@ -30,6 +30,7 @@ namespace
 		for (const char C : Key)
 		{
 			Path += C == '~' ? "~0" : C == '/' ? "~1"
+			                      : C == '\0'  ? "\\u0000"
 			                                   : std::string_view(&C, 1);
 		}
 	}
@@ -132,10 +133,10 @@ namespace
 	void RefuseNulCharacters(const FSandboxJson& Value)
 	{
 		const nlohmann::json& Json = Value.GetValue();
-		const char* const Message = "the string holds a NUL character (\\u0000), which no name, tag, key or setting can hold";
+		const std::string Holds = " holds a NUL character (\\u0000), which no name, tag, key or setting can hold";
 		if (Json.is_string() && Json.get_ref<const std::string&>().find('\0') != std::string::npos)
 		{
-			Value.Fail(Message);
+			Value.Fail("the string" + Holds);
 		}
 		if (Json.is_array())
 		{
@@ -150,7 +151,7 @@ namespace
 			{
 				if (Member.Key.find('\0') != std::string::npos)
 				{
-					Member.Value.Fail(std::string("the key ") + Message);
+					Member.Value.Fail("the key" + Holds);
 				}
 				RefuseNulCharacters(Member.Value);
 			}

@@ -54,6 +54,16 @@ namespace SandboxText
 		return Text;
 	}
 
+	std::string WithThousands(long long Number)
+	{
+		std::string Digits = std::to_string(Number < 0 ? -Number : Number);
+		for (int Index = static_cast<int>(Digits.size()) - 3; Index > 0; Index -= 3)
+		{
+			Digits.insert(static_cast<size_t>(Index), ",");
+		}
+		return Number < 0 ? "-" + Digits : Digits;
+	}
+
 	std::string Nearest(const std::string& Word, const std::vector<std::string>& Candidates)
 	{
 		std::string Best;

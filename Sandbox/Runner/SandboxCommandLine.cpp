@@ -76,6 +76,20 @@ namespace
 FSandboxCommandLine ParseSandboxCommandLine(const std::vector<std::string>& Args)
 {
 	FSandboxCommandLine CommandLine;
+	// As is usual, --help and --version answer whatever else the line holds; CLI11 would check the rest first.
+	for (const std::string& Arg : Args)
+	{
+		if (Arg == "--")
+		{
+			break;
+		}
+		CommandLine.bHelp = CommandLine.bHelp || Arg == "--help" || Arg == "-h";
+		CommandLine.bVersion = CommandLine.bVersion || Arg == "--version";
+	}
+	if (CommandLine.bHelp || CommandLine.bVersion)
+	{
+		return CommandLine;
+	}
 	FSandboxApp Parser(CommandLine);
 	try
 	{

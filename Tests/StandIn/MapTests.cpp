@@ -1,5 +1,6 @@
-// TMap: keys found through their hash at any size, and the iteration order code relies on: the
-// order of addition while nothing is removed, and a removed pair's place taken by the next addition.
+// TMap: keys found through their hash at any size (a lookup compares a few keys, not all of them),
+// and the iteration order code relies on: the order of addition while nothing is removed, and a
+// removed pair's place taken by the next addition.
 
 #include "Containers/Map.h"
 #include "UObject/NameTypes.h"
@@ -26,6 +27,20 @@ namespace
 	{
 		return FName(("K" + std::to_string(Index)).c_str());
 	}
+
+	/** A key that counts how often keys are compared. */
+	struct FCountedKey
+	{
+		int32 Value = 0;
+		static inline int64 Comparisons = 0;
+
+		bool operator==(const FCountedKey& Other) const
+		{
+			++Comparisons;
+			return Value == Other.Value;
+		}
+		friend uint32 GetTypeHash(const FCountedKey& Key) { return static_cast<uint32>(Key.Value) * 2654435761u; }
+	};
 }
 
 TEST(ZRStandIn_Map, FindsEveryKeyOfAGrowingMapAndNoOther)
@@ -44,6 +59,23 @@ TEST(ZRStandIn_Map, FindsEveryKeyOfAGrowingMapAndNoOther)
 	}
 	EXPECT_EQ(Map.Find(KeyOf(1000)), nullptr);
 	EXPECT_EQ(Map.FindRef(KeyOf(-1)), 0);
+}
+
+TEST(ZRStandIn_Map, ALookupComparesAFewKeysAtAnySize)
+{
+	constexpr int32 NumKeys = 10000;
+	TMap<FCountedKey, int32> Map;
+	for (int32 Index = 0; Index < NumKeys; ++Index)
+	{
+		Map.Add(FCountedKey{Index}, Index);
+	}
+	FCountedKey::Comparisons = 0;
+	for (int32 Index = 0; Index < NumKeys; ++Index)
+	{
+		ASSERT_NE(Map.Find(FCountedKey{Index}), nullptr);
+	}
+	// A list searched from the start would compare half the keys per lookup.
+	EXPECT_LT(FCountedKey::Comparisons, 4 * NumKeys);
 }
 
 TEST(ZRStandIn_Map, AddReplacesTheValueOfAKnownKey)

@@ -67,6 +67,8 @@ struct GAMEPLAYTAGS_API FGameplayTagContainer
 	const TArray<FGameplayTag>& GetGameplayTagArray() const { return GameplayTags; }
 
 	void AddTag(const FGameplayTag& TagToAdd);
+	/** Adds the tag without looking for it first: for callers that know it is not there yet. */
+	void AddTagFast(const FGameplayTag& TagToAdd) { GameplayTags.Add(TagToAdd); }
 	bool RemoveTag(const FGameplayTag& TagToRemove);
 	void AppendTags(const FGameplayTagContainer& Other);
 	void Reset() { GameplayTags.Reset(); }
