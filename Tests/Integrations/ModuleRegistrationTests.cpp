@@ -224,6 +224,55 @@ namespace
 		            BlackboardService,
 		        },
 		    },
+		    {
+		        "ZRUseSmartObjectAction",
+		        "ZRAction",
+		        BlueprintClass("Full reserve -> move -> occupy -> wait -> release lifecycle for a Smart Object, driven by the utility brain.\n"
+		                       "\n"
+		                       "On activate it either reuses a valid claim already stored in ClaimHandleKey (e.g. from a UZRClaimSmartObjectAction)\n"
+		                       "or finds and claims its own slot. It then moves the pawn to the slot (needs an AIController) and marks the slot\n"
+		                       "occupied. It waits UseDuration seconds (0 = until the brain switches away or Finished is called), then releases.\n"
+		                       "\n"
+		                       "The claim is always freed in OnDeactivate when this action created it, so switching actions never leaks a reservation.\n"
+		                       "Requires the pawn to be possessed by an AIController when bMoveToSlot is true."),
+		        {
+		            {"BehaviorDefinitionClass", "TSubclassOf<USmartObjectBehaviorDefinition>", DesignerSetting, SmartObjectSetting("The behavior definition class used both to filter Smart Objects and to occupy the slot. None means any / reserve only."), "None"},
+		            SmartObjectSearchSettings()[1],
+		            SmartObjectSearchSettings()[2],
+		            {"SearchRadius", "float", DesignerSetting, SmartObjectSetting("Search half-extent (radius) around the controlled actor, in cm. Only used when this action finds its own object."), "1000.0"},
+		            {"ClaimPriority", "ESmartObjectClaimPriority", DesignerSetting, SmartObjectSetting("Priority used when this action claims a slot itself."), "Normal"},
+		            {"bMoveToSlot", "bool", DesignerSetting, SmartObjectSetting("Whether to move the pawn to the slot before occupying it. Needs an AIController."), "True"},
+		            {"AcceptanceRadius", "float", DesignerSetting, SmartObjectSetting("How close (cm) the pawn must be to the slot to count as arrived."), "60.0"},
+		            {"UseDuration", "float", DesignerSetting, SmartObjectSetting("How long to stay on the object once occupied. 0 means stay until the brain switches away / Finished is called."), "3.0"},
+		            {"ClaimHandleKey", "FName", DesignerSetting,
+		             SmartObjectSetting("Optional blackboard key of type SO Claim Handle. If it already holds a valid claim, this action uses that claim\n"
+		                                "(and leaves freeing it to a Release action). Otherwise the action's own claim is written here while active."),
+		             "None"},
+		            SubsystemService,
+		            BlackboardService,
+		        },
+		    },
+		    {
+		        "ZRUseGameplayBehaviorSmartObjectAction",
+		        "ZRAction",
+		        BlueprintClass("Finds a Smart Object that exposes a GameplayBehavior definition, claims a slot, then runs the engine's\n"
+		                       "UAITask_UseGameplayBehaviorSmartObject so the pawn moves to the slot and actually performs the object's\n"
+		                       "GameplayBehavior (animation, montage, etc.). This is the \"run the object's real behavior\" counterpart to the\n"
+		                       "plain UZRUseSmartObjectAction which only reserves/occupies.\n"
+		                       "\n"
+		                       "The engine task owns the claim once started and frees it when the behavior finishes or the task is cancelled, so\n"
+		                       "this action never double-frees. Requires a pawn possessed by an AIController."),
+		        {
+		            {"BehaviorDefinitionClasses", "TArray<TSubclassOf<USmartObjectBehaviorDefinition>>", DesignerSetting, SmartObjectSetting("Behavior definition classes the Smart Object must provide. Defaults to GameplayBehavior definitions. Empty means any."), "(/Script/GameplayBehaviorSmartObjectsModule.GameplayBehaviorSmartObjectBehaviorDefinition)"},
+		            SmartObjectSearchSettings()[1],
+		            SmartObjectSearchSettings()[2],
+		            SmartObjectSearchSettings()[3],
+		            {"ClaimPriority", "ESmartObjectClaimPriority", DesignerSetting, SmartObjectSetting("Priority used when claiming the slot."), "Normal"},
+		            {"bMoveToSlot", "bool", DesignerSetting, SmartObjectSetting("If true the pawn moves to the slot before running the behavior; if false it runs on the spot."), "True"},
+		            {"bLockAILogic", "bool", DesignerSetting, SmartObjectSetting("Adds the AI logic resource to the task's claimed resources, pausing other AI logic while the behavior runs."), "True"},
+		            SubsystemService,
+		        },
+		    },
 		};
 		return Classes;
 	}

@@ -1,4 +1,5 @@
-// Multicast delegates: the order of calls, weak object bindings, and changes made while a broadcast runs.
+// Multicast delegates: the order of calls, weak object bindings, and changes made while a broadcast
+// runs. Single-cast delegates: one binding, weak for objects, and nothing called when unbound.
 
 #include "Delegates/Delegate.h"
 #include "ZRReflectionProbe.h"
@@ -11,6 +12,7 @@
 namespace
 {
 	DECLARE_MULTICAST_DELEGATE_OneParam(FIntEvent, int32);
+	DECLARE_DELEGATE_OneParam(FIntCallback, int32);
 
 	/** Records calls, and can change the delegate from inside a call. */
 	struct FListener
@@ -119,4 +121,41 @@ TEST(ZRStandIn_Delegate, BindingsAddedDuringBroadcastWaitForTheNext)
 	EXPECT_TRUE(Late.Received.empty());
 	Delegate.Broadcast(2);
 	EXPECT_EQ(Late.Received, std::vector<int32>{2});
+}
+
+TEST(ZRStandIn_Delegate, SingleCastHoldsOneBindingAndCallsNothingUnbound)
+{
+	FIntCallback Callback;
+	EXPECT_FALSE(Callback.IsBound());
+	EXPECT_FALSE(Callback.ExecuteIfBound(1));
+
+	std::vector<int32> First;
+	std::vector<int32> Second;
+	Callback.BindLambda([&First](int32 Value)
+	                    { First.push_back(Value); });
+	Callback.BindLambda([&Second](int32 Value)
+	                    { Second.push_back(Value); });
+	const FIntCallback Copy = Callback;
+	EXPECT_TRUE(Callback.ExecuteIfBound(2));
+	EXPECT_TRUE(First.empty()) << "binding again replaces the binding";
+	EXPECT_EQ(Second, (std::vector<int32>{2}));
+
+	Callback.Unbind();
+	EXPECT_FALSE(Callback.ExecuteIfBound(3));
+	EXPECT_TRUE(Copy.ExecuteIfBound(4)) << "a copy keeps its own binding";
+	EXPECT_EQ(Second, (std::vector<int32>{2, 4}));
+}
+
+TEST(ZRStandIn_Delegate, SingleCastObjectBindingIsWeak)
+{
+	FZRTestWorld TestWorld;
+	UZRReflectionProbe* Probe = NewObject<UZRReflectionProbe>(TestWorld.GetWorld());
+	const FIntCallback Callback = FIntCallback::CreateUObject(Probe, &UZRReflectionProbe::CountEvent);
+	EXPECT_TRUE(Callback.ExecuteIfBound(1));
+	EXPECT_EQ(Probe->Count, 1);
+
+	Probe->MarkAsGarbage();
+	EXPECT_FALSE(Callback.IsBound()) << "a binding whose object is gone does not count";
+	EXPECT_FALSE(Callback.ExecuteIfBound(2));
+	EXPECT_EQ(Probe->Count, 1);
 }

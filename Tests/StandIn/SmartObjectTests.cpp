@@ -1,5 +1,6 @@
 // The smart object stand-in: registration with the world's subsystem, the slots' state machine with
-// claim priorities, the spatial search and its filter, and claims kept in blackboard keys.
+// claim priorities, the holders told of lost claims, the spatial search and its filter, and claims
+// kept in blackboard keys.
 
 #include "AITypes.h"
 #include "BehaviorTree/Blackboard/BlackboardKeyType_Vector.h"
@@ -69,6 +70,23 @@ namespace
 			return Subsystem->FindSmartObject(FSmartObjectRequest(Box, Filter), UserA);
 		}
 
+		/** What a claim's holder was told of its loss, and what the subsystem said at that moment. */
+		struct FLoss
+		{
+			FSmartObjectClaimHandle Claim;
+			EState State = EState::Invalid;
+			bool bClaimLive = false;
+			EState SlotState = EState::Invalid;
+		};
+
+		void ListenForLoss(const FSmartObjectClaimHandle& Claimed)
+		{
+			Subsystem->RegisterSlotInvalidationCallback(Claimed, FOnSlotInvalidated::CreateLambda([this](const FSmartObjectClaimHandle& Lost, const ESmartObjectSlotState State)
+			                                                                                      { Losses.push_back({Lost, State, Subsystem->IsClaimedSmartObjectValid(Lost), Subsystem->GetSlotState(Lost.SlotHandle)}); }));
+		}
+
+		/** Before the world, which may still tell of losses as it goes. */
+		std::vector<FLoss> Losses;
 		FZRTestWorld TestWorld;
 		USmartObjectSubsystem* Subsystem = nullptr;
 		AActor* UserA = nullptr;
@@ -137,8 +155,14 @@ TEST_P(ZRStandIn_SmartObjectRemoval, ReleasesTheClaimsOfItsSlots)
 	const FSmartObjectSlotHandle Slot = SlotOf(SmartObject, 0);
 	const FSmartObjectClaimHandle Claimed = Claim(Slot, UserA);
 	ASSERT_TRUE(Subsystem->IsClaimedSmartObjectValid(Claimed));
+	ListenForLoss(Claimed);
 
 	GetParam().Remove(SmartObject);
+	ASSERT_EQ(Losses.size(), 1u) << "the holder is told once";
+	EXPECT_EQ(Losses[0].Claim, Claimed);
+	EXPECT_EQ(Losses[0].State, EState::Claimed) << "the state the slot had";
+	EXPECT_FALSE(Losses[0].bClaimLive) << "told once the object is gone";
+	EXPECT_EQ(Losses[0].SlotState, EState::Invalid);
 	EXPECT_FALSE(Subsystem->IsSmartObjectValid(Slot.GetSmartObjectHandle()));
 	EXPECT_FALSE(Subsystem->IsClaimedSmartObjectValid(Claimed)) << "the claim went with its object";
 	EXPECT_TRUE(Claimed.IsValid()) << "the handle itself stays well-formed";
@@ -247,6 +271,26 @@ TEST_F(ZRStandIn_SmartObjects, ClaimsNeedAWorldAndAPriority)
 	EXPECT_EQ(Subsystem->GetSlotState(SlotOf(SmartObject, 0)), EState::Free);
 }
 
+TEST_F(ZRStandIn_SmartObjects, AFreedClaimOrAnUnregisteredCallbackIsToldNothing)
+{
+	USmartObjectComponent* SmartObject = PlaceAndBegin();
+	const FSmartObjectSlotHandle Slot = SlotOf(SmartObject, 0);
+	const FSmartObjectClaimHandle Freed = Claim(Slot, UserA, EPriority::Low);
+	ListenForLoss(Freed);
+	ASSERT_TRUE(Subsystem->MarkSlotAsFree(Freed));
+	const FSmartObjectClaimHandle Next = Claim(Slot, UserB, EPriority::Low);
+	ASSERT_TRUE(Next.IsValid());
+	ListenForLoss(Freed);
+	const FSmartObjectClaimHandle Taker = Claim(Slot, UserA, EPriority::High);
+	ASSERT_TRUE(Taker.IsValid());
+	EXPECT_TRUE(Losses.empty()) << "the freed claim's callback went with it, and one for a claim no longer live binds nothing";
+
+	ListenForLoss(Taker);
+	Subsystem->UnregisterSlotInvalidationCallback(Taker);
+	SmartObject->DestroyComponent();
+	EXPECT_TRUE(Losses.empty());
+}
+
 // ---------------------------------------------------------------------------------------------
 // Claim priorities
 
@@ -282,9 +326,11 @@ TEST_P(ZRStandIn_SmartObjectPriorities, AHigherPriorityTakesASlotThatIsOnlyClaim
 	}
 	const EState FirstState = Subsystem->GetSlotState(Slot);
 
+	ListenForLoss(First);
 	const FSmartObjectClaimHandle Second = Claim(Slot, UserB, Case.Second);
 	if (!Case.bSecondTakesTheSlot)
 	{
+		EXPECT_TRUE(Losses.empty()) << "nothing lost";
 		EXPECT_FALSE(Second.IsValid()) << "refused";
 		EXPECT_TRUE(Subsystem->IsClaimedSmartObjectValid(First)) << "the holder keeps its claim";
 		EXPECT_EQ(Subsystem->GetSlotState(Slot), FirstState);
@@ -293,6 +339,10 @@ TEST_P(ZRStandIn_SmartObjectPriorities, AHigherPriorityTakesASlotThatIsOnlyClaim
 	}
 	ASSERT_TRUE(Second.IsValid());
 	EXPECT_NE(Second, First);
+	ASSERT_EQ(Losses.size(), 1u) << "the holder is told it lost the slot";
+	EXPECT_EQ(Losses[0].Claim, First);
+	EXPECT_EQ(Losses[0].State, EState::Claimed);
+	EXPECT_FALSE(Losses[0].bClaimLive) << "told once the slot is the taker's";
 	EXPECT_TRUE(Subsystem->IsClaimedSmartObjectValid(Second));
 	EXPECT_FALSE(Subsystem->IsClaimedSmartObjectValid(First)) << "the taken claim is no longer live";
 	EXPECT_TRUE(First.IsValid()) << "though its handle stays well-formed";

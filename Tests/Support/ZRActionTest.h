@@ -7,15 +7,17 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
+#include <type_traits>
 #include <vector>
 
 /**
  * A controlled actor whose brain has one option: the TAction under test, gated by a consideration
  * the test sets. Parameterised by the brain's deactivation timing, so that every case runs under
- * both.
+ * both; a table of cases runs under both with TParam a (timing, case) pair (TimingsAnd).
  */
-template <class TAction>
-class TZRActionTest : public testing::TestWithParam<EZRDeactivationTiming>
+template <class TAction, class TParam = EZRDeactivationTiming>
+class TZRActionTest : public testing::TestWithParam<TParam>
 {
 protected:
 	/** The action under test is the brain's first option. */
@@ -28,7 +30,7 @@ protected:
 	void AddBrainWithAction(AActor* Controlled)
 	{
 		Actor = Controlled;
-		Brain = TestWorld.AddBrain(Actor, this->GetParam());
+		Brain = TestWorld.AddBrain(Actor, GetTiming());
 		Action = Brain->template AddAction<TAction>();
 		ActionGate = Brain->template AddConsideration<UZRTestConsideration>(Action);
 		ActionGate->Value = 0.0f;
@@ -43,11 +45,11 @@ protected:
 		ActionGate->Value = 0.0f;
 	}
 
-	void Tick(int32 Frames = 1)
+	void Tick(int32 Frames = 1, float DeltaSeconds = FZRTestWorld::DefaultDeltaSeconds)
 	{
 		for (int32 Frame = 0; Frame < Frames; ++Frame)
 		{
-			TestWorld.Tick();
+			TestWorld.Tick(1, DeltaSeconds);
 			for (const FZRBrainEvent& Event : Brain->GetLastFrame().Events)
 			{
 				History.push_back(Event);
@@ -76,6 +78,25 @@ protected:
 		EXPECT_FALSE(Action->IsActive());
 	}
 
+	EZRDeactivationTiming GetTiming() const
+	{
+		if constexpr (std::is_same_v<TParam, EZRDeactivationTiming>)
+		{
+			return this->GetParam();
+		}
+		else
+		{
+			return std::get<0>(this->GetParam());
+		}
+	}
+
+	/** The case of a (timing, case) pair. */
+	template <class TPair = TParam>
+	const std::tuple_element_t<1, TPair>& GetCase() const
+	{
+		return std::get<1>(this->GetParam());
+	}
+
 	FZRTestWorld TestWorld;
 	AActor* Actor = nullptr;
 	UZRBrainComponent* Brain = nullptr;
@@ -89,4 +110,18 @@ protected:
 inline std::string TimingTestName(const testing::TestParamInfo<EZRDeactivationTiming>& Info)
 {
 	return DeactivationTimingName(Info.param);
+}
+
+/** Every case of a table under both deactivation timings. */
+template <class TCases>
+auto TimingsAnd(const TCases& Cases)
+{
+	return testing::Combine(testing::Values(EZRDeactivationTiming::InsideFinished, EZRDeactivationTiming::EndOfFrame), testing::ValuesIn(Cases));
+}
+
+/** Test-name text for a (timing, case) pair whose case has a Name. */
+template <class TCase>
+std::string TimingAndCaseTestName(const testing::TestParamInfo<std::tuple<EZRDeactivationTiming, TCase>>& Info)
+{
+	return DeactivationTimingName(std::get<0>(Info.param)) + "_" + std::get<1>(Info.param).Name;
 }

@@ -5,9 +5,11 @@
 #include "BehaviorTree/BlackboardData.h"
 #include "BlackboardKeyType_SOClaimHandle.h"
 #include "GameFramework/Actor.h"
+#include "GameplayBehaviorSmartObjectBehaviorDefinition.h"
 #include "SmartObjectComponent.h"
 #include "SmartObjectDefinition.h"
 #include "ZRTestBehaviorDefinitions.h"
+#include "ZRTestTimedGameplayBehavior.h"
 #include "ZRTestWorld.h"
 
 #include <gtest/gtest.h>
@@ -40,6 +42,16 @@ USmartObjectComponent* SpawnSmartObject(FZRTestWorld& TestWorld, const FVector& 
 void AddBehavior(USmartObjectDefinition& Definition, int32 SlotIndex, TSubclassOf<USmartObjectBehaviorDefinition> Class)
 {
 	Definition.GetMutableSlot(SlotIndex).BehaviorDefinitions.Add(NewObject<USmartObjectBehaviorDefinition>(&Definition, Class.Get()));
+}
+
+UGameplayBehaviorSmartObjectBehaviorDefinition* AddGameplayBehavior(USmartObjectDefinition& Definition, int32 SlotIndex, float Duration)
+{
+	UGameplayBehaviorSmartObjectBehaviorDefinition* Behavior = NewObject<UGameplayBehaviorSmartObjectBehaviorDefinition>(&Definition);
+	UZRTestTimedGameplayBehaviorConfig* Config = NewObject<UZRTestTimedGameplayBehaviorConfig>(Behavior);
+	Config->Duration = Duration;
+	Behavior->GameplayBehaviorConfig = Config;
+	Definition.GetMutableSlot(SlotIndex).BehaviorDefinitions.Add(Behavior);
+	return Behavior;
 }
 
 FSmartObjectSlotHandle SlotOf(const USmartObjectComponent* SmartObject, int32 SlotIndex)

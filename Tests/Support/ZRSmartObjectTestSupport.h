@@ -12,6 +12,7 @@
 class AActor;
 class FZRTestWorld;
 class UBlackboardComponent;
+class UGameplayBehaviorSmartObjectBehaviorDefinition;
 class USmartObjectBehaviorDefinition;
 class USmartObjectComponent;
 class USmartObjectDefinition;
@@ -29,6 +30,9 @@ USmartObjectComponent* SpawnSmartObject(FZRTestWorld& TestWorld, const FVector& 
 
 /** Adds a behaviour definition of Class to a slot of Definition. */
 void AddBehavior(USmartObjectDefinition& Definition, int32 SlotIndex, TSubclassOf<USmartObjectBehaviorDefinition> Class);
+
+/** Adds a gameplay behavior definition to a slot of Definition; its config runs a UZRTestTimedGameplayBehavior for Duration seconds. */
+UGameplayBehaviorSmartObjectBehaviorDefinition* AddGameplayBehavior(USmartObjectDefinition& Definition, int32 SlotIndex, float Duration);
 
 /** The handle of a registered object's slot. */
 FSmartObjectSlotHandle SlotOf(const USmartObjectComponent* SmartObject, int32 SlotIndex);

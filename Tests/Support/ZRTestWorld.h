@@ -35,7 +35,8 @@ public:
 	UZRBrainComponent* AddBrain(AActor* Owner, EZRDeactivationTiming Timing = EZRDeactivationTiming::EndOfFrame);
 
 	void BeginPlay() { World->BeginPlay(); }
-	void Tick(int32 Frames = 1, float DeltaSeconds = 1.0f / 30.0f);
+	static constexpr float DefaultDeltaSeconds = 1.0f / 30.0f;
+	void Tick(int32 Frames = 1, float DeltaSeconds = DefaultDeltaSeconds);
 
 private:
 	UWorld* World = nullptr;

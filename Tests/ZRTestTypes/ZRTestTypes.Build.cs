@@ -7,7 +7,7 @@ public class ZRTestTypes : ModuleRules
 	{
 		PublicDependencyModuleNames.AddRange(new string[]
 		{
-			"Core", "CoreUObject", "Engine", "AIModule", "GameplayAbilities", "GameplayBehaviorsModule", "GameplayTags", "GameplayTasks", "SmartObjectsModule",
+			"Core", "CoreUObject", "Engine", "AIModule", "GameplayAbilities", "GameplayBehaviorsModule", "GameplayBehaviorSmartObjectsModule", "GameplayTags", "GameplayTasks", "SmartObjectsModule",
 			"Zandril", "ZandrilInfluenceMaps", "ZRIntegrations",
 		});
 	}

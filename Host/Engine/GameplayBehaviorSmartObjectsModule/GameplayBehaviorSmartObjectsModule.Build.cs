@@ -5,6 +5,6 @@ public class GameplayBehaviorSmartObjectsModule : ModuleRules
 {
 	public GameplayBehaviorSmartObjectsModule(ReadOnlyTargetRules Target) : base(Target)
 	{
-		PublicDependencyModuleNames.AddRange(new string[] { "Core", "CoreUObject", "Engine", "AIModule", "GameplayTasks", "SmartObjectsModule" });
+		PublicDependencyModuleNames.AddRange(new string[] { "Core", "CoreUObject", "Engine", "AIModule", "GameplayBehaviorsModule", "GameplayTasks", "SmartObjectsModule" });
 	}
 }

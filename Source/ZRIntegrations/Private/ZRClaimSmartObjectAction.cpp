@@ -32,12 +32,7 @@ void UZRClaimSmartObjectAction::ClaimNearbySlot()
 	{
 		return;
 	}
-	const FSmartObjectRequestResult Result = FindSmartObject(*Subsystem, *Actor, Actor->GetActorLocation(), BehaviorDefinitionClasses, ActivityRequirements, UserTags, SearchRadius);
-	if (!IsFound(Result))
-	{
-		return;
-	}
-	const FSmartObjectClaimHandle Claim = ClaimSlot(*Actor, Result.SlotHandle, ClaimPriority);
+	const FSmartObjectClaimHandle Claim = FindAndClaimSlot(*Subsystem, *Actor, BehaviorDefinitionClasses, ActivityRequirements, UserTags, SearchRadius, ClaimPriority);
 	if (!IsValidClaim(Claim))
 	{
 		return;

@@ -46,6 +46,12 @@ namespace UE::ZRIntegrations::Private
 		return USmartObjectBlueprintFunctionLibrary::MarkSmartObjectSlotAsClaimed(&ControlledActor, SlotHandle, &ControlledActor, Priority);
 	}
 
+	FSmartObjectClaimHandle FindAndClaimSlot(const USmartObjectSubsystem& Subsystem, AActor& ControlledActor, const TArray<TSubclassOf<USmartObjectBehaviorDefinition>>& BehaviorDefinitionClasses, const FGameplayTagQuery& ActivityRequirements, const FGameplayTagContainer& UserTags, float SearchRadius, ESmartObjectClaimPriority Priority)
+	{
+		const FSmartObjectRequestResult Result = FindSmartObject(Subsystem, ControlledActor, ControlledActor.GetActorLocation(), BehaviorDefinitionClasses, ActivityRequirements, UserTags, SearchRadius);
+		return IsFound(Result) ? ClaimSlot(ControlledActor, Result.SlotHandle, Priority) : FSmartObjectClaimHandle::InvalidHandle;
+	}
+
 	bool IsValidClaim(const FSmartObjectClaimHandle& Claim)
 	{
 		return Claim.SmartObjectHandle != FSmartObjectHandle::Invalid && Claim.SlotHandle.GetSmartObjectHandle() != FSmartObjectHandle::Invalid && Claim.UserHandle != FSmartObjectUserHandle::Invalid;

@@ -37,6 +37,12 @@ namespace UE::ZRIntegrations::Private
 	/** Claims the slot for the controlled actor at Priority; judge what it returns with IsValidClaim. */
 	FSmartObjectClaimHandle ClaimSlot(AActor& ControlledActor, const FSmartObjectSlotHandle SlotHandle, ESmartObjectClaimPriority Priority);
 
+	/**
+	 * Searches around the controlled actor's location as FindSmartObject does and claims the slot
+	 * found at Priority. The invalid handle when nothing is found; judge a claim with IsValidClaim.
+	 */
+	FSmartObjectClaimHandle FindAndClaimSlot(const USmartObjectSubsystem& Subsystem, AActor& ControlledActor, const TArray<TSubclassOf<USmartObjectBehaviorDefinition>>& BehaviorDefinitionClasses, const FGameplayTagQuery& ActivityRequirements, const FGameplayTagContainer& UserTags, float SearchRadius, ESmartObjectClaimPriority Priority);
+
 	/** The handle alone, not whether the subsystem still holds the claim: object, slot's object and user are all set. */
 	bool IsValidClaim(const FSmartObjectClaimHandle& Claim);
 

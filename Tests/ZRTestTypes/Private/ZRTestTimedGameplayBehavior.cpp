@@ -22,6 +22,16 @@ bool UZRTestTimedGameplayBehavior::Trigger(AActor& Avatar, const UGameplayBehavi
 	return false;
 }
 
+void UZRTestTimedGameplayBehavior::EndBehavior(AActor& Avatar, const bool bInterrupted)
+{
+	if (bTransientIsActive)
+	{
+		++NumEnds;
+		NumInterruptedEnds += bInterrupted ? 1 : 0;
+	}
+	Super::EndBehavior(Avatar, bInterrupted);
+}
+
 void UZRTestTimedGameplayBehavior::Tick(float DeltaTime)
 {
 	if (!TransientAvatar)

@@ -17,6 +17,8 @@ public:
 	//~ Begin UGameplayBehavior Interface
 	/** False, ending at once without a broadcast, when the duration is 0 or less. */
 	bool Trigger(AActor& Avatar, const UGameplayBehaviorConfig* Config = nullptr, AActor* SmartObjectOwner = nullptr) override;
+	/** Counts the ends of runs under way. */
+	void EndBehavior(AActor& Avatar, const bool bInterrupted = false) override;
 	//~ End UGameplayBehavior Interface
 
 	//~ Begin FTickableGameObject Interface
@@ -28,6 +30,11 @@ public:
 
 	bool IsRunning() const { return bTransientIsActive; }
 	float GetRemainingSeconds() const { return RemainingSeconds; }
+	AActor* GetAvatar() const { return TransientAvatar; }
+	AActor* GetSmartObjectOwner() const { return TransientSmartObjectOwner; }
+
+	int32 NumEnds = 0;
+	int32 NumInterruptedEnds = 0;
 
 private:
 	float RemainingSeconds = 0.0f;

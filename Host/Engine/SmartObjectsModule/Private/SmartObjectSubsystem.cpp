@@ -63,6 +63,25 @@ namespace
 		Slot.ClaimPriority = ESmartObjectClaimPriority::None;
 		Slot.User.Invalidate();
 		Slot.UserActor.Reset();
+		Slot.OnSlotInvalidatedDelegate.Unbind();
+	}
+
+	/** A claim that lost its slot, and whom to tell. */
+	struct FLostClaim
+	{
+		FSmartObjectClaimHandle ClaimHandle;
+		ESmartObjectSlotState State = ESmartObjectSlotState::Invalid;
+		FOnSlotInvalidated Callback;
+
+		void Notify() const { Callback.ExecuteIfBound(ClaimHandle, State); }
+	};
+
+	/** Takes the slot's callback for its current claim, leaving the slot unbound. */
+	FLostClaim TakeLostClaim(const FSmartObjectHandle Handle, const int32 SlotIndex, FSmartObjectRuntimeSlot& Slot)
+	{
+		FLostClaim Lost{FSmartObjectClaimHandle(Handle, FSmartObjectSlotHandle(Handle, SlotIndex), Slot.User), Slot.State, Slot.OnSlotInvalidatedDelegate};
+		Slot.OnSlotInvalidatedDelegate.Unbind();
+		return Lost;
 	}
 }
 
@@ -136,10 +155,24 @@ bool USmartObjectSubsystem::UnregisterSmartObject(USmartObjectComponent& SmartOb
 	}
 	// Dropping the entry releases every claim on its slots: their handles no longer name a registered object.
 	const int32 Index = static_cast<int32>(Handle.ID & EntryIndexMask);
+	TArray<FLostClaim> LostClaims;
+	TArray<FSmartObjectRuntimeSlot>& Slots = RuntimeSmartObjects[Index].Slots;
+	for (int32 SlotIndex = 0; SlotIndex < Slots.Num(); ++SlotIndex)
+	{
+		if (Slots[SlotIndex].State != ESmartObjectSlotState::Free)
+		{
+			LostClaims.Add(TakeLostClaim(Handle, SlotIndex, Slots[SlotIndex]));
+		}
+	}
 	SpacePartition.Remove(Handle, RuntimeSmartObjects[Index].Bounds);
 	RuntimeSmartObjects[Index] = FSmartObjectRuntime();
 	FreeEntries.Add(Index);
 	SmartObjectComponent.RegisteredHandle.Invalidate();
+	// Told once the object is gone, so that what they do finds it gone.
+	for (const FLostClaim& Lost : LostClaims)
+	{
+		Lost.Notify();
+	}
 	return true;
 }
 
@@ -188,12 +221,19 @@ FSmartObjectClaimHandle USmartObjectSubsystem::MarkSlotAsClaimed(const FSmartObj
 	{
 		return FSmartObjectClaimHandle::InvalidHandle;
 	}
+	FLostClaim Taken;
+	if (Slot->State == ESmartObjectSlotState::Claimed)
+	{
+		Taken = TakeLostClaim(SlotHandle.GetSmartObjectHandle(), SlotHandle.GetSlotIndex(), *Slot);
+	}
 	// A new user ID for every claim: the claim this one took stops matching the slot.
 	Slot->State = ESmartObjectSlotState::Claimed;
 	Slot->ClaimPriority = ClaimPriority;
 	Slot->User = FSmartObjectUserHandle(NextUserID++);
 	Slot->UserActor = UserActor;
-	return FSmartObjectClaimHandle(SlotHandle.GetSmartObjectHandle(), SlotHandle, Slot->User);
+	const FSmartObjectClaimHandle ClaimHandle(SlotHandle.GetSmartObjectHandle(), SlotHandle, Slot->User);
+	Taken.Notify();
+	return ClaimHandle;
 }
 
 const USmartObjectBehaviorDefinition* USmartObjectSubsystem::MarkSlotAsOccupied(const FSmartObjectClaimHandle& ClaimHandle, TSubclassOf<USmartObjectBehaviorDefinition> DefinitionClass)
@@ -220,6 +260,22 @@ bool USmartObjectSubsystem::MarkSlotAsFree(const FSmartObjectClaimHandle& ClaimH
 	}
 	ReleaseSlot(*Slot);
 	return true;
+}
+
+void USmartObjectSubsystem::RegisterSlotInvalidationCallback(const FSmartObjectClaimHandle& ClaimHandle, const FOnSlotInvalidated& Callback)
+{
+	if (FSmartObjectRuntimeSlot* Slot = FindClaimedSlot(ClaimHandle))
+	{
+		Slot->OnSlotInvalidatedDelegate = Callback;
+	}
+}
+
+void USmartObjectSubsystem::UnregisterSlotInvalidationCallback(const FSmartObjectClaimHandle& ClaimHandle)
+{
+	if (FSmartObjectRuntimeSlot* Slot = FindClaimedSlot(ClaimHandle))
+	{
+		Slot->OnSlotInvalidatedDelegate.Unbind();
+	}
 }
 
 bool USmartObjectSubsystem::IsClaimedSmartObjectValid(const FSmartObjectClaimHandle& ClaimHandle) const
@@ -250,6 +306,11 @@ TOptional<FVector> USmartObjectSubsystem::GetSlotLocation(const FSmartObjectRequ
 	return GetSlotLocation(Result.SlotHandle);
 }
 
+TOptional<FVector> USmartObjectSubsystem::GetSlotLocation(const FSmartObjectClaimHandle& ClaimHandle) const
+{
+	return GetSlotLocation(ClaimHandle.SlotHandle);
+}
+
 bool USmartObjectSubsystem::GetSlotLocation(const FSmartObjectClaimHandle& ClaimHandle, FVector& OutSlotLocation) const
 {
 	const TOptional<FVector> Location = GetSlotLocation(ClaimHandle.SlotHandle);
@@ -259,6 +320,12 @@ bool USmartObjectSubsystem::GetSlotLocation(const FSmartObjectClaimHandle& Claim
 	}
 	OutSlotLocation = Location.GetValue();
 	return true;
+}
+
+USmartObjectComponent* USmartObjectSubsystem::GetSmartObjectComponent(const FSmartObjectClaimHandle& ClaimHandle) const
+{
+	const FSmartObjectRuntime* Object = FindRuntime(ClaimHandle.SmartObjectHandle);
+	return Object ? Object->Component.Get() : nullptr;
 }
 
 ESmartObjectSlotState USmartObjectSubsystem::GetSlotState(const FSmartObjectSlotHandle SlotHandle) const

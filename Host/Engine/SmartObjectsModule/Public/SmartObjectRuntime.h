@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CoreMinimal.h"
+#include "Delegates/Delegate.h"
 #include "Math/Box.h"
 #include "SmartObjectTypes.h"
 #include "UObject/WeakObjectPtr.h"
@@ -41,6 +42,9 @@ struct SMARTOBJECTSMODULE_API FSmartObjectClaimHandle
 	FSmartObjectUserHandle UserHandle;
 };
 
+/** Tells a claim's holder that it lost the slot: its object went, or a higher priority took it. State is the slot's state before. */
+DECLARE_DELEGATE_TwoParams(FOnSlotInvalidated, const FSmartObjectClaimHandle& /*ClaimHandle*/, const ESmartObjectSlotState /*State*/);
+
 /** A slot's state in the subsystem: its claim, who holds it, and where the slot stands. */
 struct FSmartObjectRuntimeSlot
 {
@@ -52,6 +56,8 @@ struct FSmartObjectRuntimeSlot
 	TWeakObjectPtr<const AActor> UserActor;
 	FVector Location = FVector::ZeroVector;
 	bool bEnabled = true;
+	/** The claim's holder, told when the claim is lost; unbound as the slot goes free. */
+	FOnSlotInvalidated OnSlotInvalidatedDelegate;
 };
 
 /** A registered smart object: its definition, where it was registered and its slots. */

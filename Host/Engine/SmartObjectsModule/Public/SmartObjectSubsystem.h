@@ -136,6 +136,13 @@ public:
 	/** Frees the slot of a live claim; false, changing nothing, for a claim the subsystem no longer holds. */
 	bool MarkSlotAsFree(const FSmartObjectClaimHandle& ClaimHandle);
 
+	/**
+	 * Callback is told when the live claim loses its slot: the object is unregistered or a higher
+	 * priority takes the slot. Not when the claim is freed. One per slot; a later one replaces it.
+	 */
+	void RegisterSlotInvalidationCallback(const FSmartObjectClaimHandle& ClaimHandle, const FOnSlotInvalidated& Callback);
+	void UnregisterSlotInvalidationCallback(const FSmartObjectClaimHandle& ClaimHandle);
+
 	/** True while the subsystem holds that very claim: its object registered, its slot claimed or occupied by it. */
 	bool IsClaimedSmartObjectValid(const FSmartObjectClaimHandle& ClaimHandle) const;
 	bool IsSmartObjectValid(const FSmartObjectHandle SmartObjectHandle) const;
@@ -146,8 +153,12 @@ public:
 	/** World locations, unset (or false) when the slot's object is not registered. */
 	TOptional<FVector> GetSlotLocation(const FSmartObjectSlotHandle SlotHandle) const;
 	TOptional<FVector> GetSlotLocation(const FSmartObjectRequestResult& Result) const;
+	TOptional<FVector> GetSlotLocation(const FSmartObjectClaimHandle& ClaimHandle) const;
 	UFUNCTION(BlueprintCallable, Category = "SmartObject")
 	bool GetSlotLocation(const FSmartObjectClaimHandle& ClaimHandle, FVector& OutSlotLocation) const;
+
+	/** The component of the claim's object, or null once it is unregistered. */
+	USmartObjectComponent* GetSmartObjectComponent(const FSmartObjectClaimHandle& ClaimHandle) const;
 
 	ESmartObjectSlotState GetSlotState(const FSmartObjectSlotHandle SlotHandle) const;
 	void GetAllSlots(const FSmartObjectHandle Handle, TArray<FSmartObjectSlotHandle>& OutSlots) const;

@@ -9,7 +9,79 @@
 #include <utility>
 
 template <typename FuncType>
+class TDelegate;
+
+template <typename FuncType>
 class TMulticastDelegate;
+
+/**
+ * The engine's single-cast delegate: one binding or none, copied with what it holds. An object
+ * binding holds its object weakly; once the object is gone the delegate counts as unbound.
+ */
+template <typename... ParamTypes>
+class TDelegate<void(ParamTypes...)>
+{
+public:
+	template <class UserClass>
+	static TDelegate CreateUObject(UserClass* InUserObject, void (UserClass::*InFunc)(ParamTypes...))
+	{
+		TDelegate Delegate;
+		Delegate.BindUObject(InUserObject, InFunc);
+		return Delegate;
+	}
+	template <typename FunctorType>
+	static TDelegate CreateLambda(FunctorType&& InFunctor)
+	{
+		TDelegate Delegate;
+		Delegate.BindLambda(std::forward<FunctorType>(InFunctor));
+		return Delegate;
+	}
+
+	template <class UserClass>
+	void BindUObject(UserClass* InUserObject, void (UserClass::*InFunc)(ParamTypes...))
+	{
+		TWeakObjectPtr<UserClass> WeakObject(InUserObject);
+		Call = [WeakObject, InFunc](ParamTypes... Params)
+		{
+			if (UserClass* Object = WeakObject.Get())
+			{
+				(Object->*InFunc)(Params...);
+			}
+		};
+		IsObjectAlive = [WeakObject]()
+		{ return WeakObject.IsValid(); };
+	}
+	template <typename FunctorType>
+	void BindLambda(FunctorType&& InFunctor)
+	{
+		Call = std::function<void(ParamTypes...)>(std::forward<FunctorType>(InFunctor));
+		IsObjectAlive = nullptr;
+	}
+	void Unbind()
+	{
+		Call = nullptr;
+		IsObjectAlive = nullptr;
+	}
+
+	bool IsBound() const { return Call && (!IsObjectAlive || IsObjectAlive()); }
+
+	/** Calls the binding when there is a live one; false when nothing was called. */
+	bool ExecuteIfBound(ParamTypes... Params) const
+	{
+		if (!IsBound())
+		{
+			return false;
+		}
+		// Copied out: the call may rebind or unbind this delegate.
+		const std::function<void(ParamTypes...)> Copy = Call;
+		Copy(Params...);
+		return true;
+	}
+
+private:
+	std::function<void(ParamTypes...)> Call;
+	std::function<bool()> IsObjectAlive;
+};
 
 /**
  * The engine's multicast delegate. A broadcast calls the bindings last bound first, as the engine's
@@ -181,6 +253,10 @@ private:
 	mutable TArray<FBinding> Bindings;
 	mutable int32 BroadcastDepth = 0;
 };
+
+#define DECLARE_DELEGATE(DelegateName) typedef TDelegate<void()> DelegateName
+#define DECLARE_DELEGATE_OneParam(DelegateName, Param1Type) typedef TDelegate<void(Param1Type)> DelegateName
+#define DECLARE_DELEGATE_TwoParams(DelegateName, Param1Type, Param2Type) typedef TDelegate<void(Param1Type, Param2Type)> DelegateName
 
 #define DECLARE_MULTICAST_DELEGATE(DelegateName) typedef TMulticastDelegate<void()> DelegateName
 #define DECLARE_MULTICAST_DELEGATE_OneParam(DelegateName, Param1Type) typedef TMulticastDelegate<void(Param1Type)> DelegateName

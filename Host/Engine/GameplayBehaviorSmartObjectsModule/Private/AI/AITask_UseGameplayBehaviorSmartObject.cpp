@@ -1,0 +1,234 @@
+#include "AI/AITask_UseGameplayBehaviorSmartObject.h"
+
+#include "AIController.h"
+#include "Engine/World.h"
+#include "GameFramework/Pawn.h"
+#include "GameplayBehavior.h"
+#include "GameplayBehaviorConfig.h"
+#include "GameplayBehaviorSmartObjectBehaviorDefinition.h"
+#include "SmartObjectComponent.h"
+#include "SmartObjectSubsystem.h"
+
+namespace UE::GameplayBehaviorSmartObjects::Private
+{
+	UAITask_UseGameplayBehaviorSmartObject* MakeTask(AAIController* Controller, const FSmartObjectClaimHandle& ClaimHandle, bool bLockAILogic, bool bUseMoveTo)
+	{
+		// The engine logs each of these and makes no task.
+		if (Controller == nullptr || Controller->GetPawn() == nullptr)
+		{
+			return nullptr;
+		}
+		UAITask_UseGameplayBehaviorSmartObject* Task = UAITask_UseGameplayBehaviorSmartObject::UseClaimedSmartObject(*Controller, ClaimHandle, bLockAILogic);
+		if (Task)
+		{
+			Task->SetShouldReachSlotLocation(bUseMoveTo);
+		}
+		return Task;
+	}
+}
+
+UAITask_UseGameplayBehaviorSmartObject::UAITask_UseGameplayBehaviorSmartObject(const FObjectInitializer& ObjectInitializer)
+    : Super(ObjectInitializer)
+{
+}
+
+// The claim is made before the task; its priority would matter only to a claim the task made itself, and this one makes none.
+UAITask_UseGameplayBehaviorSmartObject* UAITask_UseGameplayBehaviorSmartObject::MoveToAndUseSmartObjectWithGameplayBehavior(AAIController* Controller, FSmartObjectClaimHandle ClaimHandle, bool bLockAILogic, ESmartObjectClaimPriority /*ClaimPriority*/)
+{
+	return UE::GameplayBehaviorSmartObjects::Private::MakeTask(Controller, ClaimHandle, bLockAILogic, /*bUseMoveTo=*/true);
+}
+
+UAITask_UseGameplayBehaviorSmartObject* UAITask_UseGameplayBehaviorSmartObject::UseSmartObjectWithGameplayBehavior(AAIController* Controller, FSmartObjectClaimHandle ClaimHandle, bool bLockAILogic, ESmartObjectClaimPriority /*ClaimPriority*/)
+{
+	return UE::GameplayBehaviorSmartObjects::Private::MakeTask(Controller, ClaimHandle, bLockAILogic, /*bUseMoveTo=*/false);
+}
+
+UAITask_UseGameplayBehaviorSmartObject* UAITask_UseGameplayBehaviorSmartObject::UseClaimedSmartObject(AAIController& Controller, FSmartObjectClaimHandle ClaimHandle, bool /*bLockAILogic*/)
+{
+	if (!ClaimHandle.IsValid())
+	{
+		return nullptr;
+	}
+	// bLockAILogic would add the AI logic resource to the task's claimed resources; the host's tasks claim none.
+	UAITask_UseGameplayBehaviorSmartObject* Task = NewAITask<UAITask_UseGameplayBehaviorSmartObject>(Controller);
+	Task->SetClaimHandle(ClaimHandle);
+	return Task;
+}
+
+void UAITask_UseGameplayBehaviorSmartObject::ExternalCancel()
+{
+	Abort();
+	Super::ExternalCancel();
+}
+
+void UAITask_UseGameplayBehaviorSmartObject::Activate()
+{
+	Super::Activate();
+	bool bRunsOn = false;
+	USmartObjectSubsystem* Subsystem = GetSmartObjectSubsystem();
+	if (ClaimedHandle.IsValid() && OwnerController && Subsystem)
+	{
+		Subsystem->RegisterSlotInvalidationCallback(ClaimedHandle, FOnSlotInvalidated::CreateUObject(this, &UAITask_UseGameplayBehaviorSmartObject::OnSlotInvalidated));
+		bRunsOn = bShouldUseMoveTo ? MoveToSlot(*Subsystem) : StartInteraction();
+	}
+	if (!bRunsOn)
+	{
+		EndTask();
+	}
+}
+
+void UAITask_UseGameplayBehaviorSmartObject::OnDestroy(bool bInOwnerFinished)
+{
+	StopMoving();
+	if (ClaimedHandle.IsValid())
+	{
+		if (USmartObjectSubsystem* Subsystem = GetSmartObjectSubsystem())
+		{
+			Subsystem->UnregisterSlotInvalidationCallback(ClaimedHandle);
+			Subsystem->MarkSlotAsFree(ClaimedHandle);
+		}
+		ClaimedHandle.Invalidate();
+	}
+	if (GameplayBehavior && bBehaviorFinished)
+	{
+		OnSucceeded.Broadcast();
+	}
+	else
+	{
+		OnFailed.Broadcast();
+	}
+	Super::OnDestroy(bInOwnerFinished);
+}
+
+bool UAITask_UseGameplayBehaviorSmartObject::MoveToSlot(const USmartObjectSubsystem& Subsystem)
+{
+	const TOptional<FVector> SlotLocation = Subsystem.GetSlotLocation(ClaimedHandle);
+	UPathFollowingComponent* PathFollowing = OwnerController->GetPathFollowingComponent();
+	if (!SlotLocation.IsSet() || !IsValid(PathFollowing))
+	{
+		return false;
+	}
+	// The whole way to the slot, or no move: a partial path would leave the pawn using it from afar.
+	const EPathFollowingRequestResult::Type Result = OwnerController->MoveToLocation(SlotLocation.GetValue(), UPathFollowingComponent::DefaultAcceptanceRadius, /*bStopOnOverlap=*/true, /*bUsePathfinding=*/true,
+	                                                                                 /*bProjectDestinationToNavigation=*/true, /*bCanStrafe=*/true, {}, /*bAllowPartialPath=*/false);
+	switch (Result)
+	{
+		case EPathFollowingRequestResult::AlreadyAtGoal:
+			return StartInteraction();
+		case EPathFollowingRequestResult::RequestSuccessful:
+			MoveRequestID = OwnerController->GetCurrentMoveRequestID();
+			OnMoveFinishedHandle = PathFollowing->OnRequestFinished.AddUObject(this, &UAITask_UseGameplayBehaviorSmartObject::OnMoveRequestFinished);
+			return true;
+		case EPathFollowingRequestResult::Failed:
+			break;
+	}
+	OnMoveToFailed.Broadcast();
+	return false;
+}
+
+bool UAITask_UseGameplayBehaviorSmartObject::StartInteraction()
+{
+	UWorld* World = GetWorld();
+	USmartObjectSubsystem* Subsystem = GetSmartObjectSubsystem();
+	APawn* Pawn = OwnerController ? OwnerController->GetPawn() : nullptr;
+	if (!World || !Subsystem || !Pawn)
+	{
+		return false;
+	}
+	const UGameplayBehaviorSmartObjectBehaviorDefinition* Definition = Subsystem->MarkSlotAsOccupied<UGameplayBehaviorSmartObjectBehaviorDefinition>(ClaimedHandle);
+	const UGameplayBehaviorConfig* Config = Definition ? Definition->GameplayBehaviorConfig.Get() : nullptr;
+	GameplayBehavior = Config ? Config->GetBehavior(*World) : nullptr;
+	if (!GameplayBehavior)
+	{
+		return false;
+	}
+	const USmartObjectComponent* SmartObject = Subsystem->GetSmartObjectComponent(ClaimedHandle);
+	// A behavior that ends while being triggered tells only by the result, so the task ends with it.
+	if (!GameplayBehavior->Trigger(*Pawn, Config, SmartObject ? SmartObject->GetOwner() : nullptr))
+	{
+		return false;
+	}
+	OnBehaviorFinishedNotifyHandle = GameplayBehavior->GetOnBehaviorFinishedDelegate().AddUObject(this, &UAITask_UseGameplayBehaviorSmartObject::OnSmartObjectBehaviorFinished);
+	return true;
+}
+
+void UAITask_UseGameplayBehaviorSmartObject::Abort()
+{
+	APawn* Pawn = OwnerController ? OwnerController->GetPawn() : nullptr;
+	if (bBehaviorFinished || !GameplayBehavior || !Pawn)
+	{
+		return;
+	}
+	GameplayBehavior->GetOnBehaviorFinishedDelegate().Remove(OnBehaviorFinishedNotifyHandle);
+	GameplayBehavior->AbortBehavior(*Pawn);
+}
+
+void UAITask_UseGameplayBehaviorSmartObject::StopMoving()
+{
+	if (!MoveRequestID.IsValid())
+	{
+		return;
+	}
+	const FAIRequestID RequestID = StopListeningToMove();
+	UPathFollowingComponent* PathFollowing = OwnerController ? OwnerController->GetPathFollowingComponent() : nullptr;
+	if (IsValid(PathFollowing))
+	{
+		PathFollowing->AbortMove(*this, FPathFollowingResultFlags::OwnerFinished, RequestID);
+	}
+}
+
+FAIRequestID UAITask_UseGameplayBehaviorSmartObject::StopListeningToMove()
+{
+	const FAIRequestID RequestID = MoveRequestID;
+	MoveRequestID = FAIRequestID::InvalidRequest;
+	UPathFollowingComponent* PathFollowing = OwnerController ? OwnerController->GetPathFollowingComponent() : nullptr;
+	if (IsValid(PathFollowing))
+	{
+		PathFollowing->OnRequestFinished.Remove(OnMoveFinishedHandle);
+	}
+	OnMoveFinishedHandle.Reset();
+	return RequestID;
+}
+
+USmartObjectSubsystem* UAITask_UseGameplayBehaviorSmartObject::GetSmartObjectSubsystem() const
+{
+	return USmartObjectSubsystem::GetCurrent(GetWorld());
+}
+
+void UAITask_UseGameplayBehaviorSmartObject::OnMoveRequestFinished(FAIRequestID RequestID, const FPathFollowingResult& Result)
+{
+	if (RequestID.GetID() != MoveRequestID.GetID())
+	{
+		return;
+	}
+	StopListeningToMove();
+	if (Result.IsSuccess())
+	{
+		if (!StartInteraction())
+		{
+			EndTask();
+		}
+		return;
+	}
+	OnMoveToFailed.Broadcast();
+	EndTask();
+}
+
+void UAITask_UseGameplayBehaviorSmartObject::OnSmartObjectBehaviorFinished(UGameplayBehavior& Behavior, AActor& Avatar, const bool /*bInterrupted*/)
+{
+	// A behavior that is not instanced tells of every avatar's end; only this pawn's counts.
+	if (OwnerController && OwnerController->GetPawn() == &Avatar)
+	{
+		Behavior.GetOnBehaviorFinishedDelegate().Remove(OnBehaviorFinishedNotifyHandle);
+		bBehaviorFinished = true;
+		EndTask();
+	}
+}
+
+void UAITask_UseGameplayBehaviorSmartObject::OnSlotInvalidated(const FSmartObjectClaimHandle& /*ClaimHandle*/, const ESmartObjectSlotState /*State*/)
+{
+	Abort();
+	EndTask();
+}
+
+#include UE_INLINE_GENERATED_CPP_BY_NAME(AITask_UseGameplayBehaviorSmartObject)

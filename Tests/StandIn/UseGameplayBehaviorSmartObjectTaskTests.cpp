@@ -1,0 +1,413 @@
+// The AI task that runs a claimed slot's gameplay behavior: what its factories make, walking there
+// first or not, occupying the slot while the behavior runs, and freeing the claim once however the
+// task ends (success, failure, cancel, its pawn, controller or smart object gone, a lost slot).
+
+#include "AI/AITask_UseGameplayBehaviorSmartObject.h"
+#include "AIController.h"
+#include "GameFramework/Pawn.h"
+#include "GameplayBehaviorConfig.h"
+#include "GameplayBehaviorSmartObjectBehaviorDefinition.h"
+#include "Navigation/HostNavigationSubsystem.h"
+#include "SmartObjectBlueprintFunctionLibrary.h"
+#include "SmartObjectComponent.h"
+#include "SmartObjectDefinition.h"
+#include "SmartObjectSubsystem.h"
+#include "Templates/Casts.h"
+#include "ZRSmartObjectTestSupport.h"
+#include "ZRTestBehaviorDefinitions.h"
+#include "ZRTestPrinters.h"
+#include "ZRTestTimedGameplayBehavior.h"
+#include "ZRTestWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace
+{
+	using EState = ESmartObjectSlotState;
+	using UTask = UAITask_UseGameplayBehaviorSmartObject;
+
+	/** 150 cm a frame at a character's 600 cm/s; the behavior runs four frames. */
+	constexpr float FrameSeconds = 0.25f;
+	constexpr float BehaviorSeconds = 1.0f;
+	const FVector BenchLocation(300.0, 0.0, 0.0);
+
+	/** What the task's delegates told. */
+	struct FTaskEnds
+	{
+		int32 Succeeded = 0;
+		int32 Failed = 0;
+		int32 MoveToFailed = 0;
+	};
+
+	/**
+	 * A floor from -2000 to 2000; an AI controller possessing a pawn at the origin (root 88 cm up);
+	 * a bench whose one slot runs a timed gameplay behavior. The pawn claims the slot for the task.
+	 */
+	class ZRStandIn_UseGameplayBehaviorSmartObjectTask : public testing::Test
+	{
+	public:
+		// Public: the case tables set the world up through it.
+		void SetUp() override
+		{
+			Navigation = TestWorld.GetWorld()->GetSubsystem<UHostNavigationSubsystem>();
+			Navigation->AddNavigationBounds(FVector(-2000.0, -2000.0, 0.0), FVector(2000.0, 2000.0, 200.0));
+			Controller = TestWorld.Spawn<AAIController>();
+			Pawn = TestWorld.Spawn<APawn>(FVector(0.0, 0.0, 88.0));
+			Controller->Possess(Pawn);
+			TestWorld.BeginPlay();
+			Subsystem = USmartObjectSubsystem::GetCurrent(TestWorld.GetWorld());
+			Stranger = TestWorld.SpawnActor();
+			PlaceBench(BenchLocation, BehaviorSeconds);
+		}
+
+		/** Replaces the bench the pawn claims with one at Location running a behavior of Duration seconds. */
+		UGameplayBehaviorSmartObjectBehaviorDefinition* PlaceBench(const FVector& Location, float Duration)
+		{
+			Bench = SpawnSmartObject(TestWorld, Location, {FVector3f::ZeroVector});
+			return AddGameplayBehavior(*Bench->GetDefinition(), 0, Duration);
+		}
+
+		/** Claims the bench's slot for the pawn, makes the task with the factory that moves or not, and starts it. */
+		UTask* StartTask(bool bMoveToSlot)
+		{
+			Claim = USmartObjectBlueprintFunctionLibrary::MarkSmartObjectSlotAsClaimed(Pawn, SlotOf(Bench, 0), Pawn, ESmartObjectClaimPriority::Normal);
+			EXPECT_TRUE(Subsystem->IsClaimedSmartObjectValid(Claim));
+			Task = bMoveToSlot ? UTask::MoveToAndUseSmartObjectWithGameplayBehavior(Controller, Claim) : UTask::UseSmartObjectWithGameplayBehavior(Controller, Claim);
+			if (!Task)
+			{
+				ADD_FAILURE() << "no task made";
+				return nullptr;
+			}
+			Task->OnSucceeded.AddLambda([this]()
+			                            { ++Ends.Succeeded; });
+			Task->OnFailed.AddLambda([this]()
+			                         { ++Ends.Failed; });
+			Task->OnMoveToFailed.AddLambda([this]()
+			                               { ++Ends.MoveToFailed; });
+			Task->ReadyForActivation();
+			return Task;
+		}
+
+		/** A claim the stranger takes from the pawn, or makes once the slot is free. */
+		FSmartObjectClaimHandle StrangerClaims(ESmartObjectClaimPriority Priority = ESmartObjectClaimPriority::High)
+		{
+			return USmartObjectBlueprintFunctionLibrary::MarkSmartObjectSlotAsClaimed(Stranger, SlotOf(Bench, 0), Stranger, Priority);
+		}
+
+		UZRTestTimedGameplayBehavior* Behavior() const { return Cast<UZRTestTimedGameplayBehavior>(Task->GetGameplayBehavior()); }
+		EState SlotState() const { return Subsystem->GetSlotState(SlotOf(Bench, 0)); }
+		void Tick(int32 Frames = 1) { TestWorld.Tick(Frames, FrameSeconds); }
+
+		/** The task ended once as a failure, its claim no longer held. */
+		void ExpectFailedOnce() const
+		{
+			EXPECT_EQ(Task->GetState(), EGameplayTaskState::Finished);
+			EXPECT_EQ(Ends.Failed, 1);
+			EXPECT_EQ(Ends.Succeeded, 0);
+			EXPECT_FALSE(Subsystem->IsClaimedSmartObjectValid(Claim));
+			EXPECT_FALSE(Task->GetClaimHandle().IsValid()) << "freed as it ended";
+		}
+
+		/** Before the world, which may still end tasks as it goes. */
+		FTaskEnds Ends;
+		FZRTestWorld TestWorld;
+		UHostNavigationSubsystem* Navigation = nullptr;
+		AAIController* Controller = nullptr;
+		APawn* Pawn = nullptr;
+		AActor* Stranger = nullptr;
+		USmartObjectSubsystem* Subsystem = nullptr;
+		USmartObjectComponent* Bench = nullptr;
+		FSmartObjectClaimHandle Claim;
+		UTask* Task = nullptr;
+	};
+}
+
+// ---------------------------------------------------------------------------------------------
+// Making the task.
+
+TEST_F(ZRStandIn_UseGameplayBehaviorSmartObjectTask, FactoriesMakeNoTaskWithoutAControllerAPawnOrAValidClaim)
+{
+	using FFactory = UTask* (*)(AAIController*, FSmartObjectClaimHandle, bool, ESmartObjectClaimPriority);
+	for (const FFactory Factory : {&UTask::MoveToAndUseSmartObjectWithGameplayBehavior, &UTask::UseSmartObjectWithGameplayBehavior})
+	{
+		const FSmartObjectClaimHandle Claimed = USmartObjectBlueprintFunctionLibrary::MarkSmartObjectSlotAsClaimed(Pawn, SlotOf(Bench, 0), Pawn, ESmartObjectClaimPriority::Normal);
+		const FSmartObjectClaimHandle WithoutUser(Claimed.SmartObjectHandle, Claimed.SlotHandle, FSmartObjectUserHandle::Invalid);
+		EXPECT_EQ(Factory(nullptr, Claimed, true, ESmartObjectClaimPriority::Normal), nullptr);
+		EXPECT_EQ(Factory(Controller, FSmartObjectClaimHandle::InvalidHandle, true, ESmartObjectClaimPriority::Normal), nullptr);
+		EXPECT_EQ(Factory(Controller, WithoutUser, false, ESmartObjectClaimPriority::High), nullptr);
+
+		UTask* Made = Factory(Controller, Claimed, true, ESmartObjectClaimPriority::Normal);
+		ASSERT_NE(Made, nullptr);
+		EXPECT_EQ(Made->GetState(), EGameplayTaskState::AwaitingActivation) << "nothing starts before ReadyForActivation";
+		EXPECT_EQ(Made->GetAIController(), Controller);
+		EXPECT_EQ(Made->GetAvatarActor(), Pawn);
+		EXPECT_EQ(Made->GetClaimHandle(), Claimed);
+		EXPECT_EQ(SlotState(), EState::Claimed);
+		Made->ExternalCancel();
+		EXPECT_EQ(SlotState(), EState::Free) << "the claim is the task's from the start: a task cancelled unstarted frees it";
+
+		Controller->UnPossess();
+		EXPECT_EQ(Factory(Controller, Claimed, true, ESmartObjectClaimPriority::Normal), nullptr) << "a controller without a pawn";
+		Controller->Possess(Pawn);
+	}
+}
+
+// ---------------------------------------------------------------------------------------------
+// Using the slot.
+
+TEST_F(ZRStandIn_UseGameplayBehaviorSmartObjectTask, UsesTheSlotWhereThePawnStandsUntilTheBehaviorEnds)
+{
+	StartTask(false);
+	EXPECT_EQ(Task->GetState(), EGameplayTaskState::Active);
+	EXPECT_EQ(SlotState(), EState::Occupied) << "occupied with its gameplay behavior definition";
+	EXPECT_EQ(Controller->GetMoveStatus(), EPathFollowingStatus::Idle) << "no move";
+	ASSERT_NE(Behavior(), nullptr);
+	EXPECT_TRUE(Behavior()->IsRunning());
+	EXPECT_EQ(Behavior()->GetAvatar(), Pawn);
+	EXPECT_EQ(Behavior()->GetSmartObjectOwner(), Bench->GetOwner());
+
+	Tick(3);
+	EXPECT_EQ(Task->GetState(), EGameplayTaskState::Active);
+	EXPECT_EQ(SlotState(), EState::Occupied);
+	Tick();
+	EXPECT_EQ(Behavior()->NumEnds, 1);
+	EXPECT_EQ(Behavior()->NumInterruptedEnds, 0);
+	EXPECT_EQ(Task->GetState(), EGameplayTaskState::Finished) << "ends with the behavior";
+	EXPECT_EQ(Ends.Succeeded, 1);
+	EXPECT_EQ(Ends.Failed, 0);
+	EXPECT_EQ(SlotState(), EState::Free);
+	EXPECT_FALSE(Subsystem->IsClaimedSmartObjectValid(Claim));
+}
+
+TEST_F(ZRStandIn_UseGameplayBehaviorSmartObjectTask, WalksToTheSlotBeforeUsingIt)
+{
+	StartTask(true);
+	EXPECT_EQ(Task->GetState(), EGameplayTaskState::Active);
+	EXPECT_EQ(Controller->GetMoveStatus(), EPathFollowingStatus::Moving);
+	EXPECT_EQ(SlotState(), EState::Claimed) << "only claimed on the way";
+	EXPECT_EQ(Task->GetGameplayBehavior(), nullptr);
+
+	Tick(2);
+	EXPECT_EQ(SlotState(), EState::Claimed) << "arrived, but the move ends the frame after";
+	Tick();
+	EXPECT_EQ(Controller->GetMoveStatus(), EPathFollowingStatus::Idle);
+	EXPECT_LE(FVector::Dist2D(Pawn->GetNavAgentLocation(), BenchLocation), 34.0) << "the path following's own reach";
+	EXPECT_EQ(SlotState(), EState::Occupied);
+	ASSERT_NE(Behavior(), nullptr);
+	EXPECT_TRUE(Behavior()->IsRunning());
+
+	Tick(4);
+	EXPECT_EQ(Ends.Succeeded, 1);
+	EXPECT_EQ(Ends.MoveToFailed, 0);
+	EXPECT_EQ(SlotState(), EState::Free);
+}
+
+TEST_F(ZRStandIn_UseGameplayBehaviorSmartObjectTask, AtTheSlotAlreadyItStartsAtOnce)
+{
+	Pawn->SetActorLocation(BenchLocation + FVector(20.0, 0.0, 88.0));
+	StartTask(true);
+	EXPECT_EQ(Controller->GetMoveStatus(), EPathFollowingStatus::Idle);
+	EXPECT_EQ(SlotState(), EState::Occupied);
+	EXPECT_TRUE(Behavior() && Behavior()->IsRunning());
+}
+
+namespace
+{
+	struct FStartFailureCase
+	{
+		std::string Name;
+		bool bMoveToSlot = true;
+		/** Sets the world up before the pawn claims the bench. */
+		std::function<void(class ZRStandIn_UseGameplayBehaviorSmartObjectTaskStart&)> Arrange;
+		int32 MoveToFailed = 0;
+
+		friend void PrintTo(const FStartFailureCase& Case, std::ostream* Stream) { *Stream << Case.Name; }
+	};
+
+	class ZRStandIn_UseGameplayBehaviorSmartObjectTaskStart : public ZRStandIn_UseGameplayBehaviorSmartObjectTask, public testing::WithParamInterface<FStartFailureCase>
+	{
+	};
+}
+
+TEST_P(ZRStandIn_UseGameplayBehaviorSmartObjectTaskStart, EndsInsideReadyForActivationFreeingTheClaim)
+{
+	GetParam().Arrange(*this);
+	StartTask(GetParam().bMoveToSlot);
+	ExpectFailedOnce();
+	EXPECT_EQ(Ends.MoveToFailed, GetParam().MoveToFailed);
+	EXPECT_EQ(SlotState(), EState::Free);
+	EXPECT_EQ(Controller->GetMoveStatus(), EPathFollowingStatus::Idle);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ZRStandIn_UseGameplayBehaviorSmartObjectTaskStart,
+                         testing::ValuesIn(std::vector<FStartFailureCase>{
+                             {"SlotOffNavigation", true, [](ZRStandIn_UseGameplayBehaviorSmartObjectTaskStart& Test)
+                              { Test.PlaceBench(FVector(2500.0, 0.0, 0.0), BehaviorSeconds); },
+                              1},
+                             {"SlotOnlyPartlyReachable", true, [](ZRStandIn_UseGameplayBehaviorSmartObjectTaskStart& Test)
+                              {
+	                              // A closed pen around the bench: the task takes the whole way or none.
+	                              Test.PlaceBench(FVector(1000.0, 0.0, 0.0), BehaviorSeconds);
+	                              Test.Navigation->AddBlockedArea(FVector(880.0, -120.0, 0.0), FVector(900.0, 120.0, 100.0));
+	                              Test.Navigation->AddBlockedArea(FVector(1100.0, -120.0, 0.0), FVector(1120.0, 120.0, 100.0));
+	                              Test.Navigation->AddBlockedArea(FVector(880.0, -120.0, 0.0), FVector(1120.0, -100.0, 100.0));
+	                              Test.Navigation->AddBlockedArea(FVector(880.0, 100.0, 0.0), FVector(1120.0, 120.0, 100.0));
+                              },
+                              1},
+                             {"BehaviorEndsWhileTriggered", false, [](ZRStandIn_UseGameplayBehaviorSmartObjectTaskStart& Test)
+                              { Test.PlaceBench(BenchLocation, 0.0f); }},
+                             {"DefinitionWithoutConfig", false, [](ZRStandIn_UseGameplayBehaviorSmartObjectTaskStart& Test)
+                              { Test.PlaceBench(BenchLocation, BehaviorSeconds)->GameplayBehaviorConfig = nullptr; }},
+                             {"ConfigWithoutBehaviorClass", false, [](ZRStandIn_UseGameplayBehaviorSmartObjectTaskStart& Test)
+                              { Test.PlaceBench(BenchLocation, BehaviorSeconds)->GameplayBehaviorConfig->BehaviorClass = nullptr; }},
+                             {"SlotWithoutGameplayBehavior", false, [](ZRStandIn_UseGameplayBehaviorSmartObjectTaskStart& Test)
+                              {
+	                              Test.PlaceBench(BenchLocation, BehaviorSeconds);
+	                              Test.Bench->GetDefinition()->GetMutableSlot(0).BehaviorDefinitions = {NewObject<UZRTestBehaviorDefinition>(Test.Bench->GetDefinition())};
+                              }},
+                         }),
+                         [](const testing::TestParamInfo<FStartFailureCase>& Info)
+                         { return Info.param.Name; });
+
+// ---------------------------------------------------------------------------------------------
+// Ending early, and the claim freed once.
+
+TEST_F(ZRStandIn_UseGameplayBehaviorSmartObjectTask, ACancelWhileWalkingStopsThePawn)
+{
+	StartTask(true);
+	Tick();
+	Task->ExternalCancel();
+	ExpectFailedOnce();
+	EXPECT_EQ(Ends.MoveToFailed, 0) << "the task stopped its own move";
+	EXPECT_EQ(Controller->GetMoveStatus(), EPathFollowingStatus::Idle);
+	EXPECT_EQ(SlotState(), EState::Free);
+	const FVector Stopped = Pawn->GetActorLocation();
+	Tick(2);
+	EXPECT_EQ(Pawn->GetActorLocation(), Stopped);
+}
+
+TEST_F(ZRStandIn_UseGameplayBehaviorSmartObjectTask, ACancelWhileTheBehaviorRunsAbortsItAndFreesTheClaimOnce)
+{
+	StartTask(false);
+	Tick();
+	Task->ExternalCancel();
+	EXPECT_EQ(Behavior()->NumEnds, 1);
+	EXPECT_EQ(Behavior()->NumInterruptedEnds, 1) << "aborted";
+	ExpectFailedOnce();
+	EXPECT_EQ(SlotState(), EState::Free);
+
+	// A later claim is someone else's: nothing the ended task hears or does frees it.
+	const FSmartObjectClaimHandle Later = StrangerClaims(ESmartObjectClaimPriority::Normal);
+	ASSERT_TRUE(Subsystem->IsClaimedSmartObjectValid(Later));
+	Task->ExternalCancel();
+	Tick(6);
+	Pawn->Destroy();
+	EXPECT_TRUE(Subsystem->IsClaimedSmartObjectValid(Later));
+	EXPECT_EQ(Ends.Failed, 1);
+	EXPECT_EQ(Behavior()->NumEnds, 1);
+}
+
+namespace
+{
+	struct FLossCase
+	{
+		std::string Name;
+		bool bMoveToSlot;
+		std::function<void(class ZRStandIn_UseGameplayBehaviorSmartObjectTaskLoss&)> Lose;
+		bool bBehaviorAborted;
+		int32 MoveToFailed;
+		bool bOwnerFinished;
+		EState SlotAfter;
+
+		friend void PrintTo(const FLossCase& Case, std::ostream* Stream) { *Stream << Case.Name; }
+	};
+
+	class ZRStandIn_UseGameplayBehaviorSmartObjectTaskLoss : public ZRStandIn_UseGameplayBehaviorSmartObjectTask, public testing::WithParamInterface<FLossCase>
+	{
+	};
+}
+
+TEST_P(ZRStandIn_UseGameplayBehaviorSmartObjectTaskLoss, EndsAsAFailureFreeingWhatItHolds)
+{
+	const FLossCase& Case = GetParam();
+	StartTask(Case.bMoveToSlot);
+	Tick();
+	GetParam().Lose(*this);
+	ExpectFailedOnce();
+	EXPECT_EQ(Ends.MoveToFailed, Case.MoveToFailed);
+	EXPECT_EQ(Task->HasOwnerFinished(), Case.bOwnerFinished);
+	EXPECT_EQ(SlotState(), Case.SlotAfter);
+	if (Case.bMoveToSlot && IsValid(Controller))
+	{
+		EXPECT_EQ(Controller->GetMoveStatus(), EPathFollowingStatus::Idle) << "the move stopped with the task";
+	}
+	if (Case.bBehaviorAborted)
+	{
+		EXPECT_EQ(Behavior()->NumInterruptedEnds, 1);
+	}
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ZRStandIn_UseGameplayBehaviorSmartObjectTaskLoss,
+                         testing::ValuesIn(std::vector<FLossCase>{
+                             {"PawnDestroyedWhileWalking", true, [](ZRStandIn_UseGameplayBehaviorSmartObjectTaskLoss& Test)
+                              { Test.Pawn->Destroy(); },
+                              false, 1, false, EState::Free},
+                             {"PawnDestroyedWhileUsing", false, [](ZRStandIn_UseGameplayBehaviorSmartObjectTaskLoss& Test)
+                              { Test.Pawn->Destroy(); },
+                              false, 0, true, EState::Free},
+                             {"ControllerDestroyedWhileWalking", true, [](ZRStandIn_UseGameplayBehaviorSmartObjectTaskLoss& Test)
+                              { Test.Controller->Destroy(); },
+                              false, 1, false, EState::Free},
+                             {"UnpossessedWhileWalking", true, [](ZRStandIn_UseGameplayBehaviorSmartObjectTaskLoss& Test)
+                              { Test.Controller->UnPossess(); },
+                              false, 1, false, EState::Free},
+                             {"SmartObjectDestroyedWhileWalking", true, [](ZRStandIn_UseGameplayBehaviorSmartObjectTaskLoss& Test)
+                              { Test.Bench->GetOwner()->Destroy(); },
+                              false, 0, false, EState::Invalid},
+                             {"SmartObjectDestroyedWhileUsing", false, [](ZRStandIn_UseGameplayBehaviorSmartObjectTaskLoss& Test)
+                              { Test.Bench->GetOwner()->Destroy(); },
+                              true, 0, false, EState::Invalid},
+                             {"SlotTakenWhileWalking", true, [](ZRStandIn_UseGameplayBehaviorSmartObjectTaskLoss& Test)
+                              { EXPECT_TRUE(Test.StrangerClaims().IsValid()); },
+                              false, 0, false, EState::Claimed},
+                         }),
+                         [](const testing::TestParamInfo<FLossCase>& Info)
+                         { return Info.param.Name; });
+
+// The engine's task hears only of its controller's own pawn ending the behavior: once the controller
+// has let the pawn go, the end goes unheard and the task keeps the slot until the pawn's tasks end.
+TEST_F(ZRStandIn_UseGameplayBehaviorSmartObjectTask, ABehaviorEndingAfterItsControllerWentGoesUnheard)
+{
+	StartTask(false);
+	Controller->Destroy();
+	Tick(6);
+	EXPECT_EQ(Behavior()->NumEnds, 1) << "the behavior ran its course";
+	EXPECT_EQ(Task->GetState(), EGameplayTaskState::Active);
+	EXPECT_EQ(SlotState(), EState::Occupied);
+
+	Pawn->Destroy();
+	ExpectFailedOnce();
+	EXPECT_TRUE(Task->HasOwnerFinished());
+	EXPECT_EQ(SlotState(), EState::Free);
+}
+
+TEST_F(ZRStandIn_UseGameplayBehaviorSmartObjectTask, AClaimTakenBeforeItStartsFailsLeavingTheTakersClaim)
+{
+	const FSmartObjectClaimHandle Pawns = USmartObjectBlueprintFunctionLibrary::MarkSmartObjectSlotAsClaimed(Pawn, SlotOf(Bench, 0), Pawn, ESmartObjectClaimPriority::Low);
+	Task = UTask::UseSmartObjectWithGameplayBehavior(Controller, Pawns);
+	ASSERT_NE(Task, nullptr);
+	Claim = Pawns;
+	Task->OnFailed.AddLambda([this]()
+	                         { ++Ends.Failed; });
+	const FSmartObjectClaimHandle Taker = StrangerClaims();
+	Task->ReadyForActivation();
+	ExpectFailedOnce();
+	EXPECT_EQ(Task->GetGameplayBehavior(), nullptr) << "a claim that is not live occupies nothing";
+	EXPECT_TRUE(Subsystem->IsClaimedSmartObjectValid(Taker));
+	EXPECT_EQ(SlotState(), EState::Claimed);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "AIController.h"
+#include "CoreMinimal.h"
+
+#include "ZRTestAIController.generated.h"
+
+class UGameplayTask;
+
+/** An AI controller that keeps every task made for it, so that tests can follow tasks an action starts. */
+UCLASS()
+class ZRTESTTYPES_API AZRTestAIController : public AAIController
+{
+	GENERATED_BODY()
+
+public:
+	//~ Begin IGameplayTaskOwnerInterface
+	void OnGameplayTaskInitialized(UGameplayTask& Task) override;
+	//~ End IGameplayTaskOwnerInterface
+
+	/** The last task made of class T, or null. */
+	template <class T>
+	T* GetLastTask() const
+	{
+		return Tasks.IsEmpty() ? nullptr : Cast<T>(Tasks.Last().Get());
+	}
+
+	/** In the order they were made; ended tasks stay readable until collected. */
+	UPROPERTY()
+	TArray<TObjectPtr<UGameplayTask>> Tasks;
+};
