@@ -77,7 +77,6 @@ namespace
 		};
 		EKind Kind = EKind::Nothing;
 		FVector Location = FVector::ZeroVector;
-		std::string Cell;
 		float Value = 0.0f;
 	};
 
@@ -114,6 +113,11 @@ namespace
 				Map.Map->Stamp(Stamper.Actor->GetActorLocation(), Stamper.Template, Stamper.Magnitude);
 			}
 		}
+	}
+
+	std::string CellTextOnMap(const AZRInfluenceMap* Map, const FVector& Location)
+	{
+		return Map ? CellText(*Map, Location) : std::string("off the map");
 	}
 
 	void RecordValues(FMap& Map)
@@ -158,14 +162,14 @@ namespace
 		}
 		Finding.Kind = FFinding::EKind::Cell;
 		Finding.Location = Blackboard->GetValueAsVector(Search.Consideration->KeyNameForResult);
-		Finding.Cell = CellText(*Map, Finding.Location);
 		int32 X = 0;
 		int32 Y = 0;
 		Finding.Value = Map->GetCellAtWorldPosition(Finding.Location, X, Y) ? Map->GetValue(X, Y) : 0.0f;
 		return Finding;
 	}
 
-	void PrintFinding(const FSearch& Search, std::ostream& Out)
+	/** Formats only here, so that a run without a trace formats nothing. */
+	void PrintFinding(const FSearch& Search, const FSandboxScenario& Scenario, std::ostream& Out)
 	{
 		const FFinding& Finding = Search.LastFinding;
 		Out << "  " << Search.Label << ": ";
@@ -178,7 +182,7 @@ namespace
 				Out << "found a cell, with no blackboard key to read it from\n";
 				break;
 			case FFinding::EKind::Cell:
-				Out << Finding.Cell << " at (" << SandboxTrace::FormatNumber(Finding.Location.X) << ", " << SandboxTrace::FormatNumber(Finding.Location.Y) << "), value " << SandboxTrace::FormatNumber(Finding.Value) << "\n";
+				Out << CellTextOnMap(SearchedMap(Search, Scenario), Finding.Location) << " at (" << SandboxTrace::FormatNumber(Finding.Location.X) << ", " << SandboxTrace::FormatNumber(Finding.Location.Y) << "), value " << SandboxTrace::FormatNumber(Finding.Value) << "\n";
 				break;
 		}
 	}
@@ -359,7 +363,7 @@ namespace
 			}
 		}
 
-		void PrintFrame(const FSandboxScenario& /*Scenario*/, std::ostream& Out) const override
+		void PrintFrame(const FSandboxScenario& Scenario, std::ostream& Out) const override
 		{
 			for (const FMap& Map : Maps)
 			{
@@ -367,7 +371,7 @@ namespace
 			}
 			for (const FSearch& Search : Searches)
 			{
-				PrintFinding(Search, Out);
+				PrintFinding(Search, Scenario, Out);
 			}
 		}
 

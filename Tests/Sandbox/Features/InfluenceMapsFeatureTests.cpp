@@ -104,8 +104,8 @@ TEST(ZRSandbox_InfluenceMapsFeatureBudget, MapsPastTheBudgetTogetherAreRefusedWi
 	{
 		Maps.push_back({{"name", "Map" + std::to_string(Index)}, {"area", {{"min", {0, 0}}, {"max", {1000, 1000}}}}, {"cellSize", 1}});
 	}
-	const nlohmann::json Scenario = {{"influenceMaps", Maps}, {"actors", nlohmann::json::array()}};
-	const FSandboxResult Result = PlayScenario("budget.json", Scenario.dump());
+	const nlohmann::json Crowded = {{"influenceMaps", Maps}, {"actors", nlohmann::json::array()}};
+	const FSandboxResult Result = PlayScenario("budget.json", Crowded.dump());
 	EXPECT_EQ(Result.Exit, ESandboxExit::BadInput);
 	EXPECT_EQ(Result.Err, "budget.json: /influenceMaps: the influence maps would need 519 MiB (68,000,000 cells, 8 bytes each); a scenario's maps may take 512 MiB: use fewer maps, smaller areas or larger cells\n");
 	EXPECT_EQ(Result.Out, "");
