@@ -4,20 +4,8 @@
 # paths that work here are the ones that work in the engine.
 
 get_filename_component(ZR_ROOT "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
-
-function(_zr_read_build_cs_list BuildCs ListName OutVar)
-	file(READ "${BuildCs}" Content)
-	set(Names "")
-	string(REGEX MATCHALL "${ListName}\\.AddRange\\([^)]*\\)" Calls "${Content}")
-	foreach(Call IN LISTS Calls)
-		string(REGEX MATCHALL "\"[A-Za-z0-9_]+\"" Quoted "${Call}")
-		foreach(Q IN LISTS Quoted)
-			string(REPLACE "\"" "" Q "${Q}")
-			list(APPEND Names "${Q}")
-		endforeach()
-	endforeach()
-	set(${OutVar} "${Names}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/ZRBuildCs.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/ZREngineOnly.cmake)
 
 function(_zr_is_reflected_header Header OutVar)
 	file(STRINGS "${Header}" Hits REGEX "^[ \t]*U(CLASS|STRUCT|ENUM)[ \t]*\\(")
@@ -35,11 +23,7 @@ function(zr_add_module Dir)
 	if(NOT NumBuildCs EQUAL 1)
 		message(FATAL_ERROR "${Dir} must hold exactly one <Module>.Build.cs")
 	endif()
-	get_filename_component(BuildCsName "${BuildCs}" NAME)
-	string(REGEX REPLACE "\\.Build\\.cs$" "" Module "${BuildCsName}")
-
-	_zr_read_build_cs_list("${BuildCs}" PublicDependencyModuleNames PublicDeps)
-	_zr_read_build_cs_list("${BuildCs}" PrivateDependencyModuleNames PrivateDeps)
+	zr_read_build_cs("${BuildCs}" Module PublicDeps PrivateDeps)
 	set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${BuildCs}")
 
 	file(GLOB_RECURSE Sources CONFIGURE_DEPENDS "${ModuleDir}/Private/*.cpp")
@@ -82,8 +66,9 @@ function(zr_add_module Dir)
 		endif()
 	endforeach()
 
+	# A .gen.cpp compiled on its own is linted with the module's sources (skipping it would take
+	# SKIP_LINTING, CMake 3.27, past our 3.25 minimum), so the header tool writes tidy-clean code.
 	add_library(${Module} SHARED ${Sources} ${SeparateGenCpp} ${GeneratedFiles})
-	set_source_files_properties(${SeparateGenCpp} PROPERTIES SKIP_LINTING ON)
 	string(TOUPPER "${Module}" ModuleUpper)
 	target_compile_definitions(${Module}
 		PRIVATE "${ModuleUpper}_API=DLLEXPORT"
@@ -98,5 +83,28 @@ function(zr_add_module Dir)
 	target_link_options(${Module} INTERFACE "LINKER:--no-as-needed")
 	set_target_properties(${Module} PROPERTIES
 		LIBRARY_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/lib"
-		ZR_GENERATED_DIR "${GeneratedDir}")
+		ZR_GENERATED_DIR "${GeneratedDir}"
+		ZR_MODULE_DIR "${ModuleDir}"
+		ZR_SOURCES "${Sources}"
+		ZR_DEPENDENCIES "${PublicDeps};${PrivateDeps}")
+	if(Dir MATCHES "^Host/")
+		_zr_add_engine_only_headers(${Module} "${ModuleDir}" "${PublicDeps}")
+	endif()
+endfunction()
+
+# The module's sources compiled as one unity file, as UBT's unity build merges them, so that
+# file-local names that collide fail here too: <Module>Unity, built on request only.
+function(zr_add_unity_check Module)
+	get_target_property(Sources ${Module} ZR_SOURCES)
+	add_library(${Module}Unity OBJECT EXCLUDE_FROM_ALL ${Sources})
+	target_include_directories(${Module}Unity PRIVATE $<TARGET_PROPERTY:${Module},INCLUDE_DIRECTORIES>)
+	target_compile_definitions(${Module}Unity PRIVATE $<TARGET_PROPERTY:${Module},COMPILE_DEFINITIONS>)
+	target_link_libraries(${Module}Unity PRIVATE zr_warnings)
+	set_target_properties(${Module}Unity PROPERTIES
+		UNITY_BUILD ON
+		UNITY_BUILD_MODE BATCH
+		UNITY_BUILD_BATCH_SIZE 0
+		POSITION_INDEPENDENT_CODE ON
+		CXX_CLANG_TIDY "")
+	add_dependencies(${Module}Unity ${Module})
 endfunction()

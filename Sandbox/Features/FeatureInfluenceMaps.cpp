@@ -486,7 +486,7 @@ namespace
 		{
 			FMap& Map = Maps.emplace_back();
 			Map.Name = Spec.Name;
-			Map.Map = Scenario.GetWorld()->SpawnActor<AZRInfluenceMap>(AZRInfluenceMap::StaticClass(), FVector(Spec.Min.X, Spec.Min.Y, 0.0));
+			Map.Map = Scenario.GetWorld()->SpawnActor<AZRInfluenceMap>(AZRInfluenceMap::StaticClass(), FVector(Spec.Min.X, Spec.Min.Y, 0.0), FRotator::ZeroRotator);
 			Map.Map->MapName = FName(Spec.Name.c_str());
 			Map.Map->InitializeGrid(Spec.CellsX, Spec.CellsY, static_cast<float>(Spec.CellSize));
 			if (Spec.Seed)

@@ -105,7 +105,15 @@ AActor* FSandboxRun::SpawnActor(const FSandboxJson& ActorJson)
 	const std::optional<FSandboxJson> ClassName = ActorJson.Find("class");
 	UClass* Class = ClassName ? SandboxSettings::FindClass(*ClassName, AActor::StaticClass()) : AActor::StaticClass();
 	const std::optional<FSandboxJson> Location = ActorJson.Find("location");
-	return World->SpawnActor<AActor>(Class, Location ? Location->RequireVector(3) : FVector::ZeroVector, FRotator::ZeroRotator);
+	const FVector Where = Location ? Location->RequireVector(3) : FVector::ZeroVector;
+	AActor* Actor = World->SpawnActor<AActor>(Class, Where, FRotator::ZeroRotator);
+	// A scenario actor stands somewhere even when its class makes no root, as a Blueprint actor does.
+	if (Actor && !Actor->GetRootComponent())
+	{
+		Actor->AddDefaultSceneRoot();
+		Actor->SetActorLocation(Where);
+	}
+	return Actor;
 }
 
 void FSandboxRun::LoadActorFeatures(const std::vector<FSandboxJson>& ActorList)

@@ -135,5 +135,14 @@ namespace ZRHeaderTool::Testing
 		        FErrorCase{"UnterminatedComment", "/** Never\n closed\n", 1, "unterminated comment"},
 		        FErrorCase{"UnterminatedString", "const char* Text = \"open;\n", 1, "unterminated string literal"}),
 		    FCaseName());
+
+		INSTANTIATE_TEST_SUITE_P(
+		    Lexing, ZRIntegrations_HeaderTool_Errors,
+		    ::testing::Values(
+		        FErrorCase{"RawString", ClassWith("\tconst char* Raw() const { return R\"(UPROPERTY() })\"; }"), 5, "raw string literal"},
+		        FErrorCase{"EncodedString", ClassWith("\tconst wchar_t* Wide() const { return L\"x\"; }"), 5, "encoding prefix 'L'"},
+		        FErrorCase{"EncodedCharacter", "const char Letter = u8'x';\n", 1, "encoding prefix 'u8'"},
+		        FErrorCase{"DollarInIdentifier", ClassWith("\tUPROPERTY()\n\tint32 Cost$Gold;"), 6, "unexpected character '$'"}),
+		    FCaseName());
 	}
 }

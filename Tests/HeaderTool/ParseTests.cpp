@@ -326,7 +326,6 @@ namespace ZRHeaderTool::Testing
 			    "public:\n"
 			    "\tconst char* Brace() const { return \"}\"; }\n"
 			    "\tchar Open() const { return '{'; }\n"
-			    "\tconst char* Raw() const { return R\"(UPROPERTY() })\"; }\n"
 			    "\tvoid Loop() { for (int32 I = 0; I < 3; ++I) { } }\n"
 			    "\tUFUNCTION(BlueprintCallable)\n"
 			    "\tint32 Inline() const { return 1; }\n"

@@ -475,13 +475,13 @@ TEST(ZRIntegrations_InfluenceMapConsiderationWorld, NoSubsystemAtBeginPlayScores
 {
 	FZRTestWorld LoadsTheModules;
 	UWorld* World = UWorld::CreateWorld(EWorldType::EditorPreview, false);
-	AActor* Actor = World->SpawnActor<AActor>(AActor::StaticClass(), ActorLocation);
+	AActor* Actor = SpawnTestActor<AActor>(World, ActorLocation);
 	UBlackboardComponent* Blackboard = AddBlackboard(Actor);
 	UZRBrainComponent* Brain = NewObject<UZRBrainComponent>(Actor);
 	UZRInfluenceMapConsideration* Consideration = Brain->AddConsideration<UZRInfluenceMapConsideration>(Brain->AddAction<UZRTestAction>());
 	Consideration->MapName = MapName;
 	Consideration->KeyNameForResult = ResultKey;
-	AZRTestInfluenceMap* Map = World->SpawnActor<AZRTestInfluenceMap>(AZRTestInfluenceMap::StaticClass(), FVector::ZeroVector);
+	AZRTestInfluenceMap* Map = SpawnTestActor<AZRTestInfluenceMap>(World);
 	Map->MapName = MapName;
 	World->BeginPlay();
 

@@ -18,7 +18,7 @@ FZRTestWorld::~FZRTestWorld()
 
 AActor* FZRTestWorld::SpawnActor(const FVector& Location)
 {
-	return World->SpawnActor<AActor>(AActor::StaticClass(), Location);
+	return Spawn<AActor>(Location);
 }
 
 AActor* FZRTestWorld::SpawnActorWithAbilitySystem(UAbilitySystemComponent** OutComponent, const FVector& Location)

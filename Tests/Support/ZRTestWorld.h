@@ -9,6 +9,16 @@
 class AActor;
 class UAbilitySystemComponent;
 
+/** An actor of class T spawned in World at Location, with a scene root when its class makes none. */
+template <class T>
+T* SpawnTestActor(UWorld* World, const FVector& Location = FVector::ZeroVector)
+{
+	T* Actor = World->SpawnActor<T>(Location, FRotator::ZeroRotator);
+	Actor->AddDefaultSceneRoot();
+	Actor->SetActorLocation(Location);
+	return Actor;
+}
+
 /**
  * A fresh world for one test case: actors, brains and frames. The module is loaded first, and the
  * world and everything in it is collected when the fixture goes.
@@ -23,11 +33,12 @@ public:
 
 	UWorld* GetWorld() const { return World; }
 
+	/** A plain actor at Location. */
 	AActor* SpawnActor(const FVector& Location = FVector::ZeroVector);
 	template <class T>
 	T* Spawn(const FVector& Location = FVector::ZeroVector)
 	{
-		return World->SpawnActor<T>(::StaticClass<T>(), Location);
+		return SpawnTestActor<T>(World, Location);
 	}
 	/** An actor with an ability system component. */
 	AActor* SpawnActorWithAbilitySystem(UAbilitySystemComponent** OutComponent = nullptr, const FVector& Location = FVector::ZeroVector);

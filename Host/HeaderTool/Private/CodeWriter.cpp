@@ -1,4 +1,4 @@
-#include "HeaderTool/CodeWriter.h"
+#include "CodeWriter.h"
 
 namespace ZRHeaderTool
 {

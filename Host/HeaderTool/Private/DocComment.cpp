@@ -1,4 +1,4 @@
-#include "HeaderTool/DocComment.h"
+#include "DocComment.h"
 
 #include "TextUtils.h"
 

@@ -1,8 +1,8 @@
 #include "EnumParser.h"
 
 #include "HeaderTool/HeaderToolError.h"
-#include "HeaderTool/TypeText.h"
 #include "TypeSpecifiers.h"
+#include "TypeText.h"
 
 #include <charconv>
 #include <cstdint>

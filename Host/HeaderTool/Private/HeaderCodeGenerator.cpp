@@ -1,6 +1,6 @@
-#include "HeaderTool/HeaderCodeGenerator.h"
+#include "HeaderCodeGenerator.h"
 
-#include "HeaderTool/CodeWriter.h"
+#include "CodeWriter.h"
 #include "TextUtils.h"
 
 #include <variant>

@@ -2,11 +2,11 @@
 
 #include "EnumParser.h"
 #include "HeaderTool/HeaderToolError.h"
-#include "HeaderTool/TokenStream.h"
 #include "MemberParser.h"
 #include "ReflectionMacros.h"
 #include "Specifiers.h"
 #include "TokenCursor.h"
+#include "TokenStream.h"
 #include "TypeSpecifiers.h"
 
 #include <optional>

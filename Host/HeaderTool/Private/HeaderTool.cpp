@@ -1,10 +1,10 @@
 #include "HeaderTool/HeaderTool.h"
 
-#include "HeaderTool/HeaderCodeGenerator.h"
+#include "HeaderCodeGenerator.h"
 #include "HeaderTool/HeaderParser.h"
 #include "HeaderTool/HeaderToolError.h"
-#include "HeaderTool/OutputFiles.h"
-#include "HeaderTool/SourceCodeGenerator.h"
+#include "OutputFiles.h"
+#include "SourceCodeGenerator.h"
 
 #include <fstream>
 #include <iterator>

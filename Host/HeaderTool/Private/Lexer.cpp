@@ -1,4 +1,4 @@
-#include "HeaderTool/Lexer.h"
+#include "Lexer.h"
 
 #include "HeaderTool/HeaderToolError.h"
 #include "TextUtils.h"
@@ -12,7 +12,7 @@ namespace ZRHeaderTool
 	{
 		bool IsIdentifierStart(char C)
 		{
-			return std::isalpha(static_cast<unsigned char>(C)) != 0 || C == '_' || C == '$';
+			return std::isalpha(static_cast<unsigned char>(C)) != 0 || C == '_';
 		}
 
 		bool IsIdentifierChar(char C)
@@ -33,6 +33,12 @@ namespace ZRHeaderTool
 		bool IsRawStringPrefix(std::string_view Identifier)
 		{
 			return Identifier == "R" || Identifier == "LR" || Identifier == "uR" || Identifier == "UR" || Identifier == "u8R";
+		}
+
+		/** The punctuation of C++ code; anything else outside comments and literals is an error. */
+		bool IsPunctuation(char C)
+		{
+			return std::string_view("{}[]()<>;:,.?*+-/%^&|~!=#\\").find(C) != std::string_view::npos;
 		}
 
 		std::string NormaliseLineEndings(std::string_view Source)
@@ -107,7 +113,6 @@ namespace ZRHeaderTool
 			void LexWord();
 			void LexNumber();
 			void LexQuoted(size_t Start);
-			void LexRawString(size_t Start);
 			void SkipBlockCommentBody(int StartLine);
 
 			std::string_view Source;
@@ -167,11 +172,15 @@ namespace ZRHeaderTool
 				{
 					LexQuoted(Pos);
 				}
-				else
+				else if (IsPunctuation(C))
 				{
 					const size_t Start = Pos;
 					Pos += StartsWith("::") ? 2 : 1;
 					AddCodeToken(ETokenKind::Punctuation, Start, Line);
+				}
+				else
+				{
+					ThrowHeaderError(Line, "unexpected character '" + std::string(1, C) + "': the header tool reads ASCII C++ code outside comments and literals");
 				}
 			}
 			FToken End;
@@ -304,16 +313,13 @@ namespace ZRHeaderTool
 			const std::string_view Word = Source.substr(Start, Pos - Start);
 			if (PeekChar() == '"' && IsRawStringPrefix(Word))
 			{
-				LexRawString(Start);
+				ThrowHeaderError(Line, "raw string literal: the header tool reads plain string literals only");
 			}
-			else if ((PeekChar() == '"' || PeekChar() == '\'') && IsEncodingPrefix(Word))
+			if ((PeekChar() == '"' || PeekChar() == '\'') && IsEncodingPrefix(Word))
 			{
-				LexQuoted(Start);
+				ThrowHeaderError(Line, "encoding prefix '" + std::string(Word) + "': the header tool reads plain literals only (text is UTF-8; TEXT() marks it as in the engine)");
 			}
-			else
-			{
-				AddCodeToken(ETokenKind::Identifier, Start, Line);
-			}
+			AddCodeToken(ETokenKind::Identifier, Start, Line);
 		}
 
 		void FLexer::LexNumber()
@@ -359,24 +365,6 @@ namespace ZRHeaderTool
 				}
 			}
 			AddCodeToken(Quote == '"' ? ETokenKind::String : ETokenKind::Character, Start, StartLine);
-		}
-
-		void FLexer::LexRawString(size_t Start)
-		{
-			const int StartLine = Line;
-			const size_t OpenParen = Source.find('(', Pos);
-			const std::string Delimiter = OpenParen == std::string_view::npos ? std::string() : ")" + std::string(Source.substr(Pos + 1, OpenParen - Pos - 1)) + "\"";
-			const size_t End = Delimiter.empty() ? std::string_view::npos : Source.find(Delimiter, OpenParen);
-			if (End == std::string_view::npos)
-			{
-				ThrowHeaderError(StartLine, "unterminated raw string literal");
-			}
-			for (size_t Index = Pos; Index < End; ++Index)
-			{
-				Line += Source[Index] == '\n' ? 1 : 0;
-			}
-			Pos = End + Delimiter.size();
-			AddCodeToken(ETokenKind::String, Start, StartLine);
 		}
 	}
 

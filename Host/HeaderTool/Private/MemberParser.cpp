@@ -1,9 +1,9 @@
 #include "MemberParser.h"
 
 #include "HeaderTool/HeaderToolError.h"
-#include "HeaderTool/TypeText.h"
 #include "PropertySpecifiers.h"
 #include "Specifiers.h"
+#include "TypeText.h"
 
 #include <vector>
 

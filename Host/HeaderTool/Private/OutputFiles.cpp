@@ -1,4 +1,4 @@
-#include "HeaderTool/OutputFiles.h"
+#include "OutputFiles.h"
 
 #include <fstream>
 #include <iterator>

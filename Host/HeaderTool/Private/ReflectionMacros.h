@@ -1,6 +1,6 @@
 #pragma once
 
-#include "HeaderTool/Token.h"
+#include "Token.h"
 
 namespace ZRHeaderTool
 {

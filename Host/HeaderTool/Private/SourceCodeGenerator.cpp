@@ -1,7 +1,7 @@
-#include "HeaderTool/SourceCodeGenerator.h"
+#include "SourceCodeGenerator.h"
 
-#include "HeaderTool/CodeWriter.h"
-#include "HeaderTool/StringLiteral.h"
+#include "CodeWriter.h"
+#include "StringLiteral.h"
 
 #include <set>
 #include <variant>
@@ -147,36 +147,62 @@ namespace ZRHeaderTool
 			Writer.CloseBlock();
 		}
 
-		void WriteClass(FCodeWriter& Writer, const FGenerationContext& Context, const FClassInfo& Class)
+		/** What the generated code of a class and of a struct differ in. */
+		struct FRecordKind
 		{
-			const std::string Statics = "Z_Construct_UClass_" + Class.Name + "_Statics";
+			std::string_view StaticsPrefix;
+			std::string_view MetaDataName;
+			std::string_view ParamsType;
+			std::string_view ParamsName;
+			std::string_view ObjectType;
+			std::string_view Getter;
+			std::string_view Construct;
+		};
+
+		constexpr FRecordKind ClassKind{"Z_Construct_UClass_", "ClassMetaData", "FClassParams", "ClassParams", "UClass", "StaticClass", "ConstructUClass"};
+		constexpr FRecordKind StructKind{"Z_Construct_UScriptStruct_", "StructMetaData", "FStructParams", "StructParams", "UScriptStruct", "StaticStruct", "ConstructUScriptStruct"};
+
+		/**
+		 * The Statics struct, the singleton getter, its template twin and the registration of a class
+		 * or a struct. Fields are the params that come before the metadata.
+		 */
+		void WriteRecord(FCodeWriter& Writer, const FGenerationContext& Context, const FRecordKind& Kind, const std::string& Name, const std::vector<FPropertyInfo>& Properties, const FMetaData& MetaData, std::vector<std::string> Fields)
+		{
+			const std::string Statics = std::string(Kind.StaticsPrefix) + Name + "_Statics";
+			const std::string ObjectType(Kind.ObjectType);
+			const std::string Getter(Kind.Getter);
 			Writer.WriteLine("struct " + Statics);
 			Writer.OpenBlock();
-			Writer.WriteLine("using ThisType = " + Class.Name + ";");
+			Writer.WriteLine("using ThisType = " + Name + ";");
 			Writer.WriteBlankLine();
-			WriteAddProperties(Writer, Class.Properties);
+			WriteAddProperties(Writer, Properties);
 			Writer.WriteBlankLine();
-			WriteMetaDataMember(Writer, "ClassMetaData", Class.MetaData);
-			std::vector<std::string> Fields = {
-			    QuoteCppString(GetRegisteredClassName(Class.Name)),
-			    QuoteCppString(GetPackageName(Context)),
-			    "&" + Class.SuperName + "::StaticClass",
-			    JoinFlags(Class.Flags, "CLASS_None"),
-			};
-			for (std::string& Field : GetMetaDataFields("ClassMetaData", Class.MetaData))
+			WriteMetaDataMember(Writer, Kind.MetaDataName, MetaData);
+			for (std::string& Field : GetMetaDataFields(Kind.MetaDataName, MetaData))
 			{
 				Fields.push_back(std::move(Field));
 			}
 			Fields.emplace_back("&AddProperties");
-			WriteParams(Writer, "FClassParams ClassParams", Fields);
+			WriteParams(Writer, std::string(Kind.ParamsType) + " " + std::string(Kind.ParamsName), Fields);
 			Writer.CloseBlock("};");
 			Writer.WriteBlankLine();
 
-			WriteSingletonGetter(Writer, "UClass* " + Class.Name + "::StaticClass()", "UClass", "UECodeGen_Private::ConstructUClass<" + Class.Name + ">(Singleton, " + Statics + "::ClassParams);");
+			WriteSingletonGetter(Writer, ObjectType + "* " + Name + "::" + Getter + "()", ObjectType, "UECodeGen_Private::" + std::string(Kind.Construct) + "<" + Name + ">(Singleton, " + Statics + "::" + std::string(Kind.ParamsName) + ");");
 			Writer.WriteBlankLine();
-			WriteForwarder(Writer, "template <> UClass* StaticClass<" + Class.Name + ">()", Class.Name + "::StaticClass()");
+			WriteForwarder(Writer, "template <> " + ObjectType + "* " + Getter + "<" + Name + ">()", Name + "::" + Getter + "()");
 			Writer.WriteBlankLine();
-			WriteRegistration(Writer, Class.Name, Context, Class.Name + "::StaticClass()");
+			WriteRegistration(Writer, Name, Context, Name + "::" + Getter + "()");
+		}
+
+		void WriteClass(FCodeWriter& Writer, const FGenerationContext& Context, const FClassInfo& Class)
+		{
+			WriteRecord(Writer, Context, ClassKind, Class.Name, Class.Properties, Class.MetaData,
+			            {
+			                QuoteCppString(GetRegisteredClassName(Class.Name)),
+			                QuoteCppString(GetPackageName(Context)),
+			                "&" + Class.SuperName + "::StaticClass",
+			                JoinFlags(Class.Flags, "CLASS_None"),
+			            });
 			for (const FFunctionInfo& Function : Class.Functions)
 			{
 				if (Function.bNativeEvent)
@@ -189,33 +215,12 @@ namespace ZRHeaderTool
 
 		void WriteStruct(FCodeWriter& Writer, const FGenerationContext& Context, const FStructInfo& Struct)
 		{
-			const std::string Statics = "Z_Construct_UScriptStruct_" + Struct.Name + "_Statics";
-			Writer.WriteLine("struct " + Statics);
-			Writer.OpenBlock();
-			Writer.WriteLine("using ThisType = " + Struct.Name + ";");
-			Writer.WriteBlankLine();
-			WriteAddProperties(Writer, Struct.Properties);
-			Writer.WriteBlankLine();
-			WriteMetaDataMember(Writer, "StructMetaData", Struct.MetaData);
-			std::vector<std::string> Fields = {
-			    QuoteCppString(GetRegisteredStructName(Struct.Name)),
-			    QuoteCppString(GetPackageName(Context)),
-			    Struct.SuperName.empty() ? std::string("nullptr") : "&" + Struct.SuperName + "::StaticStruct",
-			};
-			for (std::string& Field : GetMetaDataFields("StructMetaData", Struct.MetaData))
-			{
-				Fields.push_back(std::move(Field));
-			}
-			Fields.emplace_back("&AddProperties");
-			WriteParams(Writer, "FStructParams StructParams", Fields);
-			Writer.CloseBlock("};");
-			Writer.WriteBlankLine();
-
-			WriteSingletonGetter(Writer, "UScriptStruct* " + Struct.Name + "::StaticStruct()", "UScriptStruct", "UECodeGen_Private::ConstructUScriptStruct<" + Struct.Name + ">(Singleton, " + Statics + "::StructParams);");
-			Writer.WriteBlankLine();
-			WriteForwarder(Writer, "template <> UScriptStruct* StaticStruct<" + Struct.Name + ">()", Struct.Name + "::StaticStruct()");
-			Writer.WriteBlankLine();
-			WriteRegistration(Writer, Struct.Name, Context, Struct.Name + "::StaticStruct()");
+			WriteRecord(Writer, Context, StructKind, Struct.Name, Struct.Properties, Struct.MetaData,
+			            {
+			                QuoteCppString(GetRegisteredStructName(Struct.Name)),
+			                QuoteCppString(GetPackageName(Context)),
+			                Struct.SuperName.empty() ? std::string("nullptr") : "&" + Struct.SuperName + "::StaticStruct",
+			            });
 		}
 
 		std::string GetEnumeratorMetaDataName(size_t Index)

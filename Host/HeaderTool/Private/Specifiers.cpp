@@ -1,7 +1,7 @@
 #include "Specifiers.h"
 
 #include "HeaderTool/HeaderToolError.h"
-#include "HeaderTool/StringLiteral.h"
+#include "StringLiteral.h"
 #include "TextUtils.h"
 
 namespace ZRHeaderTool

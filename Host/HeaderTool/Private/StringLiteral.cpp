@@ -1,4 +1,4 @@
-#include "HeaderTool/StringLiteral.h"
+#include "StringLiteral.h"
 
 namespace ZRHeaderTool
 {

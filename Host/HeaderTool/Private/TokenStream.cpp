@@ -1,7 +1,7 @@
-#include "HeaderTool/TokenStream.h"
+#include "TokenStream.h"
 
-#include "HeaderTool/DocComment.h"
-#include "HeaderTool/Lexer.h"
+#include "DocComment.h"
+#include "Lexer.h"
 
 namespace ZRHeaderTool
 {

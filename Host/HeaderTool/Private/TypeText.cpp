@@ -1,4 +1,4 @@
-#include "HeaderTool/TypeText.h"
+#include "TypeText.h"
 
 #include <algorithm>
 #include <array>

@@ -12,7 +12,7 @@
 
 UZRBrainComponent::UZRBrainComponent()
 {
-	bCanEverTick = true;
+	PrimaryComponentTick.bCanEverTick = true;
 }
 
 UZRAction* UZRBrainComponent::AddAction(TSubclassOf<UZRAction> ActionClass)
@@ -90,7 +90,7 @@ void UZRBrainComponent::BeginPlay()
 	}
 }
 
-void UZRBrainComponent::EndPlay()
+void UZRBrainComponent::EndPlay(const EEndPlayReason::Type EndPlayReason)
 {
 	if (UZRAction* Active = GetActiveAction(); Active && Active->IsActive())
 	{
@@ -100,7 +100,7 @@ void UZRBrainComponent::EndPlay()
 	{
 		Subsystem->RemoveBrain(this);
 	}
-	Super::EndPlay();
+	Super::EndPlay(EndPlayReason);
 }
 
 void UZRBrainComponent::BeginPlayOption(const FZRBrainOption& Option)
@@ -128,9 +128,9 @@ float UZRBrainComponent::ScoreOption(int32 OptionIndex)
 	return Score;
 }
 
-void UZRBrainComponent::TickComponent(float DeltaTime)
+void UZRBrainComponent::TickComponent(float DeltaTime, ELevelTick TickType, FActorComponentTickFunction* ThisTickFunction)
 {
-	Super::TickComponent(DeltaTime);
+	Super::TickComponent(DeltaTime, TickType, ThisTickFunction);
 	// Events since the last frame ended (a Finished from outside the frame) stay in this record.
 	CurrentFrame.Frame = FrameCounter;
 

@@ -112,8 +112,8 @@ public:
 
 	//~ Begin UActorComponent Interface
 	void BeginPlay() override;
-	void EndPlay() override;
-	void TickComponent(float DeltaTime) override;
+	void EndPlay(const EEndPlayReason::Type EndPlayReason) override;
+	void TickComponent(float DeltaTime, ELevelTick TickType, FActorComponentTickFunction* ThisTickFunction) override;
 	//~ End UActorComponent Interface
 
 private:

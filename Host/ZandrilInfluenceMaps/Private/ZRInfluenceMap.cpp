@@ -1,5 +1,6 @@
 #include "ZRInfluenceMap.h"
 
+#include "Components/SceneComponent.h"
 #include "Engine/World.h"
 #include "ZRInfluenceMapTemplate.h"
 #include "ZRInfluenceMapsSubsystem.h"
@@ -95,6 +96,11 @@ inline float AZRInfluenceMap::FInterest::Apply(float Value, int32 OffsetX, int32
 		Value -= SelfMagnitude * SelfTemplate->GetValueAtOffset(OffsetX, OffsetY);
 	}
 	return Value;
+}
+
+AZRInfluenceMap::AZRInfluenceMap()
+{
+	SetRootComponent(CreateDefaultSubobject<USceneComponent>(TEXT("Root")));
 }
 
 void AZRInfluenceMap::BeginPlay()

@@ -42,6 +42,9 @@ class ZANDRILINFLUENCEMAPS_API AZRInfluenceMap : public AActor
 	GENERATED_BODY()
 
 public:
+	/** Makes the root component whose location is the grid's origin. */
+	AZRInfluenceMap();
+
 	/** The name the map is known under in the world's influence-map subsystem. */
 	UPROPERTY(EditAnywhere, Category = "Influence Map")
 	FName MapName;

@@ -5,9 +5,9 @@
 #include "AbilitySystemBlueprintLibrary.h"
 #include "GameFramework/Actor.h"
 
-namespace ZRAbilitySystemCache
+namespace UE::ZRIntegrations::Private
 {
-	void Resolve(AActor* Actor, TObjectPtr<UAbilitySystemComponent>& Cache)
+	void ResolveAbilitySystem(AActor* Actor, TObjectPtr<UAbilitySystemComponent>& Cache)
 	{
 		if (IsValid(Actor))
 		{

@@ -9,24 +9,24 @@
 class AActor;
 
 /** The ability-system classes cache the controlled actor's component the same way. */
-namespace ZRAbilitySystemCache
+namespace UE::ZRIntegrations::Private
 {
 	/** Looks the component up on Actor when Actor is valid, storing whatever the lookup returns; otherwise leaves Cache as it is. */
-	void Resolve(AActor* Actor, TObjectPtr<UAbilitySystemComponent>& Cache);
+	void ResolveAbilitySystem(AActor* Actor, TObjectPtr<UAbilitySystemComponent>& Cache);
 
 	/**
 	 * The cached component, looked up again first on the actor Actor refers to (a weak or an object
 	 * pointer) when it is null or no longer valid; null when there is still none.
 	 */
 	template <typename ActorReferenceType>
-	UAbilitySystemComponent* GetValid(const ActorReferenceType& Actor, TObjectPtr<UAbilitySystemComponent>& Cache)
+	UAbilitySystemComponent* GetValidAbilitySystem(const ActorReferenceType& Actor, TObjectPtr<UAbilitySystemComponent>& Cache)
 	{
 		// A valid cache is the common case: it costs one validity test, and the actor is not read.
 		if (IsValid(Cache))
 		{
 			return Cache.Get();
 		}
-		Resolve(Actor.Get(), Cache);
+		ResolveAbilitySystem(Actor.Get(), Cache);
 		return IsValid(Cache) ? Cache.Get() : nullptr;
 	}
 }

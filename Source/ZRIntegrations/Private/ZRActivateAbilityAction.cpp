@@ -12,14 +12,14 @@ UZRActivateAbilityAction::UZRActivateAbilityAction() = default;
 void UZRActivateAbilityAction::OnBeginPlay_Implementation()
 {
 	Super::OnBeginPlay_Implementation();
-	ZRAbilitySystemCache::Resolve(ControlledActor, AbilitySystem);
+	UE::ZRIntegrations::Private::ResolveAbilitySystem(ControlledActor, AbilitySystem);
 }
 
 void UZRActivateAbilityAction::OnActivate_Implementation()
 {
 	Super::OnActivate_Implementation();
 
-	UAbilitySystemComponent* Component = ZRAbilitySystemCache::GetValid(ControlledActor, AbilitySystem);
+	UAbilitySystemComponent* Component = UE::ZRIntegrations::Private::GetValidAbilitySystem(ControlledActor, AbilitySystem);
 	if (!Component || !AbilityClass)
 	{
 		Finished();

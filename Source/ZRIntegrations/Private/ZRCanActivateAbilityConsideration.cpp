@@ -15,13 +15,13 @@ UZRCanActivateAbilityConsideration::UZRCanActivateAbilityConsideration(const FOb
 
 void UZRCanActivateAbilityConsideration::OnBeginPlay_Implementation()
 {
-	ZRAbilitySystemCache::Resolve(ControlledActor.Get(), AbilitySystem);
+	UE::ZRIntegrations::Private::ResolveAbilitySystem(ControlledActor.Get(), AbilitySystem);
 }
 
 float UZRCanActivateAbilityConsideration::GetValue_Implementation(const AActor* /*Actor*/)
 {
 	// Unlike the other ability-system considerations, a missing input is inverted too: it is an ability that cannot be activated.
-	const bool bCanActivate = CanActivate(ZRAbilitySystemCache::GetValid(ControlledActor, AbilitySystem));
+	const bool bCanActivate = CanActivate(UE::ZRIntegrations::Private::GetValidAbilitySystem(ControlledActor, AbilitySystem));
 	return bCanActivate != bInvert ? 1.0f : 0.0f;
 }
 

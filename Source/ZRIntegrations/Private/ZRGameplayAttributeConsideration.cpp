@@ -13,13 +13,13 @@ UZRGameplayAttributeConsideration::UZRGameplayAttributeConsideration(const FObje
 
 void UZRGameplayAttributeConsideration::OnBeginPlay_Implementation()
 {
-	ZRAbilitySystemCache::Resolve(ControlledActor.Get(), AbilitySystem);
+	UE::ZRIntegrations::Private::ResolveAbilitySystem(ControlledActor.Get(), AbilitySystem);
 }
 
 float UZRGameplayAttributeConsideration::GetValue_Implementation(const AActor* /*Actor*/)
 {
 	// Every missing input scores 0 before bInvert is looked at.
-	const UAbilitySystemComponent* Component = ZRAbilitySystemCache::GetValid(ControlledActor, AbilitySystem);
+	const UAbilitySystemComponent* Component = UE::ZRIntegrations::Private::GetValidAbilitySystem(ControlledActor, AbilitySystem);
 	if (!Component || !Attribute.IsValid())
 	{
 		return 0.0f;

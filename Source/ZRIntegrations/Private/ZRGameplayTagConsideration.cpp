@@ -13,12 +13,12 @@ UZRGameplayTagConsideration::UZRGameplayTagConsideration(const FObjectInitialize
 
 void UZRGameplayTagConsideration::OnBeginPlay_Implementation()
 {
-	ZRAbilitySystemCache::Resolve(ControlledActor.Get(), AbilitySystem);
+	UE::ZRIntegrations::Private::ResolveAbilitySystem(ControlledActor.Get(), AbilitySystem);
 }
 
 float UZRGameplayTagConsideration::GetValue_Implementation(const AActor* /*Actor*/)
 {
-	const UAbilitySystemComponent* Component = ZRAbilitySystemCache::GetValid(ControlledActor, AbilitySystem);
+	const UAbilitySystemComponent* Component = UE::ZRIntegrations::Private::GetValidAbilitySystem(ControlledActor, AbilitySystem);
 	// A missing component or an empty tag set is a missing input: 0 whatever bInvert says.
 	if (!Component || Tags.IsEmpty())
 	{

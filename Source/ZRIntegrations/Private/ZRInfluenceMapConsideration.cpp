@@ -8,10 +8,10 @@
 #include "ZRInfluenceMap.h"
 #include "ZRInfluenceMapsSubsystem.h"
 
-namespace
+namespace UE::ZRIntegrations::Private
 {
 	/** The relation by the condition's value, so that only its numbering is relied on; unknown values fail. */
-	bool MeetsCondition(float Value, ESearchCondition Condition, float SearchValue)
+	bool MeetsSearchCondition(float Value, ESearchCondition Condition, float SearchValue)
 	{
 		switch (static_cast<uint8>(Condition))
 		{
@@ -33,7 +33,7 @@ namespace
 	}
 
 	/** The extreme searches report "no cell" with a value at or beyond the float range, or NaN. */
-	bool IsFoundValue(float Value)
+	bool IsFoundSearchValue(float Value)
 	{
 		return Value > -FLT_MAX && Value < FLT_MAX;
 	}
@@ -132,7 +132,7 @@ bool UZRInfluenceMapConsideration::SearchMap(AZRInfluenceMap& Map, const FVector
 
 bool UZRInfluenceMapConsideration::AcceptsExtreme(float Value) const
 {
-	return IsFoundValue(Value) && MeetsCondition(Value, SearchCondition, SearchValue);
+	return UE::ZRIntegrations::Private::IsFoundSearchValue(Value) && UE::ZRIntegrations::Private::MeetsSearchCondition(Value, SearchCondition, SearchValue);
 }
 
 #include UE_INLINE_GENERATED_CPP_BY_NAME(ZRInfluenceMapConsideration)

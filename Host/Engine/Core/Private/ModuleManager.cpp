@@ -1,5 +1,7 @@
 #include "Modules/ModuleManager.h"
 
+#include "Misc/AssertionMacros.h"
+
 FModuleManager& FModuleManager::Get()
 {
 	static FModuleManager Manager;

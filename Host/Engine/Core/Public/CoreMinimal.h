@@ -8,6 +8,7 @@
 #include "Delegates/Delegate.h"
 #include "Math/UnrealMathUtility.h"
 #include "Math/Vector.h"
+#include "Misc/AssertionMacros.h"
 #include "Misc/Optional.h"
 #include "Templates/SharedPointer.h"
 #include "UObject/NameTypes.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cassert>
 #include <cfloat>
 #include <cstddef>
 #include <cstdint>
@@ -21,12 +20,6 @@ using ANSICHAR = char;
 
 #define FORCEINLINE inline
 #define INDEX_NONE (-1)
-
-// check() stays on in every host configuration: a broken engine invariant is a test failure.
-#define check(expr) assert(expr)
-#define checkf(expr, ...) assert(expr)
-#define ensure(expr) (static_cast<bool>(expr))
-#define ensureMsgf(expr, ...) (static_cast<bool>(expr))
 
 #define UE_ARRAY_COUNT(Array) (sizeof(Array) / sizeof((Array)[0]))
 

@@ -1,5 +1,6 @@
 #include "UObject/Object.h"
 
+#include "Misc/AssertionMacros.h"
 #include "ObjectConstruction.h"
 #include "UObject/Class.h"
 #include "UObject/Package.h"

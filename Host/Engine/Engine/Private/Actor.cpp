@@ -55,8 +55,9 @@ void AActor::AddOwnedComponent(UActorComponent* Component)
 {
 	OwnedComponents.AddUnique(Component);
 	// A component created after the actor began play begins play at once, as a registered one would.
-	if (bActorHasBegunPlay && !Component->HasBegunPlay())
+	if ((HasActorBegunPlay() || IsActorBeginningPlay()) && !Component->HasBegunPlay())
 	{
+		Component->RegisterAllComponentTickFunctions(true);
 		Component->BeginPlay();
 	}
 }
@@ -70,25 +71,54 @@ void AActor::RemoveOwnedComponent(UActorComponent* Component)
 	}
 }
 
-void AActor::DispatchBeginPlay()
+void AActor::DispatchBeginPlay(bool /*bFromLevelStreaming*/)
 {
-	if (bActorHasBegunPlay || bActorIsBeingDestroyed)
+	if (BeginPlayState != EActorBeginPlayState::HasNotBegunPlay || bActorIsBeingDestroyed)
 	{
 		return;
 	}
-	bActorHasBegunPlay = true;
+	BeginPlayState = EActorBeginPlayState::BeginningPlay;
 	BeginPlay();
+	if (BeginPlayState == EActorBeginPlayState::BeginningPlay)
+	{
+		BeginPlayState = EActorBeginPlayState::HasBegunPlay;
+	}
 }
 
 void AActor::BeginPlay()
 {
+	RegisterAllActorTickFunctions(true, false);
 	// Copied: a component's begin play may add components.
 	const TArray<TObjectPtr<UActorComponent>> Components = OwnedComponents;
 	for (UActorComponent* Component : Components)
 	{
 		if (IsValid(Component) && !Component->HasBegunPlay())
 		{
+			Component->RegisterAllComponentTickFunctions(true);
 			Component->BeginPlay();
+		}
+	}
+}
+
+void AActor::RouteEndPlay(const EEndPlayReason::Type EndPlayReason)
+{
+	if (BeginPlayState != EActorBeginPlayState::HasNotBegunPlay)
+	{
+		EndPlay(EndPlayReason);
+	}
+}
+
+void AActor::EndPlay(const EEndPlayReason::Type EndPlayReason)
+{
+	BeginPlayState = EActorBeginPlayState::HasNotBegunPlay;
+	RegisterAllActorTickFunctions(false, false);
+	// Copied: a component's end play may destroy components.
+	const TArray<TObjectPtr<UActorComponent>> Components = OwnedComponents;
+	for (UActorComponent* Component : Components)
+	{
+		if (Component && Component->HasBegunPlay())
+		{
+			Component->EndPlay(EndPlayReason);
 		}
 	}
 }
@@ -97,27 +127,76 @@ void AActor::Tick(float /*DeltaSeconds*/)
 {
 }
 
-void AActor::TickActorAndComponents(float DeltaSeconds)
+void AActor::TickActor(float DeltaTime, ELevelTick /*TickType*/, FActorTickFunction& /*ThisTickFunction*/)
 {
-	Tick(DeltaSeconds);
-	const TArray<TObjectPtr<UActorComponent>> Components = OwnedComponents;
-	for (UActorComponent* Component : Components)
+	if (!bActorIsBeingDestroyed)
 	{
-		if (IsValid(Component) && Component->bCanEverTick && Component->HasBegunPlay())
+		Tick(DeltaTime);
+	}
+}
+
+void AActor::SetActorTickEnabled(bool bEnabled)
+{
+	if (PrimaryActorTick.IsTickFunctionRegistered())
+	{
+		PrimaryActorTick.SetTickFunctionEnable(bEnabled);
+	}
+}
+
+void AActor::RegisterAllActorTickFunctions(bool bRegister, bool bDoComponents)
+{
+	PrimaryActorTick.Target = this;
+	PrimaryActorTick.SetRegistered(bRegister && !IsTemplate());
+	if (bDoComponents)
+	{
+		for (UActorComponent* Component : OwnedComponents)
 		{
-			Component->TickComponent(DeltaSeconds);
+			if (IsValid(Component))
+			{
+				Component->RegisterAllComponentTickFunctions(bRegister);
+			}
 		}
 	}
 }
 
-bool AActor::Destroy(bool /*bNetForce*/, bool /*bShouldModifyLevel*/)
+void AActor::TickActorAndComponents(float DeltaSeconds, ELevelTick TickType)
+{
+	if (PrimaryActorTick.ShouldTick())
+	{
+		TickActor(DeltaSeconds, TickType, PrimaryActorTick);
+	}
+	// Copied: a tick may add or destroy components.
+	const TArray<TObjectPtr<UActorComponent>> Components = OwnedComponents;
+	for (UActorComponent* Component : Components)
+	{
+		if (IsValid(Component) && Component->PrimaryComponentTick.ShouldTick())
+		{
+			Component->TickComponent(DeltaSeconds, TickType, &Component->PrimaryComponentTick);
+		}
+	}
+}
+
+USceneComponent* AActor::AddDefaultSceneRoot()
+{
+	if (!RootComponent)
+	{
+		RootComponent = NewObject<USceneComponent>(this, FName("DefaultSceneRoot"));
+	}
+	return RootComponent;
+}
+
+bool AActor::Destroy(bool bNetForce, bool bShouldModifyLevel)
 {
 	if (bActorIsBeingDestroyed)
 	{
 		return true;
 	}
-	bActorIsBeingDestroyed = true;
-	Destroyed();
+	UWorld* World = GetWorld();
+	return World && World->DestroyActor(this, bNetForce, bShouldModifyLevel);
+}
+
+void AActor::DestroyOwnedComponentsAndMarkAsGarbage()
+{
 	const TArray<TObjectPtr<UActorComponent>> Components = OwnedComponents;
 	for (UActorComponent* Component : Components)
 	{
@@ -126,16 +205,12 @@ bool AActor::Destroy(bool /*bNetForce*/, bool /*bShouldModifyLevel*/)
 			Component->DestroyComponent();
 		}
 	}
-	if (UWorld* World = GetWorld())
-	{
-		World->RemoveActor(this);
-	}
 	MarkAsGarbage();
-	return true;
 }
 
 void AActor::Destroyed()
 {
+	RouteEndPlay(EEndPlayReason::Destroyed);
 }
 
 #include UE_INLINE_GENERATED_CPP_BY_NAME(Actor)

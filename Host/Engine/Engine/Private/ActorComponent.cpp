@@ -37,7 +37,7 @@ void UActorComponent::DestroyComponent(bool /*bPromoteChildren*/)
 	bIsBeingDestroyed = true;
 	if (bHasBegunPlay)
 	{
-		EndPlay();
+		EndPlay(EEndPlayReason::Destroyed);
 	}
 	if (AActor* Owner = GetOwner())
 	{
@@ -56,13 +56,28 @@ void UActorComponent::BeginPlay()
 	bHasBegunPlay = true;
 }
 
-void UActorComponent::EndPlay()
+void UActorComponent::EndPlay(const EEndPlayReason::Type /*EndPlayReason*/)
 {
+	RegisterAllComponentTickFunctions(false);
 	bHasBegunPlay = false;
 }
 
-void UActorComponent::TickComponent(float /*DeltaTime*/)
+void UActorComponent::TickComponent(float /*DeltaTime*/, ELevelTick /*TickType*/, FActorComponentTickFunction* /*ThisTickFunction*/)
 {
+}
+
+void UActorComponent::SetComponentTickEnabled(bool bEnabled)
+{
+	if (PrimaryComponentTick.IsTickFunctionRegistered())
+	{
+		PrimaryComponentTick.SetTickFunctionEnable(bEnabled);
+	}
+}
+
+void UActorComponent::RegisterAllComponentTickFunctions(bool bRegister)
+{
+	PrimaryComponentTick.Target = this;
+	PrimaryComponentTick.SetRegistered(bRegister && !IsTemplate());
 }
 
 #include UE_INLINE_GENERATED_CPP_BY_NAME(ActorComponent)

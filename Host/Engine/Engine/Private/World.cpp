@@ -46,7 +46,8 @@ void UWorld::DestroyWorld(bool /*bInformEngineOfWorld*/)
 	{
 		if (AActor* Actor = Actors[Index])
 		{
-			Actor->Destroy();
+			Actor->RouteEndPlay(EEndPlayReason::LevelTransition);
+			DestroyActor(Actor);
 		}
 	}
 	Actors.Empty();
@@ -57,18 +58,21 @@ void UWorld::DestroyWorld(bool /*bInformEngineOfWorld*/)
 	MarkAsGarbage();
 }
 
-AActor* UWorld::SpawnActorOfClass(UClass* Class, const FVector& Location, const FRotator& /*Rotation*/)
+AActor* UWorld::SpawnActor(UClass* Class, FVector const* Location, FRotator const* /*Rotation*/, const FActorSpawnParameters& SpawnParameters)
 {
 	if (!Class || !Class->IsChildOf(AActor::StaticClass()) || Class->HasAnyClassFlags(CLASS_Abstract))
 	{
 		return nullptr;
 	}
-	AActor* Actor = NewObject<AActor>(this, Class);
-	if (!Actor->GetRootComponent())
+	if (!SpawnParameters.Name.IsNone())
 	{
-		Actor->SetRootComponent(NewObject<USceneComponent>(Actor, FName("DefaultSceneRoot")));
+		checkf(!StaticFindObject(nullptr, this, *SpawnParameters.Name.ToString()), "An actor named %s already exists in world %s", *SpawnParameters.Name.ToString(), *GetName());
 	}
-	Actor->SetActorLocation(Location);
+	AActor* Actor = NewObject<AActor>(this, Class, SpawnParameters.Name);
+	if (USceneComponent* Root = Actor->GetRootComponent(); Root && Location)
+	{
+		Root->SetWorldLocation(*Location);
+	}
 	Actors.Add(Actor);
 	if (bBegunPlay)
 	{
@@ -77,15 +81,25 @@ AActor* UWorld::SpawnActorOfClass(UClass* Class, const FVector& Location, const 
 	return Actor;
 }
 
-void UWorld::RemoveActor(AActor* Actor)
+bool UWorld::DestroyActor(AActor* Actor, bool /*bNetForce*/, bool /*bShouldModifyLevel*/)
 {
+	check(Actor);
+	if (Actor->IsActorBeingDestroyed())
+	{
+		return true;
+	}
+	Actor->bActorIsBeingDestroyed = true;
+	// As the engine's: Destroyed routes end of play (a pawn first lets its controller know).
+	Actor->Destroyed();
 	if (!bTearingDown)
 	{
 		Actors.Remove(Actor);
 	}
+	Actor->DestroyOwnedComponentsAndMarkAsGarbage();
+	return true;
 }
 
-UWorldSubsystem* UWorld::GetSubsystemBase(UClass* SubsystemClass) const
+UWorldSubsystem* UWorld::GetSubsystemBase(TSubclassOf<UWorldSubsystem> SubsystemClass) const
 {
 	for (UWorldSubsystem* Subsystem : Subsystems)
 	{
@@ -114,7 +128,7 @@ void UWorld::BeginPlay()
 	}
 }
 
-void UWorld::Tick(ELevelTick /*TickType*/, float DeltaSeconds)
+void UWorld::Tick(ELevelTick TickType, float DeltaSeconds)
 {
 	DeltaTimeSeconds = DeltaSeconds;
 	TimeSeconds += DeltaSeconds;
@@ -123,7 +137,7 @@ void UWorld::Tick(ELevelTick /*TickType*/, float DeltaSeconds)
 	{
 		if (IsValid(Actor) && Actor->HasActorBegunPlay())
 		{
-			Actor->TickActorAndComponents(DeltaSeconds);
+			Actor->TickActorAndComponents(DeltaSeconds, TickType);
 		}
 	}
 	FTickableGameObject::TickObjects(this, DeltaSeconds);

@@ -31,8 +31,10 @@ public:
 	/** The world this object ticks with; null ticks with every world. */
 	virtual UWorld* GetTickableGameObjectWorld() const { return nullptr; }
 
-	/** Ticks every registered object that wants it, for one frame of World. */
+	//~ Begin Host Set-up
+	/** Ticks every registered object that wants it, for one frame of World; the engine's takes a tick type and a paused flag too. */
 	static void TickObjects(UWorld* World, float DeltaSeconds);
+	//~ End Host Set-up
 
 private:
 	friend struct FTickableRegistry;

@@ -5,7 +5,7 @@
 UGameplayTasksComponent::UGameplayTasksComponent(const FObjectInitializer& ObjectInitializer)
     : Super(ObjectInitializer)
 {
-	bCanEverTick = true;
+	PrimaryComponentTick.bCanEverTick = true;
 }
 
 UGameplayTasksComponent* UGameplayTasksComponent::GetGameplayTasksComponent(const UGameplayTask& /*Task*/) const
@@ -51,9 +51,9 @@ void UGameplayTasksComponent::OnGameplayTaskDeactivated(UGameplayTask& Task)
 	}
 }
 
-void UGameplayTasksComponent::TickComponent(float DeltaTime)
+void UGameplayTasksComponent::TickComponent(float DeltaTime, ELevelTick TickType, FActorComponentTickFunction* ThisTickFunction)
 {
-	Super::TickComponent(DeltaTime);
+	Super::TickComponent(DeltaTime, TickType, ThisTickFunction);
 	TasksToTick.Reset();
 	for (UGameplayTask* Task : TickingTasks)
 	{
@@ -68,7 +68,7 @@ void UGameplayTasksComponent::TickComponent(float DeltaTime)
 	}
 }
 
-void UGameplayTasksComponent::EndPlay()
+void UGameplayTasksComponent::EndPlay(const EEndPlayReason::Type EndPlayReason)
 {
 	// Each task ending takes itself off the list.
 	while (!KnownTasks.IsEmpty())
@@ -81,7 +81,7 @@ void UGameplayTasksComponent::EndPlay()
 		}
 	}
 	TickingTasks.Reset();
-	Super::EndPlay();
+	Super::EndPlay(EndPlayReason);
 }
 
 #include UE_INLINE_GENERATED_CPP_BY_NAME(GameplayTasksComponent)

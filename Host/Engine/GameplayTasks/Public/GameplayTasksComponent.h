@@ -29,8 +29,8 @@ public:
 	//~ End IGameplayTaskOwnerInterface
 
 	//~ Begin UActorComponent Interface
-	void TickComponent(float DeltaTime) override;
-	void EndPlay() override;
+	void TickComponent(float DeltaTime, ELevelTick TickType, FActorComponentTickFunction* ThisTickFunction) override;
+	void EndPlay(const EEndPlayReason::Type EndPlayReason) override;
 	//~ End UActorComponent Interface
 
 private:

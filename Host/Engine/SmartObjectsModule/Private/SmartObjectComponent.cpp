@@ -24,13 +24,13 @@ void USmartObjectComponent::BeginPlay()
 	RegisterWithSubsystem();
 }
 
-void USmartObjectComponent::EndPlay()
+void USmartObjectComponent::EndPlay(const EEndPlayReason::Type EndPlayReason)
 {
 	if (USmartObjectSubsystem* Subsystem = USmartObjectSubsystem::GetCurrent(GetWorld()))
 	{
 		Subsystem->UnregisterSmartObject(*this);
 	}
-	Super::EndPlay();
+	Super::EndPlay(EndPlayReason);
 }
 
 void USmartObjectComponent::RegisterWithSubsystem()

@@ -34,7 +34,7 @@ public:
 
 	//~ Begin UActorComponent Interface
 	void BeginPlay() override;
-	void EndPlay() override;
+	void EndPlay(const EEndPlayReason::Type EndPlayReason) override;
 	//~ End UActorComponent Interface
 
 protected:

@@ -38,7 +38,7 @@ FPathFollowingResult::FPathFollowingResult(EPathFollowingResult::Type InCode, FP
 UPathFollowingComponent::UPathFollowingComponent(const FObjectInitializer& ObjectInitializer)
     : Super(ObjectInitializer)
 {
-	bCanEverTick = true;
+	PrimaryComponentTick.bCanEverTick = true;
 }
 
 bool UPathFollowingComponent::HasReached(const FVector& TestPoint, EPathFollowingReachMode InReachMode, float InAcceptanceRadius) const
@@ -66,9 +66,9 @@ void UPathFollowingComponent::AbortMove(const UObject& /*Instigator*/, FPathFoll
 	}
 }
 
-void UPathFollowingComponent::TickComponent(float DeltaTime)
+void UPathFollowingComponent::TickComponent(float DeltaTime, ELevelTick TickType, FActorComponentTickFunction* ThisTickFunction)
 {
-	Super::TickComponent(DeltaTime);
+	Super::TickComponent(DeltaTime, TickType, ThisTickFunction);
 	if (Status != EPathFollowingStatus::Moving)
 	{
 		return;
@@ -88,10 +88,10 @@ void UPathFollowingComponent::TickComponent(float DeltaTime)
 	}
 }
 
-void UPathFollowingComponent::EndPlay()
+void UPathFollowingComponent::EndPlay(const EEndPlayReason::Type EndPlayReason)
 {
 	AbortMove(*this, FPathFollowingResultFlags::OwnerFinished);
-	Super::EndPlay();
+	Super::EndPlay(EndPlayReason);
 }
 
 FAIRequestID UPathFollowingComponent::RequestMove(const FHostNavigationPath& InPath, const FVector& InGoalLocation, float InAcceptanceRadius, EPathFollowingReachMode InReachMode)

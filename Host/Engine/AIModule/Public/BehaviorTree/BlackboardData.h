@@ -36,9 +36,10 @@ public:
 	const FBlackboardEntry* GetKey(FBlackboard::FKey KeyID) const;
 	int32 GetNumKeys() const { return Keys.Num(); }
 
+	//~ Begin Host Set-up
 	/**
-	 * Host set-up: declares a key of type TKeyType under KeyName. A key already declared under that
-	 * name is kept; the result is its type when that is a TKeyType, else null.
+	 * Declares a key of type TKeyType under KeyName, as the editor does in the engine. A key
+	 * already declared under that name is kept; the result is its type when that is a TKeyType, else null.
 	 */
 	template <class TKeyType>
 	TKeyType* AddKey(FName KeyName)
@@ -56,4 +57,5 @@ public:
 		Keys.Add(FBlackboardEntry{KeyName, KeyType});
 		return KeyType;
 	}
+	//~ End Host Set-up
 };

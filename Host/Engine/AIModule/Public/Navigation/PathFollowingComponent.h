@@ -145,8 +145,8 @@ public:
 	virtual void AbortMove(const UObject& Instigator, FPathFollowingResultFlags::Type AbortFlags, FAIRequestID RequestID = FAIRequestID::CurrentRequest);
 
 	//~ Begin UActorComponent Interface
-	void TickComponent(float DeltaTime) override;
-	void EndPlay() override;
+	void TickComponent(float DeltaTime, ELevelTick TickType, FActorComponentTickFunction* ThisTickFunction) override;
+	void EndPlay(const EEndPlayReason::Type EndPlayReason) override;
 	//~ End UActorComponent Interface
 
 	//~ Begin Host Set-up

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Misc/AssertionMacros.h"
 #include "UObject/Class.h"
 #include "UObject/Object.h"
 
@@ -31,10 +32,22 @@ To* Cast(const TObjectPtr<From>& Src)
 	return Cast<To>(Src.Get());
 }
 
+namespace ECastCheckedType
+{
+	enum Type
+	{
+		/** A null source gives null; any other source must be a To. */
+		NullAllowed,
+		/** The source must be a non-null To. */
+		NullChecked,
+	};
+}
+
+/** Cast whose failure is fatal. */
 template <class To, class From>
-To* CastChecked(From* Src)
+To* CastChecked(From* Src, ECastCheckedType::Type CheckType = ECastCheckedType::NullChecked)
 {
 	To* Result = Cast<To>(Src);
-	check(Result);
+	check(Result || (!Src && CheckType == ECastCheckedType::NullAllowed));
 	return Result;
 }

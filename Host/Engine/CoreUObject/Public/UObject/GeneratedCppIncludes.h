@@ -215,34 +215,37 @@ namespace UECodeGen_Private
 		}
 	};
 
+	/** A reflected struct: a class type with the StaticStruct the header tool generates. */
 	template <typename TStruct>
-	    struct TPropertyFactory < TStruct,
-	    std::enable_if_t < std::is_class_v<TStruct>&& requires
+	concept CReflectedStruct = std::is_class_v<TStruct> && requires
 	{
 		TStruct::StaticStruct();
-	} >>
-	    {
-	        static FProperty * Create(const FPropertyParams& Params){
-	                               return new TStructProperty<TStruct>(FName(Params.NameUTF8), FString(Params.CppType), Params.PropertyFlags, static_cast<int32>(Params.Offset), TStruct::StaticStruct());
-}
-}
-;
+	};
 
-template <typename TElement>
-struct TPropertyFactory<TArray<TElement>>
-{
-	static FProperty* Create(const FPropertyParams& Params)
+	template <CReflectedStruct TStruct>
+	struct TPropertyFactory<TStruct>
 	{
-		const TArray<FString> Inner = InnerTypesOf(Params.CppType);
-		const FString InnerType = Inner.IsEmpty() ? FString() : Inner[0];
-		const FPropertyParams InnerParams{Params.NameUTF8, *InnerType, CPF_None, 0, nullptr, 0};
-		return new TArrayProperty<TElement>(FName(Params.NameUTF8), FString(Params.CppType), Params.PropertyFlags, static_cast<int32>(Params.Offset), CreateProperty<TElement>(InnerParams));
-	}
-};
+		static FProperty* Create(const FPropertyParams& Params)
+		{
+			return new TStructProperty<TStruct>(FName(Params.NameUTF8), FString(Params.CppType), Params.PropertyFlags, static_cast<int32>(Params.Offset), TStruct::StaticStruct());
+		}
+	};
 
-template <typename TCppType>
-void AddProperty(UStruct* Owner, const FPropertyParams& Params)
-{
-	RegisterProperty(Owner, CreateProperty<TCppType>(Params), Params);
-}
+	template <typename TElement>
+	struct TPropertyFactory<TArray<TElement>>
+	{
+		static FProperty* Create(const FPropertyParams& Params)
+		{
+			const TArray<FString> Inner = InnerTypesOf(Params.CppType);
+			const FString InnerType = Inner.IsEmpty() ? FString() : Inner[0];
+			const FPropertyParams InnerParams{Params.NameUTF8, *InnerType, CPF_None, 0, nullptr, 0};
+			return new TArrayProperty<TElement>(FName(Params.NameUTF8), FString(Params.CppType), Params.PropertyFlags, static_cast<int32>(Params.Offset), CreateProperty<TElement>(InnerParams));
+		}
+	};
+
+	template <typename TCppType>
+	void AddProperty(UStruct* Owner, const FPropertyParams& Params)
+	{
+		RegisterProperty(Owner, CreateProperty<TCppType>(Params), Params);
+	}
 }

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "CoreMinimal.h"
+#include "Engine/EngineBaseTypes.h"
 #include "GameFramework/Actor.h"
 #include "Math/Rotator.h"
+#include "Templates/Casts.h"
+#include "Templates/SubclassOf.h"
 #include "UObject/Object.h"
 
 #include "World.generated.h"
@@ -24,14 +27,6 @@ namespace EWorldType
 	};
 }
 
-enum ELevelTick
-{
-	LEVELTICK_TimeOnly = 0,
-	LEVELTICK_ViewportsOnly = 1,
-	LEVELTICK_All = 2,
-	LEVELTICK_PauseTick = 3,
-};
-
 class UWorld;
 
 /** World-wide notifications. */
@@ -41,6 +36,13 @@ public:
 	DECLARE_MULTICAST_DELEGATE_TwoParams(FWorldEvent, UWorld*, float);
 	/** After every actor and tickable object of the world ticked this frame. */
 	static FWorldEvent OnWorldTickEnd;
+};
+
+/** Optional settings of a spawn; the host reads Name only. */
+struct ENGINE_API FActorSpawnParameters
+{
+	/** None gives a generated name. A name an object of the world has is fatal, as the engine's default name mode is. */
+	FName Name;
 };
 
 /**
@@ -55,7 +57,7 @@ class ENGINE_API UWorld final : public UObject
 public:
 	/** A new world with every world subsystem that wants to exist in it. */
 	static UWorld* CreateWorld(const EWorldType::Type InWorldType, bool bInformEngineOfWorld, FName WorldName = NAME_None);
-	/** Destroys the actors and marks the world and everything in it as garbage. */
+	/** Ends play (LevelTransition) and destroys every actor, then marks the world as garbage. */
 	void DestroyWorld(bool bInformEngineOfWorld);
 
 	//~ Begin UObject Interface
@@ -64,33 +66,53 @@ public:
 
 	EWorldType::Type WorldType = EWorldType::None;
 
+	/**
+	 * An actor of Class, or null when Class is null, abstract or not an actor. The location goes to
+	 * the root component the actor's constructor made; an actor without one has no location, as in
+	 * the engine. Begins play at once in a world that began play.
+	 */
+	AActor* SpawnActor(UClass* Class, FVector const* Location = nullptr, FRotator const* Rotation = nullptr, const FActorSpawnParameters& SpawnParameters = FActorSpawnParameters());
 	template <class T>
-	T* SpawnActor(UClass* Class, const FVector& Location, const FRotator& Rotation = FRotator::ZeroRotator)
+	T* SpawnActor(const FActorSpawnParameters& SpawnParameters = FActorSpawnParameters())
 	{
-		return static_cast<T*>(SpawnActorOfClass(Class, Location, Rotation));
+		return CastChecked<T>(SpawnActor(::StaticClass<T>(), nullptr, nullptr, SpawnParameters), ECastCheckedType::NullAllowed);
 	}
 	template <class T>
-	T* SpawnActor()
+	T* SpawnActor(FVector const& Location, FRotator const& Rotation, const FActorSpawnParameters& SpawnParameters = FActorSpawnParameters())
 	{
-		return SpawnActor<T>(::StaticClass<T>(), FVector::ZeroVector);
+		return CastChecked<T>(SpawnActor(::StaticClass<T>(), &Location, &Rotation, SpawnParameters), ECastCheckedType::NullAllowed);
 	}
-	AActor* SpawnActorOfClass(UClass* Class, const FVector& Location, const FRotator& Rotation);
-	void RemoveActor(AActor* Actor);
-	const TArray<TObjectPtr<AActor>>& GetActors() const { return Actors; }
+	template <class T>
+	T* SpawnActor(UClass* Class, const FActorSpawnParameters& SpawnParameters = FActorSpawnParameters())
+	{
+		return CastChecked<T>(SpawnActor(Class, nullptr, nullptr, SpawnParameters), ECastCheckedType::NullAllowed);
+	}
+	template <class T>
+	T* SpawnActor(UClass* Class, FVector const& Location, FRotator const& Rotation, const FActorSpawnParameters& SpawnParameters = FActorSpawnParameters())
+	{
+		return CastChecked<T>(SpawnActor(Class, &Location, &Rotation, SpawnParameters), ECastCheckedType::NullAllowed);
+	}
+	/** Ends play (Destroyed), destroys the components, leaves the world and marks the actor as garbage. */
+	bool DestroyActor(AActor* Actor, bool bNetForce = false, bool bShouldModifyLevel = true);
 
 	/** Begins play on every actor; actors spawned later begin play when spawned. */
 	void BeginPlay();
 	bool HasBegunPlay() const { return bBegunPlay; }
 	void Tick(ELevelTick TickType, float DeltaSeconds);
 	double GetTimeSeconds() const { return TimeSeconds; }
-	double GetDeltaSeconds() const { return DeltaTimeSeconds; }
+	float GetDeltaSeconds() const { return DeltaTimeSeconds; }
 
 	template <class TSubsystemClass>
 	TSubsystemClass* GetSubsystem() const
 	{
 		return static_cast<TSubsystemClass*>(GetSubsystemBase(::StaticClass<TSubsystemClass>()));
 	}
-	UWorldSubsystem* GetSubsystemBase(UClass* SubsystemClass) const;
+	UWorldSubsystem* GetSubsystemBase(TSubclassOf<UWorldSubsystem> SubsystemClass) const;
+
+	//~ Begin Host Set-up
+	/** The world's actors, in spawn order. The engine iterates them with TActorIterator instead. */
+	const TArray<TObjectPtr<AActor>>& GetActors() const { return Actors; }
+	//~ End Host Set-up
 
 private:
 	void InitializeSubsystems();
@@ -105,5 +127,5 @@ private:
 	/** Set while DestroyWorld destroys the actors, which then stay in the list until it is emptied. */
 	bool bTearingDown = false;
 	double TimeSeconds = 0.0;
-	double DeltaTimeSeconds = 0.0;
+	float DeltaTimeSeconds = 0.0f;
 };

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "CoreMinimal.h"
+#include "Engine/EngineBaseTypes.h"
+#include "Engine/EngineTypes.h"
 #include "Math/Rotator.h"
 #include "Templates/SubclassOf.h"
 #include "UObject/Object.h"
@@ -23,6 +25,7 @@ public:
 	bool SetRootComponent(USceneComponent* NewRootComponent);
 	/** The root component's world location, or the zero vector without one. */
 	FVector GetActorLocation() const;
+	/** False, and nothing moves, without a root component. */
 	bool SetActorLocation(const FVector& NewLocation);
 
 	/** The first live component of that class, or null. */
@@ -38,29 +41,65 @@ public:
 	void AddOwnedComponent(UActorComponent* Component);
 	void RemoveOwnedComponent(UActorComponent* Component);
 
-	/** Begins play on the actor and its components; once. */
-	void DispatchBeginPlay();
-	bool HasActorBegunPlay() const { return bActorHasBegunPlay; }
-	virtual void Tick(float DeltaSeconds);
-	/** Ticks the actor and then its ticking components. */
-	void TickActorAndComponents(float DeltaSeconds);
+	/** Begins play on the actor, then on its components; not again until it ended play. */
+	void DispatchBeginPlay(bool bFromLevelStreaming = false);
+	bool HasActorBegunPlay() const { return BeginPlayState == EActorBeginPlayState::HasBegunPlay; }
+	bool IsActorBeginningPlay() const { return BeginPlayState == EActorBeginPlayState::BeginningPlay; }
+	/** Ends play on the actor and its components if it began play. */
+	void RouteEndPlay(const EEndPlayReason::Type EndPlayReason);
 
-	/** Ends play, destroys the components and marks the actor as garbage. */
-	virtual bool Destroy(bool bNetForce = false, bool bShouldModifyLevel = true);
+	/** Every frame, before the components tick, while PrimaryActorTick can tick. */
+	virtual void Tick(float DeltaSeconds);
+	virtual void TickActor(float DeltaTime, enum ELevelTick TickType, FActorTickFunction& ThisTickFunction);
+	/** Only has an effect while the tick function is registered (from begin play to end of play). */
+	virtual void SetActorTickEnabled(bool bEnabled);
+	bool IsActorTickEnabled() const { return PrimaryActorTick.IsTickFunctionEnabled(); }
+	void RegisterAllActorTickFunctions(bool bRegister, bool bDoComponents);
+
+	/** UWorld::DestroyActor: false, and nothing happens, for an actor outside a world. */
+	bool Destroy(bool bNetForce = false, bool bShouldModifyLevel = true);
 	bool IsActorBeingDestroyed() const { return bActorIsBeingDestroyed; }
 	/** Called once when Destroy begins, before the components go. */
 	virtual void Destroyed();
 
+	/** Set PrimaryActorTick.bCanEverTick in the constructor for Tick to be called. */
+	FActorTickFunction PrimaryActorTick;
+
+	//~ Begin Host Set-up
+	/**
+	 * Gives an actor without a root component a scene component named DefaultSceneRoot as its
+	 * root, as the construction of a Blueprint actor does in the engine; the root either way.
+	 */
+	USceneComponent* AddDefaultSceneRoot();
+	//~ End Host Set-up
+
 protected:
+	/** Registers the tick functions and begins play on the components. */
 	virtual void BeginPlay();
+	/** Unregisters the tick functions and ends play on the components, with the same reason. */
+	virtual void EndPlay(const EEndPlayReason::Type EndPlayReason);
 
 private:
+	friend class UWorld;
+
+	enum class EActorBeginPlayState : uint8
+	{
+		HasNotBegunPlay,
+		BeginningPlay,
+		HasBegunPlay,
+	};
+
+	/** The world's frame for this actor: its tick, then its components'. */
+	void TickActorAndComponents(float DeltaSeconds, ELevelTick TickType);
+	/** What UWorld::DestroyActor does to the actor once its play ended. */
+	void DestroyOwnedComponentsAndMarkAsGarbage();
+
 	UPROPERTY()
 	TObjectPtr<USceneComponent> RootComponent;
 
 	UPROPERTY()
 	TArray<TObjectPtr<UActorComponent>> OwnedComponents;
 
-	bool bActorHasBegunPlay = false;
+	EActorBeginPlayState BeginPlayState = EActorBeginPlayState::HasNotBegunPlay;
 	bool bActorIsBeingDestroyed = false;
 };

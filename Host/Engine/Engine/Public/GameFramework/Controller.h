@@ -33,6 +33,7 @@ public:
 	//~ End AActor Interface
 
 protected:
+	/** Takes the pawn from its former controller and gives up the former pawn. */
 	virtual void OnPossess(APawn* InPawn);
 	virtual void OnUnPossess();
 

@@ -2,6 +2,7 @@
 
 #include "CoreMinimal.h"
 #include "GameFramework/Actor.h"
+#include "Templates/Casts.h"
 
 #include "Pawn.generated.h"
 
@@ -18,7 +19,15 @@ class ENGINE_API APawn : public AActor
 
 public:
 	AController* GetController() const { return Controller; }
+	template <class T>
+	T* GetController() const
+	{
+		return Cast<T>(Controller.Get());
+	}
+
+	/** From AController::Possess. */
 	virtual void PossessedBy(AController* NewController);
+	/** From AController::UnPossess. */
 	virtual void UnPossessed();
 	/** Lets the controller know this pawn is going, and lets go of it. */
 	void DetachFromControllerPendingDestroy();
