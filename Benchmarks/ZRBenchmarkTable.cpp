@@ -257,30 +257,30 @@ namespace ZRBenchmarks
 		GetRows().push_back(Row);
 	}
 
+	namespace
+	{
+		void AddScaledRow(const std::string& Section, const std::string& Label, const std::string& Unit, const std::string& CaseName, int32_t Agents, double MaxMilliseconds)
+		{
+			FRow Row;
+			Row.Kind = ERowKind::Scaled;
+			Row.Section = Section;
+			Row.Agents = Agents;
+			Row.MaxMilliseconds = MaxMilliseconds;
+			Row.Label = Label;
+			Row.Unit = Unit;
+			Row.CaseName = CaseName;
+			GetRows().push_back(Row);
+		}
+	}
+
 	void AddFrameRow(int32_t Agents, double MaxMilliseconds)
 	{
-		FRow Row;
-		Row.Kind = ERowKind::Scaled;
-		Row.Section = "Brain frames: a crowd of agents, each a brain with four considerations";
-		Row.Agents = Agents;
-		Row.MaxMilliseconds = MaxMilliseconds;
-		Row.Label = "brain frame";
-		Row.Unit = "agent-frame";
-		Row.CaseName = GetFrameCaseName(Agents);
-		GetRows().push_back(Row);
+		AddScaledRow("Brain frames: a crowd of agents, each a brain with four considerations", "brain frame", "agent-frame", GetFrameCaseName(Agents), Agents, MaxMilliseconds);
 	}
 
 	void AddLoadRow(int32_t Agents, double MaxSeconds)
 	{
-		FRow Row;
-		Row.Kind = ERowKind::Scaled;
-		Row.Section = "Sandbox loads: a crowd scenario of that kind parsed, checked and built (its teardown not counted)";
-		Row.Agents = Agents;
-		Row.MaxMilliseconds = 1000.0 * MaxSeconds;
-		Row.Label = "sandbox load";
-		Row.Unit = "agent";
-		Row.CaseName = GetLoadCaseName(Agents);
-		GetRows().push_back(Row);
+		AddScaledRow("Sandbox loads: a crowd scenario of that kind parsed, checked and built (its teardown not counted)", "sandbox load", "agent", GetLoadCaseName(Agents), Agents, 1000.0 * MaxSeconds);
 	}
 
 	void AddNoteRow(const std::string& Section, const std::string& Note)

@@ -2,8 +2,8 @@
 // and a container's text import, which a long list must not make quadratic.
 
 #include "AbilitySystemComponent.h"
-#include "AllocatedBytes.h"
 #include "GameplayTagContainer.h"
+#include "ZRAllocationCounter.h"
 #include "ZRTestWorld.h"
 
 #include <gtest/gtest.h>
