@@ -3,6 +3,7 @@
 #include "BehaviorTree/Blackboard/BlackboardKeyType_Vector.h"
 #include "BehaviorTree/BlackboardComponent.h"
 #include "BehaviorTree/BlackboardData.h"
+#include "BlackboardKeyType_SOClaimHandle.h"
 #include "SandboxComponents.h"
 #include "SandboxFeatureList.h"
 #include "SandboxJson.h"
@@ -15,7 +16,7 @@
 namespace
 {
 	constexpr FSandboxKey Keys[] = {
-	    {ESandboxKeyLevel::Actor, "blackboard", R"({"Safest": "Vector"})", "The actor's blackboard: its keys by name, each with its type (Vector)."},
+	    {ESandboxKeyLevel::Actor, "blackboard", R"({"Safest": "Vector", "Seat": "SOClaimHandle"})", "The actor's blackboard: its keys by name, each with its type (Vector or SOClaimHandle, a smart object claim)."},
 	};
 
 	struct FKeyType
@@ -32,6 +33,7 @@ namespace
 
 	constexpr FKeyType KeyTypes[] = {
 	    {"Vector", &AddKey<UBlackboardKeyType_Vector>},
+	    {"SOClaimHandle", &AddKey<UBlackboardKeyType_SOClaimHandle>},
 	};
 
 	const FKeyType& RequireKeyType(const FSandboxJson& Value)

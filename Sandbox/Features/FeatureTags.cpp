@@ -6,11 +6,11 @@
 #include "SandboxFeatureList.h"
 #include "SandboxJson.h"
 #include "SandboxScenario.h"
+#include "SandboxTags.h"
 #include "SandboxText.h"
 
 #include <algorithm>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 namespace
@@ -20,37 +20,6 @@ namespace
 	    {ESandboxKeyLevel::Event, "addTags", R"(["State.Alert"])", "Loose tags the actor's ability system component gains."},
 	    {ESandboxKeyLevel::Event, "removeTags", R"(["Status.Stunned"])", "Loose tags it loses (one count each), before addTags are added."},
 	};
-
-	FGameplayTag ReadTag(const FSandboxJson& Value)
-	{
-		const std::string Name = Value.RequireString();
-		const FGameplayTag Tag = FGameplayTag::RequestGameplayTag(FName(Name.c_str()), false);
-		if (!Tag.IsValid())
-		{
-			Value.Fail("'" + Name + "' is not a gameplay tag; tags are dot-separated words such as \"Status.Stunned\"");
-		}
-		return Tag;
-	}
-
-	/** Each tag once, however often it is written; a set finds repeats, so a long list costs its length. */
-	FGameplayTagContainer ReadTags(const std::optional<FSandboxJson>& Value)
-	{
-		FGameplayTagContainer Tags;
-		if (!Value)
-		{
-			return Tags;
-		}
-		std::unordered_set<uint32> Seen;
-		for (const FSandboxJson& Item : Value->Items())
-		{
-			const FGameplayTag Tag = ReadTag(Item);
-			if (Seen.insert(Tag.GetTagName().GetComparisonIndex()).second)
-			{
-				Tags.AddTagFast(Tag);
-			}
-		}
-		return Tags;
-	}
 
 	UAbilitySystemComponent* RequireAbilitySystem(const FSandboxJson& Event, const FSandboxScenario& Scenario)
 	{
@@ -88,15 +57,15 @@ namespace
 			const std::optional<FSandboxJson> AbilitySystem = ActorJson.Find("abilitySystem");
 			if (AbilitySystem)
 			{
-				FindOrAddSandboxComponent<UAbilitySystemComponent>(Actor.Actor)->AddLooseGameplayTags(ReadTags(AbilitySystem->Find("tags")));
+				FindOrAddSandboxComponent<UAbilitySystemComponent>(Actor.Actor)->AddLooseGameplayTags(SandboxTags::RequireTags(AbilitySystem->Find("tags")));
 			}
 		}
 
 		FSandboxEventAction ParseEvent(const FSandboxJson& Event, FSandboxScenario& Scenario) override
 		{
 			TWeakObjectPtr<UAbilitySystemComponent> Component = RequireAbilitySystem(Event, Scenario);
-			FGameplayTagContainer ToAdd = ReadTags(Event.Find("addTags"));
-			FGameplayTagContainer ToRemove = ReadTags(Event.Find("removeTags"));
+			FGameplayTagContainer ToAdd = SandboxTags::RequireTags(Event.Find("addTags"));
+			FGameplayTagContainer ToRemove = SandboxTags::RequireTags(Event.Find("removeTags"));
 			return [Component, ToAdd = std::move(ToAdd), ToRemove = std::move(ToRemove)]
 			{
 				if (UAbilitySystemComponent* Target = Component.Get())

@@ -8,5 +8,7 @@ std::vector<std::unique_ptr<ISandboxFeature>> MakeSandboxFeatures()
 	Features.push_back(MakeBlackboardFeature());
 	Features.push_back(MakeInfluenceMapsFeature());
 	Features.push_back(MakeTagsFeature());
+	Features.push_back(MakePawnsFeature());
+	Features.push_back(MakeSmartObjectsFeature());
 	return Features;
 }

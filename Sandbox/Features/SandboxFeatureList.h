@@ -13,3 +13,5 @@ std::unique_ptr<ISandboxFeature> MakeAbilitiesFeature();
 std::unique_ptr<ISandboxFeature> MakeBlackboardFeature();
 std::unique_ptr<ISandboxFeature> MakeInfluenceMapsFeature();
 std::unique_ptr<ISandboxFeature> MakeTagsFeature();
+std::unique_ptr<ISandboxFeature> MakePawnsFeature();
+std::unique_ptr<ISandboxFeature> MakeSmartObjectsFeature();

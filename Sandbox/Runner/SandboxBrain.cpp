@@ -1,6 +1,8 @@
 #include "SandboxBrain.h"
 
 #include "GameFramework/Actor.h"
+#include "GameFramework/Controller.h"
+#include "GameFramework/Pawn.h"
 #include "SandboxJson.h"
 #include "SandboxScenario.h"
 #include "SandboxSettings.h"
@@ -29,6 +31,14 @@ namespace
 			return EZRDeactivationTiming::EndOfFrame;
 		}
 		Value->Fail("unknown deactivation '" + Name + "'; expected InsideFinished or EndOfFrame");
+	}
+
+	/** A possessed pawn's AI runs on its controller, as in the engine; the brain controls the pawn from there. */
+	AActor* BrainOwnerOf(AActor* Actor)
+	{
+		const APawn* Pawn = Cast<APawn>(Actor);
+		AController* Controller = Pawn ? Pawn->GetController() : nullptr;
+		return Controller ? Controller : Actor;
 	}
 
 	void ApplySettingsIfAny(UObject* Object, const FSandboxJson& ObjectJson)
@@ -87,7 +97,7 @@ FSandboxBrain::FSandboxBrain(std::string InActorName, UZRBrainComponent* InCompo
 FSandboxBrain FSandboxBrain::Load(const FSandboxJson& BrainJson, const FSandboxActor& Actor)
 {
 	BrainJson.AllowOnly({"deactivation", "options"});
-	UZRBrainComponent* Component = NewObject<UZRBrainComponent>(Actor.Actor);
+	UZRBrainComponent* Component = NewObject<UZRBrainComponent>(BrainOwnerOf(Actor.Actor));
 	Component->DeactivationTiming = ReadDeactivation(BrainJson);
 
 	FSandboxBrain Brain(Actor.Name, Component);

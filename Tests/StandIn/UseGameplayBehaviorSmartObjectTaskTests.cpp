@@ -7,6 +7,7 @@
 #include "GameFramework/Pawn.h"
 #include "GameplayBehaviorConfig.h"
 #include "GameplayBehaviorSmartObjectBehaviorDefinition.h"
+#include "GameplayTasksComponent.h"
 #include "Navigation/HostNavigationSubsystem.h"
 #include "SmartObjectBlueprintFunctionLibrary.h"
 #include "SmartObjectComponent.h"
@@ -265,6 +266,12 @@ INSTANTIATE_TEST_SUITE_P(Table, ZRStandIn_UseGameplayBehaviorSmartObjectTaskStar
                               { Test.PlaceBench(BenchLocation, BehaviorSeconds)->GameplayBehaviorConfig = nullptr; }},
                              {"ConfigWithoutBehaviorClass", false, [](ZRStandIn_UseGameplayBehaviorSmartObjectTaskStart& Test)
                               { Test.PlaceBench(BenchLocation, BehaviorSeconds)->GameplayBehaviorConfig->BehaviorClass = nullptr; }},
+                             {"PawnsTasksComponentDestroyed", false, [](ZRStandIn_UseGameplayBehaviorSmartObjectTaskStart& Test)
+                              {
+	                              // The task then has no component and no world of its own: it ends unstarted, and still frees the claim.
+	                              Test.PlaceBench(BenchLocation, BehaviorSeconds);
+	                              Test.Pawn->FindComponentByClass<UGameplayTasksComponent>()->DestroyComponent();
+                              }},
                              {"SlotWithoutGameplayBehavior", false, [](ZRStandIn_UseGameplayBehaviorSmartObjectTaskStart& Test)
                               {
 	                              Test.PlaceBench(BenchLocation, BehaviorSeconds);

@@ -24,7 +24,7 @@ namespace
 	})";
 
 	const FSandboxBadInputCase BadInputCases[] = {
-	    {"UnknownKeyType", R"([{"op": "replace", "path": "/actors/0/blackboard/Safest", "value": "Vec"}])", "/actors/0/blackboard/Safest", "unknown blackboard key type 'Vec'; the types are: Vector"},
+	    {"UnknownKeyType", R"([{"op": "replace", "path": "/actors/0/blackboard/Safest", "value": "Vec"}])", "/actors/0/blackboard/Safest", "unknown blackboard key type 'Vec'; the types are: Vector, SOClaimHandle"},
 	    {"KeyTypeThatIsNoString", R"([{"op": "replace", "path": "/actors/0/blackboard/Exit", "value": 3}])", "/actors/0/blackboard/Exit", "expected a string, found a number"},
 	    {"KeyNamedNone", R"([{"op": "move", "from": "/actors/0/blackboard/Exit", "path": "/actors/0/blackboard/None"}])", "/actors/0/blackboard/None", "a blackboard key needs a name other than None"},
 	    {"KeyWithoutAName", R"([{"op": "move", "from": "/actors/0/blackboard/Exit", "path": "/actors/0/blackboard/"}])", "/actors/0/blackboard/", "a blackboard key needs a name other than None"},

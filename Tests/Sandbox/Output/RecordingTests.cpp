@@ -3,6 +3,7 @@
 // Sandbox/README.md documents; a big map's heat shrunk in blocks that keep its peaks; and the report
 // one page with nothing to fetch, the recording inside.
 
+#include "SandboxCommandLine.h"
 #include "SandboxTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -81,14 +82,20 @@ TEST(ZRSandbox_Recording, HasTheDocumentedShape)
 	EXPECT_EQ(Recording.at("version"), 1);
 	EXPECT_EQ(Recording.at("scenario"), "default.json");
 	EXPECT_EQ(Recording.at("deltaSeconds"), 0.1);
-	EXPECT_EQ(Recording.at("actors"), (nlohmann::json{"Agent", "Mage", "Threat"}));
+	nlohmann::json ActorNames = nlohmann::json::array();
+	const nlohmann::json Scenario = nlohmann::json::parse(ReadTextFile(GetDefaultScenarioPath()));
+	for (const nlohmann::json& Actor : Scenario.at("actors"))
+	{
+		ActorNames.push_back(Actor.at("name"));
+	}
+	EXPECT_EQ(Recording.at("actors"), ActorNames) << "in the scenario's order";
 	ASSERT_EQ(Recording.at("frames").size(), 12u);
 	const nlohmann::json& Frame = Recording.at("frames").at(3);
 	EXPECT_EQ(KeysOf(Frame), Sorted({"frame", "time", "events", "brains", "actors", "markers", "cells"}));
 	EXPECT_EQ(Frame.at("frame"), 3);
 	EXPECT_EQ(Frame.at("time"), 0.4);
 	EXPECT_EQ(KeysOf(Frame.at("brains").at(0)), Sorted({"chosen", "scores", "considerations", "did"}));
-	EXPECT_EQ(Frame.at("actors").size(), 3u);
+	EXPECT_EQ(Frame.at("actors").size(), ActorNames.size());
 	EXPECT_EQ(Frame.at("actors").at(0).size(), 3u) << "x, y, z";
 
 	ASSERT_EQ(Recording.at("maps").size(), 1u);

@@ -3,9 +3,11 @@
 // a progress line shows on a terminal, and a write that fails (a full disk) fails the run with a
 // message instead of passing for a file written.
 
+#include "SandboxCommandLine.h"
 #include "SandboxTestSupport.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <sstream>
 #include <streambuf>
@@ -110,7 +112,7 @@ TEST(ZRSandbox_CommandLine, QuietPlaysWithoutATraceAndPrintsTheSameSummary)
 		ASSERT_EQ(Result.Exit, ESandboxExit::Success) << Result.Err;
 		EXPECT_EQ(Result.Out.find("\nFrame "), std::string::npos) << Quiet << ":\n"
 		                                                          << Result.Out;
-		EXPECT_EQ(Result.Out.rfind("Scenario default.json: 3 actors, 12 frames\n", 0), 0u) << Result.Out;
+		EXPECT_EQ(Result.Out.substr(0, Result.Out.find('\n')), Traced.Out.substr(0, Traced.Out.find('\n'))) << "the heading stays";
 		EXPECT_EQ(SummaryOf(Result.Out), SummaryOf(Traced.Out)) << Quiet;
 		EXPECT_FALSE(SummaryOf(Result.Out).empty());
 	}
@@ -146,15 +148,22 @@ TEST(ZRSandbox_CommandLine, ProgressShowsOnATerminalThatDoesNotShowTheTrace)
 		EXPECT_EQ(RunSandboxApp(Args, Out, Err, Terminal), ESandboxExit::Success) << Err.str();
 		return Err.str();
 	};
-	const std::string Progress = Play({"--quiet"}, FSandboxTerminal{true, true});
-	EXPECT_EQ(Progress.rfind("\rframe 1 of 12, 2 agent-frames", 0), 0u) << Progress;
-	EXPECT_NE(Progress.find("\rframe 12 of 12, 24 agent-frames"), std::string::npos) << "the last frame is shown:\n"
-	                                                                                 << Progress;
+	// An agent is an actor with a brain.
+	int Agents = 0;
+	const nlohmann::json Scenario = nlohmann::json::parse(ReadTextFile(GetDefaultScenarioPath()));
+	for (const nlohmann::json& Actor : Scenario.at("actors"))
+	{
+		Agents += Actor.contains("brain") ? 1 : 0;
+	}
+	const std::string Progress = Play({"--quiet", "--frames=12"}, FSandboxTerminal{true, true});
+	EXPECT_EQ(Progress.rfind("\rframe 1 of 12, " + std::to_string(Agents) + " agent-frames", 0), 0u) << Progress;
+	EXPECT_NE(Progress.find("\rframe 12 of 12, " + std::to_string(12 * Agents) + " agent-frames"), std::string::npos) << "the last frame is shown:\n"
+	                                                                                                             << Progress;
 	EXPECT_NE(Progress.find("agent-frames/s"), std::string::npos) << Progress;
 	EXPECT_EQ(Progress.back(), '\r') << "the line is cleared at the end";
 	EXPECT_EQ(Progress.substr(Progress.rfind('\r', Progress.size() - 2) + 1).find_first_not_of(" \r"), std::string::npos) << "cleared with blanks";
 
-	EXPECT_EQ(Play({}, FSandboxTerminal{false, true}).rfind("\rframe 1 of 12", 0), 0u) << "the trace goes elsewhere";
+	EXPECT_EQ(Play({"--frames=12"}, FSandboxTerminal{false, true}).rfind("\rframe 1 of 12", 0), 0u) << "the trace goes elsewhere";
 	EXPECT_EQ(Play({}, FSandboxTerminal{true, true}), "") << "the trace on the terminal tells how far the run is";
 	EXPECT_EQ(Play({"--quiet"}, FSandboxTerminal{true, false}), "") << "no terminal, no progress line";
 }

@@ -9,6 +9,8 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <map>
 #include <set>
@@ -410,6 +412,188 @@ TEST(ZRSandbox_DefaultScenario, MageHealsWhileHurtAndTheAbilityIsReady)
 			Activations += static_cast<int>(std::count(Frame.BrainEvents.begin(), Frame.BrainEvents.end(), "activate " + Option));
 		}
 		ExpectSummaryLine(Summary, Option, SummaryLine(FramesChosen, NumFrames, Activations), Result.Out);
+	}
+}
+
+namespace
+{
+	constexpr const char* Villager = "Villager";
+	constexpr const char* Elder = "Elder";
+
+	/** The first frame whose events give Actor the tag, or -1. */
+	int FrameTagged(const nlohmann::json& Scenario, const std::string& Actor, const std::string& Tag)
+	{
+		for (const nlohmann::json& Event : Scenario.at("events"))
+		{
+			const nlohmann::json Added = Event.value("addTags", nlohmann::json::array());
+			if (Event.value("actor", "") == Actor && std::find(Added.begin(), Added.end(), Tag) != Added.end())
+			{
+				return Event.at("frame").get<int>();
+			}
+		}
+		return -1;
+	}
+
+	/** The one line of the frame that starts with Prefix, without the prefix; empty when there is none. */
+	std::string LineAfter(const std::string& Trace, int Frame, const std::string& Prefix)
+	{
+		const std::vector<std::string> Lines = FrameLinesStartingWith(Trace, Frame, {Prefix.c_str()});
+		return Lines.size() == 1 ? Lines.front().substr(Prefix.size()) : std::string();
+	}
+
+	/** "at (x, y, z), ..." of a pawn line. */
+	std::vector<double> PawnLocation(const std::string& PawnText)
+	{
+		double X = 0.0;
+		double Y = 0.0;
+		double Z = 0.0;
+		if (std::sscanf(PawnText.c_str(), "at (%lf, %lf, %lf)", &X, &Y, &Z) != 3)
+		{
+			return {};
+		}
+		return {X, Y, Z};
+	}
+
+	double Distance(const std::vector<double>& A, const std::vector<double>& B)
+	{
+		return std::sqrt((A[0] - B[0]) * (A[0] - B[0]) + (A[1] - B[1]) * (A[1] - B[1]) + (A[2] - B[2]) * (A[2] - B[2]));
+	}
+
+	/** The first frame from From on whose line after Prefix starts with Text, or -1. */
+	int FirstFrameShowing(const std::string& Trace, int From, int NumFrames, const std::string& Prefix, const std::string& Text)
+	{
+		for (int Frame = From; Frame < NumFrames; ++Frame)
+		{
+			if (LineAfter(Trace, Frame, Prefix).rfind(Text, 0) == 0)
+			{
+				return Frame;
+			}
+		}
+		return -1;
+	}
+
+	/** The settings of the option's action in Actor's brain. */
+	const nlohmann::json& ActionSettings(const nlohmann::json& Scenario, const std::string& Actor, const std::string& Option)
+	{
+		return FindByName(FindByName(Scenario.at("actors"), Actor).at("brain").at("options"), Option).at("action").at("settings");
+	}
+
+	std::vector<double> SlotLocation(const nlohmann::json& Scenario, int SlotIndex)
+	{
+		const nlohmann::json& Bench = FindByName(Scenario.at("actors"), "Bench");
+		const nlohmann::json& Offset = Bench.at("smartObject").at("slots").at(SlotIndex).at("offset");
+		std::vector<double> Location;
+		for (int Axis = 0; Axis < 3; ++Axis)
+		{
+			Location.push_back(Bench.at("location").at(Axis).get<double>() + Offset.at(Axis).get<double>());
+		}
+		return Location;
+	}
+}
+
+TEST(ZRSandbox_DefaultScenario, VillagerClaimsWalksOccupiesWaitsAndReleases)
+{
+	const nlohmann::json Scenario = LoadDefaultScenario();
+	const int NumFrames = Scenario.at("frames").get<int>();
+	const float Delta = Scenario.value("deltaSeconds", 0.1f);
+	const int Rested = FrameTagged(Scenario, Villager, "State.Rested");
+	const nlohmann::json& Use = ActionSettings(Scenario, Villager, "Use");
+
+	const FSandboxResult Result = RunSandbox({});
+	ASSERT_EQ(Result.Exit, ESandboxExit::Success) << Result.Err;
+	const std::vector<FTracedFrame> Frames = ReadTrace(Result.Out, Villager);
+	ASSERT_EQ(Frames.size(), static_cast<size_t>(NumFrames)) << Result.Out;
+
+	// Claim, then the use action adopts the claim from the key.
+	EXPECT_EQ(Frames[0].Chosen, "Claim");
+	EXPECT_EQ(Frames[0].BrainEvents, (std::vector<std::string>{"activate Claim", "finished Claim", "deactivate Claim (finished)"}));
+	EXPECT_EQ(LineAfter(Result.Out, 0, "  Villager Seat: "), "Bench slot 0, held");
+	EXPECT_EQ(Frames[1].Chosen, "Use");
+	EXPECT_EQ(Frames[1].BrainEvents, std::vector<std::string>{"activate Use"});
+
+	// Walk: path following moves the pawn, the slot claimed, until the arrival test passes and the slot is occupied.
+	const int Occupied = FirstFrameShowing(Result.Out, 1, NumFrames, "  Bench slot 0: ", "Occupied by Villager");
+	ASSERT_GT(Occupied, 2) << "the villager should walk a few frames before it occupies its seat\n"
+	                       << Result.Out;
+	const std::vector<double> Start = PawnLocation(LineAfter(Result.Out, 0, "  Villager pawn: "));
+	const std::vector<double> Seat = SlotLocation(Scenario, 0);
+	for (int Frame = 1; Frame < Occupied; ++Frame)
+	{
+		EXPECT_EQ(LineAfter(Result.Out, Frame, "  Bench slot 0: "), "Claimed by Villager") << "frame " << Frame;
+		EXPECT_NE(LineAfter(Result.Out, Frame, "  Villager pawn: ").find(", moving, "), std::string::npos) << "frame " << Frame;
+	}
+	const std::vector<double> Arrived = PawnLocation(LineAfter(Result.Out, Occupied, "  Villager pawn: "));
+	ASSERT_EQ(Arrived.size(), 3u) << Result.Out;
+	EXPECT_LT(Distance(Arrived, Seat), Distance(Start, Seat)) << "it walked toward its seat";
+	EXPECT_LE(Distance(Arrived, Seat), Use.value("AcceptanceRadius", 60.0)) << "occupied only once within AcceptanceRadius in three dimensions";
+
+	// Wait: the countdown starts the tick after arrival and runs in the action's single precision.
+	int Ticks = 0;
+	for (float Remaining = Use.at("UseDuration").get<float>(); Remaining > 0.0f; Remaining -= Delta)
+	{
+		++Ticks;
+	}
+	const int Finished = Occupied + Ticks;
+	ASSERT_LT(Finished, Rested) << "the villager should finish sitting before it is rested";
+	for (int Frame = 2; Frame < Finished; ++Frame)
+	{
+		EXPECT_EQ(Frames[static_cast<size_t>(Frame)].Chosen, "Use") << "frame " << Frame;
+		EXPECT_EQ(Frames[static_cast<size_t>(Frame)].BrainEvents, std::vector<std::string>{}) << "frame " << Frame;
+	}
+	EXPECT_EQ(Frames[static_cast<size_t>(Finished)].BrainEvents, (std::vector<std::string>{"finished Use", "deactivate Use (finished)"}));
+	EXPECT_EQ(LineAfter(Result.Out, Finished, "  Bench slot 0: "), "Occupied by Villager") << "the adopted claim stays for the release action";
+
+	// Release: the claim is freed and the key cleared; nothing is left to do.
+	ASSERT_LT(Rested, NumFrames - 1) << "the villager should be seen with nothing left to do";
+	EXPECT_EQ(Frames[static_cast<size_t>(Rested)].BrainEvents, (std::vector<std::string>{"activate Release", "finished Release", "deactivate Release (finished)"}));
+	for (int Frame = Rested; Frame < NumFrames; ++Frame)
+	{
+		EXPECT_EQ(LineAfter(Result.Out, Frame, "  Bench slot 0: "), "Free") << "frame " << Frame;
+		EXPECT_EQ(LineAfter(Result.Out, Frame, "  Villager Seat: "), "no claim") << "frame " << Frame;
+	}
+	EXPECT_EQ(Frames.back().Chosen, ChoseNothing);
+	EXPECT_EQ(Result.Out.find("the action waits there"), std::string::npos) << "no use action waits for good\n"
+	                                                                        << Result.Out;
+	EXPECT_NE(Result.Out.find("  Smart objects: no claim held at the end\n"), std::string::npos) << Result.Out;
+}
+
+TEST(ZRSandbox_DefaultScenario, ElderRunsTheBenchsGameplayBehaviorThroughItsTask)
+{
+	const nlohmann::json Scenario = LoadDefaultScenario();
+	const int NumFrames = Scenario.at("frames").get<int>();
+	const FSandboxResult Result = RunSandbox({});
+	ASSERT_EQ(Result.Exit, ESandboxExit::Success) << Result.Err;
+	const std::vector<FTracedFrame> Frames = ReadTrace(Result.Out, Elder);
+	ASSERT_EQ(Frames.size(), static_cast<size_t>(NumFrames)) << Result.Out;
+	const std::string Task = "  Elder task AITask_UseGameplayBehaviorSmartObject: ";
+
+	// The action claims the slot with a gameplay behavior and hands the claim to the task, which walks there.
+	EXPECT_EQ(Frames[0].BrainEvents, std::vector<std::string>{"activate Rest"});
+	EXPECT_EQ(LineAfter(Result.Out, 0, "  Bench slot 1: "), "Claimed by Elder");
+	EXPECT_EQ(LineAfter(Result.Out, 0, Task), "Active");
+	const int Occupied = FirstFrameShowing(Result.Out, 0, NumFrames, "  Bench slot 1: ", "Occupied by Elder");
+	ASSERT_GT(Occupied, 1) << Result.Out;
+	EXPECT_NE(LineAfter(Result.Out, Occupied, "  Elder pawn: ").find("move ended: reached its goal"), std::string::npos) << "the task occupies the slot once its walk ends\n"
+	                                                                                                                     << Result.Out;
+
+	// The behavior runs; its end ends the task, which frees the claim; the action finishes at its next tick.
+	const int TaskEnded = FirstFrameShowing(Result.Out, Occupied, NumFrames, Task, "Finished");
+	ASSERT_GT(TaskEnded, Occupied) << Result.Out;
+	ASSERT_LT(TaskEnded + 1, NumFrames) << "the action's finish should be seen";
+	for (int Frame = 0; Frame < TaskEnded; ++Frame)
+	{
+		EXPECT_EQ(LineAfter(Result.Out, Frame, Task), "Active") << "frame " << Frame;
+		EXPECT_EQ(Frames[static_cast<size_t>(Frame)].Chosen, "Rest") << "frame " << Frame;
+	}
+	const nlohmann::json& Definition = FindByName(Scenario.at("actors"), "Bench").at("smartObject").at("slots").at(1).at("behaviors").at(0);
+	const double Duration = Definition.at("settings").at("GameplayBehaviorConfig").at("settings").at("Duration").get<double>();
+	EXPECT_EQ(TaskEnded - Occupied, static_cast<int>(std::lround(Duration / Scenario.value("deltaSeconds", 0.1)))) << "the behavior runs for its config's duration";
+	EXPECT_EQ(LineAfter(Result.Out, TaskEnded, "  Bench slot 1: "), "Free") << "the task frees the claim as it ends";
+	EXPECT_EQ(LineAfter(Result.Out, TaskEnded + 1, Task), "") << "a finished task is shown once";
+	EXPECT_EQ(Frames[static_cast<size_t>(TaskEnded + 1)].BrainEvents, (std::vector<std::string>{"finished Rest", "deactivate Rest (finished)"}));
+	for (int Frame = TaskEnded; Frame < NumFrames; ++Frame)
+	{
+		EXPECT_EQ(LineAfter(Result.Out, Frame, "  Bench slot 1: "), "Free") << "frame " << Frame;
 	}
 }
 

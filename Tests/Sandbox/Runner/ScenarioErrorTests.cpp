@@ -38,9 +38,9 @@ namespace
 
 	const FSandboxBadInputCase BadInputCases[] = {
 	    // Keys nobody owns, at every level, with the nearest known key.
-	    {"MisspeltRootKey", R"([{"op": "move", "from": "/frames", "path": "/frame"}])", "/frame", "unknown key 'frame'; expected one of: deltaSeconds, frames, actors, events, influenceMaps; did you mean 'frames'?"},
+	    {"MisspeltRootKey", R"([{"op": "move", "from": "/frames", "path": "/frame"}])", "/frame", "unknown key 'frame'; expected one of: deltaSeconds, frames, actors, events, influenceMaps, navigation; did you mean 'frames'?"},
 	    {"RootKeyInTheWrongCase", R"([{"op": "move", "from": "/deltaSeconds", "path": "/DeltaSeconds"}])", "/DeltaSeconds", "did you mean 'deltaSeconds'?"},
-	    {"MisspeltActorKey", R"([{"op": "add", "path": "/actors/0/blackbord", "value": {}}])", "/actors/0/blackbord", "unknown key 'blackbord'; expected one of: name, class, location, brain, abilitySystem, blackboard, influence; did you mean 'blackboard'?"},
+	    {"MisspeltActorKey", R"([{"op": "add", "path": "/actors/0/blackbord", "value": {}}])", "/actors/0/blackbord", "unknown key 'blackbord'; expected one of: name, class, location, brain, abilitySystem, blackboard, influence, pawn, smartObject; did you mean 'blackboard'?"},
 	    {"MisspeltAbilitySystemKey", R"([{"op": "move", "from": "/actors/0/abilitySystem/tags", "path": "/actors/0/abilitySystem/tagz"}])", "/actors/0/abilitySystem/tagz", "unknown key 'tagz'; expected one of: attributeSets, abilities, tags; did you mean 'tags'?"},
 	    {"AbilitySystemThatIsNoObject", R"([{"op": "replace", "path": "/actors/0/abilitySystem", "value": ["Status.Stunned"]}])", "/actors/0/abilitySystem", "expected an object, found an array"},
 	    {"MisspeltEventKey", R"([{"op": "move", "from": "/events/1/removeTags", "path": "/events/1/removeTag"}])", "/events/1/removeTag", "did you mean 'removeTags'?"},

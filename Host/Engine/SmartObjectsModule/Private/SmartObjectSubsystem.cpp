@@ -352,6 +352,12 @@ const AActor* USmartObjectSubsystem::GetSlotUserActor(const FSmartObjectSlotHand
 	return Slot && Slot->State != ESmartObjectSlotState::Free ? Slot->UserActor.Get() : nullptr;
 }
 
+FSmartObjectClaimHandle USmartObjectSubsystem::GetSlotClaimHandle(const FSmartObjectSlotHandle SlotHandle) const
+{
+	const FSmartObjectRuntimeSlot* Slot = FindRuntimeSlot(SlotHandle);
+	return Slot && Slot->State != ESmartObjectSlotState::Free ? FSmartObjectClaimHandle(SlotHandle.GetSmartObjectHandle(), SlotHandle, Slot->User) : FSmartObjectClaimHandle::InvalidHandle;
+}
+
 const FSmartObjectRuntime* USmartObjectSubsystem::FindRuntime(const FSmartObjectHandle Handle) const
 {
 	const int32 Index = static_cast<int32>(Handle.ID & EntryIndexMask);

@@ -166,6 +166,11 @@ public:
 	/** Host: the actor that claimed the slot, or null while it is free or that actor is gone. */
 	const AActor* GetSlotUserActor(const FSmartObjectSlotHandle SlotHandle) const;
 
+	//~ Begin Host Set-up
+	/** The live claim on a slot, or the invalid handle while it is free; the engine keeps it private. For checks that every claim has a holder. */
+	FSmartObjectClaimHandle GetSlotClaimHandle(const FSmartObjectSlotHandle SlotHandle) const;
+	//~ End Host Set-up
+
 	/** Host test hook: sees each request FindSmartObject is given, with the result it found, which it may replace. */
 	TFunction<void(const FSmartObjectRequest& Request, const AActor* UserActor, FSmartObjectRequestResult& InOutResult)> FindSmartObjectHookForTesting;
 

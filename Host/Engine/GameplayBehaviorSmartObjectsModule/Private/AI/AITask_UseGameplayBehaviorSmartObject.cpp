@@ -192,7 +192,8 @@ FAIRequestID UAITask_UseGameplayBehaviorSmartObject::StopListeningToMove()
 
 USmartObjectSubsystem* UAITask_UseGameplayBehaviorSmartObject::GetSmartObjectSubsystem() const
 {
-	return USmartObjectSubsystem::GetCurrent(GetWorld());
+	// Through the controller: a task that never got a tasks component (its pawn's was destroyed) has no world of its own, and must still free its claim.
+	return USmartObjectSubsystem::GetCurrent(OwnerController ? OwnerController->GetWorld() : GetWorld());
 }
 
 void UAITask_UseGameplayBehaviorSmartObject::OnMoveRequestFinished(FAIRequestID RequestID, const FPathFollowingResult& Result)

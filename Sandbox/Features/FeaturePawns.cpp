@@ -1,0 +1,387 @@
+// Pawns possessed by AI controllers, and the navigation they walk on. An actor of a Pawn class gets
+// an AI controller at load, as a placed pawn that AI possesses does, so its brain runs on the
+// controller with the pawn as the controlled actor; "pawn" sets the cylinder and the speed that
+// stand in for a character's capsule and movement. The trace prints where each pawn stands, what
+// its path following is doing and the state of each gameplay task made for its controller; the
+// picture (--svg) draws the navigation bounds, the blocked areas and the path of every move.
+
+#include "Engine/World.h"
+#include "GameFramework/Pawn.h"
+#include "GameplayTask.h"
+#include "Navigation/HostNavigationGrid.h"
+#include "Navigation/HostNavigationSubsystem.h"
+#include "Navigation/PathFollowingComponent.h"
+#include "SandboxFeatureList.h"
+#include "SandboxJson.h"
+#include "SandboxScenario.h"
+#include "SandboxSvg.h"
+#include "SandboxTrace.h"
+#include "Templates/Casts.h"
+#include "ZRTestAIController.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace
+{
+	constexpr FSandboxKey Keys[] = {
+	    {ESandboxKeyLevel::Root, "navigation", R"({"bounds": [{"min": [-1000, -1000, 0], "max": [1000, 1000, 200]}], "blocked": [{"min": [200, -100, 0], "max": [300, 100, 100]}]})",
+	     "Walkable floor at each bounds' lower height, and places that block paths (widened by the agent radius, 34); without bounds nothing is on navigation."},
+	    {ESandboxKeyLevel::Actor, "pawn", R"({"speed": 600, "halfHeight": 88, "radius": 34})",
+	     "For an actor of a Pawn class, which an AI controller possesses: its walking speed (cm/s) and collision cylinder; its location is its root, halfHeight above the floor."},
+	};
+
+	/** The navigation grid has a cell every 25 cm over the box around all bounds, and a search may walk it all. */
+	constexpr double MaxNavigationCells = 1.0e6;
+	constexpr double MaxPawnMeasure = 1.0e6;
+	constexpr double PathDash = 20.0;
+
+	/** A move of a pawn's path following, and the path it was given. */
+	struct FMove
+	{
+		FAIRequestID RequestId = FAIRequestID::InvalidRequest;
+		TArray<FVector> Points;
+		bool bPartial = false;
+	};
+
+	struct FPawnRecord
+	{
+		std::string Name;
+		APawn* Pawn = nullptr;
+		/** Keeps every task made for it, ended ones too, so the trace can tell how each ends. */
+		AZRTestAIController* Controller = nullptr;
+		UPathFollowingComponent* PathFollowing = nullptr;
+		std::vector<FMove> Moves;
+		/** How moves ended in the frame under way, as their results tell. */
+		std::vector<std::string> EndedThisFrame;
+		/** Per task of the controller: shown as finished already, so the trace leaves it out from then on. */
+		std::vector<bool> TaskShownFinished;
+		std::string Shown;
+		std::vector<std::string> TaskLines;
+	};
+
+	const char* TaskStateName(EGameplayTaskState State)
+	{
+		switch (State)
+		{
+			case EGameplayTaskState::Uninitialized:
+				return "Uninitialized";
+			case EGameplayTaskState::AwaitingActivation:
+				return "AwaitingActivation";
+			case EGameplayTaskState::Paused:
+				return "Paused";
+			case EGameplayTaskState::Active:
+				return "Active";
+			case EGameplayTaskState::Finished:
+				break;
+		}
+		return "Finished";
+	}
+
+	std::string VectorText(const FVector& Vector)
+	{
+		return "(" + SandboxTrace::FormatNumber(Vector.X) + ", " + SandboxTrace::FormatNumber(Vector.Y) + ", " + SandboxTrace::FormatNumber(Vector.Z) + ")";
+	}
+
+	std::string ResultText(const FPathFollowingResult& Result, bool bPartial)
+	{
+		if (Result.IsSuccess())
+		{
+			return Result.HasFlag(FPathFollowingResultFlags::AlreadyAtGoal) ? "move ended: already at its goal" : bPartial ? "move ended: as near as it gets (partial path)"
+			                                                                                                               : "move ended: reached its goal";
+		}
+		if (Result.HasFlag(FPathFollowingResultFlags::NewRequest))
+		{
+			return "move ended: replaced by a new move";
+		}
+		if (Result.HasFlag(FPathFollowingResultFlags::OwnerFinished))
+		{
+			return "move ended: its pawn or controller is gone";
+		}
+		return "move ended: aborted";
+	}
+
+	double RequireMeasure(const FSandboxJson& Value, bool bAllowZero)
+	{
+		const double Measure = Value.RequireNumber();
+		if (!(bAllowZero ? Measure >= 0.0 : Measure > 0.0) || Measure > MaxPawnMeasure)
+		{
+			Value.Fail(std::string("expected a number ") + (bAllowZero ? "from 0" : "above 0") + " to 1000000, found " + Value.GetValue().dump());
+		}
+		return Measure;
+	}
+
+	FHostNavigationArea RequireArea(const FSandboxJson& AreaJson)
+	{
+		AreaJson.RequireObject().AllowOnly({"min", "max"});
+		const FVector Min = AreaJson.Require("min").RequireVector(3);
+		const FSandboxJson MaxJson = AreaJson.Require("max");
+		const FVector Max = MaxJson.RequireVector(3);
+		if (Max.X <= Min.X || Max.Y <= Min.Y || Max.Z < Min.Z)
+		{
+			MaxJson.Fail("the box's max must lie beyond its min in x and in y, and not below it");
+		}
+		return FHostNavigationArea{Min, Max};
+	}
+
+	std::vector<FHostNavigationArea> RequireAreas(const std::optional<FSandboxJson>& List)
+	{
+		std::vector<FHostNavigationArea> Areas;
+		if (List)
+		{
+			for (const FSandboxJson& AreaJson : List->Items())
+			{
+				Areas.push_back(RequireArea(AreaJson));
+			}
+		}
+		return Areas;
+	}
+
+	/** The grid spans every bounds at once, so the budget is on the box around them all. */
+	void RequireGridWithinBudget(const std::vector<FHostNavigationArea>& Bounds, const FSandboxJson& Place)
+	{
+		if (Bounds.empty())
+		{
+			return;
+		}
+		FVector Min = Bounds.front().Min;
+		FVector Max = Bounds.front().Max;
+		for (const FHostNavigationArea& Area : Bounds)
+		{
+			Min = FVector(std::min(Min.X, Area.Min.X), std::min(Min.Y, Area.Min.Y), 0.0);
+			Max = FVector(std::max(Max.X, Area.Max.X), std::max(Max.Y, Area.Max.Y), 0.0);
+		}
+		const double Cells = std::ceil((Max.X - Min.X) / FHostNavigationGrid::CellSize) * std::ceil((Max.Y - Min.Y) / FHostNavigationGrid::CellSize);
+		if (Cells > MaxNavigationCells)
+		{
+			Place.Fail("the navigation bounds span " + SandboxTrace::FormatNumber(Cells / 1.0e6) + " million cells of 25 cm; at most 1 million: keep bounds to the area the pawns use");
+		}
+	}
+
+	/** The floor as a dashed outline, so that what lies on it (a map's shading) shows through; a blocked area filled. */
+	void DrawArea(const FHostNavigationArea& Area, bool bBlocked, FSandboxSvg& Svg)
+	{
+		Svg.Include(Area.Min.X, Area.Min.Y);
+		Svg.Include(Area.Max.X, Area.Max.Y);
+		Svg.Body() << "<rect x=\"" << Area.Min.X << "\" y=\"" << Area.Min.Y << "\" width=\"" << Area.Max.X - Area.Min.X << "\" height=\"" << Area.Max.Y - Area.Min.Y << "\" "
+		           << (bBlocked ? "fill=\"#555555\" fill-opacity=\"0.6\"" : "fill=\"none\" stroke-dasharray=\"10\"") << " stroke=\"#555555\" vector-effect=\"non-scaling-stroke\"/>\n";
+	}
+
+	void DrawMove(const FMove& Move, FSandboxSvg& Svg)
+	{
+		std::ostream& Out = Svg.Body();
+		Out << "<polyline fill=\"none\" stroke=\"#555555\" stroke-dasharray=\"" << PathDash << "\" stroke-width=\"1\" vector-effect=\"non-scaling-stroke\" points=\"";
+		for (const FVector& Point : Move.Points)
+		{
+			Svg.Include(Point.X, Point.Y);
+			Out << Point.X << ',' << Point.Y << ' ';
+		}
+		Out << "\"/>\n";
+	}
+
+	class FPawnsFeature final : public ISandboxFeature
+	{
+	public:
+		const char* GetName() const override { return "pawns and navigation"; }
+		std::span<const FSandboxKey> GetKeys() const override { return Keys; }
+
+		void LoadWorld(const FSandboxJson& Root, FSandboxScenario& Scenario) override
+		{
+			const std::optional<FSandboxJson> Navigation = Root.Find("navigation");
+			if (!Navigation)
+			{
+				return;
+			}
+			Navigation->RequireObject().AllowOnly({"bounds", "blocked"});
+			const std::optional<FSandboxJson> BoundsJson = Navigation->Find("bounds");
+			Bounds = RequireAreas(BoundsJson);
+			if (BoundsJson)
+			{
+				RequireGridWithinBudget(Bounds, *BoundsJson);
+			}
+			Blocked = RequireAreas(Navigation->Find("blocked"));
+			UHostNavigationSubsystem* Subsystem = Scenario.GetWorld()->GetSubsystem<UHostNavigationSubsystem>();
+			for (const FHostNavigationArea& Area : Bounds)
+			{
+				Subsystem->AddNavigationBounds(Area.Min, Area.Max);
+			}
+			for (const FHostNavigationArea& Area : Blocked)
+			{
+				Subsystem->AddBlockedArea(Area.Min, Area.Max);
+			}
+		}
+
+		void LoadActor(const FSandboxJson& ActorJson, const FSandboxActor& Actor, FSandboxScenario& Scenario) override
+		{
+			APawn* Pawn = Cast<APawn>(Actor.Actor);
+			const std::optional<FSandboxJson> PawnJson = ActorJson.Find("pawn");
+			if (PawnJson && !Pawn)
+			{
+				PawnJson->Fail("actor '" + Actor.Name + "' is a " + Actor.Actor->GetClass()->GetName().ToStdString() + "; a \"pawn\" needs \"class\": \"Pawn\" or a subclass of it");
+			}
+			if (!Pawn)
+			{
+				return;
+			}
+			if (PawnJson)
+			{
+				LoadPawnSettings(*PawnJson, *Pawn);
+			}
+			AZRTestAIController* Controller = Scenario.GetWorld()->SpawnActor<AZRTestAIController>(AZRTestAIController::StaticClass(), Pawn->GetActorLocation(), FRotator::ZeroRotator);
+			Controller->Possess(Pawn);
+			FPawnRecord& Record = *Records.emplace_back(std::make_unique<FPawnRecord>());
+			Record.Name = Actor.Name;
+			Record.Pawn = Pawn;
+			Record.Controller = Controller;
+			Record.PathFollowing = Controller->GetPathFollowingComponent();
+			ListenToMoves(Record);
+		}
+
+		void StepAfterTick(FSandboxScenario& /*Scenario*/) override
+		{
+			for (const std::unique_ptr<FPawnRecord>& Record : Records)
+			{
+				RecordMove(*Record);
+				Record->Shown = PawnText(*Record);
+				Record->EndedThisFrame.clear();
+				RecordTasks(*Record);
+			}
+		}
+
+		void PrintFrame(const FSandboxScenario& /*Scenario*/, std::ostream& Out) const override
+		{
+			for (const std::unique_ptr<FPawnRecord>& Record : Records)
+			{
+				Out << "  " << Record->Name << " pawn: " << Record->Shown << "\n";
+				for (const std::string& Line : Record->TaskLines)
+				{
+					Out << "  " << Record->Name << " task " << Line << "\n";
+				}
+			}
+		}
+
+		void DrawSvg(const FSandboxScenario& /*Scenario*/, FSandboxSvg& Svg) const override
+		{
+			for (const FHostNavigationArea& Area : Bounds)
+			{
+				DrawArea(Area, false, Svg);
+			}
+			for (const FHostNavigationArea& Area : Blocked)
+			{
+				DrawArea(Area, true, Svg);
+			}
+			for (const std::unique_ptr<FPawnRecord>& Record : Records)
+			{
+				for (const FMove& Move : Record->Moves)
+				{
+					DrawMove(Move, Svg);
+				}
+			}
+		}
+
+	private:
+		static void LoadPawnSettings(const FSandboxJson& PawnJson, APawn& Pawn)
+		{
+			PawnJson.RequireObject().AllowOnly({"speed", "halfHeight", "radius"});
+			if (const std::optional<FSandboxJson> Speed = PawnJson.Find("speed"))
+			{
+				Pawn.SetHostMaxSpeed(static_cast<float>(RequireMeasure(*Speed, true)));
+			}
+			float Radius = Pawn.GetSimpleCollisionRadius();
+			float HalfHeight = Pawn.GetSimpleCollisionHalfHeight();
+			if (const std::optional<FSandboxJson> RadiusJson = PawnJson.Find("radius"))
+			{
+				Radius = static_cast<float>(RequireMeasure(*RadiusJson, true));
+			}
+			if (const std::optional<FSandboxJson> HalfHeightJson = PawnJson.Find("halfHeight"))
+			{
+				HalfHeight = static_cast<float>(RequireMeasure(*HalfHeightJson, false));
+			}
+			Pawn.SetHostCollisionCylinder(Radius, HalfHeight);
+		}
+
+		/** Every end of a move, also one inside the frame's tick that the next request replaced. */
+		static void ListenToMoves(FPawnRecord& Record)
+		{
+			Record.PathFollowing->OnRequestFinished.AddLambda([&Record](FAIRequestID RequestId, const FPathFollowingResult& Result)
+			                                                  {
+				const bool bPartial = !Record.Moves.empty() && Record.Moves.back().RequestId == RequestId && Record.Moves.back().bPartial;
+				Record.EndedThisFrame.push_back(ResultText(Result, bPartial)); });
+		}
+
+		static void RecordMove(FPawnRecord& Record)
+		{
+			const UPathFollowingComponent* PathFollowing = Record.PathFollowing;
+			if (!IsValid(PathFollowing) || PathFollowing->GetStatus() != EPathFollowingStatus::Moving)
+			{
+				return;
+			}
+			const FAIRequestID RequestId = PathFollowing->GetCurrentRequestId();
+			if (Record.Moves.empty() || Record.Moves.back().RequestId != RequestId)
+			{
+				Record.Moves.push_back(FMove{RequestId, PathFollowing->GetHostPath().PathPoints, PathFollowing->HasPartialPath()});
+			}
+		}
+
+		/** Each task still running, and once more the frame it is seen finished. */
+		static void RecordTasks(FPawnRecord& Record)
+		{
+			Record.TaskLines.clear();
+			if (!IsValid(Record.Controller))
+			{
+				return;
+			}
+			const TArray<TObjectPtr<UGameplayTask>>& Tasks = Record.Controller->Tasks;
+			Record.TaskShownFinished.resize(static_cast<size_t>(Tasks.Num()), false);
+			for (int32 Index = 0; Index < Tasks.Num(); ++Index)
+			{
+				// An ended task is garbage but stays readable until collected, and the sandbox collects only after play.
+				const UGameplayTask* Task = Tasks[Index];
+				if (!Task || Record.TaskShownFinished[static_cast<size_t>(Index)])
+				{
+					continue;
+				}
+				Record.TaskShownFinished[static_cast<size_t>(Index)] = Task->IsFinished();
+				Record.TaskLines.push_back(Task->GetClass()->GetName().ToStdString() + ": " + TaskStateName(Task->GetState()));
+			}
+		}
+
+		static std::string PawnText(const FPawnRecord& Record)
+		{
+			if (!IsValid(Record.Pawn))
+			{
+				return "gone";
+			}
+			std::string Text = "at " + VectorText(Record.Pawn->GetActorLocation()) + ", ";
+			const UPathFollowingComponent* PathFollowing = Record.PathFollowing;
+			if (!IsValid(PathFollowing) || Record.Pawn->GetController() != PathFollowing->GetOwner())
+			{
+				return Text + "no AI controller";
+			}
+			for (const std::string& Ended : Record.EndedThisFrame)
+			{
+				Text += Ended + ", ";
+			}
+			if (PathFollowing->GetStatus() != EPathFollowingStatus::Moving)
+			{
+				return Text + "idle";
+			}
+			const double ToGo = FVector::Dist2D(Record.Pawn->GetNavAgentLocation(), PathFollowing->GetHostPath().PathPoints.Last());
+			return Text + "moving" + (PathFollowing->HasPartialPath() ? " on a partial path" : "") + ", " + SandboxTrace::FormatNumber(ToGo) + " cm from its path's end";
+		}
+
+		std::vector<FHostNavigationArea> Bounds;
+		std::vector<FHostNavigationArea> Blocked;
+		/** Stable addresses: each record's move listener holds one. */
+		std::vector<std::unique_ptr<FPawnRecord>> Records;
+	};
+}
+
+std::unique_ptr<ISandboxFeature> MakePawnsFeature()
+{
+	return std::make_unique<FPawnsFeature>();
+}

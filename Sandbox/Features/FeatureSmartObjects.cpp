@@ -1,0 +1,358 @@
+// Smart objects placed as a level places them: an actor with a smart object component whose
+// definition lists the slots (offset, enabled, activity tags, user tag filter, behavior definitions
+// by class). The trace prints each slot's state with its holder and every SO Claim Handle key of
+// every blackboard, and what the use actions' watches find (SandboxUseWatch.h); the summary lists the
+// claims still held; the picture (--svg) draws the objects and their slots coloured by state.
+
+#include "BehaviorTree/BlackboardComponent.h"
+#include "BehaviorTree/BlackboardData.h"
+#include "BlackboardKeyType_SOClaimHandle.h"
+#include "GameFramework/Actor.h"
+#include "SandboxBrain.h"
+#include "SandboxFeatureList.h"
+#include "SandboxInstances.h"
+#include "SandboxJson.h"
+#include "SandboxScenario.h"
+#include "SandboxSvg.h"
+#include "SandboxTags.h"
+#include "SandboxUseWatch.h"
+#include "SmartObjectComponent.h"
+#include "SmartObjectDefinition.h"
+#include "SmartObjectSubsystem.h"
+
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace
+{
+	constexpr FSandboxKey Keys[] = {
+	    {ESandboxKeyLevel::Actor, "smartObject",
+	     R"({"slots": [{"offset": [0, 100, 0], "enabled": true, "activityTags": ["Activity.Sit"], "userTagFilter": {"none": ["Status.Muddy"]}, "behaviors": [{"class": "ZRTestBehaviorDefinition", "settings": {}}]}]})",
+	     "The actor is a smart object with these slots: each an offset from the actor, enabled (default true), activity tags, a user tag filter ({\"any\"|\"all\"|\"none\": [tags or queries]}, default none) and behavior definitions, each a class with settings of its own, where an Instanced object setting (GameplayBehaviorConfig) is a {\"class\", \"settings\"} object too."},
+	};
+
+	constexpr double ObjectMarkerSize = 60.0;
+	constexpr double SlotMarkerRadius = 20.0;
+
+	/** A slot as the trace and the picture show it after a frame. */
+	struct FSlotView
+	{
+		ESmartObjectSlotState State = ESmartObjectSlotState::Invalid;
+		bool bEnabled = true;
+		/** The claim's holder by its scenario name; empty while the slot is free. */
+		std::string Holder;
+		FVector Location = FVector::ZeroVector;
+	};
+
+	struct FPlacedObject
+	{
+		std::string Name;
+		USmartObjectComponent* Component = nullptr;
+		std::vector<FSlotView> Slots;
+	};
+
+	/** An SO Claim Handle key of an actor's blackboard, and what it held after the last frame. */
+	struct FClaimKey
+	{
+		std::string Label;
+		UBlackboardComponent* Blackboard = nullptr;
+		FName Key;
+		std::string Shown;
+	};
+
+	const char* StateName(ESmartObjectSlotState State)
+	{
+		switch (State)
+		{
+			case ESmartObjectSlotState::Free:
+				return "Free";
+			case ESmartObjectSlotState::Claimed:
+				return "Claimed";
+			case ESmartObjectSlotState::Occupied:
+				return "Occupied";
+			case ESmartObjectSlotState::Invalid:
+				break;
+		}
+		return "gone";
+	}
+
+	const char* StateColour(const FSlotView& Slot)
+	{
+		if (!Slot.bEnabled)
+		{
+			return "#888888";
+		}
+		switch (Slot.State)
+		{
+			case ESmartObjectSlotState::Free:
+				return "#2ca02c";
+			case ESmartObjectSlotState::Claimed:
+				return "#ff7f0e";
+			case ESmartObjectSlotState::Occupied:
+				return "#d62728";
+			case ESmartObjectSlotState::Invalid:
+				break;
+		}
+		return "#cccccc";
+	}
+
+	std::string SlotText(const FSlotView& Slot)
+	{
+		std::string Text = StateName(Slot.State);
+		if (!Slot.Holder.empty())
+		{
+			Text += " by " + Slot.Holder;
+		}
+		return Slot.bEnabled ? Text : Text + ", disabled";
+	}
+
+	bool RequireBool(const FSandboxJson& Value)
+	{
+		if (!Value.GetValue().is_boolean())
+		{
+			Value.Fail("expected true or false, found " + Value.KindOf());
+		}
+		return Value.GetValue().get<bool>();
+	}
+
+	void LoadSlot(const FSandboxJson& SlotJson, USmartObjectDefinition& Definition)
+	{
+		SlotJson.RequireObject().AllowOnly({"offset", "enabled", "activityTags", "userTagFilter", "behaviors"});
+		FSmartObjectSlotDefinition& Slot = Definition.AddSlot();
+		if (const std::optional<FSandboxJson> Offset = SlotJson.Find("offset"))
+		{
+			Slot.Offset = FVector3f(Offset->RequireVector(3));
+		}
+		if (const std::optional<FSandboxJson> Enabled = SlotJson.Find("enabled"))
+		{
+			Slot.bEnabled = RequireBool(*Enabled);
+		}
+		Slot.ActivityTags = SandboxTags::RequireTags(SlotJson.Find("activityTags"));
+		if (const std::optional<FSandboxJson> Filter = SlotJson.Find("userTagFilter"))
+		{
+			Slot.UserTagFilter = SandboxTags::RequireTagQuery(*Filter);
+		}
+		if (const std::optional<FSandboxJson> Behaviors = SlotJson.Find("behaviors"))
+		{
+			for (const FSandboxJson& Entry : Behaviors->Items())
+			{
+				Slot.BehaviorDefinitions.Add(static_cast<USmartObjectBehaviorDefinition*>(SandboxInstances::Make(Entry, USmartObjectBehaviorDefinition::StaticClass(), &Definition)));
+			}
+		}
+	}
+
+	class FSmartObjectsFeature final : public ISandboxFeature
+	{
+	public:
+		const char* GetName() const override { return "smart objects"; }
+		std::span<const FSandboxKey> GetKeys() const override { return Keys; }
+
+		void LoadActor(const FSandboxJson& ActorJson, const FSandboxActor& Actor, FSandboxScenario& /*Scenario*/) override
+		{
+			Names.emplace(Actor.Actor, Actor.Name);
+			FindClaimKeys(Actor);
+			const std::optional<FSandboxJson> SmartObject = ActorJson.Find("smartObject");
+			if (!SmartObject)
+			{
+				return;
+			}
+			SmartObject->RequireObject().AllowOnly({"slots"});
+			USmartObjectDefinition* Definition = NewObject<USmartObjectDefinition>(Actor.Actor);
+			const std::vector<FSandboxJson> SlotList = SmartObject->Require("slots").Items();
+			if (SlotList.empty())
+			{
+				SmartObject->Require("slots").Fail("a smart object needs at least one slot");
+			}
+			for (const FSandboxJson& SlotJson : SlotList)
+			{
+				LoadSlot(SlotJson, *Definition);
+			}
+			USmartObjectComponent* Component = NewObject<USmartObjectComponent>(Actor.Actor);
+			// Registered when play begins, as a placed object is.
+			Component->SetDefinition(Definition);
+			FPlacedObject& Placed = Objects.emplace_back(FPlacedObject{Actor.Name, Component, {}});
+			Components.push_back(Component);
+			for (const FSmartObjectSlotDefinition& Slot : Definition->GetSlots())
+			{
+				Placed.Slots.push_back(FSlotView{ESmartObjectSlotState::Invalid, Slot.bEnabled, {}, Actor.Actor->GetActorLocation() + FVector(Slot.Offset)});
+			}
+		}
+
+		void OnBrainsBuilt(const std::vector<FSandboxBrain>& Brains, FSandboxScenario& /*Scenario*/) override
+		{
+			UseWatches = FSandboxUseWatch::FindIn(Brains);
+		}
+
+		void StepAfterTick(FSandboxScenario& Scenario) override
+		{
+			const USmartObjectSubsystem* Subsystem = USmartObjectSubsystem::GetCurrent(Scenario.GetWorld());
+			if (!Subsystem)
+			{
+				return;
+			}
+			for (FPlacedObject& Object : Objects)
+			{
+				RecordSlots(*Subsystem, Object);
+			}
+			for (FClaimKey& Key : ClaimKeys)
+			{
+				Key.Shown = IsValid(Key.Blackboard) ? ClaimText(*Subsystem, Key.Blackboard->GetValue<UBlackboardKeyType_SOClaimHandle>(Key.Key)) : "(its blackboard is gone)";
+			}
+			for (FSandboxUseWatch& Watch : UseWatches)
+			{
+				Watch.Step(*Subsystem, Components, Scenario.GetTimeSeconds());
+			}
+		}
+
+		void PrintFrame(const FSandboxScenario& /*Scenario*/, std::ostream& Out) const override
+		{
+			for (const FPlacedObject& Object : Objects)
+			{
+				for (size_t Index = 0; Index < Object.Slots.size(); ++Index)
+				{
+					Out << "  " << Object.Name << " slot " << Index << ": " << SlotText(Object.Slots[Index]) << "\n";
+				}
+			}
+			for (const FClaimKey& Key : ClaimKeys)
+			{
+				Out << "  " << Key.Label << ": " << Key.Shown << "\n";
+			}
+			for (const FSandboxUseWatch& Watch : UseWatches)
+			{
+				for (const std::string& Line : Watch.GetLines())
+				{
+					Out << Line << "\n";
+				}
+			}
+		}
+
+		void PrintSummary(const FSandboxScenario& /*Scenario*/, std::ostream& Out) const override
+		{
+			if (Objects.empty())
+			{
+				return;
+			}
+			std::vector<std::string> Held;
+			for (const FPlacedObject& Object : Objects)
+			{
+				for (size_t Index = 0; Index < Object.Slots.size(); ++Index)
+				{
+					const FSlotView& Slot = Object.Slots[Index];
+					if (Slot.State == ESmartObjectSlotState::Claimed || Slot.State == ESmartObjectSlotState::Occupied)
+					{
+						Held.push_back(Object.Name + " slot " + std::to_string(Index) + ": " + SlotText(Slot));
+					}
+				}
+			}
+			if (Held.empty())
+			{
+				Out << "  Smart objects: no claim held at the end\n";
+				return;
+			}
+			Out << "  Smart objects: " << Held.size() << (Held.size() == 1 ? " claim" : " claims") << " still held at the end\n";
+			for (const std::string& Line : Held)
+			{
+				Out << "    " << Line << "\n";
+			}
+		}
+
+		/** The object under its actor's marker and label, which the actors' paths draw; each slot with its state as a tooltip. */
+		void DrawSvg(const FSandboxScenario& /*Scenario*/, FSandboxSvg& Svg) const override
+		{
+			std::ostream& Out = Svg.Body();
+			for (const FPlacedObject& Object : Objects)
+			{
+				const AActor* Owner = IsValid(Object.Component) ? Object.Component->GetOwner() : nullptr;
+				const FVector Where = Owner ? Owner->GetActorLocation() : FVector::ZeroVector;
+				const double Half = ObjectMarkerSize * 0.5;
+				Svg.Include(Where.X - Half, Where.Y - Half);
+				Svg.Include(Where.X + Half, Where.Y + Half);
+				Out << "<rect x=\"" << Where.X - Half << "\" y=\"" << Where.Y - Half << "\" width=\"" << ObjectMarkerSize << "\" height=\"" << ObjectMarkerSize << "\" fill=\"#8c564b\" fill-opacity=\"0.4\" stroke=\"#8c564b\" vector-effect=\"non-scaling-stroke\"/>\n";
+				for (size_t Index = 0; Index < Object.Slots.size(); ++Index)
+				{
+					const FSlotView& Slot = Object.Slots[Index];
+					Svg.Include(Slot.Location.X, Slot.Location.Y);
+					Out << "<circle cx=\"" << Slot.Location.X << "\" cy=\"" << Slot.Location.Y << "\" r=\"" << SlotMarkerRadius << "\" fill=\"" << StateColour(Slot) << "\" stroke=\"#8c564b\" vector-effect=\"non-scaling-stroke\"><title>"
+					    << FSandboxSvg::Escape(Object.Name + " slot " + std::to_string(Index) + ": " + SlotText(Slot)) << "</title></circle>\n";
+				}
+			}
+		}
+
+	private:
+		std::string NameOf(const AActor* Actor) const
+		{
+			if (!Actor)
+			{
+				return "an actor that is gone";
+			}
+			const auto It = Names.find(Actor);
+			return It != Names.end() ? It->second : Actor->GetName().ToStdString();
+		}
+
+		void FindClaimKeys(const FSandboxActor& Actor)
+		{
+			UBlackboardComponent* Blackboard = Actor.Actor->FindComponentByClass<UBlackboardComponent>();
+			const UBlackboardData* Asset = Blackboard ? Blackboard->GetBlackboardAsset() : nullptr;
+			if (!Asset)
+			{
+				return;
+			}
+			for (const FBlackboardEntry& Entry : Asset->Keys)
+			{
+				if (Cast<UBlackboardKeyType_SOClaimHandle>(Entry.KeyType.Get()))
+				{
+					ClaimKeys.push_back(FClaimKey{Actor.Name + " " + Entry.EntryName.ToString().ToStdString(), Blackboard, Entry.EntryName, {}});
+				}
+			}
+		}
+
+		void RecordSlots(const USmartObjectSubsystem& Subsystem, FPlacedObject& Object) const
+		{
+			const FSmartObjectHandle Handle = IsValid(Object.Component) ? Object.Component->GetRegisteredHandle() : FSmartObjectHandle::Invalid;
+			for (size_t Index = 0; Index < Object.Slots.size(); ++Index)
+			{
+				FSlotView& Slot = Object.Slots[Index];
+				const FSmartObjectSlotHandle SlotHandle(Handle, static_cast<int32>(Index));
+				Slot.State = Subsystem.GetSlotState(SlotHandle);
+				const bool bHeld = Slot.State == ESmartObjectSlotState::Claimed || Slot.State == ESmartObjectSlotState::Occupied;
+				Slot.Holder = bHeld ? NameOf(Subsystem.GetSlotUserActor(SlotHandle)) : std::string();
+				if (const TOptional<FVector> Location = Subsystem.GetSlotLocation(SlotHandle); Location.IsSet())
+				{
+					Slot.Location = Location.GetValue();
+				}
+			}
+		}
+
+		/** "Bench slot 0, held" for a live claim; what is left of it otherwise. */
+		std::string ClaimText(const USmartObjectSubsystem& Subsystem, const FSmartObjectClaimHandle& Claim) const
+		{
+			if (!Claim.IsValid())
+			{
+				return "no claim";
+			}
+			for (const FPlacedObject& Object : Objects)
+			{
+				if (IsValid(Object.Component) && Object.Component->GetRegisteredHandle() == Claim.SmartObjectHandle)
+				{
+					const std::string Slot = Object.Name + " slot " + std::to_string(Claim.SlotHandle.GetSlotIndex());
+					return Slot + (Subsystem.IsClaimedSmartObjectValid(Claim) ? ", held" : ", no longer held");
+				}
+			}
+			return "a claim on an object no longer registered";
+		}
+
+		std::vector<FPlacedObject> Objects;
+		/** The objects' components, as the use watches look for a slot among them. */
+		std::vector<USmartObjectComponent*> Components;
+		std::vector<FClaimKey> ClaimKeys;
+		std::vector<FSandboxUseWatch> UseWatches;
+		std::unordered_map<const AActor*, std::string> Names;
+	};
+}
+
+std::unique_ptr<ISandboxFeature> MakeSmartObjectsFeature()
+{
+	return std::make_unique<FSmartObjectsFeature>();
+}
