@@ -10,6 +10,7 @@
 #include "UObject/UObjectGlobals.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -55,8 +56,8 @@ void FSandboxRun::Load(nlohmann::json InDocument, std::optional<int32> FramesOve
 	{
 		Feature->LoadWorld(Root, *this);
 	}
-	const std::vector<FSandboxJson> ActorList = Root.Require("actors").Items();
-	SpawnActors(ActorList);
+	// One entry per actor, a copied actor's written once for each of its copies.
+	const std::vector<FSandboxJson> ActorList = SpawnActors(Root.Require("actors").Items());
 	LoadActorFeatures(ActorList);
 	LoadBrains(ActorList);
 	for (const std::unique_ptr<ISandboxFeature>& Feature : Features)
@@ -84,28 +85,58 @@ void FSandboxRun::LoadTiming(const FSandboxJson& Root)
 	}
 }
 
-void FSandboxRun::SpawnActors(const std::vector<FSandboxJson>& ActorList)
+std::vector<FSandboxJson> FSandboxRun::SpawnActors(const std::vector<FSandboxJson>& ActorList)
 {
+	std::vector<FSandboxJson> ActorJsons;
 	for (const FSandboxJson& ActorJson : ActorList)
 	{
 		Keys.Check(ESandboxKeyLevel::Actor, ActorJson.RequireObject());
 		const FSandboxJson NameJson = ActorJson.Require("name");
 		const std::string Name = NameJson.RequireString();
-		if (Name.empty() || ActorsByName.count(Name) != 0)
+		if (Name.empty())
 		{
-			NameJson.Fail(Name.empty() ? std::string("an actor needs a name") : "two actors are named '" + Name + "'");
+			NameJson.Fail("an actor needs a name");
 		}
-		ActorsByName.emplace(Name, Actors.size());
-		Actors.push_back(FSandboxActor{Name, SpawnActor(ActorJson)});
+		const FCopies Copies = ReadCopies(ActorJson);
+		for (int32 Copy = 0; Copy < Copies.Count; ++Copy)
+		{
+			const std::string CopyName = Copies.bCopied ? Name + std::to_string(Copy + 1) : Name;
+			if (!ActorsByName.emplace(CopyName, Actors.size()).second)
+			{
+				NameJson.Fail("two actors are named '" + CopyName + "'");
+			}
+			const FVector Offset(Copies.Spacing.X * (Copy % Copies.Columns), Copies.Spacing.Y * (Copy / Copies.Columns), 0.0);
+			Actors.push_back(FSandboxActor{CopyName, SpawnActor(ActorJson, Offset)});
+			ActorJsons.push_back(ActorJson);
+		}
 	}
+	return ActorJsons;
 }
 
-AActor* FSandboxRun::SpawnActor(const FSandboxJson& ActorJson)
+FSandboxRun::FCopies FSandboxRun::ReadCopies(const FSandboxJson& ActorJson)
+{
+	FCopies Copies;
+	const std::optional<FSandboxJson> CopiesJson = ActorJson.Find("copies");
+	if (!CopiesJson)
+	{
+		return Copies;
+	}
+	CopiesJson->RequireObject().AllowOnly({"count", "columns", "spacing"});
+	Copies.bCopied = true;
+	Copies.Count = static_cast<int32>(CopiesJson->Require("count").RequireInteger(1, MaxCopies));
+	const std::optional<FSandboxJson> Columns = CopiesJson->Find("columns");
+	Copies.Columns = Columns ? static_cast<int32>(Columns->RequireInteger(1, Copies.Count)) : static_cast<int32>(std::ceil(std::sqrt(static_cast<double>(Copies.Count))));
+	const std::optional<FSandboxJson> Spacing = CopiesJson->Find("spacing");
+	Copies.Spacing = Spacing ? Spacing->RequireVector(2) : FVector(100.0, 100.0, 0.0);
+	return Copies;
+}
+
+AActor* FSandboxRun::SpawnActor(const FSandboxJson& ActorJson, const FVector& Offset)
 {
 	const std::optional<FSandboxJson> ClassName = ActorJson.Find("class");
 	UClass* Class = ClassName ? SandboxSettings::FindClass(*ClassName, AActor::StaticClass()) : AActor::StaticClass();
 	const std::optional<FSandboxJson> Location = ActorJson.Find("location");
-	const FVector Where = Location ? Location->RequireVector(3) : FVector::ZeroVector;
+	const FVector Where = (Location ? Location->RequireVector(3) : FVector::ZeroVector) + Offset;
 	AActor* Actor = World->SpawnActor<AActor>(Class, Where, FRotator::ZeroRotator);
 	// A scenario actor stands somewhere even when its class makes no root, as a Blueprint actor does.
 	if (Actor && !Actor->GetRootComponent())

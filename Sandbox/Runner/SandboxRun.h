@@ -79,8 +79,22 @@ public:
 
 private:
 	void LoadTiming(const FSandboxJson& Root);
-	void SpawnActors(const std::vector<FSandboxJson>& ActorList);
-	AActor* SpawnActor(const FSandboxJson& ActorJson);
+	/** How many copies of an actor "copies" asks for, and where they stand from its location. */
+	struct FCopies
+	{
+		bool bCopied = false;
+		int32 Count = 1;
+		int32 Columns = 1;
+		FVector Spacing = FVector::ZeroVector;
+	};
+
+	/** The most copies of one actor: a crowd, not a memory test. */
+	static constexpr int64 MaxCopies = 100000;
+
+	/** Spawns every actor and its copies; the JSON of each actor spawned, in the order of Actors. */
+	std::vector<FSandboxJson> SpawnActors(const std::vector<FSandboxJson>& ActorList);
+	static FCopies ReadCopies(const FSandboxJson& ActorJson);
+	AActor* SpawnActor(const FSandboxJson& ActorJson, const FVector& Offset);
 	void LoadActorFeatures(const std::vector<FSandboxJson>& ActorList);
 	void LoadBrains(const std::vector<FSandboxJson>& ActorList);
 	void LoadEvents(const FSandboxJson& Root);

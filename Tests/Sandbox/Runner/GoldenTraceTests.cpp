@@ -41,6 +41,21 @@ namespace
 	{
 	};
 
+	/**
+	 * The scenario, and the options in Golden/<name>.args when there is one (a crowd's golden file
+	 * keeps its summary, --quiet, where a trace of every agent's every frame would be megabytes).
+	 */
+	std::vector<std::string> ArgumentsFor(const std::string& Name)
+	{
+		std::vector<std::string> Args{(ScenarioDir / (Name + ".json")).string()};
+		std::istringstream Options(ReadTextFile((GoldenDir / (Name + ".args")).string()));
+		for (std::string Option; Options >> Option;)
+		{
+			Args.push_back(Option);
+		}
+		return Args;
+	}
+
 	/** Per actor and option: frames chosen and activations. */
 	using FCounts = std::map<std::string, std::map<std::string, std::pair<int, int>>>;
 
@@ -127,7 +142,7 @@ namespace
 TEST_P(ZRSandbox_GoldenTrace, ScenarioPlaysToItsGoldenTrace)
 {
 	const std::string Name = GetParam();
-	const FSandboxResult Result = RunSandbox({(ScenarioDir / (Name + ".json")).string()});
+	const FSandboxResult Result = RunSandbox(ArgumentsFor(Name));
 	ASSERT_EQ(Result.Exit, ESandboxExit::Success) << Result.Err;
 	EXPECT_EQ(Result.Err, "");
 
@@ -145,7 +160,13 @@ TEST_P(ZRSandbox_GoldenTrace, ScenarioPlaysToItsGoldenTrace)
 
 TEST_P(ZRSandbox_GoldenTrace, SummaryCountsWhatTheTraceShows)
 {
-	const FSandboxResult Result = RunSandbox({(ScenarioDir / (GetParam() + ".json")).string()});
+	// A scenario whose golden file keeps only its summary is traced over its first frames.
+	std::vector<std::string> Args{(ScenarioDir / (GetParam() + ".json")).string()};
+	if (std::filesystem::exists(GoldenDir / (GetParam() + ".args")))
+	{
+		Args.push_back("--frames=5");
+	}
+	const FSandboxResult Result = RunSandbox(Args);
 	ASSERT_EQ(Result.Exit, ESandboxExit::Success) << Result.Err;
 	int TracedFrames = 0;
 	int SummaryFrames = 0;
@@ -167,8 +188,11 @@ INSTANTIATE_TEST_SUITE_P(Scenarios, ZRSandbox_GoldenTrace, testing::ValuesIn(Fil
 
 TEST(ZRSandbox_GoldenTraceFiles, EachGoldenTraceHasItsScenario)
 {
-	for (const std::string& Name : FileStems(GoldenDir, ".trace"))
+	for (const char* Extension : {".trace", ".args"})
 	{
-		EXPECT_TRUE(std::filesystem::exists(ScenarioDir / (Name + ".json"))) << "Golden/" << Name << ".trace belongs to no scenario; delete it";
+		for (const std::string& Name : FileStems(GoldenDir, Extension))
+		{
+			EXPECT_TRUE(std::filesystem::exists(ScenarioDir / (Name + ".json"))) << "Golden/" << Name << Extension << " belongs to no scenario; delete it";
+		}
 	}
 }

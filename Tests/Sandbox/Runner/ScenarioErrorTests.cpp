@@ -40,7 +40,7 @@ namespace
 	    // Keys nobody owns, at every level, with the nearest known key.
 	    {"MisspeltRootKey", R"([{"op": "move", "from": "/frames", "path": "/frame"}])", "/frame", "unknown key 'frame'; expected one of: deltaSeconds, frames, actors, events, influenceMaps, navigation; did you mean 'frames'?"},
 	    {"RootKeyInTheWrongCase", R"([{"op": "move", "from": "/deltaSeconds", "path": "/DeltaSeconds"}])", "/DeltaSeconds", "did you mean 'deltaSeconds'?"},
-	    {"MisspeltActorKey", R"([{"op": "add", "path": "/actors/0/blackbord", "value": {}}])", "/actors/0/blackbord", "unknown key 'blackbord'; expected one of: name, class, location, brain, abilitySystem, blackboard, influence, pawn, smartObject; did you mean 'blackboard'?"},
+	    {"MisspeltActorKey", R"([{"op": "add", "path": "/actors/0/blackbord", "value": {}}])", "/actors/0/blackbord", "unknown key 'blackbord'; expected one of: name, class, location, copies, brain, abilitySystem, blackboard, influence, pawn, smartObject; did you mean 'blackboard'?"},
 	    {"MisspeltAbilitySystemKey", R"([{"op": "move", "from": "/actors/0/abilitySystem/tags", "path": "/actors/0/abilitySystem/tagz"}])", "/actors/0/abilitySystem/tagz", "unknown key 'tagz'; expected one of: attributeSets, abilities, tags; did you mean 'tags'?"},
 	    {"AbilitySystemThatIsNoObject", R"([{"op": "replace", "path": "/actors/0/abilitySystem", "value": ["Status.Stunned"]}])", "/actors/0/abilitySystem", "expected an object, found an array"},
 	    {"MisspeltEventKey", R"([{"op": "move", "from": "/events/1/removeTags", "path": "/events/1/removeTag"}])", "/events/1/removeTag", "did you mean 'removeTags'?"},
@@ -57,6 +57,10 @@ namespace
 	    {"ActorWithoutAName", R"([{"op": "replace", "path": "/actors/0/name", "value": ""}])", "/actors/0/name", "an actor needs a name"},
 	    {"ActorClassThatIsNoActor", R"([{"op": "add", "path": "/actors/0/class", "value": "ZRTestAction"}])", "/actors/0/class", "class 'ZRTestAction' is not a Actor"},
 	    {"LocationInTwoDimensions", R"([{"op": "replace", "path": "/actors/0/location", "value": [1, 2]}])", "/actors/0/location", "expected [x, y, z], found 2 numbers"},
+	    {"CopiesWithAMisspeltKey", R"([{"op": "add", "path": "/actors/0/copies", "value": {"count": 2, "colums": 1}}])", "/actors/0/copies/colums", "did you mean 'columns'?"},
+	    {"NoCopies", R"([{"op": "add", "path": "/actors/0/copies", "value": {"count": 0}}])", "/actors/0/copies/count", "expected a whole number of at least 1, found 0"},
+	    {"MoreColumnsThanCopies", R"([{"op": "add", "path": "/actors/0/copies", "value": {"count": 2, "columns": 3}}])", "/actors/0/copies/columns", "expected a whole number of at most 2, found 3"},
+	    {"CopyNamedAsAnotherActor", R"([{"op": "add", "path": "/actors/-", "value": {"name": "Agent1"}}, {"op": "add", "path": "/actors/0/copies", "value": {"count": 2}}])", "/actors/1/name", "two actors are named 'Agent1'"},
 	    {"LocationWithAWord", R"([{"op": "replace", "path": "/actors/0/location/2", "value": "up"}])", "/actors/0/location/2", "expected a number, found a string"},
 	    // Brains, their classes and their settings.
 	    {"UnknownActionClass", R"([{"op": "replace", "path": "/actors/0/brain/options/0/action/class", "value": "ZRNoSuchAction"}])", "/actors/0/brain/options/0/action/class", "unknown class 'ZRNoSuchAction'"},
