@@ -158,7 +158,7 @@ TEST(ZRSandbox_CommandLine, ProgressShowsOnATerminalThatDoesNotShowTheTrace)
 	const std::string Progress = Play({"--quiet", "--frames=12"}, FSandboxTerminal{true, true});
 	EXPECT_EQ(Progress.rfind("\rframe 1 of 12, " + std::to_string(Agents) + " agent-frames", 0), 0u) << Progress;
 	EXPECT_NE(Progress.find("\rframe 12 of 12, " + std::to_string(12 * Agents) + " agent-frames"), std::string::npos) << "the last frame is shown:\n"
-	                                                                                                             << Progress;
+	                                                                                                                  << Progress;
 	EXPECT_NE(Progress.find("agent-frames/s"), std::string::npos) << Progress;
 	EXPECT_EQ(Progress.back(), '\r') << "the line is cleared at the end";
 	EXPECT_EQ(Progress.substr(Progress.rfind('\r', Progress.size() - 2) + 1).find_first_not_of(" \r"), std::string::npos) << "cleared with blanks";
