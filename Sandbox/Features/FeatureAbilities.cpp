@@ -4,6 +4,7 @@
 // untouched.
 
 #include "Abilities/GameplayAbility.h"
+#include "AbilitiesLint.h"
 #include "AbilitySystemComponent.h"
 #include "AttributeSet.h"
 #include "GameplayAbilitySpec.h"
@@ -28,25 +29,13 @@ namespace
 	    {ESandboxKeyLevel::Event, "setAttributes", R"({"ZRTestAttributeSet.Health": 80})", "New base values of the actor's attributes, each named \"SetClass.Attribute\"."},
 	};
 
-	std::string AttributeNamesOf(const UClass* SetClass)
-	{
-		std::vector<std::string> Names;
-		for (TFieldIterator<FProperty> It(SetClass); It; ++It)
-		{
-			if (FGameplayAttribute::IsGameplayAttributeDataProperty(*It))
-			{
-				Names.push_back(It->GetName().ToStdString());
-			}
-		}
-		return Names.empty() ? "none" : SandboxText::Join(Names);
-	}
-
 	FGameplayAttribute RequireAttribute(const UClass* SetClass, const std::string& Name, const FSandboxJson& Place)
 	{
 		FGameplayAttribute Attribute(SetClass->FindPropertyByName(FName(Name.c_str())));
 		if (!Attribute.IsValid() || Attribute.GetUProperty()->GetName().ToStdString() != Name)
 		{
-			Place.Fail(SetClass->GetName().ToStdString() + " has no attribute '" + Name + "'; its attributes are: " + AttributeNamesOf(SetClass));
+			const std::vector<std::string> Names = SandboxSettings::AttributeNamesOf(SetClass);
+			Place.Fail(SetClass->GetName().ToStdString() + " has no attribute '" + Name + "'; its attributes are: " + (Names.empty() ? std::string("none") : SandboxText::Join(Names)));
 		}
 		return Attribute;
 	}
@@ -83,7 +72,7 @@ namespace
 		}
 	}
 
-	void LoadAbilities(const FSandboxJson& Abilities, AActor* Actor, UAbilitySystemComponent& Component)
+	void LoadAbilities(const FSandboxJson& Abilities, const FSandboxActor& Actor, UAbilitySystemComponent& Component, std::vector<FSandboxAbilityGrant>& Grants)
 	{
 		for (const FSandboxJson& Entry : Abilities.Items())
 		{
@@ -94,12 +83,13 @@ namespace
 			{
 				ClassName.Fail("the actor is already granted " + AbilityClass->GetName().ToStdString());
 			}
-			UGameplayAbility* Template = NewObject<UGameplayAbility>(Actor, AbilityClass);
+			UGameplayAbility* Template = NewObject<UGameplayAbility>(Actor.Actor, AbilityClass);
 			if (const std::optional<FSandboxJson> Settings = Entry.Find("settings"))
 			{
 				SandboxSettings::Apply(Template, *Settings);
 			}
 			Component.GiveAbility(FGameplayAbilitySpec(Template));
+			Grants.push_back(FSandboxAbilityGrant{Actor.Name, Template, &Component, Entry.GetPath()});
 		}
 	}
 
@@ -170,8 +160,13 @@ namespace
 			}
 			if (Abilities)
 			{
-				LoadAbilities(*Abilities, Actor.Actor, *Component);
+				LoadAbilities(*Abilities, Actor, *Component, Grants);
 			}
+		}
+
+		void Lint(const FSandboxScenario& /*Scenario*/, FSandboxLint& Lint) const override
+		{
+			LintAbilities(Grants, Lint);
 		}
 
 		FSandboxEventAction ParseEvent(const FSandboxJson& Event, FSandboxScenario& Scenario) override
@@ -203,11 +198,22 @@ namespace
 			};
 		}
 
+		void Describe(nlohmann::ordered_json& Sandbox) const override
+		{
+			Sandbox["abilityClasses"] = SandboxSettings::ConcreteClassNames(UGameplayAbility::StaticClass());
+			nlohmann::ordered_json Sets = nlohmann::ordered_json::object();
+			for (const UClass* Set : SandboxSettings::ConcreteClasses(UAttributeSet::StaticClass()))
+			{
+				Sets[Set->GetName().ToStdString()] = SandboxSettings::AttributeNamesOf(Set);
+			}
+			Sandbox["attributeSets"] = std::move(Sets);
+		}
+
 		void PrintFrame(const FSandboxScenario& Scenario, std::ostream& Out) const override
 		{
 			for (const auto& [Name, Actor] : Scenario.GetActors())
 			{
-				const UAbilitySystemComponent* Component = IsValid(Actor) ? Actor->FindComponentByClass<UAbilitySystemComponent>() : nullptr;
+				const UAbilitySystemComponent* Component = IsValid(Actor) && Scenario.IsTraced(Name) ? Actor->FindComponentByClass<UAbilitySystemComponent>() : nullptr;
 				if (!Component)
 				{
 					continue;
@@ -222,6 +228,9 @@ namespace
 				}
 			}
 		}
+
+	private:
+		std::vector<FSandboxAbilityGrant> Grants;
 	};
 }
 

@@ -57,6 +57,16 @@ namespace
 		const char* GetName() const override { return "blackboard"; }
 		std::span<const FSandboxKey> GetKeys() const override { return Keys; }
 
+		void Describe(nlohmann::ordered_json& Sandbox) const override
+		{
+			nlohmann::ordered_json Names = nlohmann::ordered_json::array();
+			for (const FKeyType& KeyType : KeyTypes)
+			{
+				Names.push_back(KeyType.Name);
+			}
+			Sandbox["blackboardKeyTypes"] = std::move(Names);
+		}
+
 		void LoadActor(const FSandboxJson& ActorJson, const FSandboxActor& Actor, FSandboxScenario& /*Scenario*/) override
 		{
 			const std::optional<FSandboxJson> KeyList = ActorJson.Find("blackboard");

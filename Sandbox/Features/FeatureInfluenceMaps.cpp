@@ -2,12 +2,14 @@
 // An actor stamps a linear falloff of the given radius (in cells) and magnitude where it stands.
 // Before each frame's tick the stamping actors move by their velocity and every map is stamped
 // anew, so the brains of a frame search what the actors stamped where they stood at its start. The
-// trace prints where each actor stamped and the cell each consideration found; the picture (--svg)
-// shades the values the last frame searched and outlines the cells found.
+// trace prints where each actor stamped, and under each influence-map consideration what its search
+// came to (InfluenceSearches.h); the picture (--svg) shades the values the last frame searched and
+// outlines the cells found.
 
-#include "BehaviorTree/BlackboardComponent.h"
 #include "Engine/World.h"
 #include "GameFramework/Actor.h"
+#include "InfluenceLint.h"
+#include "InfluenceSearches.h"
 #include "SandboxBrain.h"
 #include "SandboxFeatureList.h"
 #include "SandboxJson.h"
@@ -17,11 +19,13 @@
 #include "SandboxText.h"
 #include "SandboxTrace.h"
 #include "Templates/Casts.h"
+#include "UObject/UObjectGlobals.h"
 #include "ZRBrainComponent.h"
 #include "ZRInfluenceMap.h"
 #include "ZRInfluenceMapConsideration.h"
 #include "ZRInfluenceMapTemplate.h"
 #include "ZRInfluenceMapsSubsystem.h"
+#include "ZRTestRecordingInfluenceMap.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,6 +37,7 @@ namespace
 {
 	constexpr FSandboxKey Keys[] = {
 	    {ESandboxKeyLevel::Root, "influenceMaps", R"([{"name": "Threat", "area": {"min": [-1000, -1000], "max": [1000, 1000]}, "cellSize": 100, "seed": 0}])", "Influence maps over an area, at most 1000 cells a side and 512 MiB for all maps (8 bytes a cell); seed picks where first-match searches start."},
+	    {ESandboxKeyLevel::Root, "influenceTemplates", R"([{"name": "Crowd", "radius": 2}, {"name": "Spot", "radius": 1, "values": [0, 1, 0, 1, 2, 1, 0, 1, 0]}])", "Stamps that interest searches lay over the area (InterestTemplate, SelfTemplate: \"Crowd\"): a linear falloff of radius cells, or values row by row, (2 radius + 1) squared of them."},
 	    {ESandboxKeyLevel::Actor, "influence", R"({"map": "Threat", "radius": 4, "magnitude": 1.0, "velocity": [1500, 0, 0]})", "The actor stamps a linear falloff of radius cells on the map each frame, moving by velocity (units per second)."},
 	};
 
@@ -60,48 +65,11 @@ namespace
 	struct FMap
 	{
 		std::string Name;
-		AZRInfluenceMap* Map = nullptr;
+		AZRTestRecordingInfluenceMap* Map = nullptr;
 		std::vector<FStamper> Stampers;
 		/** The values the brains searched in the last frame. */
 		std::vector<float> Searched;
 	};
-
-	/** What a search found in one frame. */
-	struct FFinding
-	{
-		enum class EKind : uint8
-		{
-			Nothing,
-			WithoutKey,
-			Cell,
-		};
-		EKind Kind = EKind::Nothing;
-		FVector Location = FVector::ZeroVector;
-		float Value = 0.0f;
-	};
-
-	/** One influence-map consideration of a brain, and the cells it found frame by frame. */
-	struct FSearch
-	{
-		std::string Label;
-		UZRBrainComponent* Brain = nullptr;
-		int32 Option = 0;
-		int32 Index = 0;
-		UZRInfluenceMapConsideration* Consideration = nullptr;
-		FFinding LastFinding;
-		std::vector<FVector> Found;
-	};
-
-	std::string CellText(const AZRInfluenceMap& Map, const FVector& Location)
-	{
-		int32 X = 0;
-		int32 Y = 0;
-		if (!Map.GetCellAtWorldPosition(Location, X, Y))
-		{
-			return "off the map";
-		}
-		return "cell (" + std::to_string(X) + ", " + std::to_string(Y) + ")";
-	}
 
 	void Restamp(FMap& Map)
 	{
@@ -113,11 +81,6 @@ namespace
 				Map.Map->Stamp(Stamper.Actor->GetActorLocation(), Stamper.Template, Stamper.Magnitude);
 			}
 		}
-	}
-
-	std::string CellTextOnMap(const AZRInfluenceMap* Map, const FVector& Location)
-	{
-		return Map ? CellText(*Map, Location) : std::string("off the map");
 	}
 
 	void RecordValues(FMap& Map)
@@ -132,66 +95,21 @@ namespace
 		}
 	}
 
-	bool FoundThisFrame(const FSearch& Search)
-	{
-		const TArray<TArray<float>>& Scores = Search.Brain->GetLastFrame().ConsiderationScores;
-		return Scores.IsValidIndex(Search.Option) && Scores[Search.Option].IsValidIndex(Search.Index) && Scores[Search.Option][Search.Index] > 0.0f;
-	}
-
-	const AZRInfluenceMap* SearchedMap(const FSearch& Search, const FSandboxScenario& Scenario)
+	const AZRInfluenceMap* SearchedMap(const FSandboxInfluenceSearch& Search, const FSandboxScenario& Scenario)
 	{
 		const UZRInfluenceMapsSubsystem* Subsystem = UZRInfluenceMapsSubsystem::Get(Scenario.GetWorld());
 		return Subsystem ? Subsystem->GetMap(Search.Consideration->MapName) : nullptr;
 	}
 
-	/** Reads the cell the consideration wrote to its blackboard key, when it found one. */
-	FFinding ReadFinding(const FSearch& Search, const FSandboxScenario& Scenario)
-	{
-		FFinding Finding;
-		if (!FoundThisFrame(Search))
-		{
-			return Finding;
-		}
-		const AActor* Controlled = Search.Brain->GetControlledActor();
-		const UBlackboardComponent* Blackboard = IsValid(Controlled) ? Controlled->FindComponentByClass<UBlackboardComponent>() : nullptr;
-		const AZRInfluenceMap* Map = SearchedMap(Search, Scenario);
-		if (!Blackboard || !Map || Search.Consideration->KeyNameForResult.IsNone())
-		{
-			Finding.Kind = FFinding::EKind::WithoutKey;
-			return Finding;
-		}
-		Finding.Kind = FFinding::EKind::Cell;
-		Finding.Location = Blackboard->GetValueAsVector(Search.Consideration->KeyNameForResult);
-		int32 X = 0;
-		int32 Y = 0;
-		Finding.Value = Map->GetCellAtWorldPosition(Finding.Location, X, Y) ? Map->GetValue(X, Y) : 0.0f;
-		return Finding;
-	}
-
-	/** Formats only here, so that a run without a trace formats nothing. */
-	void PrintFinding(const FSearch& Search, const FSandboxScenario& Scenario, std::ostream& Out)
-	{
-		const FFinding& Finding = Search.LastFinding;
-		Out << "  " << Search.Label << ": ";
-		switch (Finding.Kind)
-		{
-			case FFinding::EKind::Nothing:
-				Out << "nothing found\n";
-				break;
-			case FFinding::EKind::WithoutKey:
-				Out << "found a cell, with no blackboard key to read it from\n";
-				break;
-			case FFinding::EKind::Cell:
-				Out << CellTextOnMap(SearchedMap(Search, Scenario), Finding.Location) << " at (" << SandboxTrace::FormatNumber(Finding.Location.X) << ", " << SandboxTrace::FormatNumber(Finding.Location.Y) << "), value " << SandboxTrace::FormatNumber(Finding.Value) << "\n";
-				break;
-		}
-	}
-
-	void PrintStamps(const FMap& Map, std::ostream& Out)
+	void PrintStamps(const FMap& Map, const FSandboxScenario& Scenario, std::ostream& Out)
 	{
 		for (const FStamper& Stamper : Map.Stampers)
 		{
-			Out << "  map " << Map.Name << ": " << Stamper.ActorName << " stamped at " << (IsValid(Stamper.Actor) ? CellText(*Map.Map, Stamper.Actor->GetActorLocation()) : std::string("nowhere (gone)")) << "\n";
+			if (!Scenario.IsTraced(Stamper.ActorName))
+			{
+				continue;
+			}
+			Out << "  map " << Map.Name << ": " << Stamper.ActorName << " stamped at " << (IsValid(Stamper.Actor) ? InfluenceCellText(*Map.Map, Stamper.Actor->GetActorLocation()) : std::string("nowhere (gone)")) << "\n";
 		}
 	}
 
@@ -226,7 +144,7 @@ namespace
 		Out << "<text x=\"" << Corner.X << "\" y=\"" << Corner.Y - CellSize * 0.2 << "\" font-size=\"" << CellSize * 0.4 << "\" font-family=\"sans-serif\" fill=\"#888888\">map " << FSandboxSvg::Escape(Map.Name) << "</text>\n";
 	}
 
-	void DrawFoundCells(const FSearch& Search, const FSandboxScenario& Scenario, FSandboxSvg& Svg)
+	void DrawFoundCells(const FSandboxInfluenceSearch& Search, const std::string& Label, const FSandboxScenario& Scenario, FSandboxSvg& Svg)
 	{
 		const AZRInfluenceMap* Map = SearchedMap(Search, Scenario);
 		if (!Map || Search.Found.empty())
@@ -243,7 +161,7 @@ namespace
 		}
 		const FVector& Last = Search.Found.back();
 		// Above the cell, clear of the actor's own label beside its marker.
-		Out << "<text x=\"" << Last.X - Half << "\" y=\"" << Last.Y - Half * 1.3 << "\" font-size=\"" << Half * 0.8 << "\" font-family=\"sans-serif\" fill=\"#2ca02c\">" << FSandboxSvg::Escape(Search.Label) << "</text>\n";
+		Out << "<text x=\"" << Last.X - Half << "\" y=\"" << Last.Y - Half * 1.3 << "\" font-size=\"" << Half * 0.8 << "\" font-family=\"sans-serif\" fill=\"#2ca02c\">" << FSandboxSvg::Escape(Label) << "</text>\n";
 	}
 
 	class FInfluenceMapsFeature final : public ISandboxFeature
@@ -254,6 +172,13 @@ namespace
 
 		void LoadWorld(const FSandboxJson& Root, FSandboxScenario& Scenario) override
 		{
+			if (const std::optional<FSandboxJson> TemplateList = Root.Find("influenceTemplates"))
+			{
+				for (const FSandboxJson& TemplateJson : TemplateList->Items())
+				{
+					LoadTemplate(TemplateJson, Scenario);
+				}
+			}
 			const std::optional<FSandboxJson> MapList = Root.Find("influenceMaps");
 			if (!MapList)
 			{
@@ -319,9 +244,8 @@ namespace
 					{
 						if (UZRInfluenceMapConsideration* Consideration = Cast<UZRInfluenceMapConsideration>(Options[Option].Considerations[Index].Get()))
 						{
-							const FName Key = Consideration->KeyNameForResult;
-							const std::string Label = Brain.GetActorName() + " " + (Key.IsNone() ? std::string("(no key)") : Key.ToString().ToStdString());
-							Searches.push_back(FSearch{Label, Brain.GetComponent(), Option, Index, Consideration, {}, {}});
+							Searches.push_back(FSandboxInfluenceSearch{Brain.GetComponent(), Option, Index, Consideration, {}, {}});
+							Labels.push_back(Brain.GetActorName() + " " + Brain.GetOptions()[static_cast<size_t>(Option)].ConsiderationNames[static_cast<size_t>(Index)]);
 						}
 					}
 				}
@@ -344,6 +268,7 @@ namespace
 					}
 				}
 				Restamp(Map);
+				Map.Map->ForgetSearches();
 			}
 		}
 
@@ -353,26 +278,32 @@ namespace
 			{
 				RecordValues(Map);
 			}
-			for (FSearch& Search : Searches)
-			{
-				Search.LastFinding = ReadFinding(Search, Scenario);
-				if (Search.LastFinding.Kind == FFinding::EKind::Cell)
-				{
-					Search.Found.push_back(Search.LastFinding.Location);
-				}
-			}
+			ReadInfluenceFindings(Searches, Scenario);
 		}
 
 		void PrintFrame(const FSandboxScenario& Scenario, std::ostream& Out) const override
 		{
 			for (const FMap& Map : Maps)
 			{
-				PrintStamps(Map, Out);
+				PrintStamps(Map, Scenario, Out);
 			}
-			for (const FSearch& Search : Searches)
+		}
+
+		void Lint(const FSandboxScenario& /*Scenario*/, FSandboxLint& Lint) const override
+		{
+			std::vector<std::string> MapNames;
+			for (const FMap& Map : Maps)
 			{
-				PrintFinding(Search, Scenario, Out);
+				MapNames.push_back(Map.Name);
 			}
+			LintInfluenceSearches(MapNames, Lint);
+		}
+
+		std::string GetFinding(const UZRConsideration& Consideration, const FSandboxScenario& /*Scenario*/) const override
+		{
+			const auto It = std::find_if(Searches.begin(), Searches.end(), [&Consideration](const FSandboxInfluenceSearch& Search)
+			                             { return Search.Consideration == &Consideration; });
+			return It == Searches.end() ? std::string() : It->Finding;
 		}
 
 		void RecordFrame(const FSandboxScenario& Scenario, ISandboxPicture& Picture) const override
@@ -383,12 +314,15 @@ namespace
 				const FVector Corner = Grid.GetActorLocation();
 				Picture.AddHeat(FSandboxHeat{Map.Name, Corner.X, Corner.Y, Grid.GetCellSize(), Grid.GetNumCellsX(), Grid.GetNumCellsY(), Map.Searched});
 			}
-			for (const FSearch& Search : Searches)
+			for (size_t Index = 0; Index < Searches.size(); ++Index)
 			{
+				const FSandboxInfluenceSearch& Search = Searches[Index];
 				const AZRInfluenceMap* Map = SearchedMap(Search, Scenario);
-				if (Map && Search.LastFinding.Kind == FFinding::EKind::Cell)
+				int32 X = 0;
+				int32 Y = 0;
+				if (Map && Search.bFoundThisFrame && Map->GetCellAtWorldPosition(Search.Found.back(), X, Y))
 				{
-					Picture.AddFoundCell(FSandboxFoundCell{Search.Label, Search.LastFinding.Location, Map->GetCellSize(), Search.LastFinding.Value});
+					Picture.AddFoundCell(FSandboxFoundCell{Labels[Index], Search.Found.back(), Map->GetCellSize(), Map->GetValue(X, Y)});
 				}
 			}
 		}
@@ -399,9 +333,9 @@ namespace
 			{
 				DrawMap(Map, Svg);
 			}
-			for (const FSearch& Search : Searches)
+			for (size_t Index = 0; Index < Searches.size(); ++Index)
 			{
-				DrawFoundCells(Search, Scenario, Svg);
+				DrawFoundCells(Searches[Index], Labels[Index], Scenario, Svg);
 			}
 		}
 
@@ -411,6 +345,42 @@ namespace
 			const auto It = std::find_if(Maps.begin(), Maps.end(), [&Name](const FMap& Map)
 			                             { return Map.Name == Name; });
 			return It == Maps.end() ? nullptr : &*It;
+		}
+
+		/** A template named so that a setting's text finds it: "InterestTemplate": "Crowd". It goes with the world. */
+		static void LoadTemplate(const FSandboxJson& TemplateJson, FSandboxScenario& Scenario)
+		{
+			TemplateJson.RequireObject().AllowOnly({"name", "radius", "values"});
+			const FSandboxJson NameJson = TemplateJson.Require("name");
+			const std::string Name = NameJson.RequireString();
+			if (Name.empty() || Name == "None" || Name.find_first_of("/.,()=\" \t") != std::string::npos)
+			{
+				NameJson.Fail("a template needs a name other than None, without spaces, slashes, dots, commas, brackets, '=' or quotes");
+			}
+			if (const UObject* Taken = StaticFindObject(nullptr, nullptr, Name.c_str()))
+			{
+				NameJson.Fail("the name '" + Name + "' is taken by " + Taken->GetClass()->GetName().ToStdString() + " " + Taken->GetPathName().ToStdString() + "; a setting could not tell them apart");
+			}
+			const FSandboxJson RadiusJson = TemplateJson.Require("radius");
+			const int64 Radius = RadiusJson.RequireInteger(0, MaxCellsPerSide);
+			UZRInfluenceMapTemplate* Template = NewObject<UZRInfluenceMapTemplate>(Scenario.GetWorld(), FName(Name.c_str()));
+			Template->SetLinearFalloff(static_cast<int32>(Radius));
+			const std::optional<FSandboxJson> Values = TemplateJson.Find("values");
+			if (!Values)
+			{
+				return;
+			}
+			const std::vector<FSandboxJson> Items = Values->Items();
+			const size_t Side = static_cast<size_t>(2 * Radius + 1);
+			if (Items.size() != Side * Side)
+			{
+				Values->Fail("a template of radius " + std::to_string(Radius) + " holds " + std::to_string(Side * Side) + " values, row by row; found " + std::to_string(Items.size()));
+			}
+			Template->Values.Reset();
+			for (const FSandboxJson& Item : Items)
+			{
+				Template->Values.Add(Item.RequireFloat());
+			}
 		}
 
 		/** A map as the scenario describes it, checked; nothing is made yet. */
@@ -424,7 +394,7 @@ namespace
 			std::optional<int32> Seed;
 		};
 
-		FMapSpec ReadMap(const FSandboxJson& MapJson, const std::vector<FMapSpec>& Earlier) const
+		static FMapSpec ReadMap(const FSandboxJson& MapJson, const std::vector<FMapSpec>& Earlier)
 		{
 			MapJson.RequireObject().AllowOnly({"name", "area", "cellSize", "seed"});
 			FMapSpec Spec;
@@ -486,7 +456,8 @@ namespace
 		{
 			FMap& Map = Maps.emplace_back();
 			Map.Name = Spec.Name;
-			Map.Map = Scenario.GetWorld()->SpawnActor<AZRInfluenceMap>(AZRInfluenceMap::StaticClass(), FVector(Spec.Min.X, Spec.Min.Y, 0.0), FRotator::ZeroRotator);
+			// A map that keeps what its searches found, so that the trace can say it; it searches as any map does.
+			Map.Map = Scenario.GetWorld()->SpawnActor<AZRTestRecordingInfluenceMap>(AZRTestRecordingInfluenceMap::StaticClass(), FVector(Spec.Min.X, Spec.Min.Y, 0.0), FRotator::ZeroRotator);
 			Map.Map->MapName = FName(Spec.Name.c_str());
 			Map.Map->InitializeGrid(Spec.CellsX, Spec.CellsY, static_cast<float>(Spec.CellSize));
 			if (Spec.Seed)
@@ -496,7 +467,9 @@ namespace
 		}
 
 		std::vector<FMap> Maps;
-		std::vector<FSearch> Searches;
+		std::vector<FSandboxInfluenceSearch> Searches;
+		/** Per search, how the picture labels its cells: the actor and the consideration. */
+		std::vector<std::string> Labels;
 		double LastStepSeconds = 0.0;
 	};
 }

@@ -11,8 +11,10 @@
 #include "Navigation/HostNavigationGrid.h"
 #include "Navigation/HostNavigationSubsystem.h"
 #include "Navigation/PathFollowingComponent.h"
+#include "PawnsLint.h"
 #include "SandboxFeatureList.h"
 #include "SandboxJson.h"
+#include "SandboxLint.h"
 #include "SandboxScenario.h"
 #include "SandboxSvg.h"
 #include "SandboxTrace.h"
@@ -252,10 +254,19 @@ namespace
 			}
 		}
 
-		void PrintFrame(const FSandboxScenario& /*Scenario*/, std::ostream& Out) const override
+		void Lint(const FSandboxScenario& /*Scenario*/, FSandboxLint& Lint) const override
+		{
+			LintPawnMoves(!Bounds.empty(), Lint);
+		}
+
+		void PrintFrame(const FSandboxScenario& Scenario, std::ostream& Out) const override
 		{
 			for (const std::unique_ptr<FPawnRecord>& Record : Records)
 			{
+				if (!Scenario.IsTraced(Record->Name))
+				{
+					continue;
+				}
 				Out << "  " << Record->Name << " pawn: " << Record->Shown << "\n";
 				for (const std::string& Line : Record->TaskLines)
 				{

@@ -13,13 +13,17 @@
 #include "SandboxInstances.h"
 #include "SandboxJson.h"
 #include "SandboxPicture.h"
+#include "SandboxLint.h"
 #include "SandboxScenario.h"
+#include "SandboxSettings.h"
 #include "SandboxSvg.h"
 #include "SandboxTags.h"
 #include "SandboxUseWatch.h"
 #include "SmartObjectComponent.h"
 #include "SmartObjectDefinition.h"
+#include "SmartObjectSearches.h"
 #include "SmartObjectSubsystem.h"
+#include "SmartObjectsLint.h"
 
 #include <algorithm>
 #include <cctype>
@@ -59,6 +63,7 @@ namespace
 	/** An SO Claim Handle key of an actor's blackboard, and what it held after the last frame. */
 	struct FClaimKey
 	{
+		std::string ActorName;
 		std::string Label;
 		UBlackboardComponent* Blackboard = nullptr;
 		FName Key;
@@ -183,9 +188,32 @@ namespace
 			}
 		}
 
-		void OnBrainsBuilt(const std::vector<FSandboxBrain>& Brains, FSandboxScenario& /*Scenario*/) override
+		void OnBrainsBuilt(const std::vector<FSandboxBrain>& Brains, FSandboxScenario& Scenario) override
 		{
 			UseWatches = FSandboxUseWatch::FindIn(Brains);
+			if (USmartObjectSubsystem* Subsystem = USmartObjectSubsystem::GetCurrent(Scenario.GetWorld()))
+			{
+				Searches.Watch(Brains, *Subsystem);
+			}
+		}
+
+		void Describe(nlohmann::ordered_json& Sandbox) const override
+		{
+			Sandbox["behaviorDefinitionClasses"] = SandboxSettings::ConcreteClassNames(USmartObjectBehaviorDefinition::StaticClass());
+		}
+
+		void Lint(const FSandboxScenario& Scenario, FSandboxLint& Lint) const override
+		{
+			LintSmartObjects(Scenario, Lint);
+		}
+
+		void StepBeforeTick(FSandboxScenario& Scenario) override
+		{
+			if (const USmartObjectSubsystem* Subsystem = USmartObjectSubsystem::GetCurrent(Scenario.GetWorld()))
+			{
+				Searches.BeforeTick([this, Subsystem](const FSmartObjectClaimHandle& Claim)
+				                    { return ClaimText(*Subsystem, Claim); });
+			}
 		}
 
 		void StepAfterTick(FSandboxScenario& Scenario) override
@@ -207,31 +235,44 @@ namespace
 			{
 				Watch.Step(*Subsystem, Components, Scenario.GetTimeSeconds());
 			}
+			Searches.AfterTick(*Subsystem, [this](const FSmartObjectSlotHandle& Slot)
+			                   { return SlotName(Slot); });
 		}
 
-		void PrintFrame(const FSandboxScenario& /*Scenario*/, std::ostream& Out) const override
+		std::string GetFinding(const UZRConsideration& Consideration, const FSandboxScenario& /*Scenario*/) const override
+		{
+			return Searches.GetFinding(Consideration);
+		}
+
+		void PrintFrame(const FSandboxScenario& Scenario, std::ostream& Out) const override
 		{
 			for (const FPlacedObject& Object : Objects)
 			{
 				for (size_t Index = 0; Index < Object.Slots.size(); ++Index)
 				{
-					Out << "  " << Object.Name << " slot " << Index << ": " << SlotText(Object.Slots[Index]) << "\n";
+					if (IsTraced(Object, Object.Slots[Index], Scenario))
+					{
+						Out << "  " << Object.Name << " slot " << Index << ": " << SlotText(Object.Slots[Index]) << "\n";
+					}
 				}
 			}
 			for (const FClaimKey& Key : ClaimKeys)
 			{
-				Out << "  " << Key.Label << ": " << Key.Shown << "\n";
+				if (Scenario.IsTraced(Key.ActorName))
+				{
+					Out << "  " << Key.Label << ": " << Key.Shown << "\n";
+				}
 			}
 			for (const FSandboxUseWatch& Watch : UseWatches)
 			{
-				for (const std::string& Line : Watch.GetLines())
+				for (const std::string& Line : Scenario.IsTraced(Watch.GetActorName()) ? Watch.GetLines() : std::vector<std::string>{})
 				{
 					Out << Line << "\n";
 				}
 			}
 		}
 
-		void PrintSummary(const FSandboxScenario& /*Scenario*/, std::ostream& Out) const override
+		void PrintSummary(const FSandboxScenario& Scenario, std::ostream& Out) const override
 		{
 			if (Objects.empty())
 			{
@@ -243,7 +284,7 @@ namespace
 				for (size_t Index = 0; Index < Object.Slots.size(); ++Index)
 				{
 					const FSlotView& Slot = Object.Slots[Index];
-					if (Slot.State == ESmartObjectSlotState::Claimed || Slot.State == ESmartObjectSlotState::Occupied)
+					if ((Slot.State == ESmartObjectSlotState::Claimed || Slot.State == ESmartObjectSlotState::Occupied) && IsTraced(Object, Slot, Scenario))
 					{
 						Held.push_back(Object.Name + " slot " + std::to_string(Index) + ": " + SlotText(Slot));
 					}
@@ -309,6 +350,12 @@ namespace
 			return Slot.bEnabled || Slot.State == ESmartObjectSlotState::Invalid ? State : "disabled";
 		}
 
+		/** A slot's line goes with its object and with its holder. */
+		static bool IsTraced(const FPlacedObject& Object, const FSlotView& Slot, const FSandboxScenario& Scenario)
+		{
+			return Scenario.IsTraced(Object.Name) || (!Slot.Holder.empty() && Scenario.IsTraced(Slot.Holder));
+		}
+
 		std::string NameOf(const AActor* Actor) const
 		{
 			if (!Actor)
@@ -331,7 +378,7 @@ namespace
 			{
 				if (Cast<UBlackboardKeyType_SOClaimHandle>(Entry.KeyType.Get()))
 				{
-					ClaimKeys.push_back(FClaimKey{Actor.Name + " " + Entry.EntryName.ToString().ToStdString(), Blackboard, Entry.EntryName, {}});
+					ClaimKeys.push_back(FClaimKey{Actor.Name, Actor.Name + " " + Entry.EntryName.ToString().ToStdString(), Blackboard, Entry.EntryName, {}});
 				}
 			}
 		}
@@ -353,6 +400,19 @@ namespace
 			}
 		}
 
+		/** "Bench slot 0", or empty for a slot of no object registered. */
+		std::string SlotName(const FSmartObjectSlotHandle& Slot) const
+		{
+			for (const FPlacedObject& Object : Objects)
+			{
+				if (IsValid(Object.Component) && Object.Component->GetRegisteredHandle() == Slot.GetSmartObjectHandle())
+				{
+					return Object.Name + " slot " + std::to_string(Slot.GetSlotIndex());
+				}
+			}
+			return "";
+		}
+
 		/** "Bench slot 0, held" for a live claim; what is left of it otherwise. */
 		std::string ClaimText(const USmartObjectSubsystem& Subsystem, const FSmartObjectClaimHandle& Claim) const
 		{
@@ -360,15 +420,12 @@ namespace
 			{
 				return "no claim";
 			}
-			for (const FPlacedObject& Object : Objects)
+			const std::string Slot = SlotName(FSmartObjectSlotHandle(Claim.SmartObjectHandle, Claim.SlotHandle.GetSlotIndex()));
+			if (Slot.empty())
 			{
-				if (IsValid(Object.Component) && Object.Component->GetRegisteredHandle() == Claim.SmartObjectHandle)
-				{
-					const std::string Slot = Object.Name + " slot " + std::to_string(Claim.SlotHandle.GetSlotIndex());
-					return Slot + (Subsystem.IsClaimedSmartObjectValid(Claim) ? ", held" : ", no longer held");
-				}
+				return "a claim on an object no longer registered";
 			}
-			return "a claim on an object no longer registered";
+			return Slot + (Subsystem.IsClaimedSmartObjectValid(Claim) ? ", held" : ", no longer held");
 		}
 
 		std::vector<FPlacedObject> Objects;
@@ -376,6 +433,7 @@ namespace
 		std::vector<USmartObjectComponent*> Components;
 		std::vector<FClaimKey> ClaimKeys;
 		std::vector<FSandboxUseWatch> UseWatches;
+		FSandboxSmartObjectSearches Searches;
 		std::unordered_map<const AActor*, std::string> Names;
 	};
 }

@@ -1,13 +1,17 @@
 // Loose gameplay tags on an actor's ability system component, and events that add or remove them.
 
+#include "Abilities/GameplayAbility.h"
 #include "AbilitySystemComponent.h"
+#include "GameplayAbilitySpec.h"
 #include "GameplayTagContainer.h"
 #include "SandboxComponents.h"
 #include "SandboxFeatureList.h"
 #include "SandboxJson.h"
+#include "SandboxLint.h"
 #include "SandboxScenario.h"
 #include "SandboxTags.h"
 #include "SandboxText.h"
+#include "ZRGameplayTagConsideration.h"
 
 #include <algorithm>
 #include <string>
@@ -45,6 +49,36 @@ namespace
 		return Names.empty() ? "(none)" : SandboxText::Join(Names);
 	}
 
+	/** The tags some actor may own at some point: its own, an event's, a granted ability's while it runs. */
+	FGameplayTagContainer TagsAnyoneMayOwn(const FGameplayTagContainer& Given, const FSandboxScenario& Scenario)
+	{
+		FGameplayTagContainer Tags = Given;
+		for (const FSandboxActor& Actor : Scenario.GetActors())
+		{
+			if (const UAbilitySystemComponent* Component = Actor.Actor->FindComponentByClass<UAbilitySystemComponent>())
+			{
+				for (const FGameplayAbilitySpec& Spec : Component->GetActivatableAbilities())
+				{
+					Tags.AppendTags(Spec.Ability->GetActivationOwnedTags());
+				}
+			}
+		}
+		return Tags;
+	}
+
+	/** Owning a tag matches a required parent of it: an owned A.B answers for A. */
+	bool AnyMatches(const FGameplayTagContainer& Owned, const FGameplayTag& Required)
+	{
+		for (const FGameplayTag& Tag : Owned)
+		{
+			if (Tag.MatchesTag(Required))
+			{
+				return true;
+			}
+		}
+		return false;
+	}
+
 	class FTagsFeature final : public ISandboxFeature
 	{
 	public:
@@ -57,8 +91,17 @@ namespace
 			const std::optional<FSandboxJson> AbilitySystem = ActorJson.Find("abilitySystem");
 			if (AbilitySystem)
 			{
-				FindOrAddSandboxComponent<UAbilitySystemComponent>(Actor.Actor)->AddLooseGameplayTags(SandboxTags::RequireTags(AbilitySystem->Find("tags")));
+				const FGameplayTagContainer Tags = SandboxTags::RequireTags(AbilitySystem->Find("tags"));
+				FindOrAddSandboxComponent<UAbilitySystemComponent>(Actor.Actor)->AddLooseGameplayTags(Tags);
+				GivenTags.AppendTags(Tags);
 			}
+		}
+
+		void Lint(const FSandboxScenario& Scenario, FSandboxLint& Lint) const override
+		{
+			const FGameplayTagContainer MayOwn = TagsAnyoneMayOwn(GivenTags, Scenario);
+			Lint.ForEach<UZRGameplayTagConsideration>([&Lint, &MayOwn](const UZRGameplayTagConsideration& Consideration, const FSandboxLintObject& Entry)
+			                                          { LintTagConsideration(Consideration, Entry, MayOwn, Lint); });
 		}
 
 		FSandboxEventAction ParseEvent(const FSandboxJson& Event, FSandboxScenario& Scenario) override
@@ -66,6 +109,7 @@ namespace
 			TWeakObjectPtr<UAbilitySystemComponent> Component = RequireAbilitySystem(Event, Scenario);
 			FGameplayTagContainer ToAdd = SandboxTags::RequireTags(Event.Find("addTags"));
 			FGameplayTagContainer ToRemove = SandboxTags::RequireTags(Event.Find("removeTags"));
+			GivenTags.AppendTags(ToAdd);
 			return [Component, ToAdd = std::move(ToAdd), ToRemove = std::move(ToRemove)]
 			{
 				if (UAbilitySystemComponent* Target = Component.Get())
@@ -80,12 +124,50 @@ namespace
 		{
 			for (const auto& [Name, Actor] : Scenario.GetActors())
 			{
-				if (const UAbilitySystemComponent* Component = IsValid(Actor) ? Actor->FindComponentByClass<UAbilitySystemComponent>() : nullptr)
+				if (const UAbilitySystemComponent* Component = IsValid(Actor) && Scenario.IsTraced(Name) ? Actor->FindComponentByClass<UAbilitySystemComponent>() : nullptr)
 				{
 					Out << "  " << Name << " tags: " << OwnedTagsText(*Component) << "\n";
 				}
 			}
 		}
+
+	private:
+		static void LintTagConsideration(const UZRGameplayTagConsideration& Consideration, const FSandboxLintObject& Entry, const FGameplayTagContainer& MayOwn, FSandboxLint& Lint)
+		{
+			const AActor* Actor = Entry.GetControlledActor();
+			if (!IsValid(Actor) || !Actor->FindComponentByClass<UAbilitySystemComponent>())
+			{
+				Lint.Warn(Entry.Path + "/class", Entry.GetName() + " looks for tags on the ability system of " + Entry.GetActorName() + ", which has no \"abilitySystem\"");
+				Lint.NeverScoresAboveZero(Entry, "no ability system");
+				return;
+			}
+			if (Consideration.Tags.IsEmpty())
+			{
+				Lint.NeverScoresAboveZero(Entry, "Tags is empty");
+				return;
+			}
+			std::vector<std::string> Unowned;
+			for (const FGameplayTag& Tag : Consideration.Tags)
+			{
+				if (!AnyMatches(MayOwn, Tag))
+				{
+					Unowned.push_back(Tag.ToString().ToStdString());
+				}
+			}
+			if (Unowned.empty())
+			{
+				return;
+			}
+			Lint.Warn(Entry.SettingPath("Tags"), Entry.GetName() + " looks for " + SandboxText::Join(Unowned) + ", which no actor ever owns: none starts with it, no event adds it, no granted ability owns it while it runs");
+			const bool bNeverMatches = Consideration.bRequireAll || Unowned.size() == static_cast<size_t>(Consideration.Tags.Num());
+			if (bNeverMatches && !Consideration.bInvert)
+			{
+				Lint.NeverScoresAboveZero(Entry, "nobody owns " + SandboxText::Join(Unowned));
+			}
+		}
+
+		/** Every tag the scenario hands out: the actors' own and those events add. */
+		FGameplayTagContainer GivenTags;
 	};
 }
 

@@ -2,16 +2,21 @@
 
 #include "CoreMinimal.h"
 
+#include <nlohmann/json.hpp>
+
 #include <functional>
 #include <ostream>
 #include <span>
+#include <string>
 #include <vector>
 
 class FSandboxBrain;
 class FSandboxJson;
+class FSandboxLint;
 class FSandboxScenario;
 class FSandboxSvg;
 class ISandboxPicture;
+class UZRConsideration;
 struct FSandboxActor;
 
 /** Where in a scenario a key stands. */
@@ -62,6 +67,12 @@ public:
 	/** Every brain is built (options, actions, considerations with their settings); play has not begun. */
 	virtual void OnBrainsBuilt(const std::vector<FSandboxBrain>& /*Brains*/, FSandboxScenario& /*Scenario*/) {}
 	/**
+	 * The designer's lint of the feature's classes and keys, once everything is loaded and before
+	 * play: what their settings name that the world lacks, through FSandboxLint (see SandboxLint.h).
+	 * Only reads.
+	 */
+	virtual void Lint(const FSandboxScenario& /*Scenario*/, FSandboxLint& /*Lint*/) const {}
+	/**
 	 * An entry of "events" that holds at least one of the feature's event keys: checked now, and
 	 * turned into what runs at its frame, so that a bad event stops the run before it starts.
 	 */
@@ -72,8 +83,17 @@ public:
 	/** Each frame, after the world's tick and before the trace: what the frame did, kept for printing and the picture. */
 	virtual void StepAfterTick(FSandboxScenario& /*Scenario*/) {}
 
-	/** The feature's trace lines for the frame just played. Printing changes nothing. */
+	/**
+	 * The feature's trace lines for the frame just played, after the brains' lines, for the actors
+	 * the trace shows (FSandboxScenario::IsTraced). Printing changes nothing.
+	 */
 	virtual void PrintFrame(const FSandboxScenario& /*Scenario*/, std::ostream& /*Out*/) const {}
+	/**
+	 * What a consideration of the feature's system found in the frame just played (the cell, slot or
+	 * claim its search came to, and where it put it), printed under its option's line; empty for a
+	 * consideration the feature does not know.
+	 */
+	virtual std::string GetFinding(const UZRConsideration& /*Consideration*/, const FSandboxScenario& /*Scenario*/) const { return {}; }
 	/** The feature's lines of the summary after the last frame. */
 	virtual void PrintSummary(const FSandboxScenario& /*Scenario*/, std::ostream& /*Out*/) const {}
 	/** The feature's part of the picture (--svg), after the last frame; see SandboxSvg.h. */
@@ -83,4 +103,7 @@ public:
 	 * feature's part of the frame's world picture; see SandboxPicture.h. Recording changes nothing.
 	 */
 	virtual void RecordFrame(const FSandboxScenario& /*Scenario*/, ISandboxPicture& /*Picture*/) const {}
+
+	/** Adds the names its keys accept (classes, key types, ...) to --describe's "sandbox" object, as lists. */
+	virtual void Describe(nlohmann::ordered_json& /*Sandbox*/) const {}
 };

@@ -25,8 +25,9 @@ namespace
 	}
 }
 
-FSandboxUseWatch::FSandboxUseWatch(std::string InLabel, UZRBrainComponent* InBrain, const UZRUseSmartObjectAction* InAction)
-    : Label(std::move(InLabel))
+FSandboxUseWatch::FSandboxUseWatch(std::string InActorName, std::string InLabel, UZRBrainComponent* InBrain, const UZRUseSmartObjectAction* InAction)
+    : ActorName(std::move(InActorName))
+    , Label(std::move(InLabel))
     , Brain(InBrain)
     , Action(InAction)
 {
@@ -42,7 +43,7 @@ std::vector<FSandboxUseWatch> FSandboxUseWatch::FindIn(const std::vector<FSandbo
 		{
 			if (const UZRUseSmartObjectAction* UseAction = Cast<UZRUseSmartObjectAction>(Options[Index].Action.Get()))
 			{
-				Watches.push_back(FSandboxUseWatch(SandboxBrain.GetActorName() + " " + SandboxBrain.GetOptions()[static_cast<size_t>(Index)].Name, SandboxBrain.GetComponent(), UseAction));
+				Watches.push_back(FSandboxUseWatch(SandboxBrain.GetActorName(), SandboxBrain.GetActorName() + " " + SandboxBrain.GetOptions()[static_cast<size_t>(Index)].Name, SandboxBrain.GetComponent(), UseAction));
 			}
 		}
 	}

@@ -30,14 +30,17 @@ public:
 	void Step(const USmartObjectSubsystem& Subsystem, const std::vector<USmartObjectComponent*>& Objects, double TimeSeconds);
 	/** What the frame found, for the trace; empty in most frames. */
 	const std::vector<std::string>& GetLines() const { return Lines; }
+	/** The actor whose brain the action is in. */
+	const std::string& GetActorName() const { return ActorName; }
 
 private:
-	FSandboxUseWatch(std::string InLabel, UZRBrainComponent* InBrain, const UZRUseSmartObjectAction* InAction);
+	FSandboxUseWatch(std::string InActorName, std::string InLabel, UZRBrainComponent* InBrain, const UZRUseSmartObjectAction* InAction);
 
 	/** The slot of the claim in the action's key, or else the one its pawn holds. */
 	std::optional<FVector> FindSlot(const USmartObjectSubsystem& Subsystem, const std::vector<USmartObjectComponent*>& Objects, const APawn& Pawn) const;
 	std::vector<std::string> Explain(double Seconds, const APawn& Pawn, const FVector& Slot) const;
 
+	std::string ActorName;
 	std::string Label;
 	UZRBrainComponent* Brain = nullptr;
 	const UZRUseSmartObjectAction* Action = nullptr;

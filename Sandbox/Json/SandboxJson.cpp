@@ -355,8 +355,7 @@ void FSandboxJson::AllowOnly(const std::vector<std::string>& Known) const
 		{
 			continue;
 		}
-		const std::string Nearest = SandboxText::Nearest(Member.Key, Known);
-		Member.Value.Fail("unknown key '" + Member.Key + "'; expected one of: " + SandboxText::Join(Known) + (Nearest.empty() ? "" : "; did you mean '" + Nearest + "'?"));
+		Member.Value.Fail("unknown key '" + Member.Key + "'; expected one of: " + SandboxText::Join(Known) + SandboxText::DidYouMean(Member.Key, Known));
 	}
 }
 

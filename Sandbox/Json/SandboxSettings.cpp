@@ -1,11 +1,13 @@
 #include "SandboxSettings.h"
 
+#include "AttributeSet.h"
 #include "SandboxJson.h"
 #include "SandboxText.h"
 #include "UObject/Class.h"
 #include "UObject/UObjectGlobals.h"
 #include "UObject/UnrealType.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
@@ -210,6 +212,34 @@ namespace SandboxSettings
 			}
 		}
 
+		/** "; the values are: A, B" and the nearest of them, for a value that did not import. */
+		std::string ChoicesHint(const FProperty& Property, const std::string& Text)
+		{
+			const std::vector<std::string> Choices = ChoicesOf(Property);
+			return Choices.empty() ? "" : "; the values are: " + SandboxText::Join(Choices) + SandboxText::DidYouMean(Text, Choices);
+		}
+
+		/** "; the <Base> classes are: ..." for a class name that does not fit. */
+		std::string ClassChoicesHint(const UClass* Base, const std::string& Name)
+		{
+			const std::vector<std::string> Choices = ConcreteClassNames(Base);
+			return "; the " + Base->GetName().ToStdString() + " classes are: " + (Choices.empty() ? std::string("none") : SandboxText::Join(Choices)) + SandboxText::DidYouMean(Name, Choices);
+		}
+
+		/** Every attribute of every set, as "SetClass.Attribute". */
+		std::vector<std::string> AttributeNames()
+		{
+			std::vector<std::string> Names;
+			for (const UClass* Set : ConcreteClasses(UAttributeSet::StaticClass()))
+			{
+				for (const std::string& Attribute : AttributeNamesOf(Set))
+				{
+					Names.push_back(Set->GetName().ToStdString() + "." + Attribute);
+				}
+			}
+			return Names;
+		}
+
 		void ApplyOne(UObject* Object, const std::string& Name, const FSandboxJson& Value)
 		{
 			const FProperty* Property = FindSetting(Object->GetClass(), Name, Value);
@@ -219,7 +249,7 @@ namespace SandboxSettings
 			const TCHAR* Rest = Property->ImportText_InContainer(*Text, Object, Object, PPF_None);
 			if (!Rest)
 			{
-				Value.Fail("'" + Text.ToStdString() + "' is not a value of " + Name + " (" + TypeName + ")");
+				Value.Fail("'" + Text.ToStdString() + "' is not a value of " + Name + " (" + TypeName + ")" + ChoicesHint(*Property, Text.ToStdString()));
 			}
 			if (*SkipSpaces(Rest) != '\0')
 			{
@@ -233,7 +263,8 @@ namespace SandboxSettings
 		UClass* Class = FindRegisteredClass(Name);
 		if (!Class)
 		{
-			Place.Fail("unknown class '" + Name + "'" + PrefixHint(Name));
+			const std::string Prefix = PrefixHint(Name);
+			Place.Fail("unknown class '" + Name + "'" + (Prefix.empty() ? ClassChoicesHint(RequiredBase, LeafName(Name)) : Prefix));
 		}
 		// Object names ignore case, as in the engine; a scenario must spell the class as registered.
 		const std::string Registered = Class->GetName().ToStdString();
@@ -243,13 +274,93 @@ namespace SandboxSettings
 		}
 		if (!Class->IsChildOf(RequiredBase))
 		{
-			Place.Fail("class '" + Name + "' is not a " + RequiredBase->GetName().ToStdString());
+			Place.Fail("class '" + Name + "' is not a " + RequiredBase->GetName().ToStdString() + ClassChoicesHint(RequiredBase, ""));
 		}
 		if (Class->HasAnyClassFlags(CLASS_Abstract))
 		{
-			Place.Fail("class '" + Name + "' is abstract; name one of its concrete subclasses");
+			Place.Fail("class '" + Name + "' is abstract; name one of its concrete subclasses" + ClassChoicesHint(Class, ""));
 		}
 		return Class;
+	}
+
+	std::vector<const UClass*> ConcreteClasses(const UClass* Base)
+	{
+		TArray<UObject*> Objects;
+		GetObjectsOfClass(UClass::StaticClass(), Objects);
+		std::vector<const UClass*> Classes;
+		for (const UObject* Object : Objects)
+		{
+			const UClass* Class = static_cast<const UClass*>(Object);
+			if (Class->IsChildOf(Base) && !Class->HasAnyClassFlags(CLASS_Abstract))
+			{
+				Classes.push_back(Class);
+			}
+		}
+		std::sort(Classes.begin(), Classes.end(), [](const UClass* A, const UClass* B)
+		          { return A->GetName() < B->GetName(); });
+		return Classes;
+	}
+
+	std::vector<std::string> ConcreteClassNames(const UClass* Base)
+	{
+		std::vector<std::string> Names;
+		for (const UClass* Class : ConcreteClasses(Base))
+		{
+			Names.push_back(Class->GetName().ToStdString());
+		}
+		return Names;
+	}
+
+	std::vector<std::string> AttributeNamesOf(const UClass* SetClass)
+	{
+		std::vector<std::string> Names;
+		for (TFieldIterator<FProperty> It(SetClass); It; ++It)
+		{
+			if (FGameplayAttribute::IsGameplayAttributeDataProperty(*It))
+			{
+				Names.push_back(It->GetName().ToStdString());
+			}
+		}
+		return Names;
+	}
+
+	std::vector<std::string> EnumValueNames(const UEnum& Enum)
+	{
+		std::vector<std::string> Names;
+		for (int32 Index = 0; Index < Enum.NumEnums(); ++Index)
+		{
+			// The editor offers no hidden enumerator (a "None" or a "MAX"); neither do the sandbox's lists.
+			if (!Enum.HasMetaData("Hidden", Index))
+			{
+				Names.push_back(Enum.GetNameStringByIndex(Index).ToStdString());
+			}
+		}
+		return Names;
+	}
+
+	std::vector<std::string> ChoicesOf(const FProperty& Property)
+	{
+		const FArrayProperty* Array = CastField<FArrayProperty>(&Property);
+		const FProperty& Item = Array ? *Array->Inner : Property;
+		if (const FEnumProperty* Enum = CastField<FEnumProperty>(&Item); Enum && Enum->GetEnum())
+		{
+			return EnumValueNames(*Enum->GetEnum());
+		}
+		if (const FClassProperty* Class = CastField<FClassProperty>(&Item))
+		{
+			std::vector<std::string> Names = ConcreteClassNames(Class->MetaClass);
+			if (!Array)
+			{
+				Names.insert(Names.begin(), "None");
+			}
+			return Names;
+		}
+		const FStructProperty* Struct = CastField<FStructProperty>(&Item);
+		if (Struct && Struct->Struct == FGameplayAttribute::StaticStruct())
+		{
+			return AttributeNames();
+		}
+		return {};
 	}
 
 	UClass* FindClass(const FSandboxJson& Name, UClass* RequiredBase)

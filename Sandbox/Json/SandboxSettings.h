@@ -5,10 +5,12 @@
 #include <nlohmann/json.hpp>
 
 #include <string>
+#include <vector>
 
 class FProperty;
 class FSandboxJson;
 class UClass;
+class UEnum;
 class UObject;
 
 /** Registered classes and their designer settings, named by a scenario as the editor names them. */
@@ -27,6 +29,19 @@ namespace SandboxSettings
 	 * written, arrays as "(Item,...)", objects as "(Member=Value,...)" and null as None.
 	 */
 	FString ToImportText(const nlohmann::json& Value);
+
+	/** The registered classes deriving from Base that can be instantiated, Base too when it can, sorted by name. */
+	std::vector<const UClass*> ConcreteClasses(const UClass* Base);
+	std::vector<std::string> ConcreteClassNames(const UClass* Base);
+	/** The attributes of an attribute set class, by property name, in declaration order. */
+	std::vector<std::string> AttributeNamesOf(const UClass* SetClass);
+	/** The enumerators a setting may name, without the enum's qualifier ("LessThan"); hidden ones left out. */
+	std::vector<std::string> EnumValueNames(const UEnum& Enum);
+	/**
+	 * What a setting of this property may hold, for messages and --describe: an enum's values, a
+	 * class reference's classes, the attributes; empty for other kinds. Arrays answer for their items.
+	 */
+	std::vector<std::string> ChoicesOf(const FProperty& Property);
 
 	/** Editable in the editor and not shown read-only there: what a designer may set. */
 	bool IsDesignerSetting(const FProperty& Property);

@@ -80,4 +80,10 @@ namespace SandboxText
 		}
 		return Best;
 	}
+
+	std::string DidYouMean(const std::string& Word, const std::vector<std::string>& Candidates)
+	{
+		const std::string Found = Nearest(Word, Candidates);
+		return Found.empty() ? "" : "; did you mean '" + Found + "'?";
+	}
 }

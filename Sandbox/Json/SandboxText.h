@@ -18,4 +18,6 @@ namespace SandboxText
 	 * empty when none is that close.
 	 */
 	std::string Nearest(const std::string& Word, const std::vector<std::string>& Candidates);
+	/** "; did you mean 'Nearest'?", or empty when no candidate is near enough. */
+	std::string DidYouMean(const std::string& Word, const std::vector<std::string>& Candidates);
 }

@@ -84,6 +84,8 @@ nlohmann::ordered_json FSandboxRecording::BrainFrame(size_t BrainIndex) const
 	nlohmann::ordered_json Frame;
 	const bool bChose = Record.ChosenOption >= 0 && static_cast<size_t>(Record.ChosenOption) < Brain.GetOptions().size();
 	Frame["chosen"] = bChose ? nlohmann::ordered_json(Record.ChosenOption) : nlohmann::ordered_json();
+	// The action the brain runs after the frame, also when it keeps it though nothing scored above 0.
+	Frame["running"] = Brain.GetRunningOption() == INDEX_NONE ? nlohmann::ordered_json() : nlohmann::ordered_json(Brain.GetRunningOption());
 	Frame["scores"] = Scores(Record.OptionScores);
 	nlohmann::ordered_json& Considerations = Frame["considerations"] = nlohmann::ordered_json::array();
 	for (const TArray<float>& OptionScores : Record.ConsiderationScores)

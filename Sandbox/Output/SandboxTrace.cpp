@@ -2,6 +2,7 @@
 
 #include "SandboxBrain.h"
 #include "ZRBrainComponent.h"
+#include "ZRConsideration.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -47,7 +48,54 @@ namespace SandboxTrace
 			return Text;
 		}
 
-		void PrintOptionScores(const FSandboxBrain& Brain, std::ostream& Out)
+		bool IsKnownOption(const FSandboxBrain& Brain, int32 Option)
+		{
+			return Option >= 0 && static_cast<size_t>(Option) < Brain.GetOptions().size();
+		}
+
+		/** Nothing scored above 0, and the brain lets the running action go on. */
+		bool KeepsRunning(const FSandboxBrain& Brain)
+		{
+			return !IsKnownOption(Brain, Brain.GetFrame().ChosenOption) && IsKnownOption(Brain, Brain.GetRunningOption());
+		}
+
+		const char* Mark(const FSandboxBrain& Brain, int32 Option)
+		{
+			if (Option == Brain.GetFrame().ChosenOption)
+			{
+				return "* ";
+			}
+			return KeepsRunning(Brain) && Option == Brain.GetRunningOption() ? "+ " : "  ";
+		}
+
+		std::string Decision(const FSandboxBrain& Brain)
+		{
+			const int32 Chosen = Brain.GetFrame().ChosenOption;
+			if (IsKnownOption(Brain, Chosen))
+			{
+				return "chose " + Brain.GetOptions()[static_cast<size_t>(Chosen)].Name;
+			}
+			if (KeepsRunning(Brain))
+			{
+				return "keeps " + Brain.GetOptions()[static_cast<size_t>(Brain.GetRunningOption())].Name + " running (no option scored above 0)";
+			}
+			return "chose nothing (no option scored above 0)";
+		}
+
+		void PrintFindings(const FSandboxBrain& Brain, int32 OptionIndex, const FSandboxFindingReader& Findings, std::ostream& Out)
+		{
+			const FSandboxBrainOption& Option = Brain.GetOptions()[static_cast<size_t>(OptionIndex)];
+			for (size_t Index = 0; Index < Option.ConsiderationNames.size(); ++Index)
+			{
+				const UZRConsideration* Consideration = Brain.GetConsideration(OptionIndex, static_cast<int32>(Index));
+				if (const std::string Finding = Consideration ? Findings(*Consideration) : std::string(); !Finding.empty())
+				{
+					Out << "        " << Option.ConsiderationNames[Index] << ": " << Finding << "\n";
+				}
+			}
+		}
+
+		void PrintOptionScores(const FSandboxBrain& Brain, const FSandboxFindingReader& Findings, std::ostream& Out)
 		{
 			const FZRBrainFrameRecord& Frame = Brain.GetFrame();
 			const size_t Width = WidestOptionName(Brain);
@@ -57,7 +105,8 @@ namespace SandboxTrace
 				const FSandboxBrainOption& Option = Brain.GetOptions()[Index];
 				const std::string Score = Frame.OptionScores.IsValidIndex(OptionIndex) ? FormatNumber(Frame.OptionScores[OptionIndex]) : std::string("-");
 				const TArray<float>* Scores = Frame.ConsiderationScores.IsValidIndex(OptionIndex) ? &Frame.ConsiderationScores[OptionIndex] : nullptr;
-				Out << "    " << (OptionIndex == Frame.ChosenOption ? "* " : "  ") << Padded(Option.Name, Width) << "  " << Score << " " << ConsiderationProduct(Option, Scores) << "\n";
+				Out << "    " << Mark(Brain, OptionIndex) << Padded(Option.Name, Width) << "  " << Score << " " << ConsiderationProduct(Option, Scores) << "\n";
+				PrintFindings(Brain, OptionIndex, Findings, Out);
 			}
 		}
 
@@ -78,17 +127,20 @@ namespace SandboxTrace
 		return Text;
 	}
 
+	void PrintLegend(std::ostream& Out)
+	{
+		Out << "Legend: * the option chosen, + the running action kept though nothing scored above 0, > what the brain did; scores saw the world after the frame's events, the lines after \"after the tick:\" show it once the actions ran.\n";
+	}
+
 	void PrintFrameHeading(int32 Frame, double TimeSeconds, std::ostream& Out)
 	{
 		Out << "\nFrame " << Frame << "  t=" << FormatNumber(TimeSeconds) << "s\n";
 	}
 
-	void PrintBrainFrame(const FSandboxBrain& Brain, std::ostream& Out)
+	void PrintBrainFrame(const FSandboxBrain& Brain, const FSandboxFindingReader& Findings, std::ostream& Out)
 	{
-		const FZRBrainFrameRecord& Frame = Brain.GetFrame();
-		const bool bChose = Frame.ChosenOption >= 0 && static_cast<size_t>(Frame.ChosenOption) < Brain.GetOptions().size();
-		Out << "  " << Brain.GetActorName() << " chose " << (bChose ? Brain.GetOptions()[static_cast<size_t>(Frame.ChosenOption)].Name : std::string("nothing (no option scored above 0)")) << "\n";
-		PrintOptionScores(Brain, Out);
+		Out << "  " << Brain.GetActorName() << " " << Decision(Brain) << "\n";
+		PrintOptionScores(Brain, Findings, Out);
 		PrintEvents(Brain, Out);
 	}
 

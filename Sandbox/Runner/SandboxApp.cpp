@@ -3,6 +3,7 @@
 #include "Modules/ModuleManager.h"
 #include "SandboxCommandLine.h"
 #include "SandboxDescribe.h"
+#include "SandboxFeatureList.h"
 #include "SandboxHelp.h"
 #include "SandboxJson.h"
 #include "SandboxOutputFile.h"
@@ -11,6 +12,7 @@
 #include "SandboxReport.h"
 #include "SandboxRun.h"
 #include "SandboxSvg.h"
+#include "SandboxTrace.h"
 
 #include <cctype>
 #include <filesystem>
@@ -30,6 +32,30 @@ namespace
 	void ReportBadInput(const std::string& File, const FSandboxError& Error, std::ostream& Err)
 	{
 		Err << File << ": " << (Error.GetPath().empty() ? "" : Error.GetPath() + ": ") << Error.what() << "\n";
+	}
+
+	/** Each warning as "default.json: /path: warning: message"; true when there were any. */
+	bool ReportWarnings(const std::string& File, const std::vector<FSandboxWarning>& Warnings, bool bAsErrors, std::ostream& Err)
+	{
+		for (const FSandboxWarning& Warning : Warnings)
+		{
+			Err << File << ": " << Warning.Path << ": " << (bAsErrors ? "error: " : "warning: ") << Warning.Message << "\n";
+		}
+		return !Warnings.empty();
+	}
+
+	ESandboxExit Describe(const std::string& What, std::ostream& Out, std::ostream& Err)
+	{
+		try
+		{
+			Out << DescribeRegistry(What, MakeSandboxFeatures()).dump(2) << "\n";
+			return ESandboxExit::Success;
+		}
+		catch (const std::invalid_argument& Error)
+		{
+			Err << "ZRSandbox: " << Error.what() << "\n";
+			return ESandboxExit::BadInput;
+		}
 	}
 
 	/** A file the command line asks for, opened before any frame so that a bad path is bad input too. */
@@ -88,6 +114,7 @@ namespace
 			try
 			{
 				Run.Load(FSandboxJson::LoadFile(CommandLine.ScenarioPath), CommandLine.Frames);
+				Run.SetTraceFilter(CommandLine.TracedActors, CommandLine.bChangesOnly);
 				for (FRequestedFile* Requested : {&Picture, &Report, &TraceJson})
 				{
 					Requested->Open();
@@ -105,6 +132,10 @@ namespace
 				return ESandboxExit::BadInput;
 			}
 
+			if (ReportWarnings(File, Run.Lint(), CommandLine.bWarningsAsErrors, Err) && CommandLine.bWarningsAsErrors)
+			{
+				return ESandboxExit::BadInput;
+			}
 			const int32 NumFrames = Run.GetFramesToPlay();
 			Out << "Scenario " << File << ": " << Run.GetActors().size() << (Run.GetActors().size() == 1 ? " actor, " : " actors, ") << NumFrames << " frames\n";
 			std::optional<FSandboxRecording> Recording;
@@ -117,6 +148,10 @@ namespace
 			if (Terminal.bErrIsTerminal && !(CommandLine.bTrace && Terminal.bOutIsTerminal))
 			{
 				Progress.emplace(Err, NumFrames, static_cast<int64>(Run.GetBrains().size()));
+			}
+			if (CommandLine.bTrace)
+			{
+				SandboxTrace::PrintLegend(Out);
 			}
 			Run.Play([&]()
 			         {
@@ -188,8 +223,7 @@ namespace
 		}
 		if (CommandLine.bDescribe)
 		{
-			Out << DescribePackage("/Script/ZRIntegrations").dump(2) << "\n";
-			return ESandboxExit::Success;
+			return Describe(CommandLine.DescribeWhat, Out, Err);
 		}
 		try
 		{

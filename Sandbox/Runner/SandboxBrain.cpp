@@ -77,11 +77,14 @@ namespace
 		FSandboxBrainOption Option;
 		const std::optional<FSandboxJson> Name = OptionJson.Find("name");
 		Option.Name = Name ? Name->RequireString() : Action->GetClass()->GetName().ToStdString();
+		Option.Path = OptionJson.GetPath();
+		Option.ActionPath = OptionJson.GetMemberPath("action");
 		if (const std::optional<FSandboxJson> Considerations = OptionJson.Find("considerations"))
 		{
 			for (const FSandboxJson& ConsiderationJson : Considerations->Items())
 			{
 				Option.ConsiderationNames.push_back(LoadConsideration(Brain, Action, ConsiderationJson));
+				Option.ConsiderationPaths.push_back(ConsiderationJson.GetPath());
 			}
 		}
 		return Option;
@@ -135,6 +138,19 @@ void FSandboxBrain::CaptureFrame()
 	{
 		++Options[static_cast<size_t>(Record.ChosenOption)].FramesChosen;
 	}
+	const UZRAction* Active = Component->GetActiveAction();
+	const TArray<FZRBrainOption>& BrainOptions = Component->GetOptions();
+	RunningOption = INDEX_NONE;
+	for (int32 Index = 0; Active && Active->IsActive() && Index < BrainOptions.Num(); ++Index)
+	{
+		RunningOption = BrainOptions[Index].Action == Active ? Index : RunningOption;
+	}
+}
+
+const UZRConsideration* FSandboxBrain::GetConsideration(int32 Option, int32 Index) const
+{
+	const TArray<FZRBrainOption>& BrainOptions = Component->GetOptions();
+	return BrainOptions.IsValidIndex(Option) && BrainOptions[Option].Considerations.IsValidIndex(Index) ? BrainOptions[Option].Considerations[Index].Get() : nullptr;
 }
 
 FSandboxBrainEvent FSandboxBrain::ReadEvent(const FZRBrainEvent& BrainEvent) const

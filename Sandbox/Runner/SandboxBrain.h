@@ -7,6 +7,7 @@
 
 class FSandboxJson;
 class UZRBrainComponent;
+class UZRConsideration;
 struct FSandboxActor;
 struct FZRBrainEvent;
 struct FZRBrainFrameRecord;
@@ -22,11 +23,15 @@ struct FSandboxBrainEvent
 	std::string Detail;
 };
 
-/** An option as the scenario names it, and what it did so far. */
+/** An option as the scenario names it, where it stands in the scenario, and what it did so far. */
 struct FSandboxBrainOption
 {
 	std::string Name;
 	std::vector<std::string> ConsiderationNames;
+	/** JSON pointers of the option, its action and its considerations, for the lint's warnings. */
+	std::string Path;
+	std::string ActionPath;
+	std::vector<std::string> ConsiderationPaths;
 	int32 FramesChosen = 0;
 	int32 Activations = 0;
 };
@@ -44,7 +49,7 @@ public:
 	static FSandboxBrain Load(const FSandboxJson& BrainJson, const FSandboxActor& Actor);
 
 	void AddOption(FSandboxBrainOption Option) { Options.push_back(std::move(Option)); }
-	/** After a frame: reads the brain's record of it, ties its events to options and counts them. */
+	/** After a frame: reads the brain's record of it, ties its events to options and counts them, and notes what runs on. */
 	void CaptureFrame();
 
 	const std::string& GetActorName() const { return ActorName; }
@@ -53,6 +58,10 @@ public:
 	/** What the brain scored and chose in the last frame. */
 	const FZRBrainFrameRecord& GetFrame() const;
 	const std::vector<FSandboxBrainEvent>& GetFrameEvents() const { return FrameEvents; }
+	/** The option whose action is still active after the last frame, or INDEX_NONE. */
+	int32 GetRunningOption() const { return RunningOption; }
+	/** The consideration of an option, in the order the scenario lists them; null when there is none. */
+	const UZRConsideration* GetConsideration(int32 Option, int32 Index) const;
 
 private:
 	FSandboxBrainEvent ReadEvent(const FZRBrainEvent& BrainEvent) const;
@@ -61,4 +70,5 @@ private:
 	UZRBrainComponent* Component = nullptr;
 	std::vector<FSandboxBrainOption> Options;
 	std::vector<FSandboxBrainEvent> FrameEvents;
+	int32 RunningOption = INDEX_NONE;
 };

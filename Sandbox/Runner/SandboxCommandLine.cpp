@@ -17,6 +17,31 @@ namespace
 	    { return Value.empty() ? std::string("needs a file name") : std::string(); },
 	    "");
 
+	/** "A,B" as {"A", "B"}; an empty name ("--actor=Guard,") is refused. */
+	std::vector<std::string> ParseActorNames(const std::string& Text)
+	{
+		std::vector<std::string> Names;
+		size_t Start = 0;
+		for (size_t Comma = Text.find(',');; Comma = Text.find(',', Start))
+		{
+			Names.push_back(Text.substr(Start, Comma == std::string::npos ? std::string::npos : Comma - Start));
+			if (Names.back().empty())
+			{
+				throw std::invalid_argument("--actor needs actor names, separated by commas, not '" + Text + "'");
+			}
+			if (Comma == std::string::npos)
+			{
+				return Names;
+			}
+			Start = Comma + 1;
+		}
+	}
+
+	const CLI::Validator WarningsModes(
+	    [](const std::string& Value)
+	    { return Value == "error" || Value == "warn" ? std::string() : "takes error or warn, not '" + Value + "'"; },
+	    "");
+
 	/** The parser over CommandLine's members; help and parsing share it, so that --help lists exactly what is parsed. */
 	class FSandboxApp
 	{
@@ -33,7 +58,10 @@ namespace
 			App.add_option("--trace-json", CommandLine.TraceJsonPath, "also write the recorded run as JSON, for tools")->type_name("FILE")->check(FileName);
 			App.add_flag("-q,--quiet", bQuiet, "print no trace, only the summary (--trace=none)");
 			App.add_option("--trace", TraceMode, "text (the default) or none")->type_name("MODE")->check(CLI::IsMember({"text", "none"}).description(""));
-			App.add_flag("--describe", CommandLine.bDescribe, "print the registry of /Script/ZRIntegrations as JSON");
+			App.add_option("--actor", ActorList, "trace only these actors' lines (their brains, events and feature lines)")->type_name("NAME[,NAME...]");
+			App.add_flag("--changes-only", CommandLine.bChangesOnly, "in each frame, only the lines that changed since the frame before");
+			App.add_option("--warnings", WarningsMode, "error or warn (the default): whether the lint's warnings stop the run")->type_name("MODE")->check(WarningsModes);
+			App.add_option("--describe", CommandLine.DescribeWhat, "print a registry as JSON: all, a package, or without a word /Script/ZRIntegrations")->type_name("[all|PACKAGE]")->expected(0, 1);
 			App.set_help_flag("-h,--help", "print this text and exit");
 			App.set_version_flag("--version", GetSandboxVersion(), "print the version and exit");
 			App.get_formatter()->column_width(24);
@@ -45,6 +73,8 @@ namespace
 		std::int32_t Frames = 0;
 		bool bQuiet = false;
 		std::string TraceMode = "text";
+		std::string WarningsMode = "warn";
+		std::string ActorList;
 	};
 
 	std::vector<std::string> OptionNames(const CLI::App& App)
@@ -119,6 +149,12 @@ FSandboxCommandLine ParseSandboxCommandLine(const std::vector<std::string>& Args
 		CommandLine.Frames = Parser.Frames;
 	}
 	CommandLine.bTrace = !Parser.bQuiet && Parser.TraceMode != "none";
+	CommandLine.bWarningsAsErrors = Parser.WarningsMode == "error";
+	if (Parser.App.count("--actor") > 0)
+	{
+		CommandLine.TracedActors = ParseActorNames(Parser.ActorList);
+	}
+	CommandLine.bDescribe = Parser.App.count("--describe") > 0;
 	if (CommandLine.ScenarioPath.empty())
 	{
 		CommandLine.ScenarioPath = GetDefaultScenarioPath();

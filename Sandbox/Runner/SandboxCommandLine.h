@@ -13,6 +13,8 @@ struct FSandboxCommandLine
 	bool bHelp = false;
 	bool bVersion = false;
 	bool bDescribe = false;
+	/** What --describe names: empty for the module's package, "all", or a package. */
+	std::string DescribeWhat;
 	/** The scenario file; the default scenario when none is named. */
 	std::string ScenarioPath;
 	/** --frames N, which overrides the scenario's "frames". */
@@ -25,6 +27,12 @@ struct FSandboxCommandLine
 	std::string TraceJsonPath;
 	/** False with --quiet or --trace=none: the run formats no trace, only the summary. */
 	bool bTrace = true;
+	/** --actor NAME[,NAME...]: the actors whose lines the trace shows; all when empty. */
+	std::vector<std::string> TracedActors;
+	/** --changes-only: each frame shows only the lines that changed since the frame before. */
+	bool bChangesOnly = false;
+	/** --warnings error: the lint's warnings stop the run as bad input. */
+	bool bWarningsAsErrors = false;
 };
 
 /**

@@ -1,12 +1,21 @@
 #include "SandboxDescribe.h"
 
+#include "GameFramework/Actor.h"
+#include "SandboxFeature.h"
+#include "SandboxSettings.h"
+#include "SandboxText.h"
 #include "UObject/Class.h"
 #include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
 #include "UObject/UnrealType.h"
 
+#include "ZRAction.h"
+#include "ZRBrainComponent.h"
+#include "ZRConsideration.h"
+
 #include <algorithm>
 #include <map>
+#include <stdexcept>
 #include <vector>
 
 namespace
@@ -47,6 +56,10 @@ namespace
 		Object["flags"] = FlagNames(ParsePropertyFlags(Property.GetPropertyFlags()));
 		Object["metadata"] = DescribeMetaData(Property.GetMetaDataMap());
 		Object["default"] = Default.ToStdString();
+		if (const std::vector<std::string> Choices = SandboxSettings::ChoicesOf(Property); !Choices.empty())
+		{
+			Object["choices"] = Choices;
+		}
 		return Object;
 	}
 
@@ -108,6 +121,75 @@ namespace
 		          { return A->GetName() < B->GetName(); });
 		return Types;
 	}
+
+	constexpr const char* ScriptPrefix = "/Script/";
+	constexpr const char* ModulePackage = "/Script/ZRIntegrations";
+
+	/** "ZRTestTypes" or "/Script/ZRTestTypes" as a loaded package's name; std::invalid_argument listing them otherwise. */
+	std::string RequirePackageName(const std::string& Name)
+	{
+		const std::vector<std::string> Packages = GetScriptPackageNames();
+		std::string Full = Name.rfind(ScriptPrefix, 0) == 0 ? Name : ScriptPrefix + Name;
+		if (std::find(Packages.begin(), Packages.end(), Full) == Packages.end())
+		{
+			throw std::invalid_argument("--describe: no package is named '" + Name + "'; name all, or one of: " + SandboxText::Join(Packages));
+		}
+		return Full;
+	}
+}
+
+std::vector<std::string> GetScriptPackageNames()
+{
+	TArray<UObject*> Packages;
+	GetObjectsOfClass(UPackage::StaticClass(), Packages);
+	std::vector<std::string> Names;
+	for (const UObject* Package : Packages)
+	{
+		std::string Name = Package->GetName().ToStdString();
+		if (Name.rfind(ScriptPrefix, 0) == 0)
+		{
+			Names.push_back(std::move(Name));
+		}
+	}
+	std::sort(Names.begin(), Names.end());
+	return Names;
+}
+
+nlohmann::ordered_json DescribeSandbox(const std::vector<std::unique_ptr<ISandboxFeature>>& Features)
+{
+	nlohmann::ordered_json Sandbox;
+	Sandbox["actorClasses"] = SandboxSettings::ConcreteClassNames(AActor::StaticClass());
+	Sandbox["actionClasses"] = SandboxSettings::ConcreteClassNames(UZRAction::StaticClass());
+	Sandbox["considerationClasses"] = SandboxSettings::ConcreteClassNames(UZRConsideration::StaticClass());
+	Sandbox["deactivations"] = SandboxSettings::EnumValueNames(*StaticEnum<EZRDeactivationTiming>());
+	for (const std::unique_ptr<ISandboxFeature>& Feature : Features)
+	{
+		Feature->Describe(Sandbox);
+	}
+	return Sandbox;
+}
+
+nlohmann::ordered_json DescribeRegistry(const std::string& What, const std::vector<std::unique_ptr<ISandboxFeature>>& Features)
+{
+	if (What == "all")
+	{
+		nlohmann::ordered_json Packages = nlohmann::ordered_json::array();
+		for (const std::string& Name : GetScriptPackageNames())
+		{
+			Packages.push_back(DescribePackage(Name));
+		}
+		nlohmann::ordered_json Registry;
+		Registry["packages"] = std::move(Packages);
+		Registry["sandbox"] = DescribeSandbox(Features);
+		return Registry;
+	}
+	if (!What.empty())
+	{
+		return DescribePackage(RequirePackageName(What));
+	}
+	nlohmann::ordered_json Registry = DescribePackage(ModulePackage);
+	Registry["sandbox"] = DescribeSandbox(Features);
+	return Registry;
 }
 
 nlohmann::ordered_json DescribePackage(const std::string& PackageName)

@@ -2,12 +2,33 @@
 
 #include <nlohmann/json.hpp>
 
+#include <memory>
 #include <string>
+#include <vector>
+
+class ISandboxFeature;
 
 /**
  * The registry of one script package ("/Script/ZRIntegrations") as JSON: its classes and enums
  * sorted by name; per class its super class, flags, metadata and own properties in declaration
- * order with their type, flags, metadata and the default exported from the class default object;
- * per enum its metadata and enumerators with values and metadata.
+ * order with their type, flags, metadata, the default exported from the class default object and,
+ * for a setting that takes one of a list (an enum, a class, an attribute), its choices; per enum its
+ * metadata and enumerators with values and metadata.
  */
 nlohmann::ordered_json DescribePackage(const std::string& PackageName);
+
+/** Every loaded "/Script/..." package, sorted. */
+std::vector<std::string> GetScriptPackageNames();
+
+/**
+ * The names a scenario may use: actor, action and consideration classes, brain deactivations, and
+ * what each feature adds (ability classes, attribute sets, blackboard key types, ...).
+ */
+nlohmann::ordered_json DescribeSandbox(const std::vector<std::unique_ptr<ISandboxFeature>>& Features);
+
+/**
+ * What --describe prints. Empty: the module's package with the sandbox's names under "sandbox";
+ * "all": {"packages": [every package], "sandbox"}; otherwise the package named, with or without
+ * "/Script/" (std::invalid_argument listing the packages when there is none).
+ */
+nlohmann::ordered_json DescribeRegistry(const std::string& What, const std::vector<std::unique_ptr<ISandboxFeature>>& Features);

@@ -12,8 +12,21 @@ and a progress line to standard error when it is a terminal; the files are writt
 frame. --report writes one page with everything inline: each brain's option scores over the frames
 with the option chosen, the considerations behind them and the events, and the world frame by
 frame. --trace-json writes the same recording as JSON (Sandbox/README.md gives its shape).
---describe prints the registry of /Script/ZRIntegrations: classes, their settings with flags,
-metadata and defaults, and enums.
+--actor traces only these actors' lines (their brains, events and feature lines). --changes-only
+shows, in each frame, only the lines that changed since the frame before (with the brain and option
+they belong to), what the brains did and the events; a frame where nothing changed is left out.
+
+The lint runs before the first frame and warns on standard error, with the JSON path, of what plays
+but cannot be meant: a map, blackboard key, ability, attribute set or tag that a setting names but
+the world does not have, an action activating an ability the actor was never granted, a key of the
+wrong type, an option that can never score above 0. --warnings error makes them errors: the
+scenario does not play (exit status 2); --warnings warn is the default.
+
+--describe prints a registry as JSON: classes with their settings (type, flags, metadata, default,
+and the choices of an enum, class or attribute setting), and enums with their values. Without a
+word, /Script/ZRIntegrations and the names a scenario may use ("sandbox": actor, action,
+consideration and ability classes, attribute sets, blackboard key types); "all" every package and
+the names; a package by name ("ZRTestTypes" or "/Script/ZRTestTypes") that alone.
 
 Scenario (JSON):
   {
@@ -42,9 +55,9 @@ Keys, by the part of the sandbox that reads them:
 )";
 	PrintSandboxKeyReference(MakeSandboxFeatures(), Out);
 	Out << R"(
-Exit status: 0 when the scenario played and every file was written; 2 for bad input (a bad
-command line, or a scenario or output file refused before any frame runs, reported with the
-file and the place of the value); 1 when the sandbox fails while playing or cannot finish
-writing the trace or a file.
+Exit status: 0 when the scenario played (warnings or not) and every file was written; 2 for bad
+input (a bad command line, or a scenario or output file refused before any frame runs, reported
+with the file and the place of the value) and, with --warnings error, for a warning; 1 when the
+sandbox fails while playing or cannot finish writing the trace or a file.
 )";
 }

@@ -5,12 +5,14 @@
 #include "SandboxFeatureList.h"
 #include "SandboxJson.h"
 #include "SandboxSettings.h"
+#include "SandboxTestTypesLint.h"
 #include "SandboxText.h"
 #include "SandboxTrace.h"
 #include "UObject/UObjectGlobals.h"
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 
 namespace
 {
@@ -194,6 +196,10 @@ FSandboxScheduledEvent FSandboxRun::ParseEvent(const FSandboxJson& EventJson)
 	}
 	Event.Value = &EventJson.GetValue();
 	Event.Text = WithoutFrame(EventJson);
+	if (const std::optional<FSandboxJson> Actor = EventJson.Find("actor"); Actor && Actor->GetValue().is_string())
+	{
+		Event.Actor = Actor->RequireString();
+	}
 	for (const std::unique_ptr<ISandboxFeature>& Feature : Features)
 	{
 		if (!OwnsMemberOf(*Feature, ESandboxKeyLevel::Event, EventJson))
@@ -210,6 +216,30 @@ FSandboxScheduledEvent FSandboxRun::ParseEvent(const FSandboxJson& EventJson)
 		EventJson.Fail("no part of the sandbox understands this event (keys: " + SandboxText::Join(KeysOf(EventJson)) + ")");
 	}
 	return Event;
+}
+
+std::vector<FSandboxWarning> FSandboxRun::Lint() const
+{
+	FSandboxLint Checks(Brains);
+	LintTestTypes(Checks);
+	for (const std::unique_ptr<ISandboxFeature>& Feature : Features)
+	{
+		Feature->Lint(*this, Checks);
+	}
+	return Checks.Finish();
+}
+
+void FSandboxRun::SetTraceFilter(const std::vector<std::string>& InTracedActors, bool bInChangesOnly)
+{
+	for (const std::string& Name : InTracedActors)
+	{
+		if (!FindActor(Name))
+		{
+			throw FSandboxError("", "--actor: " + NoActorNamed(Name));
+		}
+	}
+	TracedActors = InTracedActors;
+	bChangesOnly = bInChangesOnly;
 }
 
 void FSandboxRun::Play(const std::function<void()>& OnFramePlayed)
@@ -255,21 +285,54 @@ void FSandboxRun::PlayFrame()
 	}
 }
 
-void FSandboxRun::PrintFrame(std::ostream& Out) const
+void FSandboxRun::PrintFrame(std::ostream& Out)
 {
-	SandboxTrace::PrintFrameHeading(Frame, World->GetTimeSeconds(), Out);
+	std::ostringstream Body;
 	for (const FSandboxScheduledEvent* Event : FrameEvents)
 	{
-		Out << "  event: " << Event->Text << "\n";
+		if (Event->Actor.empty() || IsTraced(Event->Actor))
+		{
+			Body << "  event: " << Event->Text << "\n";
+		}
 	}
+	const FSandboxFindingReader Findings = [this](const UZRConsideration& Consideration)
+	{ return GetFinding(Consideration); };
 	for (const FSandboxBrain& Brain : Brains)
 	{
-		SandboxTrace::PrintBrainFrame(Brain, Out);
+		if (IsTraced(Brain.GetActorName()))
+		{
+			SandboxTrace::PrintBrainFrame(Brain, Findings, Body);
+		}
 	}
+	std::ostringstream WorldLines;
 	for (const std::unique_ptr<ISandboxFeature>& Feature : Features)
 	{
-		Feature->PrintFrame(*this, Out);
+		Feature->PrintFrame(*this, WorldLines);
 	}
+	if (!WorldLines.str().empty())
+	{
+		Body << SandboxTrace::AfterTickHeading << "\n"
+		     << WorldLines.str();
+	}
+	const std::string Shown = bChangesOnly ? Changes.Filter(Body.str()) : Body.str();
+	if (bChangesOnly && Shown.empty())
+	{
+		return;
+	}
+	SandboxTrace::PrintFrameHeading(Frame, World->GetTimeSeconds(), Out);
+	Out << Shown;
+}
+
+std::string FSandboxRun::GetFinding(const UZRConsideration& Consideration) const
+{
+	for (const std::unique_ptr<ISandboxFeature>& Feature : Features)
+	{
+		if (std::string Finding = Feature->GetFinding(Consideration, *this); !Finding.empty())
+		{
+			return Finding;
+		}
+	}
+	return {};
 }
 
 void FSandboxRun::PrintSummary(std::ostream& Out) const
@@ -277,7 +340,10 @@ void FSandboxRun::PrintSummary(std::ostream& Out) const
 	Out << "\nSummary after " << FramesPlayed << " frames (" << SandboxTrace::FormatNumber(World->GetTimeSeconds()) << "s)\n";
 	for (const FSandboxBrain& Brain : Brains)
 	{
-		SandboxTrace::PrintBrainSummary(Brain, FramesPlayed, Out);
+		if (IsTraced(Brain.GetActorName()))
+		{
+			SandboxTrace::PrintBrainSummary(Brain, FramesPlayed, Out);
+		}
 	}
 	for (const std::unique_ptr<ISandboxFeature>& Feature : Features)
 	{
@@ -315,15 +381,34 @@ AActor* FSandboxRun::RequireActor(const FSandboxJson& Name) const
 	{
 		return Actor;
 	}
+	Name.Fail(NoActorNamed(ActorName));
+}
+
+std::string FSandboxRun::NoActorNamed(const std::string& Name) const
+{
 	std::vector<std::string> Names;
 	for (const FSandboxActor& Actor : Actors)
 	{
 		Names.push_back(Actor.Name);
 	}
-	Name.Fail("no actor is named '" + ActorName + "'; the actors are: " + (Names.empty() ? std::string("none") : SandboxText::Join(Names)));
+	// A crowd's names would fill the screen; the nearest names the one meant.
+	constexpr size_t MostListed = 20;
+	const std::string Nearest = SandboxText::Nearest(Name, Names);
+	const std::string Hint = Nearest.empty() ? "" : "did you mean '" + Nearest + "'? ";
+	if (Names.size() > MostListed)
+	{
+		return "no actor is named '" + Name + "'; " + Hint + "there are " + std::to_string(Names.size()) + " actors, among them: " + SandboxText::Join(std::vector<std::string>(Names.begin(), Names.begin() + MostListed)) + ", ...";
+	}
+	return "no actor is named '" + Name + "'; the actors are: " + (Names.empty() ? std::string("none") : SandboxText::Join(Names));
 }
 
 double FSandboxRun::GetTimeSeconds() const
 {
 	return World->GetTimeSeconds();
 }
+
+bool FSandboxRun::IsTraced(const std::string& ActorName) const
+{
+	return TracedActors.empty() || std::find(TracedActors.begin(), TracedActors.end(), ActorName) != TracedActors.end();
+}
+

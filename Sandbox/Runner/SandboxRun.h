@@ -3,8 +3,10 @@
 #include "CoreMinimal.h"
 #include "SandboxActorPaths.h"
 #include "SandboxBrain.h"
+#include "SandboxChanges.h"
 #include "SandboxFeature.h"
 #include "SandboxKeys.h"
+#include "SandboxLint.h"
 #include "SandboxScenario.h"
 
 #include <nlohmann/json.hpp>
@@ -28,6 +30,8 @@ struct FSandboxScheduledEvent
 	const nlohmann::json* Value = nullptr;
 	/** As the trace prints it: without its frame, which the heading already says. */
 	std::string Text;
+	/** The actor it names, for --actor; empty for none. */
+	std::string Actor;
 	std::vector<FSandboxEventAction> Actions;
 };
 
@@ -54,9 +58,19 @@ public:
 	int32 GetFramesToPlay() const { return FramesToPlay; }
 	/** Begins play and plays GetFramesToPlay() frames, calling OnFramePlayed after each. */
 	void Play(const std::function<void()>& OnFramePlayed);
+	/**
+	 * What the trace shows: only the lines of these actors (all when empty), and only the lines that
+	 * changed since the frame before. After Load; FSandboxError naming --actor for an unknown actor.
+	 */
+	void SetTraceFilter(const std::vector<std::string>& InTracedActors, bool bInChangesOnly);
+	/** The designer's lint of the loaded scenario: the runner's checks, then each feature's, then the options'. */
+	std::vector<FSandboxWarning> Lint() const;
 	int32 GetFramesPlayed() const { return FramesPlayed; }
-	/** The trace of the frame just played: its heading and events, each brain's scores and deeds, each feature's lines. */
-	void PrintFrame(std::ostream& Out) const;
+	/**
+	 * The trace of the frame just played: its heading and events, each brain's scores and deeds,
+	 * each feature's lines, as the trace filter lets them through (it keeps the frame's lines).
+	 */
+	void PrintFrame(std::ostream& Out);
 	/** What each brain chose over the frames played, then each feature's summary. */
 	void PrintSummary(std::ostream& Out) const;
 	const std::vector<FSandboxBrain>& GetBrains() const { return Brains; }
@@ -75,6 +89,7 @@ public:
 	AActor* RequireActor(const FSandboxJson& Name) const override;
 	int32 GetFrame() const override { return Frame; }
 	double GetTimeSeconds() const override;
+	bool IsTraced(const std::string& ActorName) const override;
 	//~ End FSandboxScenario Interface
 
 private:
@@ -100,6 +115,10 @@ private:
 	void LoadEvents(const FSandboxJson& Root);
 	FSandboxScheduledEvent ParseEvent(const FSandboxJson& EventJson);
 	void PlayFrame();
+	/** "no actor is named 'X'; the actors are: ..." */
+	std::string NoActorNamed(const std::string& Name) const;
+	/** The first thing a feature can say of what the consideration found. */
+	std::string GetFinding(const UZRConsideration& Consideration) const;
 
 	nlohmann::json Document;
 	std::vector<std::unique_ptr<ISandboxFeature>> Features;
@@ -113,6 +132,9 @@ private:
 	/** The events of the frame just played, in file order. */
 	std::vector<const FSandboxScheduledEvent*> FrameEvents;
 	FSandboxActorPaths Paths;
+	std::vector<std::string> TracedActors;
+	bool bChangesOnly = false;
+	FSandboxChangeFilter Changes;
 	double DeltaSeconds = 0.1;
 	int32 ScenarioFrames = 10;
 	int32 FramesToPlay = 10;

@@ -166,3 +166,46 @@ void ExpectRefused(const std::string& ValidScenario, const FSandboxBadInputCase&
 	EXPECT_NE(Result.Err.find(Case.ExpectedMessage), std::string::npos) << "expected '" << Case.ExpectedMessage << "' in: " << Result.Err;
 	EXPECT_EQ(Result.Out, "") << "no frame may run on bad input";
 }
+
+void ExpectPlaysWithoutWarnings(const std::string& FileName, const std::string& Scenario)
+{
+	const FSandboxResult Result = PlayScenario(FileName, Scenario);
+	EXPECT_EQ(Result.Exit, ESandboxExit::Success);
+	EXPECT_EQ(Result.Err, "");
+}
+
+std::vector<std::string> WarningsAt(const FSandboxResult& Result, const std::string& FileName, const std::string& Path)
+{
+	std::vector<std::string> Lines;
+	std::istringstream Err(Result.Err);
+	for (std::string Line; std::getline(Err, Line);)
+	{
+		if (Line.rfind(FileName + ": " + Path + ": warning: ", 0) == 0 || Line.rfind(FileName + ": " + Path + ": error: ", 0) == 0)
+		{
+			Lines.push_back(Line);
+		}
+	}
+	return Lines;
+}
+
+void ExpectWarned(const std::string& ValidScenario, const FSandboxLintCase& Case)
+{
+	const std::string FileName = std::string(Case.Name) + ".json";
+	const std::string Patched = PatchScenario(ValidScenario, Case.Patch);
+	const auto HasMessage = [&Case](const std::vector<std::string>& Lines, const char* Kind)
+	{
+		return std::any_of(Lines.begin(), Lines.end(), [&Case, Kind](const std::string& Line)
+		                   { return Line.find(std::string(": ") + Kind + ": ") != std::string::npos && Line.find(Case.ExpectedMessage) != std::string::npos; });
+	};
+
+	const FSandboxResult Played = PlayScenario(FileName, Patched);
+	EXPECT_EQ(Played.Exit, ESandboxExit::Success) << Played.Err;
+	EXPECT_NE(Played.Out.find("Frame 0"), std::string::npos) << "a warning does not stop the run";
+	EXPECT_TRUE(HasMessage(WarningsAt(Played, FileName, Case.ExpectedPath), "warning")) << "expected a warning at " << Case.ExpectedPath << " holding '" << Case.ExpectedMessage << "', got:\n"
+	                                                                                    << Played.Err;
+
+	const FSandboxResult Refused = PlayScenario(FileName, Patched, {"--warnings=error"});
+	EXPECT_EQ(Refused.Exit, ESandboxExit::BadInput) << Refused.Err;
+	EXPECT_EQ(Refused.Out, "") << "no frame runs when warnings are errors";
+	EXPECT_TRUE(HasMessage(WarningsAt(Refused, FileName, Case.ExpectedPath), "error")) << Refused.Err;
+}

@@ -76,3 +76,18 @@ struct FSandboxBadInputCaseName
 
 /** Plays the patched scenario: exit status 2, "<file>: <path>: " first, the message in it, and no frame. */
 void ExpectRefused(const std::string& ValidScenario, const FSandboxBadInputCase& Case);
+
+/** A setting patched into a scenario that plays without warnings, and the lint's warning for it. */
+using FSandboxLintCase = FSandboxBadInputCase;
+
+/**
+ * Plays the patched scenario: it still plays, standard error has a line "<file>: <path>: warning: "
+ * holding the message, and with --warnings=error it is refused instead (exit status 2, no frame).
+ */
+void ExpectWarned(const std::string& ValidScenario, const FSandboxLintCase& Case);
+
+/** Plays Scenario: it plays, and standard error stays empty. */
+void ExpectPlaysWithoutWarnings(const std::string& FileName, const std::string& Scenario);
+
+/** The lines of standard error that a run wrote for warnings (or, with --warnings=error, errors) at Path. */
+std::vector<std::string> WarningsAt(const FSandboxResult& Result, const std::string& FileName, const std::string& Path);

@@ -66,3 +66,12 @@ TEST_F(ZRStandIn_ObjectLookup, APathNamesThePackageAndTheTypeInIt)
 	EXPECT_EQ(StaticFindObject(UClass::StaticClass(), Package, "ZRReflectionProbe"), UZRReflectionProbe::StaticClass());
 	EXPECT_EQ(StaticFindObject(UClass::StaticClass(), nullptr, "/Script/NoSuchPackage.ZRReflectionProbe"), nullptr);
 }
+
+TEST_F(ZRStandIn_ObjectLookup, APathNamesEveryOuterDownToTheObject)
+{
+	const FString Path = InSecond->GetPathName();
+	EXPECT_EQ(StaticFindObject(nullptr, nullptr, *Path), InSecond) << Path.ToStdString();
+	EXPECT_EQ(StaticFindObject(UZRReflectionProbe::StaticClass(), nullptr, *(First->GetPathName() + ":LookupProbe")), InFirst);
+	EXPECT_EQ(StaticFindObject(nullptr, nullptr, *(TestWorld.GetWorld()->GetPathName() + ":LookupProbe")), nullptr) << "each name is looked up inside the one before it";
+	EXPECT_EQ(StaticFindObject(nullptr, nullptr, *(GetTransientPackage()->GetPathName() + ".NoSuchWorld:LookupProbe")), nullptr);
+}

@@ -55,3 +55,15 @@ zr_build() {
 	cmake --preset "$preset" >/dev/null
 	cmake --build --preset "$preset"
 }
+
+# Runs a command with its output kept back: shown (on standard error) only when it fails.
+zr_quietly() {
+	local log status=0
+	log="$(mktemp)"
+	"$@" >"$log" 2>&1 || status=$?
+	if [ "$status" -ne 0 ]; then
+		cat "$log" >&2
+	fi
+	rm -f "$log"
+	return "$status"
+}

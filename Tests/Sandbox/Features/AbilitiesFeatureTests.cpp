@@ -95,3 +95,50 @@ TEST(ZRSandbox_AbilitiesFeatureTrace, EachActorTunesItsOwnGrant)
 	EXPECT_NE(std::find(Lines.begin(), Lines.end(), "  Mage ability ZRTestTimedAbility: cannot pay its cost"), Lines.end()) << Result.Out;
 	EXPECT_NE(std::find(Lines.begin(), Lines.end(), "  Apprentice ability ZRTestTimedAbility: ready"), Lines.end()) << Result.Out;
 }
+
+namespace
+{
+	/** A mage whose brain heals with the ability it is granted, as configured without a fault. */
+	constexpr const char* LintScenario = R"({
+		"frames": 1,
+		"actors": [
+			{"name": "Mage", "abilitySystem": {
+				"attributeSets": {"ZRTestAttributeSet": {"Health": 30, "MaxHealth": 120, "Mana": 40}},
+				"abilities": [{"class": "ZRTestHealAbility"}]},
+			 "brain": {"options": [{"name": "Heal", "action": {"class": "ZRActivateAbilityAction", "settings": {"AbilityClass": "ZRTestHealAbility"}}, "considerations": [
+				{"class": "ZRCanActivateAbilityConsideration", "name": "Ready", "settings": {"AbilityClass": "ZRTestHealAbility"}},
+				{"class": "ZRGameplayAttributeConsideration", "name": "Hurt", "settings": {
+					"Attribute": "ZRTestAttributeSet.Health", "bNormalizeByAttribute": true, "MaxAttribute": "ZRTestAttributeSet.MaxHealth", "bInvert": true}}]}]}},
+			{"name": "Crate"}
+		]
+	})";
+
+	const FSandboxLintCase LintCases[] = {
+	    {"ActionActivatesAnUngrantedAbility", R"([{"op": "replace", "path": "/actors/0/brain/options/0/action/settings/AbilityClass", "value": "ZRTestTimedAbility"}])", "/actors/0/brain/options/0/action/settings/AbilityClass", "Heal names an ability to activate, but ZRTestTimedAbility was never granted to Mage (it is granted ZRTestHealAbility)"},
+	    {"ActionWithoutAnAbility", R"([{"op": "remove", "path": "/actors/0/brain/options/0/action/settings"}])", "/actors/0/brain/options/0/action/settings/AbilityClass", "Heal names an ability to activate, but AbilityClass is None"},
+	    {"ReadinessOfAnUngrantedAbility", R"([{"op": "replace", "path": "/actors/0/brain/options/0/considerations/0/settings/AbilityClass", "value": "ZRTestTimedAbility"}])", "/actors/0/brain/options/0/considerations/0/settings/AbilityClass", "Ready names an ability to test, but ZRTestTimedAbility was never granted to Mage"},
+	    {"OptionGatedByAnUngrantedAbility", R"([{"op": "replace", "path": "/actors/0/brain/options/0/considerations/0/settings/AbilityClass", "value": "ZRTestTimedAbility"}])", "/actors/0/brain/options/0", "option 'Heal' of Mage can never score above 0 as configured; always 0: Ready: ZRTestTimedAbility is not granted"},
+	    {"AttributeOfASetNotHeld", R"([{"op": "replace", "path": "/actors/0/brain/options/0/considerations/1/settings/Attribute", "value": "ZRTestOtherAttributeSet.Stamina"}])", "/actors/0/brain/options/0/considerations/1/settings/Attribute", "Hurt reads ZRTestOtherAttributeSet.Stamina, but Mage's ability system holds no ZRTestOtherAttributeSet (it holds ZRTestAttributeSet)"},
+	    {"MaximumOfASetNotHeld", R"([{"op": "replace", "path": "/actors/0/brain/options/0/considerations/1/settings/MaxAttribute", "value": "ZRTestOtherAttributeSet.Stamina"}])", "/actors/0/brain/options/0", "always 0: Hurt: no ZRTestOtherAttributeSet"},
+	    {"FixedMaximumOfZero", R"([{"op": "add", "path": "/actors/0/brain/options/0/considerations/1/settings", "value": {"Attribute": "ZRTestAttributeSet.Health", "MaxValue": 0}}])", "/actors/0/brain/options/0", "always 0: Hurt: MaxValue is 0.000"},
+	    {"BrainOnAnActorWithoutAbilitySystem", R"([{"op": "copy", "from": "/actors/0/brain", "path": "/actors/1/brain"}])", "/actors/1/brain/options/0/action/settings/AbilityClass", "Heal names an ability to activate, but Crate has no \"abilitySystem\""},
+	    {"CostFromASetNotHeld", R"([{"op": "add", "path": "/actors/0/abilitySystem/abilities/0/settings", "value": {"CostAttribute": "ZRTestOtherAttributeSet.Stamina"}}])", "/actors/0/abilitySystem/abilities/0/settings/CostAttribute", "ZRTestHealAbility pays its cost from ZRTestOtherAttributeSet.Stamina, but Mage's ability system holds no ZRTestOtherAttributeSet: it can never be activated"},
+	    {"ChangeOfASetNotHeld", R"([{"op": "add", "path": "/actors/0/abilitySystem/abilities/0/settings", "value": {"ChangesOnEnd": [{"Attribute": "ZRTestAttributeSet.Health", "Amount": 40}, {"Attribute": "ZRTestOtherAttributeSet.Stamina", "Amount": 5}]}}])", "/actors/0/abilitySystem/abilities/0/settings/ChangesOnEnd/1", "ZRTestHealAbility changes ZRTestOtherAttributeSet.Stamina when it ends, which Mage's ability system does not hold: the change is left out"},
+	};
+
+	class ZRSandbox_AbilitiesFeatureLint : public testing::TestWithParam<FSandboxLintCase>
+	{
+	};
+}
+
+TEST(ZRSandbox_AbilitiesFeatureLint, TheUnpatchedScenarioHasNoWarnings)
+{
+	ExpectPlaysWithoutWarnings("abilities-lint.json", LintScenario);
+}
+
+TEST_P(ZRSandbox_AbilitiesFeatureLint, WarnsAtTheSetting)
+{
+	ExpectWarned(LintScenario, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ZRSandbox_AbilitiesFeatureLint, testing::ValuesIn(LintCases), FSandboxBadInputCaseName());

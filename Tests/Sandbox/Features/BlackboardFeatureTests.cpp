@@ -18,7 +18,7 @@ namespace
 			"location": [250, 250, 0],
 			"blackboard": {"Safest": "Vector", "Exit": "Vector"},
 			"brain": {"options": [{"name": "Look", "action": {"class": "ZRTestAction"}, "considerations": [
-				{"class": "ZRInfluenceMapConsideration", "settings": {
+				{"class": "ZRInfluenceMapConsideration", "name": "Safest", "settings": {
 					"MapName": "Threat", "SearchMode": "LowestValue", "SearchCondition": "LessThanOrEqualTo", "SearchRadius": 1, "KeyNameForResult": "Safest"}}]}]}
 		}]
 	})";
@@ -48,12 +48,12 @@ TEST(ZRSandbox_BlackboardFeatureTrace, DeclaredKeyHoldsWhatAConsiderationWrites)
 	// An empty map: every cell ties, and the one under the scout is the closest.
 	const FSandboxResult Result = PlayScenario("blackboard.json", Scenario);
 	ASSERT_EQ(Result.Exit, ESandboxExit::Success) << Result.Err;
-	EXPECT_EQ(FrameLinesStartingWith(Result.Out, 0, {"  Scout Safest: "}), std::vector<std::string>{"  Scout Safest: cell (2, 2) at (250.000, 250.000), value 0.000"}) << Result.Out;
+	EXPECT_EQ(FrameLinesStartingWith(Result.Out, 0, {"        Safest: "}), std::vector<std::string>{"        Safest: found cell (2, 2) at (250.000, 250.000), value 0.000, into Safest"}) << Result.Out;
 }
 
-TEST(ZRSandbox_BlackboardFeatureTrace, WithoutTheKeyTheFindingCannotBeRead)
+TEST(ZRSandbox_BlackboardFeatureTrace, WithoutTheBlackboardTheFindingIsKeptNowhere)
 {
 	const FSandboxResult Result = PlayScenario("no-blackboard.json", PatchScenario(Scenario, R"([{"op": "remove", "path": "/actors/0/blackboard"}])"));
 	ASSERT_EQ(Result.Exit, ESandboxExit::Success) << Result.Err;
-	EXPECT_EQ(FrameLinesStartingWith(Result.Out, 0, {"  Scout Safest: "}), std::vector<std::string>{"  Scout Safest: found a cell, with no blackboard key to read it from"}) << Result.Out;
+	EXPECT_EQ(FrameLinesStartingWith(Result.Out, 0, {"        Safest: "}), std::vector<std::string>{"        Safest: found cell (2, 2) at (250.000, 250.000), value 0.000, kept nowhere (the actor has no \"blackboard\" to hold 'Safest')"}) << Result.Out;
 }

@@ -1,6 +1,6 @@
 // The influence-maps feature: root "influenceMaps", "influence" on actors that stamp them, a line
-// per stamping actor saying where it stamped, a line per influence-map consideration saying what it
-// found, and the maps with the found cells in the picture.
+// per stamping actor saying where it stamped, under each influence-map consideration what its search
+// came to, and the maps with the found cells in the picture.
 
 #include "SandboxTestSupport.h"
 
@@ -21,9 +21,9 @@ namespace
 			{"name": "Rock", "location": [950, 950, 0], "influence": {"map": "Threat", "radius": 0}},
 			{"name": "Sheep", "location": [-950, 50, 0], "blackboard": {"Away": "Vector"},
 			 "brain": {"options": [{"name": "Flee", "action": {"class": "ZRTestAction"}, "considerations": [
-				{"class": "ZRInfluenceMapConsideration", "settings": {
+				{"class": "ZRInfluenceMapConsideration", "name": "Away", "settings": {
 					"MapName": "Threat", "SearchMode": "LowestValue", "SearchCondition": "LessThanOrEqualTo", "SearchRadius": 1, "KeyNameForResult": "Away"}},
-				{"class": "ZRInfluenceMapConsideration", "settings": {
+				{"class": "ZRInfluenceMapConsideration", "name": "Peak", "settings": {
 					"MapName": "Threat", "SearchMode": "HighestValue", "SearchCondition": "GreaterThan", "SearchValue": 5.0, "SearchRadius": 1}}]}]}}
 		]
 	})";
@@ -43,6 +43,11 @@ namespace
 	    {"NegativeRadius", R"([{"op": "replace", "path": "/actors/0/influence/radius", "value": -1}])", "/actors/0/influence/radius", "expected a whole number of at least 0, found -1"},
 	    {"RadiusWiderThanAnyMap", R"([{"op": "replace", "path": "/actors/0/influence/radius", "value": 1001}])", "/actors/0/influence/radius", "expected a radius of at most 1000 cells"},
 	    {"VelocityInTwoDimensions", R"([{"op": "replace", "path": "/actors/0/influence/velocity", "value": [1, 0]}])", "/actors/0/influence/velocity", "expected [x, y, z], found 2 numbers"},
+	    {"TemplateNamedAsAClass", R"([{"op": "add", "path": "/influenceTemplates", "value": [{"name": "Actor", "radius": 1}]}])", "/influenceTemplates/0/name", "the name 'Actor' is taken by Class /Script/Engine.Actor"},
+	    {"TemplateNamedAsAPath", R"([{"op": "add", "path": "/influenceTemplates", "value": [{"name": "a/b", "radius": 1}]}])", "/influenceTemplates/0/name", "a template needs a name other than None, without spaces, slashes"},
+	    {"TemplateWithTooFewValues", R"([{"op": "add", "path": "/influenceTemplates", "value": [{"name": "Spot", "radius": 1, "values": [1, 2, 3]}]}])", "/influenceTemplates/0/values", "a template of radius 1 holds 9 values, row by row; found 3"},
+	    {"TemplateWithAMisspeltKey", R"([{"op": "add", "path": "/influenceTemplates", "value": [{"name": "Spot", "radius": 1, "value": [1]}]}])", "/influenceTemplates/0/value", "did you mean 'values'?"},
+	    {"InterestTemplateNobodyDeclared", R"([{"op": "add", "path": "/actors/2/brain/options/0/considerations/1/settings/InterestTemplate", "value": "Spot"}])", "/actors/2/brain/options/0/considerations/1/settings/InterestTemplate", "'Spot' is not a value of InterestTemplate"},
 	    {"MagnitudeGivenAWord", R"([{"op": "replace", "path": "/actors/0/influence/magnitude", "value": "strong"}])", "/actors/0/influence/magnitude", "expected a number, found a string"},
 	    {"MagnitudeBeyondAFloat", R"([{"op": "replace", "path": "/actors/0/influence/magnitude", "value": 5e38}])", "/actors/0/influence/magnitude", "expected a number a float holds"},
 	    {"VelocityBeyondTheLargestWorld", R"([{"op": "replace", "path": "/actors/0/influence/velocity/1", "value": -1e20}])", "/actors/0/influence/velocity/1", "expected a coordinate within the engine's largest world"},
@@ -52,11 +57,49 @@ namespace
 	{
 	};
 
-	/** The feature's lines of a frame: where each actor stamped, then what each search found. */
-	std::vector<std::string> MapLines(const std::string& Trace, int Frame)
+	/** Where each actor stamped in a frame. */
+	std::vector<std::string> StampLines(const std::string& Trace, int Frame)
 	{
-		return FrameLinesStartingWith(Trace, Frame, {"  map ", "  Sheep Away: ", "  Sheep (no key): "});
+		return FrameLinesStartingWith(Trace, Frame, {"  map "});
 	}
+
+	/** What the considerations found in a frame, each under its option. */
+	std::vector<std::string> FindingLines(const std::string& Trace, int Frame)
+	{
+		return FrameLinesStartingWith(Trace, Frame, {"        "});
+	}
+
+	/** A consideration of the sheep's, and what its line says it found in the first frame. */
+	struct FFindingCase
+	{
+		const char* Name;
+		const char* Consideration;
+		const char* Expected;
+	};
+
+	// The wolf stamps 1 on its cell (0, 10) and 2/3 on the cells beside it; the sheep stands on it.
+	const FFindingCase FindingCases[] = {
+	    {"LowestWrittenToItsKey", R"({"class": "ZRInfluenceMapConsideration", "name": "Away", "settings": {"MapName": "Threat", "SearchMode": "LowestValue", "SearchCondition": "LessThanOrEqualTo", "SearchRadius": 1, "KeyNameForResult": "Away"}})",
+	     "        Away: found cell (0, 9) at (-950.000, -50.000), value 0.667, into Away"},
+	    {"FoundWithoutAKey", R"({"class": "ZRInfluenceMapConsideration", "name": "Near", "settings": {"MapName": "Threat", "SearchMode": "LowestValue", "SearchCondition": "LessThanOrEqualTo", "SearchRadius": 1}})",
+	     "        Near: found cell (0, 9) at (-950.000, -50.000), value 0.667, kept nowhere (KeyNameForResult is None)"},
+	    {"KeyTheBlackboardLacks", R"({"class": "ZRInfluenceMapConsideration", "name": "Lost", "settings": {"MapName": "Threat", "SearchMode": "HighestValue", "SearchCondition": "GreaterThan", "SearchValue": 0.5, "SearchRadius": 1, "KeyNameForResult": "Gone"}})",
+	     "        Lost: found cell (0, 10) at (-950.000, 50.000), value 1.000, kept nowhere (the actor's blackboard has no key 'Gone')"},
+	    {"ExtremeThatFailsTheCondition", R"({"class": "ZRInfluenceMapConsideration", "name": "Peak", "settings": {"MapName": "Threat", "SearchMode": "HighestValue", "SearchCondition": "GreaterThan", "SearchValue": 5.0, "SearchRadius": 1}})",
+	     "        Peak: the highest within 1 cell, cell (0, 10) value 1.000, is not GreaterThan 5.000"},
+	    {"FirstMatchOfNothing", R"({"class": "ZRInfluenceMapConsideration", "name": "Any", "settings": {"MapName": "Threat", "SearchMode": "FirstMatch", "SearchCondition": "GreaterThan", "SearchValue": 5.0, "SearchRadius": 2}})",
+	     "        Any: no cell within 2 cells is GreaterThan 5.000"},
+	    {"AreaWithoutCells", R"({"class": "ZRInfluenceMapConsideration", "name": "None", "settings": {"MapName": "Threat", "SearchMode": "LowestValue", "SearchRadius": -1}})",
+	     "        None: no cell within -1 cells"},
+	    {"MapNobodyDeclared", R"({"class": "ZRInfluenceMapConsideration", "name": "Smell", "settings": {"MapName": "Smell"}})",
+	     "        Smell: searched nothing: no influence map is named 'Smell'"},
+	    {"CentreKeyTheBlackboardLacks", R"({"class": "ZRInfluenceMapConsideration", "name": "Centre", "settings": {"MapName": "Threat", "SearchCenterMode": "BlackboardKey", "SearchCenterKey": "Gone"}})",
+	     "        Centre: searched around no location: the actor's blackboard has no key 'Gone'"},
+	};
+
+	class ZRSandbox_InfluenceMapsFeatureFinding : public testing::TestWithParam<FFindingCase>
+	{
+	};
 }
 
 TEST_P(ZRSandbox_InfluenceMapsFeatureBadInput, StopsBeforeAnyFrameNamingThePath)
@@ -73,14 +116,56 @@ TEST(ZRSandbox_InfluenceMapsFeatureTrace, StampsMoveWithTheirActorAndSearchesSay
 	// The wolf moves one cell (100 units) a frame; the sheep searches what it stamped at the frame's
 	// start. A search of radius 1 holds the wolf's cell and its four side neighbours, each of those at
 	// 2/3 of its influence; the first of the tied cells wins.
-	EXPECT_EQ(MapLines(Result.Out, 0), (std::vector<std::string>{
-	                                       "  map Threat: Wolf stamped at cell (0, 10)",
-	                                       "  map Threat: Rock stamped at cell (19, 19)",
-	                                       "  Sheep Away: cell (0, 9) at (-950.000, -50.000), value 0.667",
-	                                       "  Sheep (no key): nothing found",
-	                                   }));
-	EXPECT_EQ(MapLines(Result.Out, 1).at(0), "  map Threat: Wolf stamped at cell (1, 10)");
-	EXPECT_EQ(MapLines(Result.Out, 2).at(0), "  map Threat: Wolf stamped at cell (2, 10)");
+	EXPECT_EQ(StampLines(Result.Out, 0), (std::vector<std::string>{"  map Threat: Wolf stamped at cell (0, 10)", "  map Threat: Rock stamped at cell (19, 19)"}));
+	EXPECT_EQ(FindingLines(Result.Out, 0), (std::vector<std::string>{
+	                                           "        Away: found cell (0, 9) at (-950.000, -50.000), value 0.667, into Away",
+	                                           "        Peak: the highest within 1 cell, cell (0, 10) value 1.000, is not GreaterThan 5.000",
+	                                       }));
+	EXPECT_EQ(StampLines(Result.Out, 1).at(0), "  map Threat: Wolf stamped at cell (1, 10)");
+	EXPECT_EQ(StampLines(Result.Out, 2).at(0), "  map Threat: Wolf stamped at cell (2, 10)");
+	// One cell on, the wolf is a cell away from the sheep, and the cells beside the sheep lie √2 from it.
+	EXPECT_EQ(FindingLines(Result.Out, 1).at(0), "        Away: found cell (0, 9) at (-950.000, -50.000), value 0.529, into Away");
+}
+
+TEST(ZRSandbox_InfluenceMapsFeatureTrace, InterestSearchesLayADeclaredTemplateOverTheArea)
+{
+	// The spot adds 5 at the searcher's own cell, the wolf's too in frame 0: 1 + 5 passes 5.
+	const std::string WithTemplate = PatchScenario(Scenario, R"([
+		{"op": "add", "path": "/influenceTemplates", "value": [{"name": "Spot", "radius": 1, "values": [0, 0, 0, 0, 5, 0, 0, 0, 0]}]},
+		{"op": "add", "path": "/actors/2/brain/options/0/considerations/1/settings/bUseInterestSearch", "value": true},
+		{"op": "add", "path": "/actors/2/brain/options/0/considerations/1/settings/InterestTemplate", "value": "Spot"}])");
+	const FSandboxResult Result = PlayScenario("interest.json", WithTemplate, {"--frames=1"});
+	ASSERT_EQ(Result.Exit, ESandboxExit::Success) << Result.Err;
+	EXPECT_EQ(Result.Err, "");
+	EXPECT_EQ(FindingLines(Result.Out, 0).at(1), "        Peak: found cell (0, 10) at (-950.000, 50.000), value 6.000, kept nowhere (KeyNameForResult is None)") << Result.Out;
+}
+
+TEST_P(ZRSandbox_InfluenceMapsFeatureFinding, SaysWhatTheSearchCameTo)
+{
+	const std::string Patched = PatchScenario(Scenario, std::string(R"([{"op": "replace", "path": "/actors/2/brain/options/0/considerations", "value": [)") + GetParam().Consideration + "]}]");
+	const FSandboxResult Result = PlayScenario("finding.json", Patched, {"--frames=1"});
+	ASSERT_EQ(Result.Exit, ESandboxExit::Success) << Result.Err;
+	EXPECT_EQ(FindingLines(Result.Out, 0), std::vector<std::string>{GetParam().Expected}) << Result.Out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ZRSandbox_InfluenceMapsFeatureFinding, testing::ValuesIn(FindingCases), [](const testing::TestParamInfo<FFindingCase>& Info)
+                         { return std::string(Info.param.Name); });
+
+TEST(ZRSandbox_InfluenceMapsFeatureFinding, EachOfTwoSheepGetsItsOwnKeylessFinding)
+{
+	// Two brains with the same keyless search from different cells: each line names its own cell.
+	const std::string TwoSheep = PatchScenario(Scenario, R"([
+		{"op": "replace", "path": "/actors/2/brain/options/0/considerations", "value": [{"class": "ZRInfluenceMapConsideration", "name": "Near", "settings": {
+			"MapName": "Threat", "SearchMode": "HighestValue", "SearchCondition": "GreaterThanOrEqualTo", "SearchValue": 0, "SearchRadius": 1}}]},
+		{"op": "add", "path": "/actors/-", "value": {"name": "Lamb", "location": [950, 850, 0], "brain": {"options": [{"name": "Flee", "action": {"class": "ZRTestAction"}, "considerations": [{"class": "ZRInfluenceMapConsideration", "name": "Near", "settings": {
+			"MapName": "Threat", "SearchMode": "HighestValue", "SearchCondition": "GreaterThanOrEqualTo", "SearchValue": 0, "SearchRadius": 1}}]}]}}}])");
+	const FSandboxResult Result = PlayScenario("two-sheep.json", TwoSheep, {"--frames=1"});
+	ASSERT_EQ(Result.Exit, ESandboxExit::Success) << Result.Err;
+	EXPECT_EQ(FindingLines(Result.Out, 0), (std::vector<std::string>{
+	                                           "        Near: found cell (0, 10) at (-950.000, 50.000), value 1.000, kept nowhere (KeyNameForResult is None)",
+	                                           "        Near: found cell (19, 19) at (950.000, 950.000), value 1.000, kept nowhere (KeyNameForResult is None)",
+	                                       }))
+	    << Result.Out;
 }
 
 TEST(ZRSandbox_InfluenceMapsFeatureTrace, PictureShadesTheMapAndOutlinesFoundCells)
@@ -110,3 +195,34 @@ TEST(ZRSandbox_InfluenceMapsFeatureBudget, MapsPastTheBudgetTogetherAreRefusedWi
 	EXPECT_EQ(Result.Err, "budget.json: /influenceMaps: the influence maps would need 519 MiB (68,000,000 cells, 8 bytes each); a scenario's maps may take 512 MiB: use fewer maps, smaller areas or larger cells\n");
 	EXPECT_EQ(Result.Out, "");
 }
+
+namespace
+{
+	const FSandboxLintCase LintCases[] = {
+	    {"MapNobodyDeclared", R"([{"op": "replace", "path": "/actors/2/brain/options/0/considerations/0/settings/MapName", "value": "Thret"}])", "/actors/2/brain/options/0/considerations/0/settings/MapName", "Away searches no map: no influence map is named 'Thret'; the maps are: Threat; did you mean 'Threat'?"},
+	    {"OptionSearchingNoMap", R"([{"op": "replace", "path": "/actors/2/brain/options/0/considerations/0/settings/MapName", "value": "Thret"}])", "/actors/2/brain/options/0", "option 'Flee' of Sheep can never score above 0 as configured; always 0: Away: no map 'Thret'"},
+	    {"MapNameNone", R"([{"op": "remove", "path": "/actors/2/brain/options/0/considerations/0/settings/MapName"}])", "/actors/2/brain/options/0/considerations/0/settings/MapName", "Away searches no map: MapName is None"},
+	    {"ResultKeyTheBlackboardLacks", R"([{"op": "replace", "path": "/actors/2/brain/options/0/considerations/0/settings/KeyNameForResult", "value": "Gone"}])", "/actors/2/brain/options/0/considerations/0/settings/KeyNameForResult", "KeyNameForResult of Away names a Vector key, but the actor's blackboard has no key 'Gone'"},
+	    {"ResultKeyWithoutABlackboard", R"([{"op": "remove", "path": "/actors/2/blackboard"}])", "/actors/2/brain/options/0/considerations/0/settings/KeyNameForResult", "but the actor has no \"blackboard\" to hold 'Away'"},
+	    {"CentreKeyTheBlackboardLacks", R"([{"op": "add", "path": "/actors/2/brain/options/0/considerations/1/settings/SearchCenterMode", "value": "BlackboardKey"}, {"op": "add", "path": "/actors/2/brain/options/0/considerations/1/settings/SearchCenterKey", "value": "Gone"}])", "/actors/2/brain/options/0", "always 0: Peak: SearchCenterKey holds no location"},
+	    {"CentreKeyNone", R"([{"op": "add", "path": "/actors/2/brain/options/0/considerations/1/settings/SearchCenterMode", "value": "BlackboardKey"}])", "/actors/2/brain/options/0/considerations/1/settings/SearchCenterKey", "Peak searches around SearchCenterKey, which is None"},
+	    {"NegativeRadius", R"([{"op": "replace", "path": "/actors/2/brain/options/0/considerations/0/settings/SearchRadius", "value": -1}])", "/actors/2/brain/options/0", "always 0: Away: SearchRadius -1 holds no cell"},
+	    {"InterestWithoutTemplates", R"([{"op": "add", "path": "/actors/2/brain/options/0/considerations/1/settings/bUseInterestSearch", "value": true}])", "/actors/2/brain/options/0/considerations/1/settings/bUseInterestSearch", "Peak searches with interest, but has neither InterestTemplate nor SelfTemplate: the search is a plain one"},
+	};
+
+	class ZRSandbox_InfluenceMapsFeatureLint : public testing::TestWithParam<FSandboxLintCase>
+	{
+	};
+}
+
+TEST(ZRSandbox_InfluenceMapsFeatureLint, TheUnpatchedScenarioHasNoWarnings)
+{
+	ExpectPlaysWithoutWarnings("influence-lint.json", Scenario);
+}
+
+TEST_P(ZRSandbox_InfluenceMapsFeatureLint, WarnsAtTheSetting)
+{
+	ExpectWarned(Scenario, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ZRSandbox_InfluenceMapsFeatureLint, testing::ValuesIn(LintCases), FSandboxBadInputCaseName());

@@ -67,3 +67,51 @@ TEST(ZRSandbox_TagsFeatureTrace, EmptyAbilitySystemStillShowsItsTags)
 	ASSERT_EQ(Result.Exit, ESandboxExit::Success) << Result.Err;
 	EXPECT_EQ(GuardTags(Result.Out, 0), std::vector<std::string>{"  Guard tags: (none)"});
 }
+
+namespace
+{
+	/**
+	 * A guard that watches while alert and an ability's tag rests it; every tag it looks for is
+	 * owned at some point: Status.Stunned from the start, State.Alert from frame 1, State.Resting
+	 * while the ability runs, and State as the parent of State.Alert.
+	 */
+	const std::string LintScenario = PatchScenario(Scenario, R"([
+		{"op": "add", "path": "/actors/0/abilitySystem/abilities", "value": [{"class": "ZRTestAbility", "settings": {"ActivationOwnedTags": ["State.Resting"]}}]},
+		{"op": "add", "path": "/actors/0/brain", "value": {"options": [{"name": "Watch", "action": {"class": "ZRTestAction"}, "considerations": [
+			{"class": "ZRGameplayTagConsideration", "name": "Alert", "settings": {"Tags": ["State.Alert", "Status.Stunned"], "bRequireAll": false}},
+			{"class": "ZRGameplayTagConsideration", "name": "Awake", "settings": {"Tags": ["State.Resting"], "bInvert": true}},
+			{"class": "ZRGameplayTagConsideration", "name": "Any", "settings": {"Tags": ["State"]}}]}]}}])");
+
+	const FSandboxLintCase LintCases[] = {
+	    {"TagNobodyOwns", R"([{"op": "replace", "path": "/actors/0/brain/options/0/considerations/2/settings/Tags", "value": ["State.Alret"]}])", "/actors/0/brain/options/0/considerations/2/settings/Tags", "Any looks for State.Alret, which no actor ever owns: none starts with it, no event adds it, no granted ability owns it while it runs"},
+	    {"OptionNeedingATagNobodyOwns", R"([{"op": "replace", "path": "/actors/0/brain/options/0/considerations/2/settings/Tags", "value": ["State.Alret"]}])", "/actors/0/brain/options/0", "always 0: Any: nobody owns State.Alret"},
+	    {"AllOfTwoTagsOneNobodyOwns", R"([{"op": "replace", "path": "/actors/0/brain/options/0/considerations/0/settings", "value": {"Tags": ["State.Alert", "Status.Stuned"]}}])", "/actors/0/brain/options/0", "always 0: Alert: nobody owns Status.Stuned"},
+	    {"NoTags", R"([{"op": "replace", "path": "/actors/0/brain/options/0/considerations/2/settings/Tags", "value": []}])", "/actors/0/brain/options/0", "always 0: Any: Tags is empty"},
+	    {"ConsiderationOnAnActorWithoutAbilitySystem", R"([{"op": "move", "from": "/actors/0/brain", "path": "/actors/1/brain"}])", "/actors/1/brain/options/0/considerations/0/class", "Alert looks for tags on the ability system of Crate, which has no \"abilitySystem\""},
+	};
+
+	class ZRSandbox_TagsFeatureLint : public testing::TestWithParam<FSandboxLintCase>
+	{
+	};
+}
+
+TEST(ZRSandbox_TagsFeatureLint, TagsSomeoneOwnsAtSomePointGiveNoWarning)
+{
+	ExpectPlaysWithoutWarnings("tags-lint.json", LintScenario);
+}
+
+TEST(ZRSandbox_TagsFeatureLint, AnyOfTagsWithOneOwnedCanStillScore)
+{
+	const std::string Patched = PatchScenario(LintScenario, R"([{"op": "replace", "path": "/actors/0/brain/options/0/considerations/0/settings/Tags", "value": ["State.Alert", "Status.Stuned"]}])");
+	const FSandboxResult Result = PlayScenario("any-of.json", Patched);
+	EXPECT_EQ(WarningsAt(Result, "any-of.json", "/actors/0/brain/options/0/considerations/0/settings/Tags").size(), 1u) << Result.Err;
+	EXPECT_TRUE(WarningsAt(Result, "any-of.json", "/actors/0/brain/options/0").empty()) << "State.Alert alone lets it score:\n"
+	                                                                                    << Result.Err;
+}
+
+TEST_P(ZRSandbox_TagsFeatureLint, WarnsAtTheSetting)
+{
+	ExpectWarned(LintScenario, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ZRSandbox_TagsFeatureLint, testing::ValuesIn(LintCases), FSandboxBadInputCaseName());

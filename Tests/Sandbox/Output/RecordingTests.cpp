@@ -42,10 +42,10 @@ namespace
 		return Items;
 	}
 
-	/** "    * Act   1.000 = Alert 1.000 x NotStunned 1.000": the chosen mark, the name, the score and each consideration's. */
+	/** "    * Act   1.000 = Alert 1.000 x NotStunned 1.000": the mark, the name, the score and each consideration's. */
 	struct FOptionLine
 	{
-		bool bChosen = false;
+		char Mark = ' ';
 		std::string Name;
 		double Score = 0.0;
 		std::vector<double> Considerations;
@@ -54,7 +54,7 @@ namespace
 	FOptionLine ReadOptionLine(const std::string& Line)
 	{
 		FOptionLine Option;
-		Option.bChosen = Line.rfind("    * ", 0) == 0;
+		Option.Mark = Line.size() > 4 ? Line[4] : ' ';
 		std::istringstream Words(Line.substr(6));
 		std::string Equals;
 		Words >> Option.Name >> Option.Score >> Equals;
@@ -67,9 +67,42 @@ namespace
 		return Option;
 	}
 
-	std::string ChoiceOf(const nlohmann::json& BrainDescription, const nlohmann::json& BrainFrame)
+	std::string OptionName(const nlohmann::json& BrainDescription, const nlohmann::json& Index)
 	{
-		return BrainFrame.at("chosen").is_null() ? std::string("nothing (no option scored above 0)") : BrainDescription.at("options").at(BrainFrame.at("chosen").get<size_t>()).at("name").get<std::string>();
+		return BrainDescription.at("options").at(Index.get<size_t>()).at("name").get<std::string>();
+	}
+
+	/** The brain's heading in the trace: the choice, the running action kept, or nothing. */
+	std::string Heading(const nlohmann::json& BrainDescription, const nlohmann::json& BrainFrame)
+	{
+		const std::string Actor = BrainDescription.at("actor").get<std::string>();
+		if (!BrainFrame.at("chosen").is_null())
+		{
+			return "  " + Actor + " chose " + OptionName(BrainDescription, BrainFrame.at("chosen"));
+		}
+		if (!BrainFrame.at("running").is_null())
+		{
+			return "  " + Actor + " keeps " + OptionName(BrainDescription, BrainFrame.at("running")) + " running (no option scored above 0)";
+		}
+		return "  " + Actor + " chose nothing (no option scored above 0)";
+	}
+
+	char MarkOf(const nlohmann::json& BrainFrame, size_t Option)
+	{
+		if (BrainFrame.at("chosen") == Option)
+		{
+			return '*';
+		}
+		return BrainFrame.at("chosen").is_null() && BrainFrame.at("running") == Option ? '+' : ' ';
+	}
+
+	/** A frame's lines without what the considerations found, which the recording does not keep. */
+	std::vector<std::string> WithoutFindings(const std::vector<std::string>& Lines)
+	{
+		std::vector<std::string> Kept;
+		std::copy_if(Lines.begin(), Lines.end(), std::back_inserter(Kept), [](const std::string& Line)
+		             { return Line.rfind("        ", 0) != 0; });
+		return Kept;
 	}
 }
 
@@ -94,7 +127,7 @@ TEST(ZRSandbox_Recording, HasTheDocumentedShape)
 	EXPECT_EQ(KeysOf(Frame), Sorted({"frame", "time", "events", "brains", "actors", "markers", "cells"}));
 	EXPECT_EQ(Frame.at("frame"), 3);
 	EXPECT_EQ(Frame.at("time"), 0.4);
-	EXPECT_EQ(KeysOf(Frame.at("brains").at(0)), Sorted({"chosen", "scores", "considerations", "did"}));
+	EXPECT_EQ(KeysOf(Frame.at("brains").at(0)), Sorted({"chosen", "running", "scores", "considerations", "did"}));
 	EXPECT_EQ(Frame.at("actors").size(), ActorNames.size());
 	EXPECT_EQ(Frame.at("actors").at(0).size(), 3u) << "x, y, z";
 
@@ -116,7 +149,7 @@ TEST(ZRSandbox_Recording, HoldsWhatTheTraceShows)
 	for (const nlohmann::json& Frame : Recording.at("frames"))
 	{
 		const int FrameIndex = Frame.at("frame").get<int>();
-		const std::vector<std::string> Lines = FrameLines(Trace, FrameIndex);
+		const std::vector<std::string> Lines = WithoutFindings(FrameLines(Trace, FrameIndex));
 		size_t Line = 0;
 		for (const nlohmann::json& Event : Frame.at("events"))
 		{
@@ -128,12 +161,12 @@ TEST(ZRSandbox_Recording, HoldsWhatTheTraceShows)
 			const nlohmann::json& Brain = Brains.at(BrainIndex);
 			const nlohmann::json& BrainFrame = Frame.at("brains").at(BrainIndex);
 			ASSERT_LT(Line, Lines.size());
-			EXPECT_EQ(Lines[Line++], "  " + Brain.at("actor").get<std::string>() + " chose " + ChoiceOf(Brain, BrainFrame));
+			EXPECT_EQ(Lines[Line++], Heading(Brain, BrainFrame));
 			for (size_t Option = 0; Option < Brain.at("options").size(); ++Option)
 			{
 				const FOptionLine Shown = ReadOptionLine(Lines.at(Line++));
 				EXPECT_EQ(Shown.Name, Brain.at("options").at(Option).at("name"));
-				EXPECT_EQ(Shown.bChosen, BrainFrame.at("chosen") == Option);
+				EXPECT_EQ(Shown.Mark, MarkOf(BrainFrame, Option)) << "frame " << FrameIndex << ", " << Shown.Name;
 				EXPECT_NEAR(Shown.Score, BrainFrame.at("scores").at(Option).get<double>(), 0.0005) << "frame " << FrameIndex << ", " << Shown.Name;
 				ASSERT_EQ(Shown.Considerations.size(), BrainFrame.at("considerations").at(Option).size());
 				for (size_t Index = 0; Index < Shown.Considerations.size(); ++Index)

@@ -23,12 +23,13 @@ namespace
 {
 	constexpr const char* Agent = "Agent";
 	constexpr const char* Mage = "Mage";
-	constexpr const char* ChoseNothing = "nothing (no option scored above 0)";
+	constexpr const char* ChoseNothing = "chose nothing (no option scored above 0)";
 
 	/** One "Frame N" block of the trace. */
 	struct FTracedFrame
 	{
 		int Frame = -1;
+		/** What the brain's heading says after the actor's name: "chose Act", "keeps Heal running (...)". */
 		std::string Chosen;
 		std::vector<std::string> BrainEvents;
 	};
@@ -38,12 +39,12 @@ namespace
 	{
 		std::vector<FTracedFrame> Frames;
 		std::istringstream Lines(Out);
-		// Each brain's block starts with "  <Actor> chose <Option>"; the actor's events are those of its block.
-		const std::string Chose = " chose ";
+		// Each brain's block starts with "  <Actor> chose <Option>" or "  <Actor> keeps <Option> running";
+		// the actor's events are those of its block.
 		bool bInAgentBlock = false;
 		for (std::string Line; std::getline(Lines, Line);)
 		{
-			const size_t ChoseAt = Line.find(Chose);
+			const size_t ChoseAt = std::min(Line.find(" chose "), Line.find(" keeps "));
 			if (Line.rfind("Frame ", 0) == 0)
 			{
 				Frames.push_back(FTracedFrame{std::stoi(Line.substr(6)), "", {}});
@@ -58,7 +59,7 @@ namespace
 				bInAgentBlock = Line.substr(2, ChoseAt - 2) == Actor;
 				if (bInAgentBlock)
 				{
-					Frames.back().Chosen = Line.substr(ChoseAt + Chose.size());
+					Frames.back().Chosen = Line.substr(ChoseAt + 1);
 				}
 			}
 			else if (bInAgentBlock && Line.rfind("    > ", 0) == 0)
@@ -112,6 +113,17 @@ namespace
 			}
 			const bool bAct = Tags.count("State.Alert") > 0 && Tags.count("Status.Stunned") == 0;
 			Choices.push_back(bAct ? "Act" : "Idle");
+		}
+		return Choices;
+	}
+
+	/** "chose Act" for each option name. */
+	std::vector<std::string> ChoseEach(const std::vector<std::string>& Options)
+	{
+		std::vector<std::string> Choices;
+		for (const std::string& Option : Options)
+		{
+			Choices.push_back("chose " + Option);
 		}
 		return Choices;
 	}
@@ -220,7 +232,7 @@ namespace
 			}
 			if (Chosen >= 0)
 			{
-				Traced.Chosen = OptionNames[Chosen];
+				Traced.Chosen = "chose " + OptionNames[Chosen];
 				if (Chosen != Active)
 				{
 					Switch(Chosen, Traced);
@@ -236,6 +248,11 @@ namespace
 				Traced.BrainEvents.push_back("deactivate " + OptionNames[Active] + " (finished)");
 				Active = -1;
 				bActiveFinished = false;
+			}
+			// Nothing won, and the action that runs on is what the brain does.
+			if (Chosen < 0 && Active >= 0)
+			{
+				Traced.Chosen = "keeps " + OptionNames[Active] + " running (no option scored above 0)";
 			}
 			return Traced;
 		}
@@ -342,7 +359,7 @@ TEST(ZRSandbox_DefaultScenario, TraceFollowsTheTagsFrameByFrame)
 	ASSERT_EQ(Result.Exit, ESandboxExit::Success) << Result.Err;
 	const std::vector<FTracedFrame> Frames = ReadTrace(Result.Out, Agent);
 	ASSERT_EQ(Frames.size(), static_cast<size_t>(NumFrames)) << Result.Out;
-	EXPECT_EQ(ChosenIn(Frames), Expected) << Result.Out;
+	EXPECT_EQ(ChosenIn(Frames), ChoseEach(Expected)) << Result.Out;
 
 	for (size_t Index = 0; Index < Frames.size(); ++Index)
 	{
@@ -387,7 +404,7 @@ TEST(ZRSandbox_DefaultScenario, MageHealsWhileHurtAndTheAbilityIsReady)
 	int Heals = 0;
 	for (const FTracedFrame& Frame : Expected)
 	{
-		Heals += Frame.Chosen == "Heal" ? 1 : 0;
+		Heals += Frame.Chosen == "chose Heal" ? 1 : 0;
 	}
 	ASSERT_GE(Heals, 2) << "the default scenario should make the mage heal, wait out the cooldown and heal again";
 
@@ -408,7 +425,7 @@ TEST(ZRSandbox_DefaultScenario, MageHealsWhileHurtAndTheAbilityIsReady)
 		int Activations = 0;
 		for (const FTracedFrame& Frame : Expected)
 		{
-			FramesChosen += Frame.Chosen == Option ? 1 : 0;
+			FramesChosen += Frame.Chosen == "chose " + Option ? 1 : 0;
 			Activations += static_cast<int>(std::count(Frame.BrainEvents.begin(), Frame.BrainEvents.end(), "activate " + Option));
 		}
 		ExpectSummaryLine(Summary, Option, SummaryLine(FramesChosen, NumFrames, Activations), Result.Out);
@@ -505,10 +522,10 @@ TEST(ZRSandbox_DefaultScenario, VillagerClaimsWalksOccupiesWaitsAndReleases)
 	ASSERT_EQ(Frames.size(), static_cast<size_t>(NumFrames)) << Result.Out;
 
 	// Claim, then the use action adopts the claim from the key.
-	EXPECT_EQ(Frames[0].Chosen, "Claim");
+	EXPECT_EQ(Frames[0].Chosen, "chose Claim");
 	EXPECT_EQ(Frames[0].BrainEvents, (std::vector<std::string>{"activate Claim", "finished Claim", "deactivate Claim (finished)"}));
 	EXPECT_EQ(LineAfter(Result.Out, 0, "  Villager Seat: "), "Bench slot 0, held");
-	EXPECT_EQ(Frames[1].Chosen, "Use");
+	EXPECT_EQ(Frames[1].Chosen, "chose Use");
 	EXPECT_EQ(Frames[1].BrainEvents, std::vector<std::string>{"activate Use"});
 
 	// Walk: path following moves the pawn, the slot claimed, until the arrival test passes and the slot is occupied.
@@ -537,7 +554,7 @@ TEST(ZRSandbox_DefaultScenario, VillagerClaimsWalksOccupiesWaitsAndReleases)
 	ASSERT_LT(Finished, Rested) << "the villager should finish sitting before it is rested";
 	for (int Frame = 2; Frame < Finished; ++Frame)
 	{
-		EXPECT_EQ(Frames[static_cast<size_t>(Frame)].Chosen, "Use") << "frame " << Frame;
+		EXPECT_EQ(Frames[static_cast<size_t>(Frame)].Chosen, "chose Use") << "frame " << Frame;
 		EXPECT_EQ(Frames[static_cast<size_t>(Frame)].BrainEvents, std::vector<std::string>{}) << "frame " << Frame;
 	}
 	EXPECT_EQ(Frames[static_cast<size_t>(Finished)].BrainEvents, (std::vector<std::string>{"finished Use", "deactivate Use (finished)"}));
@@ -583,7 +600,7 @@ TEST(ZRSandbox_DefaultScenario, ElderRunsTheBenchsGameplayBehaviorThroughItsTask
 	for (int Frame = 0; Frame < TaskEnded; ++Frame)
 	{
 		EXPECT_EQ(LineAfter(Result.Out, Frame, Task), "Active") << "frame " << Frame;
-		EXPECT_EQ(Frames[static_cast<size_t>(Frame)].Chosen, "Rest") << "frame " << Frame;
+		EXPECT_EQ(Frames[static_cast<size_t>(Frame)].Chosen, "chose Rest") << "frame " << Frame;
 	}
 	const nlohmann::json& Definition = FindByName(Scenario.at("actors"), "Bench").at("smartObject").at("slots").at(1).at("behaviors").at(0);
 	const double Duration = Definition.at("settings").at("GameplayBehaviorConfig").at("settings").at("Duration").get<double>();

@@ -1,4 +1,5 @@
-// --describe: the registry of /Script/ZRIntegrations as JSON, read back field by field.
+// --describe: the registry of /Script/ZRIntegrations (or of every package, or of one by name) as
+// JSON, read back field by field, with the names a scenario may use.
 
 #include "SandboxDescribe.h"
 #include "SandboxTestSupport.h"
@@ -63,7 +64,7 @@ TEST(ZRSandbox_Describe, PrintsThePackageAsIndentedJsonSortedByName)
 	                                                       << Result.Out.substr(0, 80);
 
 	const FJson Registry = FJson::parse(Result.Out);
-	EXPECT_EQ(Keys(Registry), (std::vector<std::string>{"package", "classes", "enums"}));
+	EXPECT_EQ(Keys(Registry), (std::vector<std::string>{"package", "classes", "enums", "sandbox"}));
 	EXPECT_EQ(Registry.at("package"), "/Script/ZRIntegrations");
 	const std::vector<std::string> ClassNames = Names(Registry.at("classes"));
 	EXPECT_TRUE(std::is_sorted(ClassNames.begin(), ClassNames.end())) << "classes sorted by name";
@@ -74,7 +75,12 @@ TEST(ZRSandbox_Describe, PrintsThePackageAsIndentedJsonSortedByName)
 		EXPECT_EQ(Keys(Class), (std::vector<std::string>{"name", "super", "flags", "metadata", "properties"})) << Class.at("name");
 		for (const FJson& Property : Class.at("properties"))
 		{
-			EXPECT_EQ(Keys(Property), (std::vector<std::string>{"name", "type", "flags", "metadata", "default"})) << Class.at("name") << "." << Property.at("name");
+			std::vector<std::string> Expected{"name", "type", "flags", "metadata", "default"};
+			if (Property.contains("choices"))
+			{
+				Expected.emplace_back("choices");
+			}
+			EXPECT_EQ(Keys(Property), Expected) << Class.at("name") << "." << Property.at("name");
 		}
 	}
 }
@@ -136,4 +142,119 @@ TEST(ZRSandbox_Describe, DescribesEnumeratorsAsTheEnumRegistersThem)
 	EXPECT_EQ(Enumerators[1].at("value"), 4);
 	EXPECT_EQ(Enumerators[1].at("metadata").value("ToolTip", ""), "Overrides the comment");
 	EXPECT_EQ(Enum->at("metadata").value("BlueprintType", ""), "true");
+}
+
+TEST(ZRSandbox_Describe, SettingsThatTakeOneOfAListNameTheirChoices)
+{
+	const FJson Registry = Describe();
+	struct FCase
+	{
+		const char* Class;
+		const char* Setting;
+		std::vector<std::string> Choices;
+	};
+	const FCase Cases[] = {
+	    {"ZRInfluenceMapConsideration", "SearchCondition", {"EqualTo", "GreaterThan", "LessThan", "NotEqualTo", "GreaterThanOrEqualTo", "LessThanOrEqualTo"}},
+	    {"ZRInfluenceMapConsideration", "SearchMode", {"FirstMatch", "HighestValue", "LowestValue"}},
+	    // Hidden enumerators (None, MIN, MAX) are no choice.
+	    {"ZRClaimSmartObjectAction", "ClaimPriority", {"Low", "BelowNormal", "Normal", "AboveNormal", "High"}},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(std::string(Case.Class) + "." + Case.Setting);
+		const FJson* Class = FindByName(Registry.at("classes"), Case.Class);
+		ASSERT_NE(Class, nullptr);
+		const FJson* Setting = FindByName(Class->at("properties"), Case.Setting);
+		ASSERT_NE(Setting, nullptr);
+		EXPECT_EQ(Setting->value("choices", std::vector<std::string>{}), Case.Choices);
+	}
+
+	const FJson& AbilityClass = *FindByName(FindByName(Registry.at("classes"), "ZRActivateAbilityAction")->at("properties"), "AbilityClass");
+	const std::vector<std::string> Abilities = AbilityClass.value("choices", std::vector<std::string>{});
+	ASSERT_FALSE(Abilities.empty());
+	EXPECT_EQ(Abilities.front(), "None") << "a class setting may be cleared";
+	EXPECT_NE(std::find(Abilities.begin(), Abilities.end(), "ZRTestHealAbility"), Abilities.end()) << "the test types' abilities too";
+	const FJson& Attribute = *FindByName(FindByName(Registry.at("classes"), "ZRGameplayAttributeConsideration")->at("properties"), "Attribute");
+	const std::vector<std::string> Attributes = Attribute.value("choices", std::vector<std::string>{});
+	EXPECT_NE(std::find(Attributes.begin(), Attributes.end(), "ZRTestAttributeSet.Health"), Attributes.end());
+	const FJson* Tags = FindByName(FindByName(Registry.at("classes"), "ZRGameplayTagConsideration")->at("properties"), "Tags");
+	EXPECT_FALSE(Tags->contains("choices")) << "tags are free text";
+}
+
+TEST(ZRSandbox_Describe, NamesEverythingAScenarioMayUse)
+{
+	const FJson Sandbox = Describe().at("sandbox");
+	EXPECT_EQ(Keys(Sandbox), (std::vector<std::string>{"actorClasses", "actionClasses", "considerationClasses", "deactivations", "abilityClasses", "attributeSets", "blackboardKeyTypes", "behaviorDefinitionClasses"}));
+	struct FCase
+	{
+		const char* List;
+		const char* Name;
+	};
+	const FCase Cases[] = {
+	    {"actorClasses", "Actor"},
+	    {"actorClasses", "Pawn"},
+	    {"actionClasses", "ZRActivateAbilityAction"},
+	    {"actionClasses", "ZRTestMoveToKeyAction"},
+	    {"considerationClasses", "ZRInfluenceMapConsideration"},
+	    {"considerationClasses", "ZRTestConsideration"},
+	    {"deactivations", "InsideFinished"},
+	    {"deactivations", "EndOfFrame"},
+	    {"abilityClasses", "ZRTestHealAbility"},
+	    {"blackboardKeyTypes", "Vector"},
+	    {"blackboardKeyTypes", "SOClaimHandle"},
+	    {"behaviorDefinitionClasses", "ZRTestBehaviorDefinition"},
+	    {"behaviorDefinitionClasses", "GameplayBehaviorSmartObjectBehaviorDefinition"},
+	};
+	for (const FCase& Case : Cases)
+	{
+		const std::vector<std::string> Names = Sandbox.at(Case.List).get<std::vector<std::string>>();
+		EXPECT_NE(std::find(Names.begin(), Names.end(), Case.Name), Names.end()) << Case.Name << " in " << Case.List;
+	}
+	const std::vector<std::string> Actions = Sandbox.at("actionClasses").get<std::vector<std::string>>();
+	EXPECT_EQ(std::find(Actions.begin(), Actions.end(), "ZRAction"), Actions.end()) << "abstract classes cannot be named";
+	EXPECT_EQ(Sandbox.at("attributeSets").at("ZRTestAttributeSet"), (std::vector<std::string>{"Health", "MaxHealth", "Mana"}));
+}
+
+TEST(ZRSandbox_Describe, AllDescribesEveryPackage)
+{
+	for (const std::vector<std::string>& Args : {std::vector<std::string>{"--describe", "all"}, std::vector<std::string>{"--describe=all"}})
+	{
+		const FSandboxResult Result = RunSandbox(Args);
+		ASSERT_EQ(Result.Exit, ESandboxExit::Success) << Result.Err;
+		const FJson Registry = FJson::parse(Result.Out);
+		EXPECT_EQ(Keys(Registry), (std::vector<std::string>{"packages", "sandbox"}));
+		std::vector<std::string> Packages;
+		for (const FJson& Package : Registry.at("packages"))
+		{
+			Packages.push_back(Package.at("package").get<std::string>());
+		}
+		EXPECT_TRUE(std::is_sorted(Packages.begin(), Packages.end()));
+		for (const char* Expected : {"/Script/Engine", "/Script/ZRIntegrations", "/Script/ZRTestTypes", "/Script/Zandril", "/Script/ZandrilInfluenceMaps"})
+		{
+			EXPECT_NE(std::find(Packages.begin(), Packages.end(), Expected), Packages.end()) << Expected;
+		}
+		const FJson& InfluenceMaps = Registry.at("packages").at(static_cast<size_t>(std::find(Packages.begin(), Packages.end(), "/Script/ZandrilInfluenceMaps") - Packages.begin()));
+		EXPECT_NE(FindByName(InfluenceMaps.at("enums"), "ESearchCondition"), nullptr) << "the framework's enums";
+	}
+}
+
+TEST(ZRSandbox_Describe, OnePackageByName)
+{
+	const FSandboxResult Short = RunSandbox({"--describe", "ZRTestTypes"});
+	const FSandboxResult Full = RunSandbox({"--describe=/Script/ZRTestTypes"});
+	ASSERT_EQ(Short.Exit, ESandboxExit::Success) << Short.Err;
+	EXPECT_EQ(Short.Out, Full.Out);
+	const FJson Registry = FJson::parse(Short.Out);
+	EXPECT_EQ(Keys(Registry), (std::vector<std::string>{"package", "classes", "enums"}));
+	EXPECT_EQ(Registry.at("package"), "/Script/ZRTestTypes");
+	EXPECT_NE(FindByName(Registry.at("classes"), "ZRTestMoveToKeyAction"), nullptr);
+}
+
+TEST(ZRSandbox_Describe, UnknownPackageListsThePackages)
+{
+	const FSandboxResult Result = RunSandbox({"--describe", "ZRTestTyeps"});
+	EXPECT_EQ(Result.Exit, ESandboxExit::BadInput);
+	EXPECT_EQ(Result.Out, "");
+	EXPECT_NE(Result.Err.find("no package is named 'ZRTestTyeps'"), std::string::npos) << Result.Err;
+	EXPECT_NE(Result.Err.find("/Script/ZRTestTypes"), std::string::npos) << Result.Err;
 }

@@ -115,6 +115,32 @@ void UZRTestAbility::GetCooldownTimeRemainingAndDuration(FGameplayAbilitySpecHan
 	}
 }
 
+void UZRTestAbility::EndAbility(const FGameplayAbilitySpecHandle Handle, const FGameplayAbilityActorInfo* ActorInfo, const FGameplayAbilityActivationInfo ActivationInfo, bool bReplicateEndAbility, bool bWasCancelled)
+{
+	if (IsActive() && !bWasCancelled)
+	{
+		ApplyChangesOnEnd(ActorInfo);
+	}
+	Super::EndAbility(Handle, ActorInfo, ActivationInfo, bReplicateEndAbility, bWasCancelled);
+}
+
+void UZRTestAbility::ApplyChangesOnEnd(const FGameplayAbilityActorInfo* ActorInfo) const
+{
+	UAbilitySystemComponent* Component = GetComponent(ActorInfo);
+	if (!Component)
+	{
+		return;
+	}
+	for (const FZRTestAttributeChange& Change : ChangesOnEnd)
+	{
+		// The engine leaves an attribute whose set the component lacks alone; so does the host.
+		if (Change.Attribute.IsValid() && Component->HasAttributeSetForAttribute(Change.Attribute))
+		{
+			Component->SetNumericAttributeBase(Change.Attribute, Component->GetNumericAttributeBase(Change.Attribute) + Change.Amount);
+		}
+	}
+}
+
 UZRTestAbility* UZRTestAbility::FindActorInstance(const FGameplayAbilitySpecHandle Handle, const FGameplayAbilityActorInfo* ActorInfo)
 {
 	const UAbilitySystemComponent* Component = GetComponent(ActorInfo);
@@ -144,6 +170,17 @@ UZRTestTimedAbility::UZRTestTimedAbility(const FObjectInitializer& ObjectInitial
 {
 	Duration = 0.5f;
 	CooldownDuration = 1.0f;
+}
+
+UZRTestHealAbility::UZRTestHealAbility(const FObjectInitializer& ObjectInitializer)
+    : Super(ObjectInitializer)
+{
+	Duration = 0.5f;
+	CostAttribute = UZRTestAttributeSet::GetManaAttribute();
+	CostAmount = 10.0f;
+	CooldownDuration = 1.0f;
+	ActivationOwnedTags.AddTag(FGameplayTag::RequestGameplayTag(FName("State.Casting")));
+	ChangesOnEnd.Add(FZRTestAttributeChange{UZRTestAttributeSet::GetHealthAttribute(), 40.0f});
 }
 
 UZRTestCostAbility::UZRTestCostAbility(const FObjectInitializer& ObjectInitializer)

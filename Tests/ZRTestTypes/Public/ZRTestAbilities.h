@@ -9,11 +9,26 @@
 
 #include "ZRTestAbilities.generated.h"
 
+/** An amount added to one attribute's base value. */
+USTRUCT(BlueprintType)
+struct ZRTESTTYPES_API FZRTestAttributeChange
+{
+	GENERATED_BODY()
+
+	UPROPERTY(EditAnywhere, Category = "Test")
+	FGameplayAttribute Attribute;
+
+	/** Added to the base value; negative to take away. */
+	UPROPERTY(EditAnywhere, Category = "Test")
+	float Amount = 0.0f;
+};
+
 /**
  * An ability for tests and the sandbox. Its activation commits (ending cancelled when the commit
  * fails) and then lasts Duration seconds on the world clock, ticked with the world. It may cost an
  * amount of one attribute and cool down for a time on the world clock, where the engine would use
- * gameplay effects. The cooldown is kept on the actor's instance, which the checks find through the
+ * gameplay effects, and change attributes when an activation completes, as a heal's effect applies
+ * when its cast ends. The cooldown is kept on the actor's instance, which the checks find through the
  * ability spec's handle, so the class default object answers for each actor as well.
  */
 UCLASS()
@@ -40,6 +55,13 @@ public:
 	UPROPERTY(EditDefaultsOnly, Category = "Cooldowns")
 	float CooldownDuration = 0.0f;
 
+	/**
+	 * Added to the attributes' base values when an activation ends without being cancelled, before
+	 * the component tells of the end. Not clamped: a set that holds a maximum does not enforce it.
+	 */
+	UPROPERTY(EditDefaultsOnly, Category = "Effects")
+	TArray<FZRTestAttributeChange> ChangesOnEnd;
+
 	/** Ends the running activation as the ability itself would. */
 	void EndNow();
 
@@ -61,6 +83,7 @@ public:
 	bool CheckCooldown(const FGameplayAbilitySpecHandle Handle, const FGameplayAbilityActorInfo* ActorInfo, FGameplayTagContainer* OptionalRelevantTags = nullptr) const override;
 	void ApplyCooldown(const FGameplayAbilitySpecHandle Handle, const FGameplayAbilityActorInfo* ActorInfo, const FGameplayAbilityActivationInfo ActivationInfo) const override;
 	void GetCooldownTimeRemainingAndDuration(FGameplayAbilitySpecHandle Handle, const FGameplayAbilityActorInfo* ActorInfo, float& TimeRemaining, float& OutCooldownDuration) const override;
+	void EndAbility(const FGameplayAbilitySpecHandle Handle, const FGameplayAbilityActorInfo* ActorInfo, const FGameplayAbilityActivationInfo ActivationInfo, bool bReplicateEndAbility, bool bWasCancelled) override;
 	//~ End UGameplayAbility Interface
 
 protected:
@@ -73,6 +96,7 @@ private:
 	static UZRTestAbility* FindActorInstance(const FGameplayAbilitySpecHandle Handle, const FGameplayAbilityActorInfo* ActorInfo);
 	static UAbilitySystemComponent* GetComponent(const FGameplayAbilityActorInfo* ActorInfo);
 	bool HasCost() const { return CostAttribute.IsValid() && CostAmount > 0.0f; }
+	void ApplyChangesOnEnd(const FGameplayAbilityActorInfo* ActorInfo) const;
 	double GetWorldTime() const;
 
 	double ActivationTime = 0.0;
@@ -98,6 +122,19 @@ class ZRTESTTYPES_API UZRTestTimedAbility : public UZRTestAbility
 
 public:
 	UZRTestTimedAbility(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+};
+
+/**
+ * A heal: lasts half a second, costs 10 Mana of UZRTestAttributeSet, cools down for a second, owns
+ * State.Casting while it runs and adds 40 Health when it completes.
+ */
+UCLASS()
+class ZRTESTTYPES_API UZRTestHealAbility : public UZRTestAbility
+{
+	GENERATED_BODY()
+
+public:
+	UZRTestHealAbility(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
 };
 
 /** Costs 10 mana of UZRTestAttributeSet and ends inside its activation. */

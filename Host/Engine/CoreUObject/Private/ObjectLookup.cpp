@@ -4,6 +4,8 @@
 #include "UObject/UObjectGlobals.h"
 #include "UObjectHash.h"
 
+#include <string>
+
 namespace
 {
 	bool IsInside(const UObject* Object, const UObject* Outer)
@@ -16,6 +18,20 @@ namespace
 			}
 		}
 		return false;
+	}
+
+	/** Moves the first name of "Outer:Inner" (or "Outer.Inner") out of Path into OutOuter; false when Path is one name. */
+	bool SplitOffOuter(FString& Path, FString& OutOuter)
+	{
+		const std::string& Text = Path.ToStdString();
+		const size_t At = Text.find_first_of(".:");
+		if (At == std::string::npos)
+		{
+			return false;
+		}
+		OutOuter = FString(Text.substr(0, At));
+		Path = FString(Text.substr(At + 1));
+		return true;
 	}
 
 	template <typename FunctorType>
@@ -61,10 +77,15 @@ UObject* StaticFindObject(const UClass* Class, UObject* InOuter, const TCHAR* Na
 {
 	FString OuterName;
 	FString ObjectName(Name);
-	// "/Script/Package.Object" names the outer package and the object inside it.
+	// "/Script/Package.Object" names the outer package and the object inside it, and
+	// "/Engine/Transient.World:Actor:Component" each outer further in, as GetPathName writes them.
 	if (!InOuter && ObjectName.StartsWith("/") && ObjectName.Split(".", &OuterName, &ObjectName))
 	{
 		InOuter = FindPackage(nullptr, *OuterName);
+		while (InOuter && SplitOffOuter(ObjectName, OuterName))
+		{
+			InOuter = StaticFindObjectFastInternal(nullptr, InOuter, FName(*OuterName));
+		}
 		if (!InOuter)
 		{
 			return nullptr;

@@ -114,10 +114,10 @@ ZR_IMPLEMENT_NUMERIC_TEXT(FByteProperty, uint8, FString::FromInt(Number))
 ZR_IMPLEMENT_NUMERIC_TEXT(FFloatProperty, float, FString::SanitizeFloat(Number))
 ZR_IMPLEMENT_NUMERIC_TEXT(FDoubleProperty, double, FString::SanitizeFloat(Number))
 
-void FNameProperty::ExportValue(FString& Out, const void* Value, int32 PortFlags) const
+void FNameProperty::ExportValue(FString& Out, const void* Value, int32) const
 {
-	const FString Text = GetPropertyValue(Value).ToString();
-	Out += (PortFlags & PPF_Delimited) ? QuoteIfNeeded(Text, false) : Text;
+	// Quoted wherever it would not read back as one token, alone as well as in a list.
+	Out += QuoteIfNeeded(GetPropertyValue(Value).ToString(), false);
 }
 
 const TCHAR* FNameProperty::ImportValue(const TCHAR* Buffer, void* Value, int32) const
@@ -134,7 +134,9 @@ const TCHAR* FNameProperty::ImportValue(const TCHAR* Buffer, void* Value, int32)
 void FStrProperty::ExportValue(FString& Out, const void* Value, int32 PortFlags) const
 {
 	const FString& Text = GetPropertyValue(Value);
-	Out += (PortFlags & PPF_Delimited) ? QuoteIfNeeded(Text, true) : Text;
+	// Alone, text reads back as written unless it starts with a quote or has blanks around it.
+	const bool bReadsBackAsWritten = !Text.StartsWith("\"") && Text == Text.TrimStartAndEnd();
+	Out += (PortFlags & PPF_Delimited) || !bReadsBackAsWritten ? QuoteIfNeeded(Text, true) : Text;
 }
 
 const TCHAR* FStrProperty::ImportValue(const TCHAR* Buffer, void* Value, int32 PortFlags) const

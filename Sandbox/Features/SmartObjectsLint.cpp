@@ -1,0 +1,203 @@
+#include "SmartObjectsLint.h"
+
+#include "BehaviorTree/Blackboard/BlackboardKeyType_Vector.h"
+#include "BlackboardKeyType_SOClaimHandle.h"
+#include "GameFramework/Actor.h"
+#include "SandboxLint.h"
+#include "SandboxScenario.h"
+#include "SandboxText.h"
+#include "SmartObjectComponent.h"
+#include "SmartObjectDefinition.h"
+#include "ZRClaimSmartObjectAction.h"
+#include "ZRHasClaimedSmartObjectConsideration.h"
+#include "ZRReleaseSmartObjectAction.h"
+#include "ZRSmartObjectConsideration.h"
+#include "ZRUseGameplayBehaviorSmartObjectAction.h"
+#include "ZRUseSmartObjectAction.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace
+{
+	/** The enabled slots the scenario's smart objects offer; a disabled slot answers no search. */
+	std::vector<const FSmartObjectSlotDefinition*> PlacedSlots(const FSandboxScenario& Scenario)
+	{
+		std::vector<const FSmartObjectSlotDefinition*> Slots;
+		for (const FSandboxActor& Actor : Scenario.GetActors())
+		{
+			const USmartObjectComponent* Component = Actor.Actor->FindComponentByClass<USmartObjectComponent>();
+			const USmartObjectDefinition* Definition = Component ? Component->GetDefinition() : nullptr;
+			for (int32 Index = 0; Definition && Index < Definition->GetSlots().Num(); ++Index)
+			{
+				if (Definition->GetSlots()[Index].bEnabled)
+				{
+					Slots.push_back(&Definition->GetSlots()[Index]);
+				}
+			}
+		}
+		return Slots;
+	}
+
+	bool Offers(const FSmartObjectSlotDefinition& Slot, const UClass* DefinitionClass)
+	{
+		return std::any_of(Slot.BehaviorDefinitions.begin(), Slot.BehaviorDefinitions.end(), [DefinitionClass](const USmartObjectBehaviorDefinition* Definition)
+		                   { return Definition && Definition->IsA(DefinitionClass); });
+	}
+
+	std::string OfferedClassNames(const std::vector<const FSmartObjectSlotDefinition*>& Slots)
+	{
+		std::set<std::string> Names;
+		for (const FSmartObjectSlotDefinition* Slot : Slots)
+		{
+			for (const USmartObjectBehaviorDefinition* Definition : Slot->BehaviorDefinitions)
+			{
+				if (Definition)
+				{
+					Names.insert(Definition->GetClass()->GetName().ToStdString());
+				}
+			}
+		}
+		return Names.empty() ? "none" : SandboxText::Join(std::vector<std::string>(Names.begin(), Names.end()));
+	}
+
+	/** What a search asks of a slot, whichever class makes it. */
+	struct FSearchSettings
+	{
+		const char* ClassesSetting;
+		std::vector<const UClass*> Classes;
+		const FGameplayTagQuery* ActivityRequirements;
+		float SearchRadius;
+	};
+
+	/** Warns of what no placed slot can answer; the reason in short, or empty when some slot may. */
+	std::string CheckSearch(const FSandboxLintObject& Entry, const FSearchSettings& Search, const std::vector<const FSmartObjectSlotDefinition*>& Slots, FSandboxLint& Lint)
+	{
+		if (Search.SearchRadius <= 0.0f)
+		{
+			return "SearchRadius 0 or less makes no search";
+		}
+		if (Slots.empty())
+		{
+			Lint.Warn(Entry.Path + "/class", Entry.GetName() + " searches for a smart object slot, but the scenario places none (an actor's \"smartObject\")");
+			return "no smart object slot";
+		}
+		std::string Reason;
+		std::vector<std::string> Unoffered;
+		for (const UClass* Class : Search.Classes)
+		{
+			if (std::none_of(Slots.begin(), Slots.end(), [Class](const FSmartObjectSlotDefinition* Slot)
+			                 { return Offers(*Slot, Class); }))
+			{
+				Unoffered.push_back(Class->GetName().ToStdString());
+			}
+		}
+		if (!Unoffered.empty())
+		{
+			Lint.Warn(Entry.SettingPath(Search.ClassesSetting), Entry.GetName() + " looks for " + SandboxText::Join(Unoffered) + ", which no slot offers (the slots offer " + OfferedClassNames(Slots) + ")");
+			Reason = Unoffered.size() == Search.Classes.size() ? "no slot offers " + SandboxText::Join(Unoffered) : Reason;
+		}
+		if (!Search.ActivityRequirements->IsEmpty() && std::none_of(Slots.begin(), Slots.end(), [&Search](const FSmartObjectSlotDefinition* Slot)
+		                                                            { return Search.ActivityRequirements->Matches(Slot->ActivityTags); }))
+		{
+			Lint.Warn(Entry.SettingPath("ActivityRequirements"), Entry.GetName() + "'s ActivityRequirements are met by no slot's activity tags");
+			Reason = Reason.empty() ? "no slot meets ActivityRequirements" : Reason;
+		}
+		return Reason;
+	}
+
+	std::vector<const UClass*> ClassesOf(const TArray<TSubclassOf<USmartObjectBehaviorDefinition>>& Classes)
+	{
+		std::vector<const UClass*> Result;
+		for (const TSubclassOf<USmartObjectBehaviorDefinition>& Class : Classes)
+		{
+			if (Class)
+			{
+				Result.push_back(Class.Get());
+			}
+		}
+		return Result;
+	}
+
+	/** The claim keys each brain's claim and use actions write. */
+	std::map<const FSandboxBrain*, std::set<std::string>> ClaimKeysWritten(FSandboxLint& Lint)
+	{
+		std::map<const FSandboxBrain*, std::set<std::string>> Written;
+		Lint.ForEach<UZRClaimSmartObjectAction>([&Written](const UZRClaimSmartObjectAction& Action, const FSandboxLintObject& Entry)
+		                                        { Written[Entry.Brain].insert(Action.ClaimHandleKey.ToString().ToStdString()); });
+		Lint.ForEach<UZRUseSmartObjectAction>([&Written](const UZRUseSmartObjectAction& Action, const FSandboxLintObject& Entry)
+		                                      { Written[Entry.Brain].insert(Action.ClaimHandleKey.ToString().ToStdString()); });
+		return Written;
+	}
+
+	/** Warns when a claim key read is None, missing, of another type or written by nothing in the brain; false then. */
+	bool CheckClaimKeyRead(const FSandboxLintObject& Entry, FName Key, const std::map<const FSandboxBrain*, std::set<std::string>>& Written, FSandboxLint& Lint)
+	{
+		if (Key.IsNone())
+		{
+			Lint.Warn(Entry.SettingPath("ClaimHandleKey"), "ClaimHandleKey of " + Entry.GetName() + " is None: there is no claim to read");
+			return false;
+		}
+		if (!Lint.CheckKey(Entry, "ClaimHandleKey", Key, UBlackboardKeyType_SOClaimHandle::StaticClass()))
+		{
+			return false;
+		}
+		const auto It = Written.find(Entry.Brain);
+		if (It == Written.end() || It->second.count(Key.ToString().ToStdString()) == 0)
+		{
+			Lint.Warn(Entry.SettingPath("ClaimHandleKey"), Entry.GetName() + " reads a claim from '" + Key.ToString().ToStdString() + "', but nothing in " + Entry.GetActorName() + "'s brain claims into it (a ZRClaimSmartObjectAction or ZRUseSmartObjectAction with that ClaimHandleKey)");
+			return false;
+		}
+		return true;
+	}
+
+	void LintSearchers(const std::vector<const FSmartObjectSlotDefinition*>& Slots, FSandboxLint& Lint)
+	{
+		Lint.ForEach<UZRSmartObjectConsideration>([&Slots, &Lint](const UZRSmartObjectConsideration& Consideration, const FSandboxLintObject& Entry)
+		                                          {
+			const std::string Reason = CheckSearch(Entry, {"BehaviorDefinitionClasses", ClassesOf(Consideration.BehaviorDefinitionClasses), &Consideration.ActivityRequirements, Consideration.SearchRadius}, Slots, Lint);
+			if (!Reason.empty())
+			{
+				Lint.NeverScoresAboveZero(Entry, Reason);
+			}
+			Lint.CheckKey(Entry, "ResultLocationKey", Consideration.ResultLocationKey, UBlackboardKeyType_Vector::StaticClass()); });
+		Lint.ForEach<UZRClaimSmartObjectAction>([&Slots, &Lint](const UZRClaimSmartObjectAction& Action, const FSandboxLintObject& Entry)
+		                                        {
+			CheckSearch(Entry, {"BehaviorDefinitionClasses", ClassesOf(Action.BehaviorDefinitionClasses), &Action.ActivityRequirements, Action.SearchRadius}, Slots, Lint);
+			if (Action.ClaimHandleKey.IsNone())
+			{
+				Lint.Warn(Entry.SettingPath("ClaimHandleKey"), "ClaimHandleKey of " + Entry.GetName() + " is None: the claim is kept nowhere, and nothing can release it");
+			}
+			Lint.CheckKey(Entry, "ClaimHandleKey", Action.ClaimHandleKey, UBlackboardKeyType_SOClaimHandle::StaticClass());
+			Lint.CheckKey(Entry, "SlotLocationKey", Action.SlotLocationKey, UBlackboardKeyType_Vector::StaticClass()); });
+		Lint.ForEach<UZRUseSmartObjectAction>([&Slots, &Lint](const UZRUseSmartObjectAction& Action, const FSandboxLintObject& Entry)
+		                                      {
+			const std::vector<const UClass*> Classes = Action.BehaviorDefinitionClass ? std::vector<const UClass*>{Action.BehaviorDefinitionClass.Get()} : std::vector<const UClass*>{};
+			CheckSearch(Entry, {"BehaviorDefinitionClass", Classes, &Action.ActivityRequirements, Action.SearchRadius}, Slots, Lint);
+			Lint.CheckKey(Entry, "ClaimHandleKey", Action.ClaimHandleKey, UBlackboardKeyType_SOClaimHandle::StaticClass()); });
+		Lint.ForEach<UZRUseGameplayBehaviorSmartObjectAction>([&Slots, &Lint](const UZRUseGameplayBehaviorSmartObjectAction& Action, const FSandboxLintObject& Entry)
+		                                                      { CheckSearch(Entry, {"BehaviorDefinitionClasses", ClassesOf(Action.BehaviorDefinitionClasses), &Action.ActivityRequirements, Action.SearchRadius}, Slots, Lint); });
+	}
+
+	void LintClaimReaders(FSandboxLint& Lint)
+	{
+		const std::map<const FSandboxBrain*, std::set<std::string>> Written = ClaimKeysWritten(Lint);
+		Lint.ForEach<UZRReleaseSmartObjectAction>([&Written, &Lint](const UZRReleaseSmartObjectAction& Action, const FSandboxLintObject& Entry)
+		                                          { CheckClaimKeyRead(Entry, Action.ClaimHandleKey, Written, Lint); });
+		Lint.ForEach<UZRHasClaimedSmartObjectConsideration>([&Written, &Lint](const UZRHasClaimedSmartObjectConsideration& Consideration, const FSandboxLintObject& Entry)
+		                                                    {
+			if (!CheckClaimKeyRead(Entry, Consideration.ClaimHandleKey, Written, Lint) && !Consideration.bInvert)
+			{
+				Lint.NeverScoresAboveZero(Entry, "no claim is ever in ClaimHandleKey");
+			} });
+	}
+}
+
+void LintSmartObjects(const FSandboxScenario& Scenario, FSandboxLint& Lint)
+{
+	LintSearchers(PlacedSlots(Scenario), Lint);
+	LintClaimReaders(Lint);
+}

@@ -1,0 +1,149 @@
+// The smart-objects feature's lint and findings: searches that no placed slot can answer (no object,
+// a behavior nobody offers, activity requirements nobody meets), claim keys that are None, of
+// another type or written by nothing; and under each smart-object consideration the slot its search
+// found, or the claim it read.
+
+#include "SandboxTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace
+{
+	/** A villager that claims into Claim, checks it and releases it; no smart object is placed. */
+	constexpr const char* Scenario = R"({
+		"frames": 1,
+		"actors": [
+			{"name": "Villager", "blackboard": {"Claim": "SOClaimHandle", "Seat": "Vector"},
+			 "brain": {"options": [
+				{"name": "Claim", "action": {"class": "ZRClaimSmartObjectAction", "settings": {"SlotLocationKey": "Seat"}}, "considerations": [
+					{"class": "ZRSmartObjectConsideration", "name": "Near", "settings": {"ResultLocationKey": "Seat"}}]},
+				{"name": "Release", "action": {"class": "ZRReleaseSmartObjectAction", "settings": {"ClaimHandleKey": "Claim"}}, "considerations": [
+					{"class": "ZRHasClaimedSmartObjectConsideration", "name": "Holds", "settings": {"ClaimHandleKey": "Claim"}}]}]}}
+		]
+	})";
+
+	const FSandboxLintCase LintCases[] = {
+	    {"SearchWithNothingToFind", "[]", "/actors/0/brain/options/0/considerations/0/class", "Near searches for a smart object slot, but the scenario places none"},
+	    {"OptionSearchingForNothing", "[]", "/actors/0/brain/options/0", "always 0: Near: no smart object slot"},
+	    {"ClaimKeptNowhere", "[]", "/actors/0/brain/options/0/action/settings/ClaimHandleKey", "ClaimHandleKey of Claim is None: the claim is kept nowhere, and nothing can release it"},
+	    {"ClaimReadThatNothingWrites", "[]", "/actors/0/brain/options/1/considerations/0/settings/ClaimHandleKey", "Holds reads a claim from 'Claim', but nothing in Villager's brain claims into it"},
+	    {"ClaimKeyOfAnotherType", R"([{"op": "add", "path": "/actors/0/brain/options/0/action/settings/ClaimHandleKey", "value": "Seat"}])", "/actors/0/brain/options/0/action/settings/ClaimHandleKey", "ClaimHandleKey of Claim names a SOClaimHandle key, but 'Seat' is a Vector key, not a SOClaimHandle key"},
+	    {"LocationKeyOfAnotherType", R"([{"op": "replace", "path": "/actors/0/brain/options/0/considerations/0/settings/ResultLocationKey", "value": "Claim"}])", "/actors/0/brain/options/0/considerations/0/settings/ResultLocationKey", "ResultLocationKey of Near names a Vector key, but 'Claim' is a SOClaimHandle key, not a Vector key"},
+	    {"ReleaseOfNoKey", R"([{"op": "remove", "path": "/actors/0/brain/options/1/action/settings"}])", "/actors/0/brain/options/1/action/settings/ClaimHandleKey", "ClaimHandleKey of Release is None: there is no claim to read"},
+	    {"SearchOfRadiusZero", R"([{"op": "add", "path": "/actors/0/brain/options/0/considerations/0/settings/SearchRadius", "value": 0}])", "/actors/0/brain/options/0", "always 0: Near: SearchRadius 0 or less makes no search"},
+	};
+
+	class ZRSandbox_SmartObjectsLint : public testing::TestWithParam<FSandboxLintCase>
+	{
+	};
+
+	/** A bench of one slot offering a test behavior where people sit; a villager that looks for it, claims it and reads its claim. */
+	constexpr const char* BenchScenario = R"({
+		"frames": 2,
+		"actors": [
+			{"name": "Bench", "location": [300, 0, 0], "smartObject": {"slots": [
+				{"offset": [0, -50, 0], "activityTags": ["Activity.Sit"], "behaviors": [{"class": "ZRTestDerivedBehaviorDefinition"}]}]}},
+			{"name": "Villager", "blackboard": {"Seat": "SOClaimHandle", "Spot": "Vector"},
+			 "brain": {"options": [
+				{"name": "Claim", "action": {"class": "ZRClaimSmartObjectAction", "settings": {"ClaimHandleKey": "Seat", "SlotLocationKey": "Spot", "BehaviorDefinitionClasses": ["ZRTestBehaviorDefinition"]}}, "considerations": [
+					{"class": "ZRSmartObjectConsideration", "name": "Near", "settings": {"ResultLocationKey": "Spot", "BehaviorDefinitionClasses": ["ZRTestBehaviorDefinition"],
+						"ActivityRequirements": {"TagDictionary": ["Activity.Sit"], "QueryTokenStream": [0, 1, 1, 1, 0]}}},
+					{"class": "ZRHasClaimedSmartObjectConsideration", "name": "NoSeat", "settings": {"ClaimHandleKey": "Seat", "bInvert": true}}]}]}}
+		]
+	})";
+
+	const FSandboxLintCase BenchLintCases[] = {
+	    {"BehaviorNobodyOffers", R"([{"op": "replace", "path": "/actors/1/brain/options/0/considerations/0/settings/BehaviorDefinitionClasses", "value": ["ZRTestOtherBehaviorDefinition"]}])", "/actors/1/brain/options/0/considerations/0/settings/BehaviorDefinitionClasses", "Near looks for ZRTestOtherBehaviorDefinition, which no slot offers (the slots offer ZRTestDerivedBehaviorDefinition)"},
+	    {"OptionLookingForWhatNobodyOffers", R"([{"op": "replace", "path": "/actors/1/brain/options/0/considerations/0/settings/BehaviorDefinitionClasses", "value": ["ZRTestOtherBehaviorDefinition"]}])", "/actors/1/brain/options/0", "always 0: Near: no slot offers ZRTestOtherBehaviorDefinition"},
+	    {"ActivityNobodyMeets", R"([{"op": "replace", "path": "/actors/1/brain/options/0/considerations/0/settings/ActivityRequirements/TagDictionary/0", "value": "Activity.Stand"}])", "/actors/1/brain/options/0/considerations/0/settings/ActivityRequirements", "Near's ActivityRequirements are met by no slot's activity tags"},
+	    {"OnlyADisabledSlot", R"([{"op": "add", "path": "/actors/0/smartObject/slots/0/enabled", "value": false}])", "/actors/1/brain/options/0/action/class", "Claim searches for a smart object slot, but the scenario places none"},
+	};
+
+	class ZRSandbox_SmartObjectsBenchLint : public testing::TestWithParam<FSandboxLintCase>
+	{
+	};
+
+	/** The lines under the villager's options in a frame: what each consideration found. */
+	std::vector<std::string> FindingLines(const std::string& Trace, int Frame)
+	{
+		return FrameLinesStartingWith(Trace, Frame, {"        "});
+	}
+}
+
+TEST_P(ZRSandbox_SmartObjectsLint, WarnsAtTheSetting)
+{
+	ExpectWarned(Scenario, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ZRSandbox_SmartObjectsLint, testing::ValuesIn(LintCases), FSandboxBadInputCaseName());
+
+TEST(ZRSandbox_SmartObjectsBenchLint, TheUnpatchedScenarioHasNoWarnings)
+{
+	// The slot offers a subclass of the behavior searched for, which the search accepts.
+	ExpectPlaysWithoutWarnings("bench-lint.json", BenchScenario);
+}
+
+TEST_P(ZRSandbox_SmartObjectsBenchLint, WarnsAtTheSetting)
+{
+	ExpectWarned(BenchScenario, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ZRSandbox_SmartObjectsBenchLint, testing::ValuesIn(BenchLintCases), FSandboxBadInputCaseName());
+
+TEST(ZRSandbox_SmartObjectsFinding, SaysWhichSlotASearchFoundAndWhichClaimAKeyHeld)
+{
+	const FSandboxResult Result = PlayScenario("bench.json", BenchScenario);
+	ASSERT_EQ(Result.Exit, ESandboxExit::Success) << Result.Err;
+	// The villager stands at the origin; the slot 300 across and 50 down.
+	EXPECT_EQ(FindingLines(Result.Out, 0), (std::vector<std::string>{
+	                                           "        Near: found Bench slot 0 at (300.000, -50.000, 0.000), 304.138 cm away, into Spot",
+	                                           "        NoSeat: read Seat: no claim",
+	                                       }))
+	    << Result.Out;
+	EXPECT_EQ(FindingLines(Result.Out, 1), (std::vector<std::string>{
+	                                           "        Near: no slot within 1000.000 cm answers the search",
+	                                           "        NoSeat: read Seat: Bench slot 0, held",
+	                                       }))
+	    << "the claim of frame 0 is what frame 1's scores saw, and the slot it holds is no longer free\n"
+	    << Result.Out;
+}
+
+TEST(ZRSandbox_SmartObjectsFinding, SaysWhyNothingWasFound)
+{
+	struct FCase
+	{
+		const char* Name;
+		const char* Patch;
+		const char* Expected;
+	};
+	const FCase Cases[] = {
+	    {"OutOfReach", R"([{"op": "add", "path": "/actors/1/brain/options/0/considerations/0/settings/SearchRadius", "value": 100}])", "        Near: no slot within 100.000 cm answers the search"},
+	    {"NoRadius", R"([{"op": "add", "path": "/actors/1/brain/options/0/considerations/0/settings/SearchRadius", "value": 0}])", "        Near: searched nothing: SearchRadius is 0 or less"},
+	    {"WithoutAKey", R"([{"op": "remove", "path": "/actors/1/brain/options/0/considerations/0/settings/ResultLocationKey"}])", "        Near: found Bench slot 0 at (300.000, -50.000, 0.000), 304.138 cm away, kept nowhere (ResultLocationKey is None)"},
+	    {"ClaimKeyNone", R"([{"op": "remove", "path": "/actors/1/brain/options/0/considerations/1/settings/ClaimHandleKey"}])", "        NoSeat: read no claim: ClaimHandleKey is None"},
+	};
+	for (const FCase& Case : Cases)
+	{
+		const FSandboxResult Result = PlayScenario(std::string(Case.Name) + ".json", PatchScenario(BenchScenario, Case.Patch), {"--frames=1"});
+		ASSERT_EQ(Result.Exit, ESandboxExit::Success) << Result.Err;
+		const std::vector<std::string> Lines = FindingLines(Result.Out, 0);
+		EXPECT_NE(std::find(Lines.begin(), Lines.end(), Case.Expected), Lines.end()) << Case.Name << ":\n"
+		                                                                             << Result.Out;
+	}
+}
+
+TEST(ZRSandbox_SmartObjectsTrace, ActorOptionKeepsTheSlotsAnActorHolds)
+{
+	const std::string WithStranger = PatchScenario(BenchScenario, R"([{"op": "add", "path": "/actors/-", "value": {"name": "Stranger"}}])");
+	const FSandboxResult Villager = PlayScenario("actor-villager.json", WithStranger, {"--actor=Villager", "--frames=1"});
+	const FSandboxResult Stranger = PlayScenario("actor-stranger.json", WithStranger, {"--actor=Stranger", "--frames=1"});
+	ASSERT_EQ(Villager.Exit, ESandboxExit::Success) << Villager.Err;
+	EXPECT_EQ(FrameLinesStartingWith(Villager.Out, 0, {"  Bench slot ", "  Villager Seat: "}), (std::vector<std::string>{"  Bench slot 0: Claimed by Villager", "  Villager Seat: Bench slot 0, held"}))
+	    << "the slot goes with its holder\n"
+	    << Villager.Out;
+	EXPECT_EQ(FrameLinesStartingWith(Stranger.Out, 0, {"  Bench slot ", "  Villager "}), std::vector<std::string>{}) << Stranger.Out;
+}

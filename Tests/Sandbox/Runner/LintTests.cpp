@@ -1,0 +1,109 @@
+// The designer's lint as the runner runs it: warnings on standard error before the first frame, in
+// the order of the file, as errors with --warnings=error; the options that can never score above 0;
+// the test consideration's check. Each feature's checks are tested beside the feature.
+
+#include "SandboxTestSupport.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+	/** Two options gated by test considerations; configured without a fault. */
+	constexpr const char* Scenario = R"({
+		"frames": 2,
+		"actors": [
+			{"name": "Scout", "blackboard": {"Goal": "Vector"},
+			 "brain": {"options": [
+				{"name": "Walk", "action": {"class": "ZRTestAction"}, "considerations": [
+					{"class": "ZRTestConsideration", "name": "Keen", "settings": {"Value": 0.5}}]},
+				{"name": "Wait", "action": {"class": "ZRTestAction"}, "considerations": [
+					{"class": "ZRTestConsideration", "name": "Baseline", "settings": {"Value": 0.1}}]}]}}
+		]
+	})";
+
+	const FSandboxLintCase LintCases[] = {
+	    {"ConsiderationValueOfZero", R"([{"op": "replace", "path": "/actors/0/brain/options/1/considerations/0/settings/Value", "value": 0}])", "/actors/0/brain/options/1", "option 'Wait' of Scout can never score above 0 as configured; always 0: Baseline: Value is 0.000"},
+	};
+
+	class ZRSandbox_Lint : public testing::TestWithParam<FSandboxLintCase>
+	{
+	};
+
+	std::vector<std::string> Lines(const std::string& Text)
+	{
+		std::vector<std::string> Result;
+		std::istringstream Stream(Text);
+		for (std::string Line; std::getline(Stream, Line);)
+		{
+			Result.push_back(Line);
+		}
+		return Result;
+	}
+}
+
+TEST(ZRSandbox_Lint, TheUnpatchedScenarioHasNoWarnings)
+{
+	ExpectPlaysWithoutWarnings("lint.json", Scenario);
+}
+
+TEST_P(ZRSandbox_Lint, WarnsAtTheSetting)
+{
+	ExpectWarned(Scenario, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ZRSandbox_Lint, testing::ValuesIn(LintCases), FSandboxBadInputCaseName());
+
+TEST(ZRSandbox_Lint, AnOptionNamesEveryConsiderationThatHoldsItAtZero)
+{
+	const std::string Patched = PatchScenario(Scenario, R"([
+		{"op": "replace", "path": "/actors/0/brain/options/0/considerations/0/settings/Value", "value": -1},
+		{"op": "add", "path": "/actors/0/brain/options/0/considerations/-", "value": {"class": "ZRTestConsideration", "name": "Off", "settings": {"Value": 0}}},
+		{"op": "add", "path": "/actors/0/brain/options/0/considerations/-", "value": {"class": "ZRTestConsideration", "name": "On", "settings": {"Value": 1}}}])");
+	const FSandboxResult Result = PlayScenario("two-zeros.json", Patched);
+	EXPECT_EQ(WarningsAt(Result, "two-zeros.json", "/actors/0/brain/options/0"), std::vector<std::string>{"two-zeros.json: /actors/0/brain/options/0: warning: option 'Walk' of Scout can never score above 0 as configured; always 0: Keen: Value is -1.000; Off: Value is 0.000"})
+	    << Result.Err;
+}
+
+TEST(ZRSandbox_Lint, WarningsComeInTheOrderOfTheFileBeforeTheFirstFrame)
+{
+	// Eleven actors, each with a fault: the eleventh comes after the second.
+	nlohmann::json Document = nlohmann::json::parse(Scenario);
+	nlohmann::json Broken = Document["actors"][0];
+	Broken["brain"]["options"][1]["considerations"][0]["settings"]["Value"] = 0;
+	Document["actors"] = nlohmann::json::array();
+	for (int Index = 0; Index < 11; ++Index)
+	{
+		Broken["name"] = "Scout" + std::to_string(Index);
+		Document["actors"].push_back(Broken);
+	}
+	const FSandboxResult Result = PlayScenario("order.json", Document.dump());
+	ASSERT_EQ(Result.Exit, ESandboxExit::Success) << Result.Err;
+	const std::vector<std::string> Warnings = Lines(Result.Err);
+	ASSERT_EQ(Warnings.size(), 11u) << Result.Err;
+	for (size_t Index = 0; Index < Warnings.size(); ++Index)
+	{
+		EXPECT_EQ(Warnings[Index].rfind("order.json: /actors/" + std::to_string(Index) + "/", 0), 0u) << Warnings[Index];
+	}
+	EXPECT_EQ(Result.Out.rfind("Scenario order.json", 0), 0u) << "the trace follows on standard output as ever";
+}
+
+TEST(ZRSandbox_Lint, WarningsOptionTakesErrorOrWarn)
+{
+	const std::string Broken = PatchScenario(Scenario, R"([{"op": "replace", "path": "/actors/0/brain/options/1/considerations/0/settings/Value", "value": 0}])");
+	const FSandboxResult Warned = PlayScenario("warn.json", Broken, {"--warnings=warn"});
+	EXPECT_EQ(Warned.Exit, ESandboxExit::Success);
+	EXPECT_NE(Warned.Err.find(": warning: "), std::string::npos) << Warned.Err;
+
+	const FSandboxResult Bad = PlayScenario("bad-option.json", Scenario, {"--warnings=loud"});
+	EXPECT_EQ(Bad.Exit, ESandboxExit::BadInput);
+	EXPECT_NE(Bad.Err.find("--warnings: takes error or warn, not 'loud'"), std::string::npos) << Bad.Err;
+
+	const FSandboxResult Clean = PlayScenario("clean.json", Scenario, {"--warnings=error"});
+	EXPECT_EQ(Clean.Exit, ESandboxExit::Success) << "no warning, nothing to refuse:\n"
+	                                             << Clean.Err;
+}

@@ -1,0 +1,105 @@
+#include "ZRTestMoveToKeyAction.h"
+
+#include "AIController.h"
+#include "BehaviorTree/BlackboardComponent.h"
+#include "GameFramework/Pawn.h"
+#include "Templates/Casts.h"
+
+UZRTestMoveToKeyAction::UZRTestMoveToKeyAction() = default;
+
+void UZRTestMoveToKeyAction::OnActivate_Implementation()
+{
+	Super::OnActivate_Implementation();
+	bTickWhileActive = bObserveBlackboardValue;
+	AAIController* Controller = FindController();
+	const UBlackboardComponent* Blackboard = FindBlackboard();
+	if (!Controller || !Blackboard || !RequestMove(*Controller, Blackboard->GetValueAsVector(LocationKey)))
+	{
+		Finished();
+	}
+}
+
+void UZRTestMoveToKeyAction::TickAction_Implementation(float DeltaTime)
+{
+	Super::TickAction_Implementation(DeltaTime);
+	AAIController* Controller = FindController();
+	const UBlackboardComponent* Blackboard = FindBlackboard();
+	if (!bObserveBlackboardValue || !IsMoving() || !Controller || !Blackboard)
+	{
+		return;
+	}
+	const FVector Destination = Blackboard->GetValueAsVector(LocationKey);
+	if (FVector::Dist(Destination, Goal) > ObservedBlackboardValueTolerance && !RequestMove(*Controller, Destination))
+	{
+		Finished();
+	}
+}
+
+void UZRTestMoveToKeyAction::OnDeactivate_Implementation()
+{
+	UPathFollowingComponent* Component = PathFollowing.Get();
+	const FAIRequestID OwnMove = MoveRequestId;
+	StopListening();
+	if (Component && OwnMove.IsValid())
+	{
+		Component->AbortMove(*this, FPathFollowingResultFlags::OwnerFinished, OwnMove);
+	}
+	Super::OnDeactivate_Implementation();
+}
+
+AAIController* UZRTestMoveToKeyAction::FindController() const
+{
+	const APawn* Pawn = Cast<APawn>(ControlledActor.Get());
+	return IsValid(Pawn) ? Cast<AAIController>(Pawn->GetController()) : nullptr;
+}
+
+UBlackboardComponent* UZRTestMoveToKeyAction::FindBlackboard() const
+{
+	AActor* Actor = ControlledActor.Get();
+	return IsValid(Actor) ? Actor->FindComponentByClass<UBlackboardComponent>() : nullptr;
+}
+
+bool UZRTestMoveToKeyAction::RequestMove(AAIController& Controller, const FVector& Destination)
+{
+	Goal = Destination;
+	bRequesting = true;
+	LastRequestResult = Controller.MoveToLocation(Destination, AcceptanceRadius, bStopOnOverlap, bUsePathfinding, false, true, nullptr, bAllowPartialPath);
+	bRequesting = false;
+	UPathFollowingComponent* Component = Controller.GetPathFollowingComponent();
+	if (LastRequestResult != EPathFollowingRequestResult::RequestSuccessful || !Component)
+	{
+		StopListening();
+		return false;
+	}
+	if (PathFollowing.Get() != Component)
+	{
+		StopListening();
+		PathFollowing = Component;
+		MoveFinishedHandle = Component->OnRequestFinished.AddUObject(this, &UZRTestMoveToKeyAction::OnMoveFinished);
+	}
+	MoveRequestId = Controller.GetCurrentMoveRequestID();
+	return true;
+}
+
+void UZRTestMoveToKeyAction::OnMoveFinished(FAIRequestID RequestId, const FPathFollowingResult& /*Result*/)
+{
+	if (bRequesting || !MoveRequestId.IsValid() || RequestId != MoveRequestId)
+	{
+		return;
+	}
+	StopListening();
+	Finished();
+}
+
+void UZRTestMoveToKeyAction::StopListening()
+{
+	if (UPathFollowingComponent* Component = PathFollowing.Get(); Component && MoveFinishedHandle.IsValid())
+	{
+		Component->OnRequestFinished.Remove(MoveFinishedHandle);
+	}
+	MoveFinishedHandle.Reset();
+	PathFollowing.Reset();
+	MoveRequestId = FAIRequestID::InvalidRequest;
+}
+
+#include UE_INLINE_GENERATED_CPP_BY_NAME(ZRTestMoveToKeyAction)
