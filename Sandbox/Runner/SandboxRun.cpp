@@ -411,4 +411,3 @@ bool FSandboxRun::IsTraced(const std::string& ActorName) const
 {
 	return TracedActors.empty() || std::find(TracedActors.begin(), TracedActors.end(), ActorName) != TracedActors.end();
 }
-
