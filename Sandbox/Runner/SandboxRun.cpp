@@ -107,7 +107,10 @@ std::vector<FSandboxJson> FSandboxRun::SpawnActors(const std::vector<FSandboxJso
 			{
 				NameJson.Fail("two actors are named '" + CopyName + "'");
 			}
-			const FVector Offset(Copies.Spacing.X * (Copy % Copies.Columns), Copies.Spacing.Y * (Copy / Copies.Columns), 0.0);
+			// Row by row: the column is the remainder, the row the whole quotient.
+			const int32 Column = Copy % Copies.Columns;
+			const int32 Row = Copy / Copies.Columns;
+			const FVector Offset(Copies.Spacing.X * static_cast<double>(Column), Copies.Spacing.Y * static_cast<double>(Row), 0.0);
 			Actors.push_back(FSandboxActor{CopyName, SpawnActor(ActorJson, Offset)});
 			ActorJsons.push_back(ActorJson);
 		}
