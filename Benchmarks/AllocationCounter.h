@@ -1,11 +1,10 @@
 #pragma once
 
+#include "ZRAllocationCounter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-
-/** Heap allocations made by this process so far; the benchmark binary replaces operator new to count them. */
-std::uint64_t GetAllocationCount();
 
 /** Reports allocations per iteration of the timed loop as a counter. */
 class FAllocationScope

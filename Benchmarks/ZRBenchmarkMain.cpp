@@ -72,6 +72,7 @@ int main(int argc, char** argv)
 	ZRBenchmarks::AddInfluenceMapScores();
 	ZRBenchmarks::AddActivateAbilityActionSteps();
 	ZRBenchmarks::AddBrainFrames();
+	ZRBenchmarks::AddSandboxLoads();
 
 	// Google Benchmark refuses flags it does not know, so ours are taken out before it sees the rest.
 	std::vector<char*> Arguments;

@@ -8,4 +8,5 @@ namespace ZRBenchmarks
 	void AddInfluenceMapScores();
 	void AddActivateAbilityActionSteps();
 	void AddBrainFrames();
+	void AddSandboxLoads();
 }

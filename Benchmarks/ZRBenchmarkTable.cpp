@@ -12,7 +12,8 @@ namespace ZRBenchmarks
 		enum class ERowKind
 		{
 			Comparison,
-			Frame,
+			/** A figure taken at several sizes (agents), with its growth from one size to the next. */
+			Scaled,
 			Note,
 		};
 
@@ -25,6 +26,10 @@ namespace ZRBenchmarks
 			FGoal Goal;
 			int32_t Agents = 0;
 			double MaxMilliseconds = 0.0;
+			/** For scaled rows: "brain frame", and what its figure is divided into ("agent-frame"). */
+			std::string Label;
+			std::string Unit;
+			std::string CaseName;
 		};
 
 		std::vector<FRow>& GetRows()
@@ -54,12 +59,13 @@ namespace ZRBenchmarks
 			{
 				std::printf("%-62s %12s %14s %12s  %s\n", "what", "time", "instructions", "allocations", "goal");
 				std::string Section;
-				const FRow* PreviousFrame = nullptr;
+				const FRow* PreviousScaled = nullptr;
 				for (const FRow& Row : GetRows())
 				{
 					if (Row.Section != Section)
 					{
 						Section = Row.Section;
+						PreviousScaled = nullptr;
 						std::printf("\n== %s\n", Section.c_str());
 					}
 					switch (Row.Kind)
@@ -67,9 +73,9 @@ namespace ZRBenchmarks
 						case ERowKind::Comparison:
 							PrintComparison(Row);
 							break;
-						case ERowKind::Frame:
-							PrintFrame(Row, PreviousFrame);
-							PreviousFrame = &Row;
+						case ERowKind::Scaled:
+							PrintScaled(Row, PreviousScaled);
+							PreviousScaled = &Row;
 							break;
 						case ERowKind::Note:
 							std::printf("%s\n", Row.Subject.c_str());
@@ -124,17 +130,17 @@ namespace ZRBenchmarks
 				PrintLine("  the module's own", FormatTime(OwnTime), FormatCount(OwnInstructions), "", OwnGoal);
 			}
 
-			void PrintFrame(const FRow& Row, const FRow* Previous) const
+			void PrintScaled(const FRow& Row, const FRow* Previous) const
 			{
-				const FFigures Frame = GetFigures(GetFrameCaseName(Row.Agents));
-				std::string FrameGoal;
+				const FFigures Whole = GetFigures(Row.CaseName);
+				std::string Goal;
 				if (Row.MaxMilliseconds > 0.0)
 				{
-					FrameGoal = "< " + FormatCount(Row.MaxMilliseconds) + " ms: " + Verdict(Divide(Frame.Nanoseconds, 1.0e6), Row.MaxMilliseconds);
+					Goal = "< " + FormatCount(Row.MaxMilliseconds) + " ms: " + Verdict(Divide(Whole.Nanoseconds, 1.0e6), Row.MaxMilliseconds);
 				}
-				PrintLine("brain frame, " + FormatCount(Row.Agents) + " agents", FormatTime(Frame.Nanoseconds), FormatCount(Frame.Instructions), FormatCount(Frame.Allocations), FrameGoal);
-				const FFigures PerAgent = GetFigures(GetFrameCaseName(Row.Agents), Row.Agents);
-				PrintLine("  per agent-frame", FormatTime(PerAgent.Nanoseconds), FormatCount(PerAgent.Instructions), FormatCount(PerAgent.Allocations), "");
+				PrintLine(Row.Label + ", " + FormatCount(Row.Agents) + " agents", FormatTime(Whole.Nanoseconds), FormatCount(Whole.Instructions), FormatCount(Whole.Allocations), Goal);
+				const FFigures PerUnit = GetFigures(Row.CaseName, Row.Agents);
+				PrintLine("  per " + Row.Unit, FormatTime(PerUnit.Nanoseconds), FormatCount(PerUnit.Instructions), FormatCount(PerUnit.Allocations), "");
 				if (!Previous)
 				{
 					return;
@@ -142,10 +148,10 @@ namespace ZRBenchmarks
 
 				// Linear growth, with a tenth to spare for caches that a bigger crowd no longer fits.
 				const double Linear = static_cast<double>(Row.Agents) / Previous->Agents;
-				const FFigures PreviousFrame = GetFigures(GetFrameCaseName(Previous->Agents));
-				const std::optional<double> TimeGrowth = Divide(Frame.Nanoseconds, PreviousFrame.Nanoseconds);
-				const std::string Goal = "<= " + FormatRatio(1.1 * Linear) + " (time): " + Verdict(TimeGrowth, 1.1 * Linear);
-				PrintLine("  growth over " + FormatCount(Previous->Agents) + " agents", FormatRatio(TimeGrowth), FormatRatio(Divide(Frame.Instructions, PreviousFrame.Instructions)), "", Goal);
+				const FFigures Smaller = GetFigures(Previous->CaseName);
+				const std::optional<double> TimeGrowth = Divide(Whole.Nanoseconds, Smaller.Nanoseconds);
+				const std::string GrowthGoal = "<= " + FormatRatio(1.1 * Linear) + " (time): " + Verdict(TimeGrowth, 1.1 * Linear);
+				PrintLine("  growth over " + FormatCount(Previous->Agents) + " agents", FormatRatio(TimeGrowth), FormatRatio(Divide(Whole.Instructions, Smaller.Instructions)), "", GrowthGoal);
 			}
 
 			static void PrintLine(const std::string& What, const std::string& Time, const std::string& Count, const std::string& Allocations, const std::string& Goal)
@@ -251,14 +257,30 @@ namespace ZRBenchmarks
 		GetRows().push_back(Row);
 	}
 
+	namespace
+	{
+		void AddScaledRow(const std::string& Section, const std::string& Label, const std::string& Unit, const std::string& CaseName, int32_t Agents, double MaxMilliseconds)
+		{
+			FRow Row;
+			Row.Kind = ERowKind::Scaled;
+			Row.Section = Section;
+			Row.Agents = Agents;
+			Row.MaxMilliseconds = MaxMilliseconds;
+			Row.Label = Label;
+			Row.Unit = Unit;
+			Row.CaseName = CaseName;
+			GetRows().push_back(Row);
+		}
+	}
+
 	void AddFrameRow(int32_t Agents, double MaxMilliseconds)
 	{
-		FRow Row;
-		Row.Kind = ERowKind::Frame;
-		Row.Section = "Brain frames: a crowd of agents, each a brain with four considerations";
-		Row.Agents = Agents;
-		Row.MaxMilliseconds = MaxMilliseconds;
-		GetRows().push_back(Row);
+		AddScaledRow("Brain frames: a crowd of agents, each a brain with four considerations", "brain frame", "agent-frame", GetFrameCaseName(Agents), Agents, MaxMilliseconds);
+	}
+
+	void AddLoadRow(int32_t Agents, double MaxSeconds)
+	{
+		AddScaledRow("Sandbox loads: a crowd scenario of that kind parsed, checked and built (its teardown not counted)", "sandbox load", "agent", GetLoadCaseName(Agents), Agents, 1000.0 * MaxSeconds);
 	}
 
 	void AddNoteRow(const std::string& Section, const std::string& Note)
@@ -282,6 +304,11 @@ namespace ZRBenchmarks
 	std::string GetFrameCaseName(int32_t Agents)
 	{
 		return "brain frame/" + std::to_string(Agents);
+	}
+
+	std::string GetLoadCaseName(int32_t Agents)
+	{
+		return "sandbox load/" + std::to_string(Agents);
 	}
 
 	void PrintTable(const std::map<std::string, FTimedResult>& Timed, const std::map<std::string, uint64_t>& Instructions)

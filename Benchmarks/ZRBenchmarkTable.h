@@ -33,6 +33,8 @@ namespace ZRBenchmarks
 	void AddComparisonRow(const std::string& Section, const std::string& Subject, const std::string& Reference, const FGoal& Goal);
 	/** Adds a table row for a brain frame of that many agents; a frame time of 0 is not held. */
 	void AddFrameRow(int32_t Agents, double MaxMilliseconds);
+	/** Adds a table row for loading a sandbox scenario of that many agents; a time of 0 is not held. */
+	void AddLoadRow(int32_t Agents, double MaxSeconds);
 	/** Adds a line of text to a section, for what has no figure. */
 	void AddNoteRow(const std::string& Section, const std::string& Note);
 
@@ -40,6 +42,7 @@ namespace ZRBenchmarks
 	std::string GetSubjectCaseName(const std::string& Subject);
 	std::string GetReferenceCaseName(const std::string& Subject);
 	std::string GetFrameCaseName(int32_t Agents);
+	std::string GetLoadCaseName(int32_t Agents);
 
 	/** Registers a call of the module's and the same engine calls made directly, and the row that compares them. */
 	template <typename SceneFactoryType, typename SubjectCallType, typename ReferenceCallType>

@@ -49,6 +49,12 @@ namespace
 		{
 			Place.Fail("'" + Text + "' is not an attribute; name one as \"SetClass.Attribute\", such as \"ZRTestAttributeSet.Health\"");
 		}
+		// The import finds names ignoring case, as the engine's does; a scenario spells them as declared.
+		const std::string Declared = Attribute.GetAttributeSetClass()->GetName().ToStdString() + "." + Attribute.GetUProperty()->GetName().ToStdString();
+		if (Declared != Text)
+		{
+			Place.Fail("'" + Text + "' is not an attribute; did you mean '" + Declared + "'?");
+		}
 		return Attribute;
 	}
 
@@ -61,7 +67,7 @@ namespace
 			for (const auto& [Name, Value] : Values.Members())
 			{
 				const FGameplayAttribute Attribute = RequireAttribute(SetClass, Name, Value);
-				Component.SetNumericAttributeBase(Attribute, static_cast<float>(Value.RequireNumber()));
+				Component.SetNumericAttributeBase(Attribute, Value.RequireFloat());
 			}
 		}
 	}
@@ -171,7 +177,7 @@ namespace
 			for (const auto& [Name, Value] : Event.Require("setAttributes").Members())
 			{
 				const FGameplayAttribute Attribute = RequireAttributeByPath(Name, Value);
-				const float NewValue = static_cast<float>(Value.RequireNumber());
+				const float NewValue = Value.RequireFloat();
 				if (!Component || !Component->HasAttributeSetForAttribute(Attribute))
 				{
 					Value.Fail("actor '" + ActorName.RequireString() + "' has no " + Attribute.GetAttributeSetClass()->GetName().ToStdString() + " in its \"abilitySystem\" \"attributeSets\"");

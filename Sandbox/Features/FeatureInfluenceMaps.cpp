@@ -13,6 +13,7 @@
 #include "SandboxBrain.h"
 #include "SandboxFeatureList.h"
 #include "SandboxJson.h"
+#include "SandboxPicture.h"
 #include "SandboxScenario.h"
 #include "SandboxSvg.h"
 #include "SandboxText.h"
@@ -35,12 +36,22 @@
 namespace
 {
 	constexpr FSandboxKey Keys[] = {
-	    {ESandboxKeyLevel::Root, "influenceMaps", R"([{"name": "Threat", "area": {"min": [-1000, -1000], "max": [1000, 1000]}, "cellSize": 100, "seed": 0}])", "Influence maps over an area, at most 1000 cells a side; seed picks where first-match searches start."},
+	    {ESandboxKeyLevel::Root, "influenceMaps", R"([{"name": "Threat", "area": {"min": [-1000, -1000], "max": [1000, 1000]}, "cellSize": 100, "seed": 0}])", "Influence maps over an area, at most 1000 cells a side and 512 MiB for all maps (8 bytes a cell); seed picks where first-match searches start."},
 	    {ESandboxKeyLevel::Root, "influenceTemplates", R"([{"name": "Crowd", "radius": 2}, {"name": "Spot", "radius": 1, "values": [0, 1, 0, 1, 2, 1, 0, 1, 0]}])", "Stamps that interest searches lay over the area (InterestTemplate, SelfTemplate: \"Crowd\"): a linear falloff of radius cells, or values row by row, (2 radius + 1) squared of them."},
 	    {ESandboxKeyLevel::Actor, "influence", R"({"map": "Threat", "radius": 4, "magnitude": 1.0, "velocity": [1500, 0, 0]})", "The actor stamps a linear falloff of radius cells on the map each frame, moving by velocity (units per second)."},
 	};
 
 	constexpr int64 MaxCellsPerSide = 1000;
+	/** What a scenario's influence maps may take together: a few dozen of the largest maps. */
+	constexpr int64 MapMemoryBudget = int64{512} << 20;
+	/** A cell's value in the map, and its copy kept for the trace and the picture. */
+	constexpr int64 BytesPerCell = 2 * sizeof(float);
+
+	/** "2,048 MiB", rounded up. */
+	std::string Mebibytes(int64 Bytes)
+	{
+		return SandboxText::WithThousands((Bytes + (int64{1} << 20) - 1) >> 20) + " MiB";
+	}
 
 	struct FStamper
 	{
@@ -168,12 +179,20 @@ namespace
 					LoadTemplate(TemplateJson, Scenario);
 				}
 			}
-			if (const std::optional<FSandboxJson> MapList = Root.Find("influenceMaps"))
+			const std::optional<FSandboxJson> MapList = Root.Find("influenceMaps");
+			if (!MapList)
 			{
-				for (const FSandboxJson& MapJson : MapList->Items())
-				{
-					LoadMap(MapJson, Scenario);
-				}
+				return;
+			}
+			std::vector<FMapSpec> Specs;
+			for (const FSandboxJson& MapJson : MapList->Items())
+			{
+				Specs.push_back(ReadMap(MapJson, Specs));
+			}
+			CheckMemoryBudget(Specs, *MapList);
+			for (const FMapSpec& Spec : Specs)
+			{
+				CreateMap(Spec, Scenario);
 			}
 		}
 
@@ -205,7 +224,7 @@ namespace
 			Stamper.Template->SetLinearFalloff(static_cast<int32>(Cells));
 			if (const std::optional<FSandboxJson> Magnitude = Influence->Find("magnitude"))
 			{
-				Stamper.Magnitude = static_cast<float>(Magnitude->RequireNumber());
+				Stamper.Magnitude = Magnitude->RequireFloat();
 			}
 			if (const std::optional<FSandboxJson> Velocity = Influence->Find("velocity"))
 			{
@@ -287,6 +306,27 @@ namespace
 			return It == Searches.end() ? std::string() : It->Finding;
 		}
 
+		void RecordFrame(const FSandboxScenario& Scenario, ISandboxPicture& Picture) const override
+		{
+			for (const FMap& Map : Maps)
+			{
+				const AZRInfluenceMap& Grid = *Map.Map;
+				const FVector Corner = Grid.GetActorLocation();
+				Picture.AddHeat(FSandboxHeat{Map.Name, Corner.X, Corner.Y, Grid.GetCellSize(), Grid.GetNumCellsX(), Grid.GetNumCellsY(), Map.Searched});
+			}
+			for (size_t Index = 0; Index < Searches.size(); ++Index)
+			{
+				const FSandboxInfluenceSearch& Search = Searches[Index];
+				const AZRInfluenceMap* Map = SearchedMap(Search, Scenario);
+				int32 X = 0;
+				int32 Y = 0;
+				if (Map && Search.bFoundThisFrame && Map->GetCellAtWorldPosition(Search.Found.back(), X, Y))
+				{
+					Picture.AddFoundCell(FSandboxFoundCell{Labels[Index], Search.Found.back(), Map->GetCellSize(), Map->GetValue(X, Y)});
+				}
+			}
+		}
+
 		void DrawSvg(const FSandboxScenario& Scenario, FSandboxSvg& Svg) const override
 		{
 			for (const FMap& Map : Maps)
@@ -339,52 +379,90 @@ namespace
 			Template->Values.Reset();
 			for (const FSandboxJson& Item : Items)
 			{
-				Template->Values.Add(static_cast<float>(Item.RequireNumber()));
+				Template->Values.Add(Item.RequireFloat());
 			}
 		}
 
-		void LoadMap(const FSandboxJson& MapJson, FSandboxScenario& Scenario)
+		/** A map as the scenario describes it, checked; nothing is made yet. */
+		struct FMapSpec
+		{
+			std::string Name;
+			FVector Min = FVector::ZeroVector;
+			double CellSize = 0.0;
+			int32 CellsX = 0;
+			int32 CellsY = 0;
+			std::optional<int32> Seed;
+		};
+
+		static FMapSpec ReadMap(const FSandboxJson& MapJson, const std::vector<FMapSpec>& Earlier)
 		{
 			MapJson.RequireObject().AllowOnly({"name", "area", "cellSize", "seed"});
+			FMapSpec Spec;
 			const FSandboxJson NameJson = MapJson.Require("name");
-			const std::string Name = NameJson.RequireString();
-			if (Name.empty() || Name == "None")
+			Spec.Name = NameJson.RequireString();
+			if (Spec.Name.empty() || Spec.Name == "None")
 			{
 				NameJson.Fail("a map needs a name other than None");
 			}
-			if (FindMap(Name))
+			if (std::any_of(Earlier.begin(), Earlier.end(), [&Spec](const FMapSpec& Other)
+			                { return Other.Name == Spec.Name; }))
 			{
-				NameJson.Fail("two influence maps are named '" + Name + "'");
+				NameJson.Fail("two influence maps are named '" + Spec.Name + "'");
 			}
 
 			const FSandboxJson Area = MapJson.Require("area");
 			Area.RequireObject().AllowOnly({"min", "max"});
-			const FVector Min = Area.Require("min").RequireVector(2);
+			Spec.Min = Area.Require("min").RequireVector(2);
 			const FSandboxJson MaxJson = Area.Require("max");
 			const FVector Max = MaxJson.RequireVector(2);
-			if (Max.X <= Min.X || Max.Y <= Min.Y)
+			if (Max.X <= Spec.Min.X || Max.Y <= Spec.Min.Y)
 			{
 				MaxJson.Fail("the area's max must lie beyond its min in x and in y");
 			}
 
 			const FSandboxJson CellSizeJson = MapJson.Require("cellSize");
-			const double CellSize = CellSizeJson.RequireNumber();
-			const double CellsX = std::ceil((Max.X - Min.X) / CellSize);
-			const double CellsY = std::ceil((Max.Y - Min.Y) / CellSize);
-			if (CellSize <= 0.0 || CellsX > MaxCellsPerSide || CellsY > MaxCellsPerSide)
+			Spec.CellSize = CellSizeJson.RequireFloat();
+			const double CellsX = std::ceil((Max.X - Spec.Min.X) / Spec.CellSize);
+			const double CellsY = std::ceil((Max.Y - Spec.Min.Y) / Spec.CellSize);
+			if (Spec.CellSize <= 0.0 || CellsX > MaxCellsPerSide || CellsY > MaxCellsPerSide)
 			{
 				CellSizeJson.Fail("expected a cell size above 0 that gives at most " + std::to_string(MaxCellsPerSide) + " cells along each side of the area");
 			}
-
-			FMap& Map = Maps.emplace_back();
-			Map.Name = Name;
-			// A map that keeps what its searches found, so that the trace can say it; it searches as any map does.
-			Map.Map = Scenario.GetWorld()->SpawnActor<AZRTestRecordingInfluenceMap>(AZRTestRecordingInfluenceMap::StaticClass(), FVector(Min.X, Min.Y, 0.0), FRotator::ZeroRotator);
-			Map.Map->MapName = FName(Name.c_str());
-			Map.Map->InitializeGrid(static_cast<int32>(CellsX), static_cast<int32>(CellsY), static_cast<float>(CellSize));
+			Spec.CellsX = static_cast<int32>(CellsX);
+			Spec.CellsY = static_cast<int32>(CellsY);
 			if (const std::optional<FSandboxJson> Seed = MapJson.Find("seed"))
 			{
-				Map.Map->SetRandomSeed(static_cast<int32>(Seed->RequireInteger(0, INT32_MAX)));
+				Spec.Seed = static_cast<int32>(Seed->RequireInteger(0, INT32_MAX));
+			}
+			return Spec;
+		}
+
+		/** The maps' cells cost their value in the map and its copy for the trace and the picture; all of them together must fit the budget. */
+		static void CheckMemoryBudget(const std::vector<FMapSpec>& Specs, const FSandboxJson& MapList)
+		{
+			int64 Cells = 0;
+			for (const FMapSpec& Spec : Specs)
+			{
+				Cells += static_cast<int64>(Spec.CellsX) * Spec.CellsY;
+			}
+			const int64 Needed = Cells * BytesPerCell;
+			if (Needed > MapMemoryBudget)
+			{
+				MapList.Fail("the influence maps would need " + Mebibytes(Needed) + " (" + SandboxText::WithThousands(Cells) + " cells, " + std::to_string(BytesPerCell) + " bytes each); a scenario's maps may take " + Mebibytes(MapMemoryBudget) + ": use fewer maps, smaller areas or larger cells");
+			}
+		}
+
+		void CreateMap(const FMapSpec& Spec, FSandboxScenario& Scenario)
+		{
+			FMap& Map = Maps.emplace_back();
+			Map.Name = Spec.Name;
+			// A map that keeps what its searches found, so that the trace can say it; it searches as any map does.
+			Map.Map = Scenario.GetWorld()->SpawnActor<AZRTestRecordingInfluenceMap>(AZRTestRecordingInfluenceMap::StaticClass(), FVector(Spec.Min.X, Spec.Min.Y, 0.0), FRotator::ZeroRotator);
+			Map.Map->MapName = FName(Spec.Name.c_str());
+			Map.Map->InitializeGrid(Spec.CellsX, Spec.CellsY, static_cast<float>(Spec.CellSize));
+			if (Spec.Seed)
+			{
+				Map.Map->SetRandomSeed(*Spec.Seed);
 			}
 		}
 

@@ -13,6 +13,7 @@
 #include "SandboxInstances.h"
 #include "SandboxJson.h"
 #include "SandboxLint.h"
+#include "SandboxPicture.h"
 #include "SandboxScenario.h"
 #include "SandboxSettings.h"
 #include "SandboxSvg.h"
@@ -24,6 +25,8 @@
 #include "SmartObjectSubsystem.h"
 #include "SmartObjectsLint.h"
 
+#include <algorithm>
+#include <cctype>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -321,7 +324,32 @@ namespace
 			}
 		}
 
+		/** Each object, and each slot in its state, as the report's picture shows them frame by frame. */
+		void RecordFrame(const FSandboxScenario& /*Scenario*/, ISandboxPicture& Picture) const override
+		{
+			for (const FPlacedObject& Object : Objects)
+			{
+				const AActor* Owner = IsValid(Object.Component) ? Object.Component->GetOwner() : nullptr;
+				Picture.AddMarker(FSandboxMarker{Object.Name, Object.Name, "object", Owner ? Owner->GetActorLocation() : FVector::ZeroVector, Owner ? "placed" : "gone"});
+				for (size_t Index = 0; Index < Object.Slots.size(); ++Index)
+				{
+					const FSlotView& Slot = Object.Slots[Index];
+					const std::string Name = Object.Name + " slot " + std::to_string(Index);
+					Picture.AddMarker(FSandboxMarker{Name, Name + (Slot.Holder.empty() ? "" : " (" + Slot.Holder + ")"), "slot", Slot.Location, RecordedState(Slot)});
+				}
+			}
+		}
+
 	private:
+		/** "free", "claimed", "occupied", "disabled" or "gone": the states the report colours. */
+		static std::string RecordedState(const FSlotView& Slot)
+		{
+			std::string State = StateName(Slot.State);
+			std::transform(State.begin(), State.end(), State.begin(), [](unsigned char C)
+			               { return static_cast<char>(std::tolower(C)); });
+			return Slot.bEnabled || Slot.State == ESmartObjectSlotState::Invalid ? State : "disabled";
+		}
+
 		/** A slot's line goes with its object and with its holder. */
 		static bool IsTraced(const FPlacedObject& Object, const FSlotView& Slot, const FSandboxScenario& Scenario)
 		{

@@ -13,9 +13,15 @@
 #include "ZRInfluenceMapsSubsystem.h"
 #include "ZRTestRecordingInfluenceMap.h"
 
+#include <algorithm>
+#include <cstring>
 #include <limits>
 #include <optional>
-#include <set>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -125,23 +131,74 @@ namespace
 		return "found " + InfluenceCellText(Map, Record.Position) + " at (" + SandboxTrace::FormatNumber(Record.Position.X) + ", " + SandboxTrace::FormatNumber(Record.Position.Y) + "), value " + SandboxTrace::FormatNumber(Record.Value) + WhereKept(Search);
 	}
 
+	/**
+	 * The records of one map's frame by what a search was given, in the order they were kept, so
+	 * that a search whose centre has not moved since finds its own at once: a crowd's thousands of
+	 * searches would otherwise each walk all the others' records.
+	 */
+	class FRecordIndex
+	{
+	public:
+		explicit FRecordIndex(const AZRTestRecordingInfluenceMap& Map)
+		{
+			for (const FZRTestMapSearchRecord& Record : Map.GetSearches())
+			{
+				ByCall[KeyOf(Record.Call.Search, Record.Call.Radius, Record.Call.Center)].push_back(&Record);
+			}
+		}
+
+		/** The first record given exactly this, not taken yet; null when there is none. */
+		const FZRTestMapSearchRecord* FindExact(EZRTestMapSearch Kind, int32 Radius, const FVector& Center, const std::unordered_set<const FZRTestMapSearchRecord*>& Taken) const
+		{
+			const auto It = ByCall.find(KeyOf(Kind, Radius, Center));
+			if (It == ByCall.end())
+			{
+				return nullptr;
+			}
+			const auto Untaken = std::find_if(It->second.begin(), It->second.end(), [&Taken](const FZRTestMapSearchRecord* Record)
+			                                  { return Taken.count(Record) == 0; });
+			return Untaken == It->second.end() ? nullptr : *Untaken;
+		}
+
+	private:
+		static std::string KeyOf(EZRTestMapSearch Kind, int32 Radius, const FVector& Center)
+		{
+			std::string Key(sizeof(Kind) + sizeof(Radius) + 3 * sizeof(double), '\0');
+			char* Out = Key.data();
+			for (const auto& [Data, Size] : {std::pair<const void*, size_t>{&Kind, sizeof(Kind)}, {&Radius, sizeof(Radius)}, {&Center.X, sizeof(double)}, {&Center.Y, sizeof(double)}, {&Center.Z, sizeof(double)}})
+			{
+				std::memcpy(Out, Data, Size);
+				Out += Size;
+			}
+			return Key;
+		}
+
+		std::unordered_map<std::string, std::vector<const FZRTestMapSearchRecord*>> ByCall;
+	};
+
 	/** The record of Search's own search among those its map kept: same kind and radius, centre nearest to its own. */
-	const FZRTestMapSearchRecord* TakeRecord(const FSandboxInfluenceSearch& Search, const AZRTestRecordingInfluenceMap& Map, std::set<const FZRTestMapSearchRecord*>& Taken)
+	const FZRTestMapSearchRecord* TakeRecord(const FSandboxInfluenceSearch& Search, const AZRTestRecordingInfluenceMap& Map, const FRecordIndex& Index, std::unordered_set<const FZRTestMapSearchRecord*>& Taken)
 	{
 		const std::optional<FVector> Center = CenterOf(Search);
-		const FZRTestMapSearchRecord* Best = nullptr;
-		double BestDistance = std::numeric_limits<double>::max();
-		for (const FZRTestMapSearchRecord& Record : Map.GetSearches())
+		const EZRTestMapSearch Kind = KindOf(*Search.Consideration);
+		const int32 Radius = Search.Consideration->SearchRadius;
+		// A centre the search saw exactly is the nearest there is, and the first of equals, as below.
+		const FZRTestMapSearchRecord* Best = Center ? Index.FindExact(Kind, Radius, *Center, Taken) : nullptr;
+		if (!Best)
 		{
-			if (Record.Call.Search != KindOf(*Search.Consideration) || Record.Call.Radius != Search.Consideration->SearchRadius || Taken.count(&Record) > 0)
+			double BestDistance = std::numeric_limits<double>::max();
+			for (const FZRTestMapSearchRecord& Record : Map.GetSearches())
 			{
-				continue;
-			}
-			const double Distance = Center ? FVector::Dist(*Center, Record.Call.Center) : 0.0;
-			if (!Best || Distance < BestDistance)
-			{
-				Best = &Record;
-				BestDistance = Distance;
+				if (Record.Call.Search != Kind || Record.Call.Radius != Radius || Taken.count(&Record) > 0)
+				{
+					continue;
+				}
+				const double Distance = Center ? FVector::Dist(*Center, Record.Call.Center) : 0.0;
+				if (!Best || Distance < BestDistance)
+				{
+					Best = &Record;
+					BestDistance = Distance;
+				}
 			}
 		}
 		if (Best)
@@ -166,17 +223,24 @@ std::string InfluenceCellText(const AZRInfluenceMap& Map, const FVector& Locatio
 void ReadInfluenceFindings(std::vector<FSandboxInfluenceSearch>& Searches, const FSandboxScenario& Scenario)
 {
 	const UZRInfluenceMapsSubsystem* Subsystem = UZRInfluenceMapsSubsystem::Get(Scenario.GetWorld());
-	std::set<const FZRTestMapSearchRecord*> Taken;
+	std::unordered_set<const FZRTestMapSearchRecord*> Taken;
+	std::unordered_map<const AZRTestRecordingInfluenceMap*, FRecordIndex> Indices;
 	for (FSandboxInfluenceSearch& Search : Searches)
 	{
 		AZRInfluenceMap* Map = Subsystem ? Subsystem->GetMap(Search.Consideration->MapName) : nullptr;
 		const AZRTestRecordingInfluenceMap* Recording = Cast<AZRTestRecordingInfluenceMap>(Map);
-		const FZRTestMapSearchRecord* Record = Recording ? TakeRecord(Search, *Recording, Taken) : nullptr;
+		const FZRTestMapSearchRecord* Record = nullptr;
+		if (Recording)
+		{
+			const FRecordIndex& Index = Indices.try_emplace(Recording, *Recording).first->second;
+			Record = TakeRecord(Search, *Recording, Index, Taken);
+		}
 		const std::string Center = CenterKeyProblem(Search);
 		// A key that holds no location sends the search to the end of the world; what it met there says nothing.
 		Search.Finding = !Record ? NothingSearched(Search, Map) : Center.empty() ? DescribeRecord(Search, *Map, *Record)
 		                                                                         : "searched around no location: " + Center;
-		if (Record && Record->bFound && ScoreOf(Search) > 0.0f)
+		Search.bFoundThisFrame = Record && Record->bFound && ScoreOf(Search) > 0.0f;
+		if (Search.bFoundThisFrame)
 		{
 			Search.Found.push_back(Record->Position);
 		}

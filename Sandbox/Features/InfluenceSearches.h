@@ -21,6 +21,8 @@ struct FSandboxInfluenceSearch
 	std::string Finding;
 	/** The cells it found and scored, frame by frame, for the picture. */
 	std::vector<FVector> Found;
+	/** Whether the last frame's search found the last of them. */
+	bool bFoundThisFrame = false;
 };
 
 /** "cell (3, 4)", or "off the map". */

@@ -15,6 +15,7 @@ class FSandboxJson;
 class FSandboxLint;
 class FSandboxScenario;
 class FSandboxSvg;
+class ISandboxPicture;
 class UZRConsideration;
 struct FSandboxActor;
 
@@ -97,6 +98,11 @@ public:
 	virtual void PrintSummary(const FSandboxScenario& /*Scenario*/, std::ostream& /*Out*/) const {}
 	/** The feature's part of the picture (--svg), after the last frame; see SandboxSvg.h. */
 	virtual void DrawSvg(const FSandboxScenario& /*Scenario*/, FSandboxSvg& /*Svg*/) const {}
+	/**
+	 * When the run is recorded (--report, --trace-json), after each frame's StepAfterTick: the
+	 * feature's part of the frame's world picture; see SandboxPicture.h. Recording changes nothing.
+	 */
+	virtual void RecordFrame(const FSandboxScenario& /*Scenario*/, ISandboxPicture& /*Picture*/) const {}
 
 	/** Adds the names its keys accept (classes, key types, ...) to --describe's "sandbox" object, as lists. */
 	virtual void Describe(nlohmann::ordered_json& /*Sandbox*/) const {}

@@ -3,8 +3,11 @@
 #include "SandboxText.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <sstream>
+#include <string_view>
 
 namespace
 {
@@ -15,16 +18,144 @@ namespace
 		return Message.rfind("[json.exception.", 0) == 0 && End != std::string::npos ? Message.substr(End + 2) : Message;
 	}
 
-	/** JSON pointer escapes: "~" is "~0" and "/" is "~1". */
-	std::string EscapePointerToken(const std::string& Key)
+	/** JSON pointer escapes: "~" is "~0" and "/" is "~1"; a NUL, which a message cannot show, is "\\u0000". */
+	void AppendPointerToken(std::string& Path, const std::string& Key)
 	{
-		std::string Escaped;
+		Path += '/';
+		if (Key.find_first_of(std::string_view("~/\0", 3)) == std::string::npos)
+		{
+			Path += Key;
+			return;
+		}
 		for (const char C : Key)
 		{
-			Escaped += C == '~' ? std::string("~0") : C == '/' ? std::string("~1")
-			                                                   : std::string(1, C);
+			Path += C == '~' ? "~0" : C == '/' ? "~1"
+			                      : C == '\0'  ? "\\u0000"
+			                                   : std::string_view(&C, 1);
 		}
-		return Escaped;
+	}
+
+	/** "line 3, column 7" of the byte at Offset, both counted from 1. */
+	std::string PlaceOf(const std::string& Text, size_t Offset)
+	{
+		Offset = std::min(Offset, Text.size());
+		const size_t LineStart = Offset == 0 ? 0 : Text.rfind('\n', Offset - 1);
+		const size_t Line = 1 + static_cast<size_t>(std::count(Text.begin(), Text.begin() + static_cast<std::ptrdiff_t>(Offset), '\n'));
+		const size_t Column = Offset - (LineStart == std::string::npos ? 0 : LineStart + 1) + 1;
+		return "line " + std::to_string(Line) + ", column " + std::to_string(Column);
+	}
+
+	/**
+	 * Refuses what the parser would take or choke on before it runs: a NUL byte, which ends the
+	 * parser's input early, and nesting deeper than any scenario needs, which every walk of the
+	 * document would follow down the stack.
+	 */
+	void CheckText(const std::string& Text)
+	{
+		int32 Depth = 0;
+		bool bInString = false;
+		for (size_t Offset = 0; Offset < Text.size(); ++Offset)
+		{
+			const char C = Text[Offset];
+			if (C == '\0')
+			{
+				throw FSandboxError("", "not valid JSON: a NUL byte at " + PlaceOf(Text, Offset) + "; a scenario is text");
+			}
+			if (bInString)
+			{
+				Offset += C == '\\' ? 1 : 0;
+				bInString = C != '"';
+			}
+			else if (C == '"')
+			{
+				bInString = true;
+			}
+			else if ((C == '[' || C == '{') && ++Depth > FSandboxJson::MaxDepth)
+			{
+				throw FSandboxError("", "nested deeper than " + std::to_string(FSandboxJson::MaxDepth) + " levels at " + PlaceOf(Text, Offset) + "; no scenario needs that many");
+			}
+			else if (C == ']' || C == '}')
+			{
+				--Depth;
+			}
+		}
+	}
+
+	/** The parser's own document builder, with its errors given a place in the text and without the parser's tags. */
+	class FDocumentBuilder
+	{
+	public:
+		using FJson = nlohmann::json;
+
+		FDocumentBuilder(FJson& Document, const std::string& InText)
+		    : Builder(Document)
+		    , Text(InText)
+		{
+		}
+
+		bool null() { return Builder.null(); }
+		bool boolean(bool Value) { return Builder.boolean(Value); }
+		bool number_integer(FJson::number_integer_t Value) { return Builder.number_integer(Value); }
+		bool number_unsigned(FJson::number_unsigned_t Value) { return Builder.number_unsigned(Value); }
+		bool number_float(FJson::number_float_t Value, const FJson::string_t& Written) { return Builder.number_float(Value, Written); }
+		bool string(FJson::string_t& Value) { return Builder.string(Value); }
+		bool binary(FJson::binary_t& Value) { return Builder.binary(Value); }
+		bool start_object(std::size_t Size) { return Builder.start_object(Size); }
+		bool key(FJson::string_t& Value) { return Builder.key(Value); }
+		bool end_object() { return Builder.end_object(); }
+		bool start_array(std::size_t Size) { return Builder.start_array(Size); }
+		bool end_array() { return Builder.end_array(); }
+
+		template <class TException>
+		bool parse_error(std::size_t Position, const std::string& LastToken, const TException& Error)
+		{
+			// A parse error's message names its place already; a number too large for a double does not.
+			std::string Message = WithoutExceptionTag(Error.what());
+			const std::string OwnPlace = "parse error at ";
+			if (Message.rfind(OwnPlace, 0) == 0)
+			{
+				Message = Message.substr(OwnPlace.size());
+			}
+			else
+			{
+				// Position is just past the token; the place is its start.
+				Message = PlaceOf(Text, Position >= LastToken.size() ? Position - LastToken.size() : 0) + ": " + Message;
+			}
+			throw FSandboxError("", "not valid JSON: " + Message);
+		}
+
+	private:
+		nlohmann::detail::json_sax_dom_parser<FJson> Builder;
+		const std::string& Text;
+	};
+
+	/** An escaped NUL ("\u0000") would cut every name, tag, key and setting made from the string. */
+	void RefuseNulCharacters(const FSandboxJson& Value)
+	{
+		const nlohmann::json& Json = Value.GetValue();
+		const std::string Holds = " holds a NUL character (\\u0000), which no name, tag, key or setting can hold";
+		if (Json.is_string() && Json.get_ref<const std::string&>().find('\0') != std::string::npos)
+		{
+			Value.Fail("the string" + Holds);
+		}
+		if (Json.is_array())
+		{
+			for (const FSandboxJson& Item : Value.Items())
+			{
+				RefuseNulCharacters(Item);
+			}
+		}
+		else if (Json.is_object())
+		{
+			for (const FSandboxJsonMember& Member : Value.Members())
+			{
+				if (Member.Key.find('\0') != std::string::npos)
+				{
+					Member.Value.Fail("the key" + Holds);
+				}
+				RefuseNulCharacters(Member.Value);
+			}
+		}
 	}
 }
 
@@ -36,14 +167,12 @@ FSandboxJson::FSandboxJson(const nlohmann::json& InValue, std::string InPath)
 
 nlohmann::json FSandboxJson::Parse(const std::string& Text)
 {
-	try
-	{
-		return nlohmann::json::parse(Text);
-	}
-	catch (const nlohmann::json::parse_error& Error)
-	{
-		throw FSandboxError("", "not valid JSON: " + WithoutExceptionTag(Error.what()));
-	}
+	CheckText(Text);
+	nlohmann::json Document;
+	FDocumentBuilder Builder(Document, Text);
+	nlohmann::json::sax_parse(Text, &Builder);
+	RefuseNulCharacters(FSandboxJson(Document, ""));
+	return Document;
 }
 
 nlohmann::json FSandboxJson::LoadFile(const std::string& FilePath)
@@ -118,6 +247,21 @@ double FSandboxJson::RequireNumber() const
 	return Value->get<double>();
 }
 
+float FSandboxJson::RequireFloat() const
+{
+	const double Number = RequireNumber();
+	if (std::fabs(Number) > static_cast<double>(std::numeric_limits<float>::max()))
+	{
+		Fail("expected a number a float holds (at most 3.4e38 either way), found " + Value->dump());
+	}
+	const float Rounded = static_cast<float>(Number);
+	if (Number != 0.0 && Rounded == 0.0f)
+	{
+		Fail("expected a number a float holds; " + Value->dump() + " is so small that it rounds to 0");
+	}
+	return Rounded;
+}
+
 int64 FSandboxJson::RequireInteger(int64 Min, int64 Max) const
 {
 	if (!Value->is_number_integer())
@@ -146,9 +290,16 @@ FVector FSandboxJson::RequireVector(int32 NumComponents) const
 	{
 		Fail(std::string("expected ") + (NumComponents == 2 ? "[x, y]" : "[x, y, z]") + ", found " + std::to_string(Components.size()) + " numbers");
 	}
-	const double X = Components[0].RequireNumber();
-	const double Y = Components[1].RequireNumber();
-	return FVector(X, Y, NumComponents == 3 ? Components[2].RequireNumber() : 0.0);
+	double Coordinates[3] = {0.0, 0.0, 0.0};
+	for (size_t Index = 0; Index < Components.size(); ++Index)
+	{
+		Coordinates[Index] = Components[Index].RequireNumber();
+		if (std::fabs(Coordinates[Index]) > MaxCoordinate)
+		{
+			Components[Index].Fail("expected a coordinate within the engine's largest world (8.8e12 either way), found " + Components[Index].GetValue().dump());
+		}
+	}
+	return FVector(Coordinates[0], Coordinates[1], Coordinates[2]);
 }
 
 std::optional<FSandboxJson> FSandboxJson::Find(const char* Key) const
@@ -215,5 +366,9 @@ void FSandboxJson::AllowOnly(std::initializer_list<const char*> Known) const
 
 std::string FSandboxJson::GetMemberPath(const std::string& Key) const
 {
-	return Path + "/" + EscapePointerToken(Key);
+	std::string MemberPath;
+	MemberPath.reserve(Path.size() + Key.size() + 1);
+	MemberPath += Path;
+	AppendPointerToken(MemberPath, Key);
+	return MemberPath;
 }

@@ -40,7 +40,15 @@ class FSandboxJson
 public:
 	FSandboxJson(const nlohmann::json& InValue, std::string InPath);
 
-	/** Parses scenario text; FSandboxError at the root when it is not JSON. */
+	/** The deepest nesting of arrays and objects a scenario may hold. */
+	static constexpr int32 MaxDepth = 64;
+	/** The farthest a location or a velocity may reach from the origin along an axis: the engine's largest world. */
+	static constexpr double MaxCoordinate = 8796093022208.0;
+
+	/**
+	 * Parses scenario text; FSandboxError naming the line and column when it is not JSON, holds a
+	 * NUL byte or nests deeper than MaxDepth, and naming the value's path when a string holds a NUL.
+	 */
 	static nlohmann::json Parse(const std::string& Text);
 	/** Reads and parses a scenario file. */
 	static nlohmann::json LoadFile(const std::string& FilePath);
@@ -58,9 +66,11 @@ public:
 	const FSandboxJson& RequireArray() const;
 	std::string RequireString() const;
 	double RequireNumber() const;
+	/** A number a float holds: within its range, and not one that rounds to 0 when it is not 0. */
+	float RequireFloat() const;
 	/** A whole number from Min to Max. */
 	int64 RequireInteger(int64 Min, int64 Max = INT64_MAX) const;
-	/** [x, y] (Z zero) or [x, y, z], as NumComponents says. */
+	/** [x, y] (Z zero) or [x, y, z], as NumComponents says, each within MaxCoordinate. */
 	FVector RequireVector(int32 NumComponents) const;
 
 	/** The member Key of this object, if it has one. */

@@ -9,7 +9,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <optional>
 
 namespace SandboxSettings
 {
@@ -159,6 +162,56 @@ namespace SandboxSettings
 			return Property;
 		}
 
+		/** A number written as text ("1e39", "nan"), read as the import will read it; nullopt when it is no number. */
+		std::optional<double> NumberInText(const std::string& Text)
+		{
+			char* End = nullptr;
+			const double Number = std::strtod(Text.c_str(), &End);
+			return End != Text.c_str() && *SkipSpaces(End) == '\0' ? std::optional<double>(Number) : std::nullopt;
+		}
+
+		/**
+		 * The import takes any number strtod reads and narrows it silently: a float setting given 1e39
+		 * would hold infinity, and one given 1e-50 would hold 0. Numbers a setting cannot hold as
+		 * written are refused here, in plain settings, in lists and in struct members given as objects.
+		 */
+		void CheckNumbers(const FProperty& Property, const FSandboxJson& Value)
+		{
+			const bool bFloat = CastField<FFloatProperty>(&Property) != nullptr;
+			if (bFloat || CastField<FDoubleProperty>(&Property))
+			{
+				const nlohmann::json& Json = Value.GetValue();
+				const std::optional<double> Number = Json.is_number() ? Json.get<double>() : Json.is_string() ? NumberInText(Json.get<std::string>())
+				                                                                                              : std::nullopt;
+				if (Number && !std::isfinite(*Number))
+				{
+					Value.Fail(Json.dump() + " is not a finite number; " + Property.GetName().ToStdString() + " needs one");
+				}
+				if (Number && bFloat)
+				{
+					// Read as a JSON number, it gets the same checks as every float the sandbox reads.
+					FSandboxJson(nlohmann::json(*Number), Value.GetPath()).RequireFloat();
+				}
+			}
+			else if (const FArrayProperty* Array = CastField<FArrayProperty>(&Property); Array && Value.GetValue().is_array())
+			{
+				for (const FSandboxJson& Item : Value.Items())
+				{
+					CheckNumbers(*Array->Inner, Item);
+				}
+			}
+			else if (const FStructProperty* Struct = CastField<FStructProperty>(&Property); Struct && Value.GetValue().is_object())
+			{
+				for (const FSandboxJsonMember& Member : Value.Members())
+				{
+					if (const FProperty* Inner = Struct->Struct->FindPropertyByName(FName(Member.Key.c_str())))
+					{
+						CheckNumbers(*Inner, Member.Value);
+					}
+				}
+			}
+		}
+
 		/** "; the values are: A, B" and the nearest of them, for a value that did not import. */
 		std::string ChoicesHint(const FProperty& Property, const std::string& Text)
 		{
@@ -190,6 +243,7 @@ namespace SandboxSettings
 		void ApplyOne(UObject* Object, const std::string& Name, const FSandboxJson& Value)
 		{
 			const FProperty* Property = FindSetting(Object->GetClass(), Name, Value);
+			CheckNumbers(*Property, Value);
 			const FString Text(ToImportText(Value.GetValue()));
 			const std::string TypeName = Property->GetCPPType().ToStdString();
 			const TCHAR* Rest = Property->ImportText_InContainer(*Text, Object, Object, PPF_None);

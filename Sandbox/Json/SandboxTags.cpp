@@ -3,6 +3,7 @@
 #include "SandboxJson.h"
 
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace SandboxTags
@@ -113,11 +114,18 @@ namespace SandboxTags
 	FGameplayTagContainer RequireTags(const std::optional<FSandboxJson>& Value)
 	{
 		FGameplayTagContainer Tags;
-		if (Value)
+		if (!Value)
 		{
-			for (const FSandboxJson& Item : Value->Items())
+			return Tags;
+		}
+		// Each tag once, however often it is written; a set finds repeats, so a long list costs its length.
+		std::unordered_set<uint32> Seen;
+		for (const FSandboxJson& Item : Value->Items())
+		{
+			const FGameplayTag Tag = RequireTag(Item);
+			if (Seen.insert(Tag.GetTagName().GetComparisonIndex()).second)
 			{
-				Tags.AddTag(RequireTag(Item));
+				Tags.AddTagFast(Tag);
 			}
 		}
 		return Tags;

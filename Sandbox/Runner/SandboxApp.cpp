@@ -4,12 +4,21 @@
 #include "SandboxCommandLine.h"
 #include "SandboxDescribe.h"
 #include "SandboxFeatureList.h"
+#include "SandboxHelp.h"
 #include "SandboxJson.h"
+#include "SandboxOutputFile.h"
+#include "SandboxProgress.h"
+#include "SandboxRecording.h"
+#include "SandboxReport.h"
 #include "SandboxRun.h"
 #include "SandboxSvg.h"
+#include "SandboxTrace.h"
 
+#include <cctype>
 #include <filesystem>
-#include <fstream>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 
 namespace
@@ -35,16 +44,6 @@ namespace
 		return !Warnings.empty();
 	}
 
-	/** The picture's file is opened before any frame, so that a bad path is bad input too. */
-	void OpenSvgFile(const std::string& Path, std::ofstream& File)
-	{
-		File.open(Path, std::ios::binary | std::ios::trunc);
-		if (!File)
-		{
-			throw FSandboxError("", "cannot write the picture to '" + Path + "' (--svg)");
-		}
-	}
-
 	ESandboxExit Describe(const std::string& What, std::ostream& Out, std::ostream& Err)
 	{
 		try
@@ -59,51 +58,186 @@ namespace
 		}
 	}
 
-	ESandboxExit PlayScenario(const FSandboxCommandLine& CommandLine, std::ostream& Out, std::ostream& Err)
+	/** A file the command line asks for, opened before any frame so that a bad path is bad input too. */
+	struct FRequestedFile
 	{
-		const std::string File = DisplayName(CommandLine.ScenarioPath);
-		FSandboxRun Run(CommandLine.Options);
-		std::ofstream SvgFile;
-		try
+		/** "picture", as in "Picture written to ...". */
+		const char* What;
+		const char* Option;
+		std::string Path;
+		FSandboxOutputFile File;
+
+		void Open()
 		{
-			Run.Load(FSandboxJson::LoadFile(CommandLine.ScenarioPath));
-			Run.SetTraceFilter(CommandLine.TracedActors, CommandLine.bChangesOnly);
-			if (!CommandLine.SvgPath.empty())
+			std::string Reason;
+			if (!Path.empty() && !File.Open(Path, Reason))
 			{
-				OpenSvgFile(CommandLine.SvgPath, SvgFile);
+				throw FSandboxError("", std::string("cannot write the ") + What + " to '" + Path + "' (" + Option + "): " + Reason);
 			}
 		}
-		catch (const FSandboxError& Error)
+
+		/** Writes the file and tells where it went; false, with a message, when it could not be written. */
+		bool Write(const std::function<void(std::ostream&)>& Contents, std::ostream& Out, std::ostream& Err)
 		{
-			ReportBadInput(File, Error, Err);
-			return ESandboxExit::BadInput;
+			if (!File.IsOpen())
+			{
+				return true;
+			}
+			Contents(File.Stream());
+			std::string Reason;
+			if (!File.Close(Reason))
+			{
+				Err << "ZRSandbox: cannot write the " << What << " to '" << Path << "' (" << Option << "): " << Reason << "\n";
+				return false;
+			}
+			Out << "\n"
+			    << static_cast<char>(std::toupper(static_cast<unsigned char>(What[0]))) << (What + 1) << " written to " << Path << "\n";
+			return true;
 		}
-		catch (const nlohmann::json::exception& Error)
+	};
+
+	class FScenarioPlayer
+	{
+	public:
+		FScenarioPlayer(const FSandboxCommandLine& InCommandLine, const FSandboxTerminal& InTerminal)
+		    : CommandLine(InCommandLine)
+		    , Terminal(InTerminal)
+		    , Picture{"picture", "--svg", InCommandLine.SvgPath, {}}
+		    , Report{"report", "--report", InCommandLine.ReportPath, {}}
+		    , TraceJson{"trace JSON", "--trace-json", InCommandLine.TraceJsonPath, {}}
 		{
-			// A feature that read a value without checking its kind.
-			ReportBadInput(File, FSandboxError("", Error.what()), Err);
-			return ESandboxExit::BadInput;
 		}
 
-		if (ReportWarnings(File, Run.Lint(), CommandLine.bWarningsAsErrors, Err) && CommandLine.bWarningsAsErrors)
+		ESandboxExit Play(std::ostream& Out, std::ostream& Err)
 		{
-			return ESandboxExit::BadInput;
+			const std::string File = DisplayName(CommandLine.ScenarioPath);
+			try
+			{
+				Run.Load(FSandboxJson::LoadFile(CommandLine.ScenarioPath), CommandLine.Frames);
+				Run.SetTraceFilter(CommandLine.TracedActors, CommandLine.bChangesOnly);
+				for (FRequestedFile* Requested : {&Picture, &Report, &TraceJson})
+				{
+					Requested->Open();
+				}
+			}
+			catch (const FSandboxError& Error)
+			{
+				ReportBadInput(File, Error, Err);
+				return ESandboxExit::BadInput;
+			}
+			catch (const nlohmann::json::exception& Error)
+			{
+				// A feature that read a value without checking its kind.
+				ReportBadInput(File, FSandboxError("", Error.what()), Err);
+				return ESandboxExit::BadInput;
+			}
+
+			if (ReportWarnings(File, Run.Lint(), CommandLine.bWarningsAsErrors, Err) && CommandLine.bWarningsAsErrors)
+			{
+				return ESandboxExit::BadInput;
+			}
+			const int32 NumFrames = Run.GetFramesToPlay();
+			Out << "Scenario " << File << ": " << Run.GetActors().size() << (Run.GetActors().size() == 1 ? " actor, " : " actors, ") << NumFrames << " frames\n";
+			std::optional<FSandboxRecording> Recording;
+			if (Report.File.IsOpen() || TraceJson.File.IsOpen())
+			{
+				Recording.emplace(Run, File);
+			}
+			// On a terminal that also shows the trace, the trace tells how far the run is.
+			std::optional<FSandboxProgress> Progress;
+			if (Terminal.bErrIsTerminal && !(CommandLine.bTrace && Terminal.bOutIsTerminal))
+			{
+				Progress.emplace(Err, NumFrames, static_cast<int64>(Run.GetBrains().size()));
+			}
+			if (CommandLine.bTrace)
+			{
+				SandboxTrace::PrintLegend(Out);
+			}
+			Run.Play([&]()
+			         {
+				if (CommandLine.bTrace)
+				{
+					Run.PrintFrame(Out);
+				}
+				if (Recording)
+				{
+					Recording->RecordFrame();
+				}
+				if (Progress)
+				{
+					Progress->Update(Run.GetFramesPlayed());
+				} });
+			if (Progress)
+			{
+				Progress->Finish();
+			}
+			Run.PrintSummary(Out);
+			return WriteFiles(Recording ? &*Recording : nullptr, Out, Err);
 		}
-		const int32 NumFrames = CommandLine.Frames.value_or(Run.GetScenarioFrames());
-		Out << "Scenario " << File << ": " << Run.GetActors().size() << (Run.GetActors().size() == 1 ? " actor, " : " actors, ") << NumFrames << " frames\n";
-		Run.Play(NumFrames, Out);
-		if (SvgFile.is_open())
+
+	private:
+		ESandboxExit WriteFiles(const FSandboxRecording* Recording, std::ostream& Out, std::ostream& Err)
 		{
-			FSandboxSvg Svg;
-			Run.DrawSvg(Svg);
-			SvgFile << Svg.ToDocument();
-			Out << "\nPicture written to " << CommandLine.SvgPath << "\n";
+			bool bWritten = Picture.Write([this](std::ostream& Stream)
+			                              {
+				FSandboxSvg Svg;
+				Run.DrawSvg(Svg);
+				Stream << Svg.ToDocument(); },
+			                              Out, Err);
+			const std::optional<nlohmann::ordered_json> Recorded = Recording ? std::optional<nlohmann::ordered_json>(Recording->ToJson()) : std::nullopt;
+			bWritten = Report.Write([&Recorded](std::ostream& Stream)
+			                        { SandboxReport::Write(*Recorded, Stream); },
+			                        Out, Err) &&
+			           bWritten;
+			bWritten = TraceJson.Write([&Recorded](std::ostream& Stream)
+			                           { Stream << Recorded->dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << "\n"; },
+			                           Out, Err) &&
+			           bWritten;
+			return bWritten ? ESandboxExit::Success : ESandboxExit::Failure;
 		}
-		return ESandboxExit::Success;
+
+		const FSandboxCommandLine& CommandLine;
+		FSandboxTerminal Terminal;
+		FSandboxRun Run;
+		FRequestedFile Picture;
+		FRequestedFile Report;
+		FRequestedFile TraceJson;
+	};
+
+	ESandboxExit RunCommandLine(const FSandboxCommandLine& CommandLine, std::ostream& Out, std::ostream& Err, const FSandboxTerminal& Terminal)
+	{
+		if (CommandLine.bHelp)
+		{
+			PrintSandboxHelp(Out);
+			return ESandboxExit::Success;
+		}
+		if (CommandLine.bVersion)
+		{
+			Out << GetSandboxVersion() << "\n";
+			return ESandboxExit::Success;
+		}
+		if (!LoadSandboxModules())
+		{
+			Err << "ZRSandbox: the ZRIntegrations module is not linked in\n";
+			return ESandboxExit::Failure;
+		}
+		if (CommandLine.bDescribe)
+		{
+			return Describe(CommandLine.DescribeWhat, Out, Err);
+		}
+		try
+		{
+			return FScenarioPlayer(CommandLine, Terminal).Play(Out, Err);
+		}
+		catch (const std::exception& Error)
+		{
+			Err << "ZRSandbox: " << Error.what() << "\n";
+			return ESandboxExit::Failure;
+		}
 	}
 }
 
-ESandboxExit RunSandboxApp(const std::vector<std::string>& Args, std::ostream& Out, std::ostream& Err)
+ESandboxExit RunSandboxApp(const std::vector<std::string>& Args, std::ostream& Out, std::ostream& Err, const FSandboxTerminal& Terminal)
 {
 	FSandboxCommandLine CommandLine;
 	try
@@ -115,29 +249,14 @@ ESandboxExit RunSandboxApp(const std::vector<std::string>& Args, std::ostream& O
 		Err << "ZRSandbox: " << Error.what() << "\nSee ZRSandbox --help.\n";
 		return ESandboxExit::BadInput;
 	}
-	if (CommandLine.bHelp)
+	const ESandboxExit Exit = RunCommandLine(CommandLine, Out, Err, Terminal);
+	// A full disk or a closed pipe must not pass for a trace written.
+	if (!Out.flush() && Exit == ESandboxExit::Success)
 	{
-		PrintSandboxHelp(Out);
-		return ESandboxExit::Success;
-	}
-	if (!LoadSandboxModules())
-	{
-		Err << "ZRSandbox: the ZRIntegrations module is not linked in\n";
+		Err << "ZRSandbox: cannot write to standard output\n";
 		return ESandboxExit::Failure;
 	}
-	if (CommandLine.bDescribe)
-	{
-		return Describe(CommandLine.DescribeWhat, Out, Err);
-	}
-	try
-	{
-		return PlayScenario(CommandLine, Out, Err);
-	}
-	catch (const std::exception& Error)
-	{
-		Err << "ZRSandbox: " << Error.what() << "\n";
-		return ESandboxExit::Failure;
-	}
+	return Exit;
 }
 
 bool LoadSandboxModules()

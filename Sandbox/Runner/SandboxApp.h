@@ -12,8 +12,18 @@ enum class ESandboxExit : int
 	BadInput = 2,
 };
 
-/** The whole program over the arguments after its name: the trace goes to Out, reports to Err. */
-ESandboxExit RunSandboxApp(const std::vector<std::string>& Args, std::ostream& Out, std::ostream& Err);
+/** Which of the program's streams a person watches, which decides whether a progress line is shown. */
+struct FSandboxTerminal
+{
+	bool bOutIsTerminal = false;
+	bool bErrIsTerminal = false;
+};
+
+/**
+ * The whole program over the arguments after its name: the trace goes to Out, reports and the
+ * progress line to Err. A write to Out that fails makes the run fail.
+ */
+ESandboxExit RunSandboxApp(const std::vector<std::string>& Args, std::ostream& Out, std::ostream& Err, const FSandboxTerminal& Terminal = FSandboxTerminal());
 
 /**
  * Loads ZRIntegrations, which registers its types, then every other module linked in, so that a

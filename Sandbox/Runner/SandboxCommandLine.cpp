@@ -1,32 +1,23 @@
 #include "SandboxCommandLine.h"
 
-#include "SandboxFeatureList.h"
-#include "SandboxKeys.h"
+#include "SandboxText.h"
 
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
 #include <stdexcept>
 
 namespace
 {
-	int32 ParseFrames(const std::string& Text)
-	{
-		size_t End = 0;
-		long long Value = 0;
-		try
-		{
-			Value = std::stoll(Text, &End);
-		}
-		catch (const std::exception&)
-		{
-			End = 0;
-		}
-		if (End != Text.size() || Text.empty() || Value < 1 || Value > INT32_MAX)
-		{
-			throw std::invalid_argument("--frames needs a whole number of at least 1, not '" + Text + "'");
-		}
-		return static_cast<int32>(Value);
-	}
+	constexpr const char* ProgramName = "ZRSandbox";
 
-	/** "A,B" as {"A", "B"}; empty names are refused. */
+	/** "--svg=" would otherwise name a file with no name. */
+	const CLI::Validator FileName(
+	    [](const std::string& Value)
+	    { return Value.empty() ? std::string("needs a file name") : std::string(); },
+	    "");
+
+	/** "A,B" as {"A", "B"}; an empty name ("--actor=Guard,") is refused. */
 	std::vector<std::string> ParseActorNames(const std::string& Text)
 	{
 		std::vector<std::string> Names;
@@ -46,83 +37,124 @@ namespace
 		}
 	}
 
-	void ReadOption(const std::string& Arg, FSandboxCommandLine& CommandLine)
+	const CLI::Validator WarningsModes(
+	    [](const std::string& Value)
+	    { return Value == "error" || Value == "warn" ? std::string() : "takes error or warn, not '" + Value + "'"; },
+	    "");
+
+	/** The parser over CommandLine's members; help and parsing share it, so that --help lists exactly what is parsed. */
+	class FSandboxApp
 	{
-		const size_t Equals = Arg.find('=');
-		if (Equals == std::string::npos || Equals == 2)
+	public:
+		explicit FSandboxApp(FSandboxCommandLine& CommandLine)
+		    : App("Plays a scenario headless and prints, frame by frame, what each brain scored, which option\n"
+		          "it chose and what its actions did, then a summary per actor and option.",
+		          ProgramName)
 		{
-			throw std::invalid_argument("unknown option '" + Arg + "'");
+			App.add_option("scenario", CommandLine.ScenarioPath, "the scenario to play; without one, the default scenario:\n" + GetDefaultScenarioPath())->type_name("FILE");
+			App.add_option("--frames", Frames, "play N frames instead of the scenario's \"frames\"")->type_name("N")->check(CLI::Range(1, INT32_MAX).description(""));
+			App.add_option("--svg", CommandLine.SvgPath, "also write a picture of the world and the actors' paths")->type_name("FILE")->check(FileName);
+			App.add_option("--report", CommandLine.ReportPath, "also write a page to look at in a browser")->type_name("FILE")->check(FileName);
+			App.add_option("--trace-json", CommandLine.TraceJsonPath, "also write the recorded run as JSON, for tools")->type_name("FILE")->check(FileName);
+			App.add_flag("-q,--quiet", bQuiet, "print no trace, only the summary (--trace=none)");
+			App.add_option("--trace", TraceMode, "text (the default) or none")->type_name("MODE")->check(CLI::IsMember({"text", "none"}).description(""));
+			App.add_option("--actor", ActorList, "trace only these actors' lines (their brains, events and feature lines)")->type_name("NAME[,NAME...]");
+			App.add_flag("--changes-only", CommandLine.bChangesOnly, "in each frame, only the lines that changed since the frame before");
+			App.add_option("--warnings", WarningsMode, "error or warn (the default): whether the lint's warnings stop the run")->type_name("MODE")->check(WarningsModes);
+			App.add_option("--describe", CommandLine.DescribeWhat, "print a registry as JSON: all, a package, or without a word /Script/ZRIntegrations")->type_name("[all|PACKAGE]")->expected(0, 1);
+			App.set_help_flag("-h,--help", "print this text and exit");
+			App.set_version_flag("--version", GetSandboxVersion(), "print the version and exit");
+			App.get_formatter()->column_width(24);
+			// Unknown arguments are kept, so that a misspelt option is refused with the nearest known one.
+			App.allow_extras();
 		}
-		const std::string Name = Arg.substr(2, Equals - 2);
-		const std::string Value = Arg.substr(Equals + 1);
-		if (Name == "frames")
+
+		CLI::App App;
+		std::int32_t Frames = 0;
+		bool bQuiet = false;
+		std::string TraceMode = "text";
+		std::string WarningsMode = "warn";
+		std::string ActorList;
+	};
+
+	std::vector<std::string> OptionNames(const CLI::App& App)
+	{
+		std::vector<std::string> Names;
+		for (const CLI::Option* Option : App.get_options())
 		{
-			CommandLine.Frames = ParseFrames(Value);
-		}
-		else if (Name == "actor")
-		{
-			CommandLine.TracedActors = ParseActorNames(Value);
-		}
-		else if (Name == "warnings")
-		{
-			if (Value != "error" && Value != "warn")
+			for (const std::string& Name : Option->get_lnames())
 			{
-				throw std::invalid_argument("--warnings takes error or warn, not '" + Value + "'");
+				Names.push_back("--" + Name);
 			}
-			CommandLine.bWarningsAsErrors = Value == "error";
 		}
-		else if (Name == "describe")
+		return Names;
+	}
+
+	/** A misspelt option is refused with the nearest known one; a second file with the one already named. */
+	void RefuseExtra(const CLI::App& App, const std::string& ScenarioPath, const std::string& Extra)
+	{
+		if (Extra.size() < 2 || Extra[0] != '-')
 		{
-			CommandLine.bDescribe = true;
-			CommandLine.DescribeWhat = Value;
+			throw std::invalid_argument("one scenario at a time: '" + ScenarioPath + "' and '" + Extra + "'");
 		}
-		else if (Name == "svg")
-		{
-			if (Value.empty())
-			{
-				throw std::invalid_argument("--svg needs a file name");
-			}
-			CommandLine.SvgPath = Value;
-		}
-		CommandLine.Options[Name] = Value;
+		const std::string Name = Extra.substr(0, Extra.find('='));
+		const std::string Nearest = SandboxText::Nearest(Name, OptionNames(App));
+		throw std::invalid_argument("unknown option '" + Name + "'" + (Nearest.empty() ? "" : "; did you mean '" + Nearest + "'?"));
 	}
 }
 
 FSandboxCommandLine ParseSandboxCommandLine(const std::vector<std::string>& Args)
 {
 	FSandboxCommandLine CommandLine;
+	// As is usual, --help and --version answer whatever else the line holds; CLI11 would check the rest first.
 	for (const std::string& Arg : Args)
 	{
-		if (Arg == "--help" || Arg == "-h")
+		if (Arg == "--")
 		{
-			CommandLine.bHelp = true;
+			break;
 		}
-		else if (Arg == "--describe")
-		{
-			CommandLine.bDescribe = true;
-		}
-		else if (Arg == "--changes-only")
-		{
-			CommandLine.bChangesOnly = true;
-		}
-		else if (Arg.rfind("--", 0) == 0)
-		{
-			ReadOption(Arg, CommandLine);
-		}
-		else if (!CommandLine.ScenarioPath.empty())
-		{
-			throw std::invalid_argument("one scenario at a time: '" + CommandLine.ScenarioPath + "' and '" + Arg + "'");
-		}
-		else
-		{
-			CommandLine.ScenarioPath = Arg;
-		}
+		CommandLine.bHelp = CommandLine.bHelp || Arg == "--help" || Arg == "-h";
+		CommandLine.bVersion = CommandLine.bVersion || Arg == "--version";
 	}
-	// "--describe all": the word after it says what to describe, as --describe=all does.
-	if (CommandLine.bDescribe && CommandLine.DescribeWhat.empty())
+	if (CommandLine.bHelp || CommandLine.bVersion)
 	{
-		std::swap(CommandLine.DescribeWhat, CommandLine.ScenarioPath);
+		return CommandLine;
 	}
+	FSandboxApp Parser(CommandLine);
+	try
+	{
+		// CLI11 takes the arguments last first.
+		Parser.App.parse(std::vector<std::string>(Args.rbegin(), Args.rend()));
+	}
+	catch (const CLI::CallForHelp&)
+	{
+		CommandLine.bHelp = true;
+		return CommandLine;
+	}
+	catch (const CLI::CallForVersion&)
+	{
+		CommandLine.bVersion = true;
+		return CommandLine;
+	}
+	catch (const CLI::ParseError& Error)
+	{
+		throw std::invalid_argument(Error.what());
+	}
+	for (const std::string& Extra : Parser.App.remaining())
+	{
+		RefuseExtra(Parser.App, CommandLine.ScenarioPath, Extra);
+	}
+	if (Parser.App.count("--frames") > 0)
+	{
+		CommandLine.Frames = Parser.Frames;
+	}
+	CommandLine.bTrace = !Parser.bQuiet && Parser.TraceMode != "none";
+	CommandLine.bWarningsAsErrors = Parser.WarningsMode == "error";
+	if (Parser.App.count("--actor") > 0)
+	{
+		CommandLine.TracedActors = ParseActorNames(Parser.ActorList);
+	}
+	CommandLine.bDescribe = Parser.App.count("--describe") > 0;
 	if (CommandLine.ScenarioPath.empty())
 	{
 		CommandLine.ScenarioPath = GetDefaultScenarioPath();
@@ -135,74 +167,13 @@ std::string GetDefaultScenarioPath()
 	return ZR_SANDBOX_DEFAULT_SCENARIO;
 }
 
-void PrintSandboxHelp(std::ostream& Out)
+std::string GetSandboxVersion()
 {
-	Out << R"(Usage:
-  ZRSandbox [scenario.json] [--frames=N] [--svg=file] [--actor=NAME[,NAME...]] [--changes-only]
-            [--warnings=error] [--name=value ...]
-  ZRSandbox --describe [all | PACKAGE]
-  ZRSandbox --help
+	return std::string(ProgramName) + " " + ZR_SANDBOX_VERSION;
+}
 
-Plays a scenario headless and prints, frame by frame, what each brain scored, which option it
-chose and what its actions did, then a summary per actor and option.
-
-  scenario.json   the scenario to play; without one, the default scenario:
-                  )"
-	    << GetDefaultScenarioPath()
-	    << R"(
-  --frames=N      play N frames instead of the scenario's "frames" (default 10)
-  --svg=file      also write a top-down picture of the world and the actors' paths
-  --actor=NAME[,NAME...]
-                  trace only these actors' lines (their brains, events and feature lines)
-  --changes-only  in each frame, only the lines that changed since the frame before (with the
-                  brain and option they belong to), what the brains did and the events; a frame
-                  where nothing changed is left out
-  --warnings=error
-                  make the lint's warnings errors: the scenario does not play (exit status 2).
-                  The lint runs before the first frame and warns on standard error, with the
-                  JSON path, of what plays but cannot be meant: a map, blackboard key, ability,
-                  attribute set or tag that a setting names but the world does not have, an
-                  action activating an ability the actor was never granted, a key of the wrong
-                  type, an option that can never score above 0. --warnings=warn is the default
-  --name=value    passed on to the scenario's features
-  --describe [all | PACKAGE]
-                  print a registry as JSON: classes with their settings (type, flags,
-                  metadata, default, and the choices of an enum, class or attribute setting),
-                  and enums with their values. Without a word, /Script/ZRIntegrations and the
-                  names a scenario may use ("sandbox": actor, action, consideration and ability
-                  classes, attribute sets, blackboard key types); "all" every package and the
-                  names; a package by name ("ZRTestTypes" or "/Script/ZRTestTypes") that alone
-  --help          this text
-
-Scenario (JSON):
-  {
-    "deltaSeconds": 0.1, "frames": 10,
-    "actors": [{
-      "name": "Agent", "class": "Actor", "location": [0, 0, 0],
-      "abilitySystem": {"tags": ["Status.Stunned"]},
-      "brain": {
-        "deactivation": "EndOfFrame",
-        "options": [{
-          "name": "Act",
-          "action": {"class": "ZRTestAction", "settings": {}},
-          "considerations": [{"class": "ZRGameplayTagConsideration", "name": "Alert",
-                              "settings": {"Tags": ["State.Alert"], "bInvert": false}}]
-        }]
-      }
-    }],
-    "events": [{"frame": 3, "actor": "Agent", "addTags": ["State.Alert"], "removeTags": []}]
-  }
-  Classes are named as registered, without their U prefix. Settings are set by property name;
-  a string is the property's import text, booleans, numbers and lists are turned into it.
-  Any key not listed below is refused.
-
-Keys, by the part of the sandbox that reads them:
-
-)";
-	PrintSandboxKeyReference(MakeSandboxFeatures(), Out);
-	Out << R"(
-Exit status: 0 when the scenario played (warnings or not), 2 for bad input (reported with the
-file and the JSON path of the value, before any frame runs) and, with --warnings=error, for a
-warning, 1 when the sandbox itself fails.
-)";
+std::string GetSandboxUsage()
+{
+	FSandboxCommandLine Unused;
+	return FSandboxApp(Unused).App.help();
 }

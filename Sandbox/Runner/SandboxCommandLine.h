@@ -1,8 +1,7 @@
 #pragma once
 
-#include "CoreMinimal.h"
-
-#include <map>
+// No engine header here: the engine's check macro and CLI11's check member cannot meet.
+#include <cstdint>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -12,30 +11,41 @@
 struct FSandboxCommandLine
 {
 	bool bHelp = false;
+	bool bVersion = false;
 	bool bDescribe = false;
 	/** What --describe names: empty for the module's package, "all", or a package. */
 	std::string DescribeWhat;
 	/** The scenario file; the default scenario when none is named. */
 	std::string ScenarioPath;
-	/** --frames=N, which overrides the scenario's "frames". */
-	std::optional<int32> Frames;
-	/** --svg=file: where to write the picture. */
+	/** --frames N, which overrides the scenario's "frames". */
+	std::optional<std::int32_t> Frames;
+	/** --svg FILE: where to write the picture of the last frame. */
 	std::string SvgPath;
-	/** --actor=NAME[,NAME...]: the actors whose lines the trace shows; all when empty. */
+	/** --report FILE: where to write the report page. */
+	std::string ReportPath;
+	/** --trace-json FILE: where to write the recorded run as JSON. */
+	std::string TraceJsonPath;
+	/** False with --quiet or --trace=none: the run formats no trace, only the summary. */
+	bool bTrace = true;
+	/** --actor NAME[,NAME...]: the actors whose lines the trace shows; all when empty. */
 	std::vector<std::string> TracedActors;
 	/** --changes-only: each frame shows only the lines that changed since the frame before. */
 	bool bChangesOnly = false;
-	/** --warnings=error: the lint's warnings stop the run as bad input. */
+	/** --warnings error: the lint's warnings stop the run as bad input. */
 	bool bWarningsAsErrors = false;
-	/** Every --name=value, the ones above included, for features to read. */
-	std::map<std::string, std::string> Options;
 };
 
-/** Reads the arguments after the program name; std::invalid_argument for a malformed one. */
+/**
+ * Reads the arguments after the program name. Options take their value as "--svg FILE" or
+ * "--svg=FILE"; std::invalid_argument for anything else, naming the nearest option for a misspelt one.
+ */
 FSandboxCommandLine ParseSandboxCommandLine(const std::vector<std::string>& Args);
 
 /** Sandbox/Scenarios/default.json in the source tree. */
 std::string GetDefaultScenarioPath();
 
-/** The --help text: usage, options, exit statuses, and the scenario format with every key. */
-void PrintSandboxHelp(std::ostream& Out);
+/** "ZRSandbox 1.0": the program and the plug-in's version, what --version prints. */
+std::string GetSandboxVersion();
+
+/** The usage and every option with its help, as the parser knows them: the start of --help. */
+std::string GetSandboxUsage();

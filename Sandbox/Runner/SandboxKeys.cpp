@@ -16,6 +16,7 @@ namespace
 	    {ESandboxKeyLevel::Actor, "name", R"("Agent")", "Required and unique: how the trace and the events name the actor."},
 	    {ESandboxKeyLevel::Actor, "class", R"("Actor")", "A registered AActor subclass, by name or path; default Actor."},
 	    {ESandboxKeyLevel::Actor, "location", "[0, 0, 0]", "Where the actor stands at the start; default the origin."},
+	    {ESandboxKeyLevel::Actor, "copies", R"({"count": 1000, "columns": 40, "spacing": [150, 150]})", "Makes count copies of the actor (at most 100000), named Name1 to NameN, on a grid of columns (default: square) from its location, spacing [x, y] apart (default 100); events name each copy."},
 	    {ESandboxKeyLevel::Actor, "brain", R"({"deactivation": "EndOfFrame", "options": [{"name", "action": {"class", "settings"}, "considerations": [{"class", "name", "settings"}]}]})",
 	     "The actor's brain: each option an action, scored by the product of its considerations; deactivation EndOfFrame (default) or InsideFinished."},
 	    {ESandboxKeyLevel::Event, "frame", "2", "Required: the frame, from 0, whose tick first sees the change."},

@@ -11,6 +11,7 @@
 #include "UObject/UObjectGlobals.h"
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 
 namespace
@@ -33,11 +34,10 @@ namespace
 	}
 }
 
-FSandboxRun::FSandboxRun(std::map<std::string, std::string> InOptions)
+FSandboxRun::FSandboxRun()
     : Features(MakeSandboxFeatures())
     , Keys(Features)
     , World(UWorld::CreateWorld(EWorldType::Game, false))
-    , Options(std::move(InOptions))
 {
 }
 
@@ -47,18 +47,19 @@ FSandboxRun::~FSandboxRun()
 	CollectGarbage();
 }
 
-void FSandboxRun::Load(nlohmann::json InDocument)
+void FSandboxRun::Load(nlohmann::json InDocument, std::optional<int32> FramesOverride)
 {
 	Document = std::move(InDocument);
 	const FSandboxJson Root(Document, "");
 	Keys.Check(ESandboxKeyLevel::Root, Root.RequireObject());
 	LoadTiming(Root);
+	FramesToPlay = FramesOverride.value_or(ScenarioFrames);
 	for (const std::unique_ptr<ISandboxFeature>& Feature : Features)
 	{
 		Feature->LoadWorld(Root, *this);
 	}
-	const std::vector<FSandboxJson> ActorList = Root.Require("actors").Items();
-	SpawnActors(ActorList);
+	// One entry per actor, a copied actor's written once for each of its copies.
+	const std::vector<FSandboxJson> ActorList = SpawnActors(Root.Require("actors").Items());
 	LoadActorFeatures(ActorList);
 	LoadBrains(ActorList);
 	for (const std::unique_ptr<ISandboxFeature>& Feature : Features)
@@ -72,6 +73,8 @@ void FSandboxRun::LoadTiming(const FSandboxJson& Root)
 {
 	if (const std::optional<FSandboxJson> Delta = Root.Find("deltaSeconds"))
 	{
+		// The world ticks in float seconds.
+		Delta->RequireFloat();
 		DeltaSeconds = Delta->RequireNumber();
 		if (DeltaSeconds <= 0.0)
 		{
@@ -84,27 +87,61 @@ void FSandboxRun::LoadTiming(const FSandboxJson& Root)
 	}
 }
 
-void FSandboxRun::SpawnActors(const std::vector<FSandboxJson>& ActorList)
+std::vector<FSandboxJson> FSandboxRun::SpawnActors(const std::vector<FSandboxJson>& ActorList)
 {
+	std::vector<FSandboxJson> ActorJsons;
 	for (const FSandboxJson& ActorJson : ActorList)
 	{
 		Keys.Check(ESandboxKeyLevel::Actor, ActorJson.RequireObject());
 		const FSandboxJson NameJson = ActorJson.Require("name");
 		const std::string Name = NameJson.RequireString();
-		if (Name.empty() || FindActor(Name))
+		if (Name.empty())
 		{
-			NameJson.Fail(Name.empty() ? std::string("an actor needs a name") : "two actors are named '" + Name + "'");
+			NameJson.Fail("an actor needs a name");
 		}
-		Actors.push_back(FSandboxActor{Name, SpawnActor(ActorJson)});
+		const FCopies Copies = ReadCopies(ActorJson);
+		for (int32 Copy = 0; Copy < Copies.Count; ++Copy)
+		{
+			const std::string CopyName = Copies.bCopied ? Name + std::to_string(Copy + 1) : Name;
+			if (!ActorsByName.emplace(CopyName, Actors.size()).second)
+			{
+				NameJson.Fail("two actors are named '" + CopyName + "'");
+			}
+			// Row by row: the column is the remainder, the row the whole quotient.
+			const int32 Column = Copy % Copies.Columns;
+			const int32 Row = Copy / Copies.Columns;
+			const FVector Offset(Copies.Spacing.X * static_cast<double>(Column), Copies.Spacing.Y * static_cast<double>(Row), 0.0);
+			Actors.push_back(FSandboxActor{CopyName, SpawnActor(ActorJson, Offset)});
+			ActorJsons.push_back(ActorJson);
+		}
 	}
+	return ActorJsons;
 }
 
-AActor* FSandboxRun::SpawnActor(const FSandboxJson& ActorJson)
+FSandboxRun::FCopies FSandboxRun::ReadCopies(const FSandboxJson& ActorJson)
+{
+	FCopies Copies;
+	const std::optional<FSandboxJson> CopiesJson = ActorJson.Find("copies");
+	if (!CopiesJson)
+	{
+		return Copies;
+	}
+	CopiesJson->RequireObject().AllowOnly({"count", "columns", "spacing"});
+	Copies.bCopied = true;
+	Copies.Count = static_cast<int32>(CopiesJson->Require("count").RequireInteger(1, MaxCopies));
+	const std::optional<FSandboxJson> Columns = CopiesJson->Find("columns");
+	Copies.Columns = Columns ? static_cast<int32>(Columns->RequireInteger(1, Copies.Count)) : static_cast<int32>(std::ceil(std::sqrt(static_cast<double>(Copies.Count))));
+	const std::optional<FSandboxJson> Spacing = CopiesJson->Find("spacing");
+	Copies.Spacing = Spacing ? Spacing->RequireVector(2) : FVector(100.0, 100.0, 0.0);
+	return Copies;
+}
+
+AActor* FSandboxRun::SpawnActor(const FSandboxJson& ActorJson, const FVector& Offset)
 {
 	const std::optional<FSandboxJson> ClassName = ActorJson.Find("class");
 	UClass* Class = ClassName ? SandboxSettings::FindClass(*ClassName, AActor::StaticClass()) : AActor::StaticClass();
 	const std::optional<FSandboxJson> Location = ActorJson.Find("location");
-	const FVector Where = Location ? Location->RequireVector(3) : FVector::ZeroVector;
+	const FVector Where = (Location ? Location->RequireVector(3) : FVector::ZeroVector) + Offset;
 	AActor* Actor = World->SpawnActor<AActor>(Class, Where, FRotator::ZeroRotator);
 	// A scenario actor stands somewhere even when its class makes no root, as a Blueprint actor does.
 	if (Actor && !Actor->GetRootComponent())
@@ -148,11 +185,19 @@ void FSandboxRun::LoadEvents(const FSandboxJson& Root)
 	}
 }
 
-FSandboxRun::FScheduledEvent FSandboxRun::ParseEvent(const FSandboxJson& EventJson)
+FSandboxScheduledEvent FSandboxRun::ParseEvent(const FSandboxJson& EventJson)
 {
 	Keys.Check(ESandboxKeyLevel::Event, EventJson.RequireObject());
-	FScheduledEvent Event;
-	Event.Frame = EventJson.Require("frame").RequireInteger(0);
+	FSandboxScheduledEvent Event;
+	const FSandboxJson FrameJson = EventJson.Require("frame");
+	Event.Frame = FrameJson.RequireInteger(0);
+	// A shorter run (--frames) leaves the later events out; an event no run of the file reaches is a mistake.
+	const int32 LastFrame = std::max(ScenarioFrames, FramesToPlay) - 1;
+	if (Event.Frame > LastFrame)
+	{
+		FrameJson.Fail("frame " + std::to_string(Event.Frame) + " never comes: the scenario plays frames 0 to " + std::to_string(LastFrame));
+	}
+	Event.Value = &EventJson.GetValue();
 	Event.Text = WithoutFrame(EventJson);
 	if (const std::optional<FSandboxJson> Actor = EventJson.Find("actor"); Actor && Actor->GetValue().is_string())
 	{
@@ -200,27 +245,26 @@ void FSandboxRun::SetTraceFilter(const std::vector<std::string>& InTracedActors,
 	bChangesOnly = bInChangesOnly;
 }
 
-void FSandboxRun::Play(int32 NumFrames, std::ostream& Out)
+void FSandboxRun::Play(const std::function<void()>& OnFramePlayed)
 {
-	SandboxTrace::PrintLegend(Out);
 	World->BeginPlay();
 	Paths.Record(Actors);
-	for (Frame = 0; Frame < NumFrames; ++Frame)
+	for (Frame = 0; Frame < FramesToPlay; ++Frame)
 	{
-		PlayFrame(Out);
+		PlayFrame();
+		OnFramePlayed();
 	}
-	PrintSummary(Out);
 }
 
-void FSandboxRun::PlayFrame(std::ostream& Out)
+void FSandboxRun::PlayFrame()
 {
 	for (const std::unique_ptr<ISandboxFeature>& Feature : Features)
 	{
 		Feature->StepBeforeTick(*this);
 	}
 	// Events change the world before the frame's tick, so the brains see them this frame.
-	std::vector<const FScheduledEvent*> Applied;
-	for (const FScheduledEvent& Event : Events)
+	FrameEvents.clear();
+	for (const FSandboxScheduledEvent& Event : Events)
 	{
 		if (Event.Frame == Frame)
 		{
@@ -228,7 +272,7 @@ void FSandboxRun::PlayFrame(std::ostream& Out)
 			{
 				Action();
 			}
-			Applied.push_back(&Event);
+			FrameEvents.push_back(&Event);
 		}
 	}
 	World->Tick(LEVELTICK_All, static_cast<float>(DeltaSeconds));
@@ -242,13 +286,12 @@ void FSandboxRun::PlayFrame(std::ostream& Out)
 	{
 		Brain.CaptureFrame();
 	}
-	PrintFrame(Applied, Out);
 }
 
-void FSandboxRun::PrintFrame(const std::vector<const FScheduledEvent*>& Applied, std::ostream& Out)
+void FSandboxRun::PrintFrame(std::ostream& Out)
 {
 	std::ostringstream Body;
-	for (const FScheduledEvent* Event : Applied)
+	for (const FSandboxScheduledEvent* Event : FrameEvents)
 	{
 		if (Event->Actor.empty() || IsTraced(Event->Actor))
 		{
@@ -311,6 +354,14 @@ void FSandboxRun::PrintSummary(std::ostream& Out) const
 	}
 }
 
+void FSandboxRun::RecordFeatures(ISandboxPicture& Picture) const
+{
+	for (const std::unique_ptr<ISandboxFeature>& Feature : Features)
+	{
+		Feature->RecordFrame(*this, Picture);
+	}
+}
+
 void FSandboxRun::DrawSvg(FSandboxSvg& Svg) const
 {
 	Paths.Draw(Svg);
@@ -322,14 +373,8 @@ void FSandboxRun::DrawSvg(FSandboxSvg& Svg) const
 
 AActor* FSandboxRun::FindActor(const std::string& Name) const
 {
-	for (const FSandboxActor& Actor : Actors)
-	{
-		if (Actor.Name == Name)
-		{
-			return Actor.Actor;
-		}
-	}
-	return nullptr;
+	const auto It = ActorsByName.find(Name);
+	return It == ActorsByName.end() ? nullptr : Actors[It->second].Actor;
 }
 
 AActor* FSandboxRun::RequireActor(const FSandboxJson& Name) const
@@ -349,6 +394,14 @@ std::string FSandboxRun::NoActorNamed(const std::string& Name) const
 	{
 		Names.push_back(Actor.Name);
 	}
+	// A crowd's names would fill the screen; the nearest names the one meant.
+	constexpr size_t MostListed = 20;
+	const std::string Nearest = SandboxText::Nearest(Name, Names);
+	const std::string Hint = Nearest.empty() ? "" : "did you mean '" + Nearest + "'? ";
+	if (Names.size() > MostListed)
+	{
+		return "no actor is named '" + Name + "'; " + Hint + "there are " + std::to_string(Names.size()) + " actors, among them: " + SandboxText::Join(std::vector<std::string>(Names.begin(), Names.begin() + MostListed)) + ", ...";
+	}
 	return "no actor is named '" + Name + "'; the actors are: " + (Names.empty() ? std::string("none") : SandboxText::Join(Names));
 }
 
@@ -360,10 +413,4 @@ double FSandboxRun::GetTimeSeconds() const
 bool FSandboxRun::IsTraced(const std::string& ActorName) const
 {
 	return TracedActors.empty() || std::find(TracedActors.begin(), TracedActors.end(), ActorName) != TracedActors.end();
-}
-
-std::string FSandboxRun::GetOption(const std::string& Name) const
-{
-	const auto It = Options.find(Name);
-	return It == Options.end() ? std::string() : It->second;
 }

@@ -11,13 +11,29 @@
 
 #include <nlohmann/json.hpp>
 
-#include <map>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class FSandboxSvg;
+class ISandboxPicture;
+
+/** An entry of "events", with what each feature that reads it does at its frame. */
+struct FSandboxScheduledEvent
+{
+	int64 Frame = 0;
+	/** The entry as the scenario writes it. */
+	const nlohmann::json* Value = nullptr;
+	/** As the trace prints it: without its frame, which the heading already says. */
+	std::string Text;
+	/** The actor it names, for --actor; empty for none. */
+	std::string Actor;
+	std::vector<FSandboxEventAction> Actions;
+};
 
 /**
  * A scenario in a world of its own, with one object of each feature. Load builds everything and
@@ -27,17 +43,21 @@ class FSandboxSvg;
 class FSandboxRun final : public FSandboxScenario
 {
 public:
-	/** Options are the command line's --name=value pairs, for features to read. */
-	explicit FSandboxRun(std::map<std::string, std::string> InOptions);
+	FSandboxRun();
 	~FSandboxRun() override;
 	FSandboxRun(const FSandboxRun&) = delete;
 	FSandboxRun& operator=(const FSandboxRun&) = delete;
 
 	/**
 	 * Keeps the scenario's document for the run, so that the values features read from it stay
-	 * valid; spawns the actors, hands their keys to the features, builds the brains and prepares the events.
+	 * valid; spawns the actors, hands their keys to the features, builds the brains and prepares the
+	 * events. FramesOverride (--frames) replaces the scenario's "frames".
 	 */
-	void Load(nlohmann::json InDocument);
+	void Load(nlohmann::json InDocument, std::optional<int32> FramesOverride = std::nullopt);
+	/** The frames Play plays: the override, or the scenario's "frames", or the default when it names none. */
+	int32 GetFramesToPlay() const { return FramesToPlay; }
+	/** Begins play and plays GetFramesToPlay() frames, calling OnFramePlayed after each. */
+	void Play(const std::function<void()>& OnFramePlayed);
 	/**
 	 * What the trace shows: only the lines of these actors (all when empty), and only the lines that
 	 * changed since the frame before. After Load; FSandboxError naming --actor for an unknown actor.
@@ -45,11 +65,20 @@ public:
 	void SetTraceFilter(const std::vector<std::string>& InTracedActors, bool bInChangesOnly);
 	/** The designer's lint of the loaded scenario: the runner's checks, then each feature's, then the options'. */
 	std::vector<FSandboxWarning> Lint() const;
-	/** The scenario's "frames", or the default when it names none. */
-	int32 GetScenarioFrames() const { return ScenarioFrames; }
-	/** Begins play, plays NumFrames frames printing the trace, then prints the summary. */
-	void Play(int32 NumFrames, std::ostream& Out);
 	int32 GetFramesPlayed() const { return FramesPlayed; }
+	/**
+	 * The trace of the frame just played: its heading and events, each brain's scores and deeds,
+	 * each feature's lines, as the trace filter lets them through (it keeps the frame's lines).
+	 */
+	void PrintFrame(std::ostream& Out);
+	/** What each brain chose over the frames played, then each feature's summary. */
+	void PrintSummary(std::ostream& Out) const;
+	const std::vector<FSandboxBrain>& GetBrains() const { return Brains; }
+	/** The events of the frame just played, in file order. */
+	const std::vector<const FSandboxScheduledEvent*>& GetFrameEvents() const { return FrameEvents; }
+	double GetDeltaSeconds() const { return DeltaSeconds; }
+	/** Each feature's part of the frame's world picture, for a recorded run. */
+	void RecordFeatures(ISandboxPicture& Picture) const;
 	/** The actors' paths, and whatever the features draw. */
 	void DrawSvg(FSandboxSvg& Svg) const;
 
@@ -60,51 +89,55 @@ public:
 	AActor* RequireActor(const FSandboxJson& Name) const override;
 	int32 GetFrame() const override { return Frame; }
 	double GetTimeSeconds() const override;
-	std::string GetOption(const std::string& Name) const override;
 	bool IsTraced(const std::string& ActorName) const override;
 	//~ End FSandboxScenario Interface
 
 private:
-	/** An entry of "events", with what each feature that reads it does at its frame. */
-	struct FScheduledEvent
+	void LoadTiming(const FSandboxJson& Root);
+	/** How many copies of an actor "copies" asks for, and where they stand from its location. */
+	struct FCopies
 	{
-		int64 Frame = 0;
-		/** As the trace prints it: without its frame, which the heading already says. */
-		std::string Text;
-		/** The actor it names, for --actor; empty for none. */
-		std::string Actor;
-		std::vector<FSandboxEventAction> Actions;
+		bool bCopied = false;
+		int32 Count = 1;
+		int32 Columns = 1;
+		FVector Spacing = FVector::ZeroVector;
 	};
 
-	void LoadTiming(const FSandboxJson& Root);
-	void SpawnActors(const std::vector<FSandboxJson>& ActorList);
-	AActor* SpawnActor(const FSandboxJson& ActorJson);
+	/** The most copies of one actor: a crowd, not a memory test. */
+	static constexpr int64 MaxCopies = 100000;
+
+	/** Spawns every actor and its copies; the JSON of each actor spawned, in the order of Actors. */
+	std::vector<FSandboxJson> SpawnActors(const std::vector<FSandboxJson>& ActorList);
+	static FCopies ReadCopies(const FSandboxJson& ActorJson);
+	AActor* SpawnActor(const FSandboxJson& ActorJson, const FVector& Offset);
 	void LoadActorFeatures(const std::vector<FSandboxJson>& ActorList);
 	void LoadBrains(const std::vector<FSandboxJson>& ActorList);
 	void LoadEvents(const FSandboxJson& Root);
-	FScheduledEvent ParseEvent(const FSandboxJson& EventJson);
-	void PlayFrame(std::ostream& Out);
-	void PrintFrame(const std::vector<const FScheduledEvent*>& Applied, std::ostream& Out);
+	FSandboxScheduledEvent ParseEvent(const FSandboxJson& EventJson);
+	void PlayFrame();
 	/** "no actor is named 'X'; the actors are: ..." */
 	std::string NoActorNamed(const std::string& Name) const;
 	/** The first thing a feature can say of what the consideration found. */
 	std::string GetFinding(const UZRConsideration& Consideration) const;
-	void PrintSummary(std::ostream& Out) const;
 
 	nlohmann::json Document;
 	std::vector<std::unique_ptr<ISandboxFeature>> Features;
 	FSandboxKeyChecker Keys;
 	UWorld* World = nullptr;
-	std::map<std::string, std::string> Options;
 	std::vector<FSandboxActor> Actors;
+	/** Each actor's place in Actors, so that events and features find actors by name in constant time. */
+	std::unordered_map<std::string, size_t> ActorsByName;
 	std::vector<FSandboxBrain> Brains;
-	std::vector<FScheduledEvent> Events;
+	std::vector<FSandboxScheduledEvent> Events;
+	/** The events of the frame just played, in file order. */
+	std::vector<const FSandboxScheduledEvent*> FrameEvents;
 	FSandboxActorPaths Paths;
 	std::vector<std::string> TracedActors;
 	bool bChangesOnly = false;
 	FSandboxChangeFilter Changes;
 	double DeltaSeconds = 0.1;
 	int32 ScenarioFrames = 10;
+	int32 FramesToPlay = 10;
 	int32 Frame = 0;
 	int32 FramesPlayed = 0;
 };

@@ -30,8 +30,6 @@ public:
 	virtual AActor* RequireActor(const FSandboxJson& Name) const = 0;
 	virtual int32 GetFrame() const = 0;
 	virtual double GetTimeSeconds() const = 0;
-	/** A command-line option of the form --name=value, or an empty string. */
-	virtual std::string GetOption(const std::string& Name) const = 0;
 	/** Whether the trace shows the actor's lines (--actor picks some; all by default). */
 	virtual bool IsTraced(const std::string& ActorName) const = 0;
 };

@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
 	const std::string Text(reinterpret_cast<const char*>(Data), Size);
 	try
 	{
-		FSandboxRun Run({});
+		FSandboxRun Run;
 		Run.Load(FSandboxJson::Parse(Text));
 	}
 	catch (const FSandboxError&)

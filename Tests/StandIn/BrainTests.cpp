@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace
 {
 	class ZRStandIn_Brain : public testing::TestWithParam<EZRDeactivationTiming>
@@ -125,3 +127,36 @@ TEST_P(ZRStandIn_Brain, AbstractClassesAreNotInstantiated)
 INSTANTIATE_TEST_SUITE_P(Timings, ZRStandIn_Brain, testing::Values(EZRDeactivationTiming::InsideFinished, EZRDeactivationTiming::EndOfFrame),
                          [](const testing::TestParamInfo<EZRDeactivationTiming>& Info)
                          { return DeactivationTimingName(Info.param); });
+
+TEST(ZRStandIn_BrainFrames, BrainsThatStayEndTheirFramesAfterMostOthersLeave)
+{
+	FZRTestWorld TestWorld;
+	std::vector<AActor*> Actors;
+	std::vector<UZRTestAction*> Actions;
+	for (int32 Index = 0; Index < 10; ++Index)
+	{
+		Actors.push_back(TestWorld.SpawnActor());
+		UZRTestAction* Action = TestWorld.AddBrain(Actors.back())->AddAction<UZRTestAction>();
+		Action->bFinishOnActivate = true;
+		Actions.push_back(Action);
+	}
+	TestWorld.BeginPlay();
+	TestWorld.Tick();
+	for (int32 Index = 0; Index < 7; ++Index)
+	{
+		Actors[Index]->Destroy();
+	}
+	AActor* Latecomer = TestWorld.SpawnActor();
+	UZRTestAction* LateAction = TestWorld.AddBrain(Latecomer)->AddAction<UZRTestAction>();
+	LateAction->bFinishOnActivate = true;
+
+	TestWorld.Tick(2);
+	for (int32 Index = 7; Index < 10; ++Index)
+	{
+		EXPECT_EQ(Actions[Index]->NumActivations, 3) << Index;
+		EXPECT_EQ(Actions[Index]->NumDeactivations, 3) << "each finish deactivated at its frame's end, brain " << Index;
+	}
+	EXPECT_EQ(LateAction->NumActivations, 2);
+	EXPECT_EQ(LateAction->NumDeactivations, 2) << "a brain that began play later ends its frames too";
+	EXPECT_EQ(Actions[0]->NumActivations, 1) << "a brain that left is not run";
+}

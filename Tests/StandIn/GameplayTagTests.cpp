@@ -1,10 +1,15 @@
-// Gameplay tag matching as the engine does it: an owned tag matches its parents, not its children.
+// Gameplay tag matching as the engine does it: an owned tag matches its parents, not its children;
+// and a container's text import, which a long list must not make quadratic.
 
 #include "AbilitySystemComponent.h"
 #include "GameplayTagContainer.h"
+#include "ZRAllocationCounter.h"
 #include "ZRTestWorld.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
 
 namespace
 {
@@ -104,5 +109,39 @@ TEST(ZRStandIn_GameplayTags, ComponentTagTestsFollowItsOwnedTagsThroughAddsAndRe
 		EXPECT_EQ(Component->HasAllMatchingGameplayTags(Children), Owned.HasAll(Children)) << "step " << StepIndex;
 		EXPECT_EQ(Component->HasAnyMatchingGameplayTags(Children), Owned.HasAny(Children)) << "step " << StepIndex;
 		++StepIndex;
+	}
+}
+
+TEST(ZRStandIn_GameplayTags, ContainerImportKeepsEachTagOnceInOrder)
+{
+	FGameplayTagContainer Tags;
+	const TCHAR* Text = "(A.B, C,A.B , (TagName=\"D\"))tail";
+	const TCHAR* Cursor = Text;
+	ASSERT_TRUE(Tags.ImportTextItem(Cursor, 0, nullptr, nullptr));
+	EXPECT_STREQ(Cursor, "tail");
+	ASSERT_EQ(Tags.Num(), 3);
+	EXPECT_EQ(Tags.GetGameplayTagArray()[0], Tag("A.B"));
+	EXPECT_EQ(Tags.GetGameplayTagArray()[1], Tag("C"));
+	EXPECT_EQ(Tags.GetGameplayTagArray()[2], Tag("D"));
+}
+
+TEST(ZRStandIn_GameplayTags, ContainerImportOfALongListCostsItsLength)
+{
+	std::string Text = "(";
+	for (int32 Index = 0; Index < 20000; ++Index)
+	{
+		Text += (Index > 0 ? "," : "") + std::string("Long.List") + std::to_string(Index);
+	}
+	Text += ")";
+	// The names exist after a first import; the second one is measured.
+	for (int32 Pass = 0; Pass < 2; ++Pass)
+	{
+		const std::uint64_t Before = GetAllocatedBytes();
+		FGameplayTagContainer Tags;
+		const TCHAR* Cursor = Text.c_str();
+		ASSERT_TRUE(Tags.ImportTextItem(Cursor, 0, nullptr, nullptr));
+		EXPECT_EQ(Tags.Num(), 20000);
+		// Copying the rest of the text at each step asked for thousands of bytes per character.
+		EXPECT_LT(GetAllocatedBytes() - Before, 64 * Text.size()) << "pass " << Pass;
 	}
 }

@@ -3,7 +3,7 @@
 
 ZR_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 
-ZR_PACKAGES=(cmake ninja-build g++ clang clang-format clang-tidy libgtest-dev libgmock-dev googletest libbenchmark-dev nlohmann-json3-dev)
+ZR_PACKAGES=(cmake ninja-build g++ clang clang-format clang-tidy libgtest-dev libgmock-dev googletest libbenchmark-dev nlohmann-json3-dev libcli11-dev)
 
 # Installs what is missing (of ZR_PACKAGES and of any packages named as arguments) when run as
 # root; otherwise prints the one command that would.
@@ -27,6 +27,26 @@ zr_ensure_packages() {
 		echo "  sudo apt-get install -y ${missing[*]}" >&2
 		exit 1
 	fi
+}
+
+# Installs packages that only some tests need (chromium, for the report in a browser) when run as
+# root; otherwise, or when the installation fails, says so and goes on: those tests are skipped.
+zr_offer_packages() {
+	local missing=()
+	local package
+	for package in "$@"; do
+		if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+			missing+=("$package")
+		fi
+	done
+	if [ ${#missing[@]} -eq 0 ]; then
+		return 0
+	fi
+	if [ "$(id -u)" -eq 0 ] && apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"; then
+		return 0
+	fi
+	echo "Not installed: ${missing[*]}; the tests that need them are skipped. Install them with:" >&2
+	echo "  sudo apt-get install -y ${missing[*]}" >&2
 }
 
 # Configures and builds one preset, quietly unless something fails.

@@ -5,6 +5,7 @@
 #include "GameFramework/Pawn.h"
 #include "Templates/Casts.h"
 #include "ZRAction.h"
+#include "ZRBrainSubsystem.h"
 #include "ZRConsideration.h"
 
 #include <utility>
@@ -77,7 +78,10 @@ UZRAction* UZRBrainComponent::GetActiveAction() const
 void UZRBrainComponent::BeginPlay()
 {
 	Super::BeginPlay();
-	WorldTickEndHandle = FWorldDelegates::OnWorldTickEnd.AddUObject(this, &UZRBrainComponent::OnWorldTickEnd);
+	if (UZRBrainSubsystem* Subsystem = UZRBrainSubsystem::Get(GetWorld()))
+	{
+		Subsystem->AddBrain(this);
+	}
 	// Copied: an option's begin play may add options.
 	const TArray<FZRBrainOption> Snapshot = Options;
 	for (const FZRBrainOption& Option : Snapshot)
@@ -92,8 +96,10 @@ void UZRBrainComponent::EndPlay(const EEndPlayReason::Type EndPlayReason)
 	{
 		DeactivateAction(Active, TEXT("end of play"));
 	}
-	FWorldDelegates::OnWorldTickEnd.Remove(WorldTickEndHandle);
-	WorldTickEndHandle.Reset();
+	if (UZRBrainSubsystem* Subsystem = UZRBrainSubsystem::Get(GetWorld()))
+	{
+		Subsystem->RemoveBrain(this);
+	}
 	Super::EndPlay(EndPlayReason);
 }
 
@@ -185,12 +191,8 @@ void UZRBrainComponent::DeactivateAction(UZRAction* Action, const TCHAR* Reason)
 	Action->OnDeactivate();
 }
 
-void UZRBrainComponent::OnWorldTickEnd(UWorld* World, float /*DeltaSeconds*/)
+void UZRBrainComponent::EndFrame()
 {
-	if (World != GetWorld())
-	{
-		return;
-	}
 	if (UZRAction* Active = GetActiveAction(); Active && Active->IsActive() && Active->IsFinishing())
 	{
 		DeactivateAction(Active, TEXT("finished"));

@@ -79,6 +79,8 @@ class ZANDRIL_API UZRBrainComponent : public UActorComponent
 {
 	GENERATED_BODY()
 
+	friend class UZRBrainSubsystem;
+
 public:
 	UZRBrainComponent();
 
@@ -119,7 +121,8 @@ private:
 	float ScoreOption(int32 OptionIndex);
 	void ActivateOption(int32 OptionIndex);
 	void DeactivateAction(UZRAction* Action, const TCHAR* Reason);
-	void OnWorldTickEnd(UWorld* World, float DeltaSeconds);
+	/** At the world's tick end: deactivates an action that finished, and keeps the frame's record. */
+	void EndFrame();
 	void Record(FZRBrainEvent::EKind Kind, const UZRAction* Action, const TCHAR* Reason = TEXT(""));
 	int32 FindOption(const UZRAction* Action) const;
 	/** Empties a frame record, keeping its memory and its consideration score lists for the frames to come. */
@@ -130,7 +133,8 @@ private:
 	TArray<FZRBrainOption> Options;
 
 	int32 ActiveOption = INDEX_NONE;
-	FDelegateHandle WorldTickEndHandle;
+	/** Where the world's brain subsystem lists the brain; INDEX_NONE while it is not listed. */
+	int32 FrameListIndex = INDEX_NONE;
 	FZRBrainFrameRecord CurrentFrame;
 	FZRBrainFrameRecord LastFrame;
 	/** Emptied consideration score lists, kept for reuse. */

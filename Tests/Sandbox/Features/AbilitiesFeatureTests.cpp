@@ -45,6 +45,12 @@ namespace
 	    {"EventForAnActorWithoutTheSet", R"([{"op": "replace", "path": "/events/0/actor", "value": "Crate"}])", "/events/0/setAttributes/ZRTestAttributeSet.Health", "actor 'Crate' has no ZRTestAttributeSet in its \"abilitySystem\" \"attributeSets\""},
 	    {"EventValueGivenAWord", R"([{"op": "replace", "path": "/events/0/setAttributes/ZRTestAttributeSet.Mana", "value": "full"}])", "/events/0/setAttributes/ZRTestAttributeSet.Mana", "expected a number, found a string"},
 	    {"EventValuesAsAList", R"([{"op": "replace", "path": "/events/0/setAttributes", "value": [40]}])", "/events/0/setAttributes", "expected an object, found an array"},
+	    {"EventAttributeInTheWrongCase", R"([{"op": "move", "from": "/events/0/setAttributes/ZRTestAttributeSet.Mana", "path": "/events/0/setAttributes/zrtestattributeset.mana"}])", "/events/0/setAttributes/zrtestattributeset.mana", "'zrtestattributeset.mana' is not an attribute; did you mean 'ZRTestAttributeSet.Mana'?"},
+	    {"EventValueBeyondAFloat", R"([{"op": "replace", "path": "/events/0/setAttributes/ZRTestAttributeSet.Mana", "value": 1e39}])", "/events/0/setAttributes/ZRTestAttributeSet.Mana", "expected a number a float holds"},
+	    {"AttributeBeyondAFloat", R"([{"op": "replace", "path": "/actors/0/abilitySystem/attributeSets/ZRTestAttributeSet/Health", "value": -1e300}])", "/actors/0/abilitySystem/attributeSets/ZRTestAttributeSet/Health", "expected a number a float holds"},
+	    {"AbilityDurationThatRoundsToZero", R"([{"op": "replace", "path": "/actors/0/abilitySystem/abilities/0/settings/Duration", "value": 1e-46}])", "/actors/0/abilitySystem/abilities/0/settings/Duration", "is so small that it rounds to 0"},
+	    {"AbilityDurationBeyondAFloat", R"([{"op": "replace", "path": "/actors/0/abilitySystem/abilities/0/settings/Duration", "value": 1e39}])", "/actors/0/abilitySystem/abilities/0/settings/Duration", "expected a number a float holds"},
+	    {"AbilityCostGivenInfinityAsText", R"([{"op": "replace", "path": "/actors/0/abilitySystem/abilities/0/settings/CostAmount", "value": "inf"}])", "/actors/0/abilitySystem/abilities/0/settings/CostAmount", "\"inf\" is not a finite number; CostAmount needs one"},
 	};
 
 	class ZRSandbox_AbilitiesFeatureBadInput : public testing::TestWithParam<FSandboxBadInputCase>

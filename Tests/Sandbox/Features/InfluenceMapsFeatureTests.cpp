@@ -5,6 +5,7 @@
 #include "SandboxTestSupport.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <string>
 #include <vector>
@@ -48,6 +49,8 @@ namespace
 	    {"TemplateWithAMisspeltKey", R"([{"op": "add", "path": "/influenceTemplates", "value": [{"name": "Spot", "radius": 1, "value": [1]}]}])", "/influenceTemplates/0/value", "did you mean 'values'?"},
 	    {"InterestTemplateNobodyDeclared", R"([{"op": "add", "path": "/actors/2/brain/options/0/considerations/1/settings/InterestTemplate", "value": "Spot"}])", "/actors/2/brain/options/0/considerations/1/settings/InterestTemplate", "'Spot' is not a value of InterestTemplate"},
 	    {"MagnitudeGivenAWord", R"([{"op": "replace", "path": "/actors/0/influence/magnitude", "value": "strong"}])", "/actors/0/influence/magnitude", "expected a number, found a string"},
+	    {"MagnitudeBeyondAFloat", R"([{"op": "replace", "path": "/actors/0/influence/magnitude", "value": 5e38}])", "/actors/0/influence/magnitude", "expected a number a float holds"},
+	    {"VelocityBeyondTheLargestWorld", R"([{"op": "replace", "path": "/actors/0/influence/velocity/1", "value": -1e20}])", "/actors/0/influence/velocity/1", "expected a coordinate within the engine's largest world"},
 	};
 
 	class ZRSandbox_InfluenceMapsFeatureBadInput : public testing::TestWithParam<FSandboxBadInputCase>
@@ -176,6 +179,21 @@ TEST(ZRSandbox_InfluenceMapsFeatureTrace, PictureShadesTheMapAndOutlinesFoundCel
 	                                                           << Svg;
 	EXPECT_NE(Svg.find(">Sheep Away</text>"), std::string::npos) << "the cell found last is labelled:\n"
 	                                                             << Svg;
+}
+
+TEST(ZRSandbox_InfluenceMapsFeatureBudget, MapsPastTheBudgetTogetherAreRefusedWithWhatTheyWouldNeed)
+{
+	// Each map is the largest one allowed, a million cells; 67 of them fit the budget, 68 pass it.
+	nlohmann::json Maps = nlohmann::json::array();
+	for (int Index = 0; Index < 68; ++Index)
+	{
+		Maps.push_back({{"name", "Map" + std::to_string(Index)}, {"area", {{"min", {0, 0}}, {"max", {1000, 1000}}}}, {"cellSize", 1}});
+	}
+	const nlohmann::json Crowded = {{"influenceMaps", Maps}, {"actors", nlohmann::json::array()}};
+	const FSandboxResult Result = PlayScenario("budget.json", Crowded.dump());
+	EXPECT_EQ(Result.Exit, ESandboxExit::BadInput);
+	EXPECT_EQ(Result.Err, "budget.json: /influenceMaps: the influence maps would need 519 MiB (68,000,000 cells, 8 bytes each); a scenario's maps may take 512 MiB: use fewer maps, smaller areas or larger cells\n");
+	EXPECT_EQ(Result.Out, "");
 }
 
 namespace

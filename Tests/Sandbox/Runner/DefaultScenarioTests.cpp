@@ -639,7 +639,7 @@ TEST(ZRSandbox_Help, ListsTheOptions)
 {
 	const FSandboxResult Result = RunSandbox({"--help"});
 	EXPECT_EQ(Result.Exit, ESandboxExit::Success);
-	for (const char* Option : {"--frames=N", "--svg=file", "--describe"})
+	for (const char* Option : {"--frames N", "--svg FILE", "--report FILE", "--trace-json FILE", "--quiet", "--trace MODE", "--describe", "--help", "--version"})
 	{
 		EXPECT_NE(Result.Out.find(Option), std::string::npos) << Option;
 	}

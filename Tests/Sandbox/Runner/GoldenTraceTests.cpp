@@ -1,4 +1,5 @@
-// Every scenario under Sandbox/Scenarios/ plays to the trace kept beside these tests in Golden/.
+// Every scenario under Sandbox/Scenarios/ plays to the trace kept beside these tests in Golden/, and
+// its summary counts what its frames show.
 // A change to a trace on purpose: rerun with ZR_SANDBOX_UPDATE_GOLDEN=1 to rewrite the golden files,
 // then read the difference before committing it.
 
@@ -11,7 +12,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -36,12 +40,109 @@ namespace
 	class ZRSandbox_GoldenTrace : public testing::TestWithParam<std::string>
 	{
 	};
+
+	/**
+	 * The scenario, and the options in Golden/<name>.args when there is one (a crowd's golden file
+	 * keeps its summary, --quiet, where a trace of every agent's every frame would be megabytes).
+	 */
+	std::vector<std::string> ArgumentsFor(const std::string& Name)
+	{
+		std::vector<std::string> Args{(ScenarioDir / (Name + ".json")).string()};
+		std::istringstream Options(ReadTextFile((GoldenDir / (Name + ".args")).string()));
+		for (std::string Option; Options >> Option;)
+		{
+			Args.push_back(Option);
+		}
+		return Args;
+	}
+
+	/** Per actor and option: frames chosen and activations. */
+	using FCounts = std::map<std::string, std::map<std::string, std::pair<int, int>>>;
+
+	/** What the frames of a trace show: each "* Option" line a frame chosen, each "> activate Option" an activation. */
+	FCounts CountFrames(const std::string& Trace, int& OutFrames)
+	{
+		FCounts Counts;
+		OutFrames = 0;
+		std::istringstream Lines(Trace);
+		std::string Actor;
+		for (std::string Line; std::getline(Lines, Line) && Line.rfind("Summary", 0) != 0;)
+		{
+			const size_t Chose = Line.find(" chose ");
+			if (Line.rfind("Frame ", 0) == 0)
+			{
+				++OutFrames;
+				Actor.clear();
+			}
+			else if (Line.size() > 2 && Line[2] != ' ' && Chose != std::string::npos)
+			{
+				Actor = Line.substr(2, Chose - 2);
+			}
+			else if (!Actor.empty() && Line.rfind("    * ", 0) == 0)
+			{
+				std::istringstream Words(Line.substr(6));
+				std::string Option;
+				Words >> Option;
+				++Counts[Actor][Option].first;
+			}
+			else if (!Actor.empty() && Line.rfind("    > activate ", 0) == 0)
+			{
+				++Counts[Actor][Line.substr(15)].second;
+			}
+			else if (Line.rfind("    ", 0) != 0)
+			{
+				Actor.clear();
+			}
+		}
+		return Counts;
+	}
+
+	/** What the summary says, read from its "    Option  chosen in N of M frames, activated K times" lines. */
+	FCounts ReadSummary(const std::string& Trace, int& OutFrames)
+	{
+		FCounts Counts;
+		std::istringstream Lines(Trace.substr(Trace.find("\nSummary after ") + 1));
+		std::string Heading;
+		std::getline(Lines, Heading);
+		OutFrames = std::stoi(Heading.substr(std::string("Summary after ").size()));
+		std::string Actor;
+		for (std::string Line; std::getline(Lines, Line);)
+		{
+			if (Line.rfind("    ", 0) == 0 && Line.find(" chosen in ") != std::string::npos)
+			{
+				std::istringstream Words(Line);
+				std::string Option;
+				std::string Word;
+				int Chosen = 0;
+				int Activations = 0;
+				Words >> Option >> Word >> Word >> Chosen >> Word >> Word >> Word >> Word >> Activations;
+				Counts[Actor][Option] = {Chosen, Activations};
+			}
+			else if (Line.rfind("  ", 0) == 0 && Line[2] != ' ')
+			{
+				Actor = Line.substr(2);
+			}
+		}
+		return Counts;
+	}
+
+	/** Options that the trace never shows chosen or activated still have their summary line, at zero. */
+	void AddZeroes(FCounts& Shown, const FCounts& Summary)
+	{
+		for (const auto& [Actor, Options] : Summary)
+		{
+			for (const auto& [Option, Counted] : Options)
+			{
+				Shown[Actor].emplace(Option, std::pair<int, int>{0, 0});
+			}
+		}
+	}
 }
 
 TEST_P(ZRSandbox_GoldenTrace, ScenarioPlaysToItsGoldenTrace)
 {
 	const std::string Name = GetParam();
-	const FSandboxResult Result = RunSandbox({(ScenarioDir / (Name + ".json")).string()});
+	const FSandboxResult Result = RunSandbox(ArgumentsFor(Name));
 	ASSERT_EQ(Result.Exit, ESandboxExit::Success) << Result.Err;
 	EXPECT_EQ(Result.Err, "");
 
@@ -57,6 +158,26 @@ TEST_P(ZRSandbox_GoldenTrace, ScenarioPlaysToItsGoldenTrace)
 	EXPECT_EQ(FirstDifference(Golden, Result.Out), "") << "the trace of " << Name << ".json changed; if on purpose, rewrite " << GoldenPath.string() << " with ZR_SANDBOX_UPDATE_GOLDEN=1";
 }
 
+TEST_P(ZRSandbox_GoldenTrace, SummaryCountsWhatTheTraceShows)
+{
+	// A scenario whose golden file keeps only its summary is traced over its first frames.
+	std::vector<std::string> Args{(ScenarioDir / (GetParam() + ".json")).string()};
+	if (std::filesystem::exists(GoldenDir / (GetParam() + ".args")))
+	{
+		Args.push_back("--frames=5");
+	}
+	const FSandboxResult Result = RunSandbox(Args);
+	ASSERT_EQ(Result.Exit, ESandboxExit::Success) << Result.Err;
+	int TracedFrames = 0;
+	int SummaryFrames = 0;
+	FCounts Shown = CountFrames(Result.Out, TracedFrames);
+	const FCounts Summary = ReadSummary(Result.Out, SummaryFrames);
+	AddZeroes(Shown, Summary);
+	EXPECT_EQ(SummaryFrames, TracedFrames);
+	EXPECT_FALSE(Summary.empty());
+	EXPECT_EQ(Summary, Shown) << "frames chosen and activations, per actor and option";
+}
+
 INSTANTIATE_TEST_SUITE_P(Scenarios, ZRSandbox_GoldenTrace, testing::ValuesIn(FileStems(ScenarioDir, ".json")), [](const testing::TestParamInfo<std::string>& Info)
                          {
 	std::string Name = Info.param;
@@ -67,8 +188,11 @@ INSTANTIATE_TEST_SUITE_P(Scenarios, ZRSandbox_GoldenTrace, testing::ValuesIn(Fil
 
 TEST(ZRSandbox_GoldenTraceFiles, EachGoldenTraceHasItsScenario)
 {
-	for (const std::string& Name : FileStems(GoldenDir, ".trace"))
+	for (const char* Extension : {".trace", ".args"})
 	{
-		EXPECT_TRUE(std::filesystem::exists(ScenarioDir / (Name + ".json"))) << "Golden/" << Name << ".trace belongs to no scenario; delete it";
+		for (const std::string& Name : FileStems(GoldenDir, Extension))
+		{
+			EXPECT_TRUE(std::filesystem::exists(ScenarioDir / (Name + ".json"))) << "Golden/" << Name << Extension << " belongs to no scenario; delete it";
+		}
 	}
 }

@@ -101,7 +101,7 @@ TEST(ZRSandbox_Lint, WarningsOptionTakesErrorOrWarn)
 
 	const FSandboxResult Bad = PlayScenario("bad-option.json", Scenario, {"--warnings=loud"});
 	EXPECT_EQ(Bad.Exit, ESandboxExit::BadInput);
-	EXPECT_NE(Bad.Err.find("--warnings takes error or warn, not 'loud'"), std::string::npos) << Bad.Err;
+	EXPECT_NE(Bad.Err.find("--warnings: takes error or warn, not 'loud'"), std::string::npos) << Bad.Err;
 
 	const FSandboxResult Clean = PlayScenario("clean.json", Scenario, {"--warnings=error"});
 	EXPECT_EQ(Clean.Exit, ESandboxExit::Success) << "no warning, nothing to refuse:\n"

@@ -89,7 +89,7 @@ TEST(ZRSandbox_Keys, SharedObjectRefusesAMemberNobodyOwns)
 	const FSandboxKeyChecker Checker(FeaturesWith({GearA, GearB}));
 	EXPECT_EQ(CheckActor(Checker, R"({"name": "A", "gear": {"sprung": 1}})"), "/actors/0/gear/sprung: unknown key 'sprung'; expected one of: spring, cog; did you mean 'spring'?");
 	EXPECT_EQ(CheckActor(Checker, R"({"name": "A", "gear": 3})"), "/actors/0/gear: expected an object, found a number");
-	EXPECT_EQ(CheckActor(Checker, R"({"name": "A", "poke": true})"), "/actors/0/poke: unknown key 'poke'; expected one of: name, class, location, brain, gear") << "an event key is no actor key";
+	EXPECT_EQ(CheckActor(Checker, R"({"name": "A", "poke": true})"), "/actors/0/poke: unknown key 'poke'; expected one of: name, class, location, copies, brain, gear") << "an event key is no actor key";
 }
 
 TEST(ZRSandbox_Keys, KeyOwnedWholeIsNotLookedInto)

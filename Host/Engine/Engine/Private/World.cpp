@@ -38,15 +38,19 @@ void UWorld::InitializeSubsystems()
 
 void UWorld::DestroyWorld(bool /*bInformEngineOfWorld*/)
 {
-	const TArray<TObjectPtr<AActor>> ActorsToDestroy = Actors;
-	for (AActor* Actor : ActorsToDestroy)
+	// As in the engine's clean-up, the actors go where they stand and the list is emptied once at
+	// the end: taking each out on its own would cost the length of the list per actor.
+	bTearingDown = true;
+	const int32 NumToDestroy = Actors.Num();
+	for (int32 Index = 0; Index < NumToDestroy; ++Index)
 	{
-		if (Actor)
+		if (AActor* Actor = Actors[Index])
 		{
 			Actor->RouteEndPlay(EEndPlayReason::LevelTransition);
 			DestroyActor(Actor);
 		}
 	}
+	Actors.Empty();
 	for (UWorldSubsystem* Subsystem : Subsystems)
 	{
 		Subsystem->Deinitialize();
@@ -87,7 +91,10 @@ bool UWorld::DestroyActor(AActor* Actor, bool /*bNetForce*/, bool /*bShouldModif
 	Actor->bActorIsBeingDestroyed = true;
 	// As the engine's: Destroyed routes end of play (a pawn first lets its controller know).
 	Actor->Destroyed();
-	Actors.Remove(Actor);
+	if (!bTearingDown)
+	{
+		Actors.Remove(Actor);
+	}
 	Actor->DestroyOwnedComponentsAndMarkAsGarbage();
 	return true;
 }

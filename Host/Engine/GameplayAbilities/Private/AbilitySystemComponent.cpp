@@ -35,11 +35,12 @@ void UAbilitySystemComponent::InitAbilityActorInfo(AActor* InOwnerActor, AActor*
 void UAbilitySystemComponent::GetOwnedGameplayTags(FGameplayTagContainer& TagContainer) const
 {
 	TagContainer.Reset();
+	// The map's keys are distinct: no tag needs looking for before it is added.
 	for (const auto& [Tag, Count] : LooseTagCounts)
 	{
 		if (Count > 0)
 		{
-			TagContainer.AddTag(Tag);
+			TagContainer.AddTagFast(Tag);
 		}
 	}
 }

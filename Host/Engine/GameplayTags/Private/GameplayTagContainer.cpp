@@ -1,8 +1,10 @@
 #include "GameplayTagContainer.h"
 
 #include <cctype>
+#include <cstring>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace
 {
@@ -32,15 +34,16 @@ namespace
 		return Buffer;
 	}
 
+	/** Compares in place: copying the rest of the text at every step made a long list cost the square of its length. */
 	bool Consume(const TCHAR*& Buffer, const TCHAR* Expected)
 	{
 		const TCHAR* Cursor = SkipSpaces(Buffer);
-		const std::string Word(Expected);
-		if (std::string(Cursor).compare(0, Word.size(), Word) != 0)
+		const size_t Length = std::strlen(Expected);
+		if (std::strncmp(Cursor, Expected, Length) != 0)
 		{
 			return false;
 		}
-		Buffer = Cursor + Word.size();
+		Buffer = Cursor + Length;
 		return true;
 	}
 
@@ -139,9 +142,20 @@ bool FGameplayTagContainer::RemoveTag(const FGameplayTag& TagToRemove)
 
 void FGameplayTagContainer::AppendTags(const FGameplayTagContainer& Other)
 {
+	// As in the engine, only the tags held before are searched: Other's own are distinct already,
+	// so appending to an empty container costs the length of Other.
+	const int32 NumBefore = GameplayTags.Num();
 	for (const FGameplayTag& Tag : Other.GameplayTags)
 	{
-		AddTag(Tag);
+		bool bHeld = false;
+		for (int32 Index = 0; Index < NumBefore && !bHeld; ++Index)
+		{
+			bHeld = GameplayTags[Index] == Tag;
+		}
+		if (!bHeld)
+		{
+			GameplayTags.Add(Tag);
+		}
 	}
 }
 
@@ -217,18 +231,25 @@ bool FGameplayTagContainer::ImportTextItem(const TCHAR*& Buffer, int32 /*PortFla
 		return false;
 	}
 	FGameplayTagContainer Parsed;
+	// A tag written twice is held once; a set finds it, so a long list costs its length.
+	std::unordered_set<uint32> Seen;
+	bool bFirst = true;
 	while (!Consume(Cursor, ")"))
 	{
-		if (!Parsed.IsEmpty() && !Consume(Cursor, ","))
+		if (!bFirst && !Consume(Cursor, ","))
 		{
 			return false;
 		}
+		bFirst = false;
 		FGameplayTag Tag;
 		if (!ReadTag(Cursor, Tag))
 		{
 			return false;
 		}
-		Parsed.AddTag(Tag);
+		if (Seen.insert(Tag.GetTagName().GetComparisonIndex()).second)
+		{
+			Parsed.AddTagFast(Tag);
+		}
 	}
 	if (bLongForm && !Consume(Cursor, ")"))
 	{

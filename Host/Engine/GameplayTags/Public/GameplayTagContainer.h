@@ -34,6 +34,7 @@ struct GAMEPLAYTAGS_API FGameplayTag
 
 	bool operator==(const FGameplayTag& Other) const { return TagName == Other.TagName; }
 	bool operator!=(const FGameplayTag& Other) const { return TagName != Other.TagName; }
+	friend uint32 GetTypeHash(const FGameplayTag& Tag) { return ::GetTypeHash(Tag.TagName); }
 
 	bool ExportTextItem(FString& ValueStr, const FGameplayTag& DefaultValue, UObject* Parent, int32 PortFlags, UObject* ExportRootScope) const;
 	bool ImportTextItem(const TCHAR*& Buffer, int32 PortFlags, UObject* Parent, FOutputDevice* ErrorText);
@@ -66,6 +67,8 @@ struct GAMEPLAYTAGS_API FGameplayTagContainer
 	const TArray<FGameplayTag>& GetGameplayTagArray() const { return GameplayTags; }
 
 	void AddTag(const FGameplayTag& TagToAdd);
+	/** Adds the tag without looking for it first: for callers that know it is not there yet. */
+	void AddTagFast(const FGameplayTag& TagToAdd) { GameplayTags.Add(TagToAdd); }
 	bool RemoveTag(const FGameplayTag& TagToRemove);
 	void AppendTags(const FGameplayTagContainer& Other);
 	void Reset() { GameplayTags.Reset(); }

@@ -124,6 +124,8 @@ private:
 	TArray<TObjectPtr<UWorldSubsystem>> Subsystems;
 
 	bool bBegunPlay = false;
+	/** Set while DestroyWorld destroys the actors, which then stay in the list until it is emptied. */
+	bool bTearingDown = false;
 	double TimeSeconds = 0.0;
 	float DeltaTimeSeconds = 0.0f;
 };

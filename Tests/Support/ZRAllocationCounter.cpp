@@ -1,4 +1,4 @@
-#include "AllocationCounter.h"
+#include "ZRAllocationCounter.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -7,6 +7,7 @@
 namespace
 {
 	std::atomic<std::uint64_t> AllocationCount{0};
+	std::atomic<std::uint64_t> AllocatedBytes{0};
 }
 
 std::uint64_t GetAllocationCount()
@@ -14,9 +15,15 @@ std::uint64_t GetAllocationCount()
 	return AllocationCount.load(std::memory_order_relaxed);
 }
 
+std::uint64_t GetAllocatedBytes()
+{
+	return AllocatedBytes.load(std::memory_order_relaxed);
+}
+
 void* operator new(std::size_t Size)
 {
 	AllocationCount.fetch_add(1, std::memory_order_relaxed);
+	AllocatedBytes.fetch_add(Size, std::memory_order_relaxed);
 	if (void* Memory = std::malloc(Size == 0 ? 1 : Size))
 	{
 		return Memory;

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "CoreMinimal.h"
+
+#include <span>
+#include <string>
+
+/** A grid of values over the world, row by row from its corner (the smallest X and Y). */
+struct FSandboxHeat
+{
+	std::string Name;
+	double CornerX = 0.0;
+	double CornerY = 0.0;
+	double CellSize = 0.0;
+	int32 CellsX = 0;
+	int32 CellsY = 0;
+	/** CellsX * CellsY values, X fastest. */
+	std::span<const float> Values;
+};
+
+/** A thing in the world that has a state: a smart object, one of its slots. */
+struct FSandboxMarker
+{
+	/** Stays the same from frame to frame, so that the thing's states line up. */
+	std::string Id;
+	std::string Label;
+	/** What the thing is ("object", "slot"); the report draws each kind its own way. */
+	std::string Kind;
+	FVector Location = FVector::ZeroVector;
+	/** "free", "claimed", "occupied", ...; the report colours each state its own way. */
+	std::string State;
+};
+
+/** A cell that a search found this frame. */
+struct FSandboxFoundCell
+{
+	std::string Label;
+	FVector Center = FVector::ZeroVector;
+	double Size = 0.0;
+	float Value = 0.0f;
+};
+
+/**
+ * The world picture of one frame, as features add to it when a run is recorded (--report,
+ * --trace-json). The actors' places are the runner's part; each feature adds its own things.
+ */
+class ISandboxPicture
+{
+public:
+	virtual ~ISandboxPicture() = default;
+
+	virtual void AddHeat(const FSandboxHeat& Heat) = 0;
+	virtual void AddMarker(const FSandboxMarker& Marker) = 0;
+	virtual void AddFoundCell(const FSandboxFoundCell& Cell) = 0;
+};

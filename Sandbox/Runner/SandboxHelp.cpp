@@ -1,0 +1,63 @@
+#include "SandboxHelp.h"
+
+#include "SandboxCommandLine.h"
+#include "SandboxFeatureList.h"
+#include "SandboxKeys.h"
+
+void PrintSandboxHelp(std::ostream& Out)
+{
+	Out << GetSandboxUsage() << R"(
+Each option takes its value as "--svg FILE" or "--svg=FILE". The trace goes to standard output,
+and a progress line to standard error when it is a terminal; the files are written after the last
+frame. --report writes one page with everything inline: each brain's option scores over the frames
+with the option chosen, the considerations behind them and the events, and the world frame by
+frame. --trace-json writes the same recording as JSON (Sandbox/README.md gives its shape).
+--actor traces only these actors' lines (their brains, events and feature lines). --changes-only
+shows, in each frame, only the lines that changed since the frame before (with the brain and option
+they belong to), what the brains did and the events; a frame where nothing changed is left out.
+
+The lint runs before the first frame and warns on standard error, with the JSON path, of what plays
+but cannot be meant: a map, blackboard key, ability, attribute set or tag that a setting names but
+the world does not have, an action activating an ability the actor was never granted, a key of the
+wrong type, an option that can never score above 0. --warnings error makes them errors: the
+scenario does not play (exit status 2); --warnings warn is the default.
+
+--describe prints a registry as JSON: classes with their settings (type, flags, metadata, default,
+and the choices of an enum, class or attribute setting), and enums with their values. Without a
+word, /Script/ZRIntegrations and the names a scenario may use ("sandbox": actor, action,
+consideration and ability classes, attribute sets, blackboard key types); "all" every package and
+the names; a package by name ("ZRTestTypes" or "/Script/ZRTestTypes") that alone.
+
+Scenario (JSON):
+  {
+    "deltaSeconds": 0.1, "frames": 10,
+    "actors": [{
+      "name": "Agent", "class": "Actor", "location": [0, 0, 0],
+      "abilitySystem": {"tags": ["Status.Stunned"]},
+      "brain": {
+        "deactivation": "EndOfFrame",
+        "options": [{
+          "name": "Act",
+          "action": {"class": "ZRTestAction", "settings": {}},
+          "considerations": [{"class": "ZRGameplayTagConsideration", "name": "Alert",
+                              "settings": {"Tags": ["State.Alert"], "bInvert": false}}]
+        }]
+      }
+    }],
+    "events": [{"frame": 3, "actor": "Agent", "addTags": ["State.Alert"], "removeTags": []}]
+  }
+  Classes are named as registered, without their U prefix. Settings are set by property name;
+  a string is the property's import text, booleans, numbers and lists are turned into it.
+  Any key not listed below is refused.
+
+Keys, by the part of the sandbox that reads them:
+
+)";
+	PrintSandboxKeyReference(MakeSandboxFeatures(), Out);
+	Out << R"(
+Exit status: 0 when the scenario played (warnings or not) and every file was written; 2 for bad
+input (a bad command line, or a scenario or output file refused before any frame runs, reported
+with the file and the place of the value) and, with --warnings error, for a warning; 1 when the
+sandbox fails while playing or cannot finish writing the trace or a file.
+)";
+}
