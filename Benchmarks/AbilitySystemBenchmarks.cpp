@@ -1,4 +1,5 @@
-// The three ability-system considerations beside the engine query each wraps.
+// The three ability-system considerations beside the engine calls each makes on its path, its
+// validity tests included, so that what is left over is the module's own.
 
 #include "Abilities/GameplayAbility.h"
 #include "AbilitySystemComponent.h"
@@ -64,31 +65,40 @@ namespace ZRBenchmarks
 	{
 		const FGoal Goal{1.10, 50.0, true};
 		AddComparison(
-		    "Scores", "gameplay tag score", "bare query: HasAllMatchingGameplayTags", Goal, MakeScene,
+		    "Scores", "gameplay tag score", "bare query: IsValid, IsEmpty, HasAllMatchingGameplayTags", Goal, MakeScene,
 		    [](FAbilityScene& Scene)
 		    { benchmark::DoNotOptimize(Scene.Tag->GetValue(nullptr)); },
 		    [](FAbilityScene& Scene)
-		    { benchmark::DoNotOptimize(Scene.Component->HasAllMatchingGameplayTags(Scene.WantedTags)); });
+		    { benchmark::DoNotOptimize(IsValid(Scene.Component) && !Scene.WantedTags.IsEmpty() && Scene.Component->HasAllMatchingGameplayTags(Scene.WantedTags)); });
 
 		AddComparison(
-		    "Scores", "gameplay attribute score", "bare query: GetGameplayAttributeValue, GetNumericAttribute", Goal, MakeScene,
+		    "Scores", "gameplay attribute score", "bare query: IsValid twice, GetGameplayAttributeValue, GetNumericAttribute", Goal, MakeScene,
 		    [](FAbilityScene& Scene)
 		    { benchmark::DoNotOptimize(Scene.Attribute->GetValue(nullptr)); },
 		    [](FAbilityScene& Scene)
 		    {
 			    bool bFound = false;
-			    benchmark::DoNotOptimize(Scene.Component->GetGameplayAttributeValue(Scene.Health, bFound));
-			    benchmark::DoNotOptimize(Scene.Component->GetNumericAttribute(Scene.MaxHealth));
+			    if (IsValid(Scene.Component) && Scene.Health.IsValid())
+			    {
+				    benchmark::DoNotOptimize(Scene.Component->GetGameplayAttributeValue(Scene.Health, bFound));
+			    }
+			    if (bFound && Scene.MaxHealth.IsValid())
+			    {
+				    benchmark::DoNotOptimize(Scene.Component->GetNumericAttribute(Scene.MaxHealth));
+			    }
 		    });
 
 		AddComparison(
-		    "Scores", "can-activate-ability score", "bare query: FindAbilitySpecFromClass, CanActivateAbility", Goal, MakeScene,
+		    "Scores", "can-activate-ability score", "bare query: IsValid, FindAbilitySpecFromClass, IsValid, CanActivateAbility", Goal, MakeScene,
 		    [](FAbilityScene& Scene)
 		    { benchmark::DoNotOptimize(Scene.CanActivate->GetValue(nullptr)); },
 		    [](FAbilityScene& Scene)
 		    {
-			    const FGameplayAbilitySpec* Spec = Scene.Component->FindAbilitySpecFromClass(UZRTestTimedAbility::StaticClass());
-			    benchmark::DoNotOptimize(Spec->Ability->CanActivateAbility(Spec->Handle, Scene.Component->AbilityActorInfo.Get(), nullptr, nullptr, nullptr));
+			    const FGameplayAbilitySpec* Spec = IsValid(Scene.Component) ? Scene.Component->FindAbilitySpecFromClass(UZRTestTimedAbility::StaticClass()) : nullptr;
+			    if (Spec && IsValid(Spec->Ability))
+			    {
+				    benchmark::DoNotOptimize(Spec->Ability->CanActivateAbility(Spec->Handle, Scene.Component->AbilityActorInfo.Get(), nullptr, nullptr, nullptr));
+			    }
 		    });
 	}
 }

@@ -18,7 +18,10 @@ namespace
 	const char* const CountFlag = "--zr_count_instructions";
 	const char* const TableFlag = "--zr_table=";
 
-	/** Keeps each case's figures for the table, and tells on stderr how far the run is. */
+	/**
+	 * Keeps each case's figures for the table, the fastest of its repetitions (the machine's other
+	 * work only ever slows a run down), and tells on stderr how far the run is.
+	 */
 	class FCollectingReporter : public benchmark::BenchmarkReporter
 	{
 	public:
@@ -33,13 +36,19 @@ namespace
 					continue;
 				}
 				const std::string& Name = Result.run_name.function_name;
-				ZRBenchmarks::FTimedResult& Timed = Results[Name];
-				Timed.NanosecondsPerCall = Result.GetAdjustedCPUTime() * 1.0e9 / benchmark::GetTimeUnitMultiplier(Result.time_unit);
+				std::fprintf(stderr, "timed: %s\n", Name.c_str());
+				const double NanosecondsPerCall = Result.GetAdjustedCPUTime() * 1.0e9 / benchmark::GetTimeUnitMultiplier(Result.time_unit);
+				const auto [Found, bFirst] = Results.try_emplace(Name);
+				ZRBenchmarks::FTimedResult& Timed = Found->second;
+				if (!bFirst && Timed.NanosecondsPerCall <= NanosecondsPerCall)
+				{
+					continue;
+				}
+				Timed.NanosecondsPerCall = NanosecondsPerCall;
 				if (const auto Allocations = Result.counters.find("allocs/op"); Allocations != Result.counters.end())
 				{
 					Timed.AllocationsPerCall = Allocations->second.value;
 				}
-				std::fprintf(stderr, "timed: %s\n", Name.c_str());
 			}
 		}
 

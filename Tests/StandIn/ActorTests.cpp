@@ -109,6 +109,37 @@ TEST(ZRStandIn_ActorTick, TheActorTicksBeforeItsComponentsWhichGetTheFramesTickT
 	EXPECT_EQ(Component->PrimaryComponentTick.Target, Component);
 }
 
+TEST(ZRStandIn_ActorTick, ComponentsTickAsTheTickFoundThemWhateverATickDestroysOrAdds)
+{
+	FZRTestWorld TestWorld;
+	AActor* Actor = TestWorld.SpawnActor();
+	UZRTestRecordingComponent* First = NewObject<UZRTestRecordingComponent>(Actor);
+	UZRTestRecordingComponent* Destroyed = NewObject<UZRTestRecordingComponent>(Actor);
+	UZRTestRecordingComponent* Last = NewObject<UZRTestRecordingComponent>(Actor);
+	TestWorld.BeginPlay();
+	UZRTestRecordingComponent* Added = nullptr;
+	First->OnTick = [&]()
+	{
+		if (!Added)
+		{
+			Destroyed->DestroyComponent();
+			Added = NewObject<UZRTestRecordingComponent>(Actor);
+			Added->RegisterComponent();
+		}
+	};
+
+	TestWorld.Tick(1);
+	EXPECT_EQ(First->NumTicks, 1);
+	EXPECT_EQ(Destroyed->NumTicks, 0);
+	EXPECT_EQ(Last->NumTicks, 1);
+	ASSERT_NE(Added, nullptr);
+	EXPECT_EQ(Added->NumTicks, 0);
+
+	TestWorld.Tick(1);
+	EXPECT_EQ(Last->NumTicks, 2);
+	EXPECT_EQ(Added->NumTicks, 1);
+}
+
 TEST(ZRStandIn_ActorTick, AnActorThatCannotEverTickLeavesItsComponentsTicking)
 {
 	FZRTestWorld TestWorld;

@@ -123,6 +123,24 @@ TEST(ZRStandIn_Delegate, BindingsAddedDuringBroadcastWaitForTheNext)
 	EXPECT_EQ(Late.Received, std::vector<int32>{2});
 }
 
+TEST(ZRStandIn_Delegate, ACallThatMovesTheBindingsKeepsItsOwnState)
+{
+	FIntEvent Delegate;
+	std::vector<int32> Seen;
+	// Two references, small enough to be held inside the binding itself: a call that read them from
+	// where the binding stood before the list moved would read freed memory.
+	Delegate.AddLambda([&Delegate, &Seen](int32 Value)
+	                   {
+		for (int32 Index = 0; Index < 64; ++Index)
+		{
+			Delegate.AddLambda([](int32) {});
+		}
+		Seen.push_back(Value); });
+	Delegate.Broadcast(1);
+	EXPECT_EQ(Seen, std::vector<int32>{1});
+	EXPECT_EQ(Delegate.NumBindings(), 65);
+}
+
 TEST(ZRStandIn_Delegate, SingleCastHoldsOneBindingAndCallsNothingUnbound)
 {
 	FIntCallback Callback;

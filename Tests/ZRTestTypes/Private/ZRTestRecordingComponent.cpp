@@ -27,6 +27,10 @@ void UZRTestRecordingComponent::TickComponent(float DeltaTime, ELevelTick TickTy
 	{
 		TickOrder->Add(FString("component"));
 	}
+	if (OnTick)
+	{
+		OnTick();
+	}
 }
 
 #include UE_INLINE_GENERATED_CPP_BY_NAME(ZRTestRecordingComponent)

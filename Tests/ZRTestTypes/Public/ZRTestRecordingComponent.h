@@ -2,6 +2,7 @@
 
 #include "Components/ActorComponent.h"
 #include "CoreMinimal.h"
+#include "Templates/Function.h"
 
 #include "ZRTestRecordingComponent.generated.h"
 
@@ -21,6 +22,8 @@ public:
 	TArray<EEndPlayReason::Type> EndPlayReasons;
 	/** When set, each tick adds "component" to it. */
 	TArray<FString>* TickOrder = nullptr;
+	/** When set, called at the end of each tick: for cases that change the world while it ticks. */
+	TFunction<void()> OnTick;
 
 	//~ Begin UActorComponent Interface
 	void BeginPlay() override;

@@ -132,8 +132,12 @@ void UWorld::Tick(ELevelTick TickType, float DeltaSeconds)
 {
 	DeltaTimeSeconds = DeltaSeconds;
 	TimeSeconds += DeltaSeconds;
-	const TArray<TObjectPtr<AActor>> Snapshot = Actors;
-	for (AActor* Actor : Snapshot)
+	ActorsToTick.Reset();
+	for (AActor* Actor : Actors)
+	{
+		ActorsToTick.Add(Actor);
+	}
+	for (AActor* Actor : ActorsToTick)
 	{
 		if (IsValid(Actor) && Actor->HasActorBegunPlay())
 		{

@@ -6,6 +6,7 @@
 #include "UObject/WeakObjectPtrTemplates.h"
 
 #include <functional>
+#include <memory>
 #include <utility>
 
 template <typename FuncType>
@@ -210,9 +211,10 @@ public:
 		{
 			if (Bindings[Index].IsLive())
 			{
-				// Copied out: the call may add bindings and so move the array's storage.
-				const std::function<void(ParamTypes...)> Call = Bindings[Index].Call;
-				Call(Params...);
+				// Held by its own pointer: the call may add bindings and so move the array's storage,
+				// but not the function, so nothing is copied or allocated here.
+				const std::shared_ptr<const std::function<void(ParamTypes...)>> Call = Bindings[Index].Call;
+				(*Call)(Params...);
 			}
 		}
 		--BroadcastDepth;
@@ -224,7 +226,7 @@ private:
 	{
 		FDelegateHandle Handle;
 		const void* UserObject = nullptr;
-		std::function<void(ParamTypes...)> Call;
+		std::shared_ptr<const std::function<void(ParamTypes...)>> Call;
 		std::function<bool()> IsObjectAlive;
 		bool bRemoved = false;
 
@@ -236,7 +238,7 @@ private:
 		FBinding& Binding = Bindings.Emplace_GetRef();
 		Binding.Handle = FDelegateHandle(FDelegateHandle::GenerateNewHandle);
 		Binding.UserObject = UserObject;
-		Binding.Call = std::move(Call);
+		Binding.Call = std::make_shared<const std::function<void(ParamTypes...)>>(std::move(Call));
 		Binding.IsObjectAlive = std::move(IsObjectAlive);
 		return Binding.Handle;
 	}

@@ -120,6 +120,9 @@ private:
 	UPROPERTY()
 	TArray<TObjectPtr<AActor>> Actors;
 
+	/** The actors as a tick found them (a tick may spawn or destroy some), kept so that ticking allocates nothing once warm. */
+	TArray<AActor*> ActorsToTick;
+
 	UPROPERTY()
 	TArray<TObjectPtr<UWorldSubsystem>> Subsystems;
 
