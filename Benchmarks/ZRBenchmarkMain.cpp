@@ -77,11 +77,14 @@ namespace
 
 int main(int argc, char** argv)
 {
-	ZRBenchmarks::AddAbilitySystemScores();
-	ZRBenchmarks::AddInfluenceMapScores();
-	ZRBenchmarks::AddActivateAbilityActionSteps();
+	// Cases run in the order they are added. The crowds come first, on a heap that no other case's
+	// scenes, built and torn down many times, have scattered; the table still prints them last.
 	ZRBenchmarks::AddBrainFrames();
 	ZRBenchmarks::AddSandboxLoads();
+	ZRBenchmarks::AddAbilitySystemScores();
+	ZRBenchmarks::AddInfluenceMapScores();
+	ZRBenchmarks::AddSmartObjectScores();
+	ZRBenchmarks::AddActivateAbilityActionSteps();
 
 	// Google Benchmark refuses flags it does not know, so ours are taken out before it sees the rest.
 	std::vector<char*> Arguments;

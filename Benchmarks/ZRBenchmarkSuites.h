@@ -1,11 +1,12 @@
 #pragma once
 
-// Each file of cases adds its cases and table rows here; main calls them in table order.
+// Each file of cases adds its cases and table rows here, and main calls them.
 
 namespace ZRBenchmarks
 {
 	void AddAbilitySystemScores();
 	void AddInfluenceMapScores();
+	void AddSmartObjectScores();
 	void AddActivateAbilityActionSteps();
 	void AddBrainFrames();
 	void AddSandboxLoads();

@@ -60,8 +60,21 @@ namespace ZRBenchmarks
 				std::printf("%-62s %12s %14s %12s  %s\n", "what", "time", "instructions", "allocations", "goal");
 				std::string Section;
 				const FRow* PreviousScaled = nullptr;
-				for (const FRow& Row : GetRows())
+				// The calls first, then the scales, whatever order their cases ran in.
+				std::vector<const FRow*> Rows;
+				for (const bool bScaled : {false, true})
 				{
+					for (const FRow& Row : GetRows())
+					{
+						if ((Row.Kind == ERowKind::Scaled) == bScaled)
+						{
+							Rows.push_back(&Row);
+						}
+					}
+				}
+				for (const FRow* RowPointer : Rows)
+				{
+					const FRow& Row = *RowPointer;
 					if (Row.Section != Section)
 					{
 						Section = Row.Section;
