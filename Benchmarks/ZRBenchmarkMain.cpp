@@ -85,6 +85,7 @@ int main(int argc, char** argv)
 	ZRBenchmarks::AddInfluenceMapScores();
 	ZRBenchmarks::AddSmartObjectScores();
 	ZRBenchmarks::AddActivateAbilityActionSteps();
+	ZRBenchmarks::AddSmartObjectActionSteps();
 
 	// Google Benchmark refuses flags it does not know, so ours are taken out before it sees the rest.
 	std::vector<char*> Arguments;

@@ -8,6 +8,7 @@ namespace ZRBenchmarks
 	void AddInfluenceMapScores();
 	void AddSmartObjectScores();
 	void AddActivateAbilityActionSteps();
+	void AddSmartObjectActionSteps();
 	void AddBrainFrames();
 	void AddSandboxLoads();
 }

@@ -46,10 +46,10 @@ namespace ZRBenchmarks
 
 	/** Registers a call of the module's and the same engine calls made directly, and the row that compares them. */
 	template <typename SceneFactoryType, typename SubjectCallType, typename ReferenceCallType>
-	void AddComparison(const std::string& Section, const std::string& Subject, const std::string& Reference, const FGoal& Goal, SceneFactoryType MakeScene, SubjectCallType SubjectCall, ReferenceCallType ReferenceCall)
+	void AddComparison(const std::string& Section, const std::string& Subject, const std::string& Reference, const FGoal& Goal, SceneFactoryType MakeScene, SubjectCallType SubjectCall, ReferenceCallType ReferenceCall, const FCaseOptions& Options = FCaseOptions())
 	{
-		AddCase(GetSubjectCaseName(Subject), MakeScene, SubjectCall);
-		AddCase(GetReferenceCaseName(Subject), MakeScene, ReferenceCall);
+		AddCase(GetSubjectCaseName(Subject), MakeScene, SubjectCall, Options);
+		AddCase(GetReferenceCaseName(Subject), MakeScene, ReferenceCall, Options);
 		AddComparisonRow(Section, Subject, Reference, Goal);
 	}
 
