@@ -73,8 +73,8 @@ namespace
 		return std::make_unique<FActionScene>();
 	}
 
-	/** The search and claim every searching action makes: a box around the pawn, the slot found claimed for it. */
-	FSmartObjectClaimHandle FindAndClaim(const FActionScene& Scene)
+	/** The search and claim every searching action makes: a box around the pawn, filtered by the action's behavior definitions, the slot found claimed for it. */
+	FSmartObjectClaimHandle FindAndClaim(const FActionScene& Scene, const TArray<TSubclassOf<USmartObjectBehaviorDefinition>>& BehaviorDefinitionClasses = {})
 	{
 		if (!IsValid(Scene.Subsystem) || !IsValid(Scene.Pawn))
 		{
@@ -82,7 +82,9 @@ namespace
 		}
 		const FVector Center = Scene.Pawn->GetActorLocation();
 		const FVector HalfExtent(SearchRadius, SearchRadius, SearchRadius);
-		const FSmartObjectRequestResult Result = Scene.Subsystem->FindSmartObject(FSmartObjectRequest(FBox(Center - HalfExtent, Center + HalfExtent), FSmartObjectRequestFilter()), Scene.Pawn);
+		FSmartObjectRequestFilter Filter;
+		Filter.BehaviorDefinitionClasses = BehaviorDefinitionClasses;
+		const FSmartObjectRequestResult Result = Scene.Subsystem->FindSmartObject(FSmartObjectRequest(FBox(Center - HalfExtent, Center + HalfExtent), Filter), Scene.Pawn);
 		if (!Result.IsValid())
 		{
 			return FSmartObjectClaimHandle::InvalidHandle;
@@ -150,7 +152,7 @@ namespace
 		{
 			return;
 		}
-		const FSmartObjectClaimHandle Claim = FindAndClaim(Scene);
+		const FSmartObjectClaimHandle Claim = FindAndClaim(Scene, Scene.UseGameplayBehavior->BehaviorDefinitionClasses);
 		if (!Claim.IsValid())
 		{
 			return;
