@@ -165,25 +165,21 @@ void AActor::TickActorAndComponents(float DeltaSeconds, ELevelTick TickType)
 	{
 		TickActor(DeltaSeconds, TickType, PrimaryActorTick);
 	}
-	// The components as the tick found them (a tick may add or destroy some), pushed on a list that
-	// every actor shares, so that ticking allocates nothing once warm, as the engine's tick lists do
-	// not. Pushed and popped rather than overwritten, so that it holds should ticks ever nest.
+	// The components as the tick found them (a tick may add or destroy some), in one list that every
+	// actor's tick refills, so that ticking allocates nothing once warm, as the engine's tick lists do not.
 	static TArray<UActorComponent*> ComponentsToTick;
-	const int32 First = ComponentsToTick.Num();
+	ComponentsToTick.Reset();
 	for (UActorComponent* Component : OwnedComponents)
 	{
 		ComponentsToTick.Add(Component);
 	}
-	const int32 End = ComponentsToTick.Num();
-	for (int32 Index = First; Index < End; ++Index)
+	for (UActorComponent* Component : ComponentsToTick)
 	{
-		UActorComponent* Component = ComponentsToTick[Index];
 		if (IsValid(Component) && Component->PrimaryComponentTick.ShouldTick())
 		{
 			Component->TickComponent(DeltaSeconds, TickType, &Component->PrimaryComponentTick);
 		}
 	}
-	ComponentsToTick.SetNum(First);
 }
 
 USceneComponent* AActor::AddDefaultSceneRoot()
