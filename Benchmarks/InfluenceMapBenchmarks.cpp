@@ -30,7 +30,7 @@ namespace
 					Map->SetValue(X, Y, static_cast<float>(X + Y));
 				}
 			}
-			Actor = TestWorld.SpawnActor(FVector(50.0, 50.0, 0.0));
+			AActor* Actor = TestWorld.SpawnActor(FVector(50.0, 50.0, 0.0));
 			UZRBrainComponent* Brain = TestWorld.AddBrain(Actor);
 			Consideration = Brain->AddConsideration<UZRInfluenceMapConsideration>(Brain->AddAction<UZRTestAction>());
 			Consideration->MapName = MapName;
@@ -44,7 +44,6 @@ namespace
 		}
 
 		FZRTestWorld TestWorld;
-		AActor* Actor = nullptr;
 		UZRInfluenceMapConsideration* Consideration = nullptr;
 		UZRInfluenceMapsSubsystem* Subsystem = nullptr;
 		TWeakObjectPtr<AActor> WeakActor;
