@@ -15,6 +15,7 @@
 #include "SandboxFeatureList.h"
 #include "SandboxJson.h"
 #include "SandboxLint.h"
+#include "SandboxPicture.h"
 #include "SandboxScenario.h"
 #include "SandboxSvg.h"
 #include "SandboxTrace.h"
@@ -294,7 +295,21 @@ namespace
 			}
 		}
 
+		void RecordFrame(const FSandboxScenario& /*Scenario*/, ISandboxPicture& Picture) const override
+		{
+			RecordAreas("floor", Bounds, Picture);
+			RecordAreas("blocked", Blocked, Picture);
+		}
+
 	private:
+		static void RecordAreas(const std::string& Kind, const std::vector<FHostNavigationArea>& Areas, ISandboxPicture& Picture)
+		{
+			for (size_t Index = 0; Index < Areas.size(); ++Index)
+			{
+				Picture.AddArea({Kind + "/" + std::to_string(Index), Kind, Areas[Index].Min, Areas[Index].Max});
+			}
+		}
+
 		static void LoadPawnSettings(const FSandboxJson& PawnJson, APawn& Pawn)
 		{
 			PawnJson.RequireObject().AllowOnly({"speed", "halfHeight", "radius"});

@@ -31,6 +31,17 @@ struct FSandboxMarker
 	std::string State;
 };
 
+/** A place of the world that stays as it is: a navigation floor, or a place that blocks paths. */
+struct FSandboxArea
+{
+	/** The same every frame that adds it; the recording keeps each area once. */
+	std::string Id;
+	/** "floor" or "blocked"; the report draws each kind its own way. */
+	std::string Kind;
+	FVector Min = FVector::ZeroVector;
+	FVector Max = FVector::ZeroVector;
+};
+
 /** A cell that a search found this frame. */
 struct FSandboxFoundCell
 {
@@ -51,5 +62,6 @@ public:
 
 	virtual void AddHeat(const FSandboxHeat& Heat) = 0;
 	virtual void AddMarker(const FSandboxMarker& Marker) = 0;
+	virtual void AddArea(const FSandboxArea& Area) = 0;
 	virtual void AddFoundCell(const FSandboxFoundCell& Cell) = 0;
 };

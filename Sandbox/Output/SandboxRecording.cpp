@@ -186,6 +186,20 @@ void FSandboxRecording::AddMarker(const FSandboxMarker& Marker)
 	(*Current)["markers"].push_back(std::move(State));
 }
 
+void FSandboxRecording::AddArea(const FSandboxArea& Area)
+{
+	if (!AreaIds.insert(Area.Id).second)
+	{
+		return;
+	}
+	nlohmann::ordered_json Description;
+	Description["id"] = Area.Id;
+	Description["kind"] = Area.Kind;
+	Description["min"] = Place(Area.Min);
+	Description["max"] = Place(Area.Max);
+	Areas.push_back(std::move(Description));
+}
+
 void FSandboxRecording::AddFoundCell(const FSandboxFoundCell& Cell)
 {
 	nlohmann::ordered_json Found;
@@ -263,6 +277,7 @@ nlohmann::ordered_json FSandboxRecording::ToJson() const
 		Map["frames"] = Layer.Frames;
 		Maps.push_back(std::move(Map));
 	}
+	Document["areas"] = Areas;
 	Document["markers"] = Markers;
 	Document["frames"] = Timeline;
 	Document["summary"] = SummaryJson();

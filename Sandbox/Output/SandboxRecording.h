@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,7 @@ public:
 	//~ Begin ISandboxPicture Interface
 	void AddHeat(const FSandboxHeat& Heat) override;
 	void AddMarker(const FSandboxMarker& Marker) override;
+	void AddArea(const FSandboxArea& Area) override;
 	void AddFoundCell(const FSandboxFoundCell& Cell) override;
 	//~ End ISandboxPicture Interface
 
@@ -66,4 +68,6 @@ private:
 	std::vector<FHeatLayer> Layers;
 	nlohmann::ordered_json Markers = nlohmann::ordered_json::array();
 	std::map<std::string, size_t> MarkerIndex;
+	nlohmann::ordered_json Areas = nlohmann::ordered_json::array();
+	std::set<std::string> AreaIds;
 };

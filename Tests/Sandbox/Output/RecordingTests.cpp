@@ -110,7 +110,7 @@ TEST(ZRSandbox_Recording, HasTheDocumentedShape)
 {
 	std::string Trace;
 	const nlohmann::json Recording = RecordDefaultScenario(Trace);
-	EXPECT_EQ(KeysOf(Recording), Sorted({"format", "version", "scenario", "deltaSeconds", "actors", "brains", "maps", "markers", "frames", "summary"}));
+	EXPECT_EQ(KeysOf(Recording), Sorted({"format", "version", "scenario", "deltaSeconds", "actors", "brains", "maps", "areas", "markers", "frames", "summary"}));
 	EXPECT_EQ(Recording.at("format"), "zr-sandbox-recording");
 	EXPECT_EQ(Recording.at("version"), 1);
 	EXPECT_EQ(Recording.at("scenario"), "default.json");
@@ -139,6 +139,15 @@ TEST(ZRSandbox_Recording, HasTheDocumentedShape)
 	EXPECT_EQ(Map.at("frames").size(), 12u);
 	EXPECT_EQ(Map.at("frames").at(0).at("values").size(), 400u);
 	EXPECT_EQ(KeysOf(Frame.at("cells").at(0)), Sorted({"label", "center", "size", "value"}));
+
+	// The scenario's floor and its two blocked places, each once however many frames drew them.
+	const nlohmann::json& Areas = Recording.at("areas");
+	ASSERT_EQ(Areas.size(), Scenario.at("navigation").at("bounds").size() + Scenario.at("navigation").at("blocked").size());
+	EXPECT_EQ(KeysOf(Areas.at(0)), Sorted({"id", "kind", "min", "max"}));
+	EXPECT_EQ(Areas.at(0).at("kind"), "floor");
+	EXPECT_EQ(Areas.at(0).at("min"), Scenario.at("navigation").at("bounds").at(0).at("min"));
+	EXPECT_EQ(Areas.at(1).at("kind"), "blocked");
+	EXPECT_EQ(Areas.at(2).at("max"), Scenario.at("navigation").at("blocked").at(1).at("max"));
 }
 
 TEST(ZRSandbox_Recording, HoldsWhatTheTraceShows)

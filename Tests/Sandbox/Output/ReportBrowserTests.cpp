@@ -119,6 +119,7 @@ TEST(ZRSandbox_ReportInBrowser, ChromiumDrawsTheChartsAndThePicture)
 	EXPECT_EQ(Count(*Dom, "class=\"path\""), Recording.at("actors").size()) << "each actor's path";
 	EXPECT_GT(Count(*Dom, "class=\"found-cell\""), 0u) << "the cell the agent's search found";
 	EXPECT_EQ(Count(*Dom, "class=\"marker\""), Frames.at(0).at("markers").size()) << "the smart objects and slots, by state";
+	EXPECT_EQ(Count(*Dom, "class=\"area\""), Recording.at("areas").size()) << "the navigation floor and the blocked places";
 
 	const std::filesystem::path Shot = std::filesystem::path(ZR_SANDBOX_ARTIFACT_DIR) / "report-default.png";
 	std::filesystem::create_directories(Shot.parent_path());
