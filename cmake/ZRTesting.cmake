@@ -10,5 +10,7 @@ function(zr_add_test Name)
 	if(ARG_LABELS)
 		list(APPEND Properties LABELS ${ARG_LABELS})
 	endif()
-	gtest_discover_tests(${Name} DISCOVERY_TIMEOUT 60 PROPERTIES ${Properties})
+	# Every parameterised case is named by its instantiation (FZRCaseName); the printed value would
+	# only repeat that name after " # GetParam() = ", with parentheses that ctest -R reads as a regex.
+	gtest_discover_tests(${Name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES ${Properties})
 endfunction()

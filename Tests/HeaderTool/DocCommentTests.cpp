@@ -1,4 +1,5 @@
 #include "HeaderToolTestSupport.h"
+#include "ZRNamedCase.h"
 
 #include <optional>
 
@@ -6,9 +7,8 @@ namespace ZRHeaderTool::Testing
 {
 	namespace
 	{
-		struct FDocCommentCase
+		struct FDocCommentCase : TZRNamedCase<FDocCommentCase>
 		{
-			const char* Name;
 
 			/** Code placed right before "UPROPERTY(Specifiers)" in a class body. */
 			const char* Before;
@@ -16,17 +16,13 @@ namespace ZRHeaderTool::Testing
 			std::optional<std::string> ToolTip;
 
 			/** Keeps ctest's names readable; the default print is a byte dump. */
-			friend void PrintTo(const FDocCommentCase& Case, std::ostream* Stream)
-			{
-				*Stream << Case.Name;
-			}
 		};
 
-		class ZRIntegrations_HeaderTool_DocComments : public ::testing::TestWithParam<FDocCommentCase>
+		class ZRHeaderTool_DocComments : public ::testing::TestWithParam<FDocCommentCase>
 		{
 		};
 
-		TEST_P(ZRIntegrations_HeaderTool_DocComments, BecomeToolTips)
+		TEST_P(ZRHeaderTool_DocComments, BecomeToolTips)
 		{
 			const std::string Members = std::string(GetParam().Before) + "\n\tUPROPERTY(" + GetParam().Specifiers + ")\n\tint32 Value;";
 			const FClassInfo Class = ParseOnly<FClassInfo>(MakeClass(Members));
@@ -45,33 +41,34 @@ namespace ZRHeaderTool::Testing
 		}
 
 		INSTANTIATE_TEST_SUITE_P(
-		    Cases, ZRIntegrations_HeaderTool_DocComments,
+		    Cases, ZRHeaderTool_DocComments,
 		    ::testing::Values(
-		        FDocCommentCase{"NoComment", "", "", std::nullopt},
-		        FDocCommentCase{"SingleLineDocBlock", "\t/**   How far to look.   */", "", "How far to look."},
-		        FDocCommentCase{"GutteredBlockKeepsInnerBlankLine",
+		        FDocCommentCase{{"NoComment"}, "", "", std::nullopt},
+		        FDocCommentCase{{"SingleLineDocBlock"}, "\t/**   How far to look.   */", "", "How far to look."},
+		        FDocCommentCase{{"GutteredBlockKeepsInnerBlankLine"},
 		                        "\t/**\n"
 		                        "\t * First line.\n"
 		                        "\t *\n"
 		                        "\t *   Indented third line.\n"
 		                        "\t */",
-		                        "", "First line.\n\nIndented third line."},
-		        FDocCommentCase{"PlainBlock", "\t/* Plain block\n\t   on two lines */", "", "Plain block\non two lines"},
-		        FDocCommentCase{"OuterEmptyLinesDropped", "\t/**\n\t *\n\t * Text\n\t *\n\t */", "", "Text"},
-		        FDocCommentCase{"LineCommentRun", "\t// First\n\t//   Second\n\t///  Third", "", "First\nSecond\nThird"},
-		        FDocCommentCase{"LatestRunWins", "\t// Stale\n\n\t// Fresh", "", "Fresh"},
-		        FDocCommentCase{"BlankLineBeforeDeclarationStillAttaches", "\t/** Spaced out. */\n", "", "Spaced out."},
-		        FDocCommentCase{"SectionMarkerIgnored", "\t//~ Begin UObject Interface", "", std::nullopt},
-		        FDocCommentCase{"SectionMarkerDoesNotEndRun", "\t// Documented\n\t//~ Begin Section", "", "Documented"},
-		        FDocCommentCase{"TrailingCommentBelongsToItsLine", "\tint32 Plain = 0; // About Plain", "", std::nullopt},
-		        FDocCommentCase{"CodeBetweenDetaches", "\t/** About Plain */\n\tint32 Plain = 0;", "", std::nullopt},
-		        FDocCommentCase{"DirectiveBetweenDetaches", "\t/** Doc */\n#if WITH_EDITORONLY_DATA\n#endif", "", std::nullopt},
-		        FDocCommentCase{"CarriageReturnLineEndings", "\t/**\r\n\t * One\r\n\t * Two\r\n\t */", "", "One\nTwo"},
-		        FDocCommentCase{"MetaToolTipOverridesComment", "\t/** From comment. */", "meta=(ToolTip=\"Explicit\")", "Explicit"},
-		        FDocCommentCase{"EmptyCommentGivesNoToolTip", "\t/** */", "", std::nullopt}),
-		    FCaseName());
+		                        "",
+		                        "First line.\n\nIndented third line."},
+		        FDocCommentCase{{"PlainBlock"}, "\t/* Plain block\n\t   on two lines */", "", "Plain block\non two lines"},
+		        FDocCommentCase{{"OuterEmptyLinesDropped"}, "\t/**\n\t *\n\t * Text\n\t *\n\t */", "", "Text"},
+		        FDocCommentCase{{"LineCommentRun"}, "\t// First\n\t//   Second\n\t///  Third", "", "First\nSecond\nThird"},
+		        FDocCommentCase{{"LatestRunWins"}, "\t// Stale\n\n\t// Fresh", "", "Fresh"},
+		        FDocCommentCase{{"BlankLineBeforeDeclarationStillAttaches"}, "\t/** Spaced out. */\n", "", "Spaced out."},
+		        FDocCommentCase{{"SectionMarkerIgnored"}, "\t//~ Begin UObject Interface", "", std::nullopt},
+		        FDocCommentCase{{"SectionMarkerDoesNotEndRun"}, "\t// Documented\n\t//~ Begin Section", "", "Documented"},
+		        FDocCommentCase{{"TrailingCommentBelongsToItsLine"}, "\tint32 Plain = 0; // About Plain", "", std::nullopt},
+		        FDocCommentCase{{"CodeBetweenDetaches"}, "\t/** About Plain */\n\tint32 Plain = 0;", "", std::nullopt},
+		        FDocCommentCase{{"DirectiveBetweenDetaches"}, "\t/** Doc */\n#if WITH_EDITORONLY_DATA\n#endif", "", std::nullopt},
+		        FDocCommentCase{{"CarriageReturnLineEndings"}, "\t/**\r\n\t * One\r\n\t * Two\r\n\t */", "", "One\nTwo"},
+		        FDocCommentCase{{"MetaToolTipOverridesComment"}, "\t/** From comment. */", "meta=(ToolTip=\"Explicit\")", "Explicit"},
+		        FDocCommentCase{{"EmptyCommentGivesNoToolTip"}, "\t/** */", "", std::nullopt}),
+		    FZRCaseName());
 
-		TEST(ZRIntegrations_HeaderTool_DocComments, ToolTipFromCommentComesLast)
+		TEST(ZRHeaderTool_DocComments, ToolTipFromCommentComesLast)
 		{
 			const FClassInfo Class = ParseOnly<FClassInfo>(
 			    "/** A class. */\n"
@@ -89,7 +86,7 @@ namespace ZRHeaderTool::Testing
 			EXPECT_EQ(Class.Properties[0].MetaData.GetEntries(), (FEntries{{"Category", "Tuning"}, {"ClampMin", "0"}, {"ToolTip", "A property."}}));
 		}
 
-		TEST(ZRIntegrations_HeaderTool_DocComments, ExplicitToolTipKeepsItsPosition)
+		TEST(ZRHeaderTool_DocComments, ExplicitToolTipKeepsItsPosition)
 		{
 			const FClassInfo Class = ParseOnly<FClassInfo>(MakeClass("\t/** Ignored. */\n\tUPROPERTY(Category=\"A\", meta=(ToolTip=\"Explicit\", ClampMin=\"1\"))\n\tint32 Value;"));
 
@@ -97,7 +94,7 @@ namespace ZRHeaderTool::Testing
 			EXPECT_EQ(Class.Properties[0].MetaData.GetEntries(), (FEntries{{"Category", "A"}, {"ToolTip", "Explicit"}, {"ClampMin", "1"}}));
 		}
 
-		TEST(ZRIntegrations_HeaderTool_DocComments, CommentBeforeIncludesIsNotAClassComment)
+		TEST(ZRHeaderTool_DocComments, CommentBeforeIncludesIsNotAClassComment)
 		{
 			const FClassInfo Class = ParseOnly<FClassInfo>(
 			    "// Copyright notice.\n"

@@ -4,7 +4,7 @@ namespace ZRHeaderTool::Testing
 {
 	namespace
 	{
-		TEST(ZRIntegrations_HeaderTool_Enums, CountsImplicitValuesOnFromTheLastExplicitOne)
+		TEST(ZRHeaderTool_Enums, CountsImplicitValuesOnFromTheLastExplicitOne)
 		{
 			const FEnumInfo Enum = ParseOnly<FEnumInfo>(
 			    "UENUM()\n"
@@ -41,7 +41,7 @@ namespace ZRHeaderTool::Testing
 			EXPECT_EQ(Enum.UnderlyingType, "int32");
 		}
 
-		TEST(ZRIntegrations_HeaderTool_Enums, ReadsEnumMetaDataAndComments)
+		TEST(ZRHeaderTool_Enums, ReadsEnumMetaDataAndComments)
 		{
 			const FEnumInfo Enum = ParseOnly<FEnumInfo>(
 			    "/** How the query centres itself. */\n"
@@ -65,7 +65,7 @@ namespace ZRHeaderTool::Testing
 			EXPECT_EQ(Enum.Enumerators[2].MetaData.GetEntries(), (FEntries{{"Hidden", "true"}, {"ToolTip", "Not for designers"}, {"Custom", "X"}}));
 		}
 
-		TEST(ZRIntegrations_HeaderTool_Enums, AcceptsNoTrailingCommaAndQualifiedUnderlyingType)
+		TEST(ZRHeaderTool_Enums, AcceptsNoTrailingCommaAndQualifiedUnderlyingType)
 		{
 			const FEnumInfo Enum = ParseOnly<FEnumInfo>("UENUM()\nenum class EZRSmall : std::uint8_t { Only };\n");
 

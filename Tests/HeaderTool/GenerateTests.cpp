@@ -1,6 +1,7 @@
 #include "HeaderTool/GenerationContext.h"
 #include "HeaderTool/HeaderTool.h"
 #include "HeaderToolTestSupport.h"
+#include "ZRNamedCase.h"
 
 #include <gmock/gmock.h>
 
@@ -54,7 +55,7 @@ namespace ZRHeaderTool::Testing
 		// Regenerate the expected files with:
 		// cp Golden/ZRGoldenSample.h.golden <dir>/ZRGoldenSample.h, then
 		// ZRHeaderTool --module ZRIntegrations --header <dir>/ZRGoldenSample.h --output Golden and add .golden to both names.
-		TEST(ZRIntegrations_HeaderTool_Generate, MatchesGoldenFiles)
+		TEST(ZRHeaderTool_Generate, MatchesGoldenFiles)
 		{
 			const FGenerationContext Context{"ZRIntegrations", "ZRGoldenSample", "ZRGoldenSample.h"};
 
@@ -64,7 +65,7 @@ namespace ZRHeaderTool::Testing
 			EXPECT_EQ(Code.SourceText, ReadGolden("ZRGoldenSample.gen.cpp.golden"));
 		}
 
-		TEST(ZRIntegrations_HeaderTool_Generate, NamesFollowTheModule)
+		TEST(ZRHeaderTool_Generate, NamesFollowTheModule)
 		{
 			const FGeneratedCode Code = GenerateSnippet(MakeClass("") + "USTRUCT()\nstruct FZRRow\n{\n\tGENERATED_BODY()\n};\n", "GameplayTags");
 
@@ -77,7 +78,7 @@ namespace ZRHeaderTool::Testing
 			EXPECT_THAT(Code.SourceText, HasSubstr("\t\t\"ZRRow\",\n\t\t\"/Script/GameplayTags\",\n\t\tnullptr,\n"));
 		}
 
-		TEST(ZRIntegrations_HeaderTool_Generate, OmitsEmptyMetaDataAndProperties)
+		TEST(ZRHeaderTool_Generate, OmitsEmptyMetaDataAndProperties)
 		{
 			const FGeneratedCode Code = GenerateSnippet(MakeClass("public:\n\tUPROPERTY()\n\tint32 Bare;") + "UCLASS()\nclass AZREmpty : public AActor\n{\n\tGENERATED_BODY()\n};\n");
 
@@ -87,7 +88,7 @@ namespace ZRHeaderTool::Testing
 			EXPECT_THAT(Code.SourceText, Not(HasSubstr("ClassMetaData")));
 		}
 
-		TEST(ZRIntegrations_HeaderTool_Generate, EscapesEmittedStrings)
+		TEST(ZRHeaderTool_Generate, EscapesEmittedStrings)
 		{
 			const FGeneratedCode Code = GenerateSnippet(MakeClass(
 			    "\t/**\n"
@@ -102,7 +103,7 @@ namespace ZRHeaderTool::Testing
 			EXPECT_THAT(Code.SourceText, HasSubstr("{\"ToolTip\", \"Say \\\"hi\\\" from C:\\\\Temp.\\nThen stop.\"},"));
 		}
 
-		TEST(ZRIntegrations_HeaderTool_Generate, ForwardDeclaresEveryReferencedClassOnce)
+		TEST(ZRHeaderTool_Generate, ForwardDeclaresEveryReferencedClassOnce)
 		{
 			const FGeneratedCode Code = GenerateSnippet(MakeClass(
 			                                                "\tUPROPERTY()\n\tTObjectPtr<UZed> Zed;\n"
@@ -122,31 +123,26 @@ namespace ZRHeaderTool::Testing
 			EXPECT_LT(Code.SourceText.find("StaticClass<class AActor>"), Code.SourceText.find("struct Z_Construct_UClass_UZRFoo_Statics"));
 		}
 
-		TEST(ZRIntegrations_HeaderTool_Generate, WritesNoForwardDeclarationsWithoutObjectReferences)
+		TEST(ZRHeaderTool_Generate, WritesNoForwardDeclarationsWithoutObjectReferences)
 		{
 			const FGeneratedCode Code = GenerateSnippet(MakeClass("\tUPROPERTY()\n\tfloat Weight;"));
 
 			EXPECT_THAT(Code.SourceText, HasSubstr("ZR_GENERATED_CODE_BEGIN\n\nstruct Z_Construct_UClass_UZRFoo_Statics\n"));
 		}
 
-		struct FThunkCase
+		struct FThunkCase : TZRNamedCase<FThunkCase>
 		{
-			const char* Name;
 			const char* Declaration;
 			const char* Thunk;
 
 			/** Keeps ctest's names readable; the default print is a byte dump. */
-			friend void PrintTo(const FThunkCase& Case, std::ostream* Stream)
-			{
-				*Stream << Case.Name;
-			}
 		};
 
-		class ZRIntegrations_HeaderTool_Generate_NativeEvents : public ::testing::TestWithParam<FThunkCase>
+		class ZRHeaderTool_Generate_NativeEvents : public ::testing::TestWithParam<FThunkCase>
 		{
 		};
 
-		TEST_P(ZRIntegrations_HeaderTool_Generate_NativeEvents, WriteThunkToImplementation)
+		TEST_P(ZRHeaderTool_Generate_NativeEvents, WriteThunkToImplementation)
 		{
 			const FGeneratedCode Code = GenerateSnippet(MakeClass("public:\n\tUFUNCTION(BlueprintNativeEvent, BlueprintCallable)\n\t" + std::string(GetParam().Declaration)));
 
@@ -154,18 +150,18 @@ namespace ZRHeaderTool::Testing
 		}
 
 		INSTANTIATE_TEST_SUITE_P(
-		    Cases, ZRIntegrations_HeaderTool_Generate_NativeEvents,
+		    Cases, ZRHeaderTool_Generate_NativeEvents,
 		    ::testing::Values(
-		        FThunkCase{"ConstWithResult", "float GetValue(const AActor* Actor) const;", "float UZRFoo::GetValue(const AActor* Actor) const\n{\n\treturn GetValue_Implementation(Actor);\n}"},
-		        FThunkCase{"VoidWithoutParameters", "virtual void Notify();", "void UZRFoo::Notify()\n{\n\tNotify_Implementation();\n}"},
-		        FThunkCase{"ExplicitVoidParameterList", "void Reset(void);", "void UZRFoo::Reset()\n{\n\tReset_Implementation();\n}"},
-		        FThunkCase{"DefaultsDropped",
+		        FThunkCase{{"ConstWithResult"}, "float GetValue(const AActor* Actor) const;", "float UZRFoo::GetValue(const AActor* Actor) const\n{\n\treturn GetValue_Implementation(Actor);\n}"},
+		        FThunkCase{{"VoidWithoutParameters"}, "virtual void Notify();", "void UZRFoo::Notify()\n{\n\tNotify_Implementation();\n}"},
+		        FThunkCase{{"ExplicitVoidParameterList"}, "void Reset(void);", "void UZRFoo::Reset()\n{\n\tReset_Implementation();\n}"},
+		        FThunkCase{{"DefaultsDropped"},
 		                   "virtual int32 Count(int32 First, const TMap<FName, int32>& Weights = {}, bool bStrict = Limit < 3, FVector Offset = FVector(1, 2, 3)) override;",
 		                   "int32 UZRFoo::Count(int32 First, const TMap<FName, int32>& Weights, bool bStrict, FVector Offset)\n{\n\treturn Count_Implementation(First, Weights, bStrict, Offset);\n}"},
-		        FThunkCase{"ElaborationKept", "class UObject* Find(class AActor* Actor) const;", "class UObject* UZRFoo::Find(class AActor* Actor) const\n{\n\treturn Find_Implementation(Actor);\n}"}),
-		    FCaseName());
+		        FThunkCase{{"ElaborationKept"}, "class UObject* Find(class AActor* Actor) const;", "class UObject* UZRFoo::Find(class AActor* Actor) const\n{\n\treturn Find_Implementation(Actor);\n}"}),
+		    FZRCaseName());
 
-		TEST(ZRIntegrations_HeaderTool_Generate, WritesNoThunkForOtherFunctions)
+		TEST(ZRHeaderTool_Generate, WritesNoThunkForOtherFunctions)
 		{
 			const FGeneratedCode Code = GenerateSnippet(MakeClass(
 			    "public:\n"
@@ -178,24 +174,18 @@ namespace ZRHeaderTool::Testing
 			EXPECT_THAT(Code.SourceText, Not(HasSubstr("UZRFoo::Pure")));
 		}
 
-		struct FIncludePathCase
+		struct FIncludePathCase : TZRNamedCase<FIncludePathCase>
 		{
 			const char* HeaderPath;
 			const char* Stem;
 			const char* IncludePath;
-
-			/** Keeps ctest's names readable; the default print is a byte dump. */
-			friend void PrintTo(const FIncludePathCase& Case, std::ostream* Stream)
-			{
-				*Stream << Case.HeaderPath;
-			}
 		};
 
-		class ZRIntegrations_HeaderTool_Generate_IncludePaths : public ::testing::TestWithParam<FIncludePathCase>
+		class ZRHeaderTool_Generate_IncludePaths : public ::testing::TestWithParam<FIncludePathCase>
 		{
 		};
 
-		TEST_P(ZRIntegrations_HeaderTool_Generate_IncludePaths, AreRelativeToTheModuleFolder)
+		TEST_P(ZRHeaderTool_Generate_IncludePaths, AreRelativeToTheModuleFolder)
 		{
 			const FGenerationContext Context = MakeGenerationContext("ZRIntegrations", GetParam().HeaderPath);
 
@@ -204,11 +194,12 @@ namespace ZRHeaderTool::Testing
 		}
 
 		INSTANTIATE_TEST_SUITE_P(
-		    Cases, ZRIntegrations_HeaderTool_Generate_IncludePaths,
+		    Cases, ZRHeaderTool_Generate_IncludePaths,
 		    ::testing::Values(
-		        FIncludePathCase{"/work/Source/ZRIntegrations/Public/ZRFoo.h", "ZRFoo", "ZRFoo.h"},
-		        FIncludePathCase{"/work/Source/ZRIntegrations/Public/AI/ZRQuery.h", "ZRQuery", "AI/ZRQuery.h"},
-		        FIncludePathCase{"/work/Host/Zandril/Private/Internal.h", "Internal", "Internal.h"},
-		        FIncludePathCase{"Loose/ZRLoose.h", "ZRLoose", "ZRLoose.h"}));
+		        FIncludePathCase{{"InPublic"}, "/work/Source/ZRIntegrations/Public/ZRFoo.h", "ZRFoo", "ZRFoo.h"},
+		        FIncludePathCase{{"InAFolderOfPublic"}, "/work/Source/ZRIntegrations/Public/AI/ZRQuery.h", "ZRQuery", "AI/ZRQuery.h"},
+		        FIncludePathCase{{"InPrivate"}, "/work/Host/Zandril/Private/Internal.h", "Internal", "Internal.h"},
+		        FIncludePathCase{{"OutsideAModule"}, "Loose/ZRLoose.h", "ZRLoose", "ZRLoose.h"}),
+		    FZRCaseName());
 	}
 }

@@ -27,16 +27,6 @@ namespace ZRHeaderTool
 
 		inline constexpr std::string_view TestStem = "Test";
 
-		/** Names each case of a parameterised suite after its Name field. */
-		struct FCaseName
-		{
-			template <typename T>
-			std::string operator()(const ::testing::TestParamInfo<T>& Info) const
-			{
-				return Info.param.Name;
-			}
-		};
-
 		/** Appends the generated include after the snippet, so snippet line numbers stay as written. */
 		inline std::string WithGeneratedInclude(std::string_view Snippet)
 		{

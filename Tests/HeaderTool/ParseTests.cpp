@@ -1,4 +1,5 @@
 #include "HeaderToolTestSupport.h"
+#include "ZRNamedCase.h"
 
 namespace ZRHeaderTool::Testing
 {
@@ -17,7 +18,7 @@ namespace ZRHeaderTool::Testing
 			throw std::logic_error("no property " + std::string(Name));
 		}
 
-		TEST(ZRIntegrations_HeaderTool_Parse, ReadsTheClassHead)
+		TEST(ZRHeaderTool_Parse, ReadsTheClassHead)
 		{
 			const FClassInfo Class = ParseOnly<FClassInfo>(
 			    "UCLASS()\n"
@@ -33,7 +34,7 @@ namespace ZRHeaderTool::Testing
 			EXPECT_EQ(Class.Flags, (FNames{"CLASS_Native", "CLASS_RequiredAPI"}));
 		}
 
-		TEST(ZRIntegrations_HeaderTool_Parse, ReadsStructsWithAndWithoutBase)
+		TEST(ZRHeaderTool_Parse, ReadsStructsWithAndWithoutBase)
 		{
 			const FHeaderInfo Header = ParseSnippet(
 			    "USTRUCT(BlueprintType)\n"
@@ -58,25 +59,20 @@ namespace ZRHeaderTool::Testing
 			EXPECT_TRUE(Plain.MetaData.IsEmpty());
 		}
 
-		struct FClassSpecifierCase
+		struct FClassSpecifierCase : TZRNamedCase<FClassSpecifierCase>
 		{
-			const char* Name;
 			const char* Specifiers;
 			FNames Flags;
 			FEntries MetaData;
 
 			/** Keeps ctest's names readable; the default print is a byte dump. */
-			friend void PrintTo(const FClassSpecifierCase& Case, std::ostream* Stream)
-			{
-				*Stream << Case.Name;
-			}
 		};
 
-		class ZRIntegrations_HeaderTool_Parse_ClassSpecifiers : public ::testing::TestWithParam<FClassSpecifierCase>
+		class ZRHeaderTool_Parse_ClassSpecifiers : public ::testing::TestWithParam<FClassSpecifierCase>
 		{
 		};
 
-		TEST_P(ZRIntegrations_HeaderTool_Parse_ClassSpecifiers, GivesFlagsAndMetaData)
+		TEST_P(ZRHeaderTool_Parse_ClassSpecifiers, GivesFlagsAndMetaData)
 		{
 			const FClassInfo Class = ParseOnly<FClassInfo>(MakeClass("", GetParam().Specifiers));
 
@@ -85,27 +81,27 @@ namespace ZRHeaderTool::Testing
 		}
 
 		INSTANTIATE_TEST_SUITE_P(
-		    Cases, ZRIntegrations_HeaderTool_Parse_ClassSpecifiers,
+		    Cases, ZRHeaderTool_Parse_ClassSpecifiers,
 		    ::testing::Values(
-		        FClassSpecifierCase{"None", "", {"CLASS_Native"}, {}},
-		        FClassSpecifierCase{"FlagSpecifiers",
+		        FClassSpecifierCase{{"None"}, "", {"CLASS_Native"}, {}},
+		        FClassSpecifierCase{{"FlagSpecifiers"},
 		                            "Abstract, MinimalAPI, Transient, EditInlineNew, Config=Game, DefaultToInstanced, CollapseCategories, HideDropDown, NotPlaceable",
-		                            {"CLASS_Native", "CLASS_Abstract", "CLASS_MinimalAPI", "CLASS_Transient", "CLASS_EditInlineNew", "CLASS_Config", "CLASS_DefaultToInstanced", "CLASS_CollapseCategories", "CLASS_HideDropDown", "CLASS_NotPlaceable"},
+		                            {{"CLASS_Native"}, "CLASS_Abstract", "CLASS_MinimalAPI", "CLASS_Transient", "CLASS_EditInlineNew", "CLASS_Config", "CLASS_DefaultToInstanced", "CLASS_CollapseCategories", "CLASS_HideDropDown", "CLASS_NotPlaceable"},
 		                            {}},
-		        FClassSpecifierCase{"Blueprintable", "Blueprintable", {"CLASS_Native"}, {{"BlueprintType", "true"}, {"IsBlueprintBase", "true"}}},
-		        FClassSpecifierCase{"NotBlueprintable", "NotBlueprintable, NotBlueprintType", {"CLASS_Native"}, {{"IsBlueprintBase", "false"}, {"NotBlueprintType", "true"}}},
-		        FClassSpecifierCase{"CategoriesAndGroup",
+		        FClassSpecifierCase{{"Blueprintable"}, "Blueprintable", {"CLASS_Native"}, {{"BlueprintType", "true"}, {"IsBlueprintBase", "true"}}},
+		        FClassSpecifierCase{{"NotBlueprintable"}, "NotBlueprintable, NotBlueprintType", {"CLASS_Native"}, {{"IsBlueprintBase", "false"}, {"NotBlueprintType", "true"}}},
+		        FClassSpecifierCase{{"CategoriesAndGroup"},
 		                            "ClassGroup=(Custom), HideCategories=(Tick, Rendering), ShowCategories=(Input), Within=AActor, NotEditInlineNew",
 		                            {"CLASS_Native"},
 		                            {{"ClassGroupNames", "Custom"}, {"HideCategories", "Tick Rendering"}}},
-		        FClassSpecifierCase{"MetaComesAfterSpecifiers",
+		        FClassSpecifierCase{{"MetaComesAfterSpecifiers"},
 		                            "meta=(DisplayName=\"Foo Bar\", BlueprintSpawnableComponent), BlueprintType",
 		                            {"CLASS_Native"},
 		                            {{"BlueprintType", "true"}, {"DisplayName", "Foo Bar"}, {"BlueprintSpawnableComponent", "true"}}},
-		        FClassSpecifierCase{"SpecifiersIgnoreCase", "abstract, blueprinttype", {"CLASS_Native", "CLASS_Abstract"}, {{"BlueprintType", "true"}}}),
-		    FCaseName());
+		        FClassSpecifierCase{{"SpecifiersIgnoreCase"}, "abstract, blueprinttype", {"CLASS_Native", "CLASS_Abstract"}, {{"BlueprintType", "true"}}}),
+		    FZRCaseName());
 
-		TEST(ZRIntegrations_HeaderTool_Parse, ReadsPropertiesInDeclarationOrder)
+		TEST(ZRHeaderTool_Parse, ReadsPropertiesInDeclarationOrder)
 		{
 			const FClassInfo Class = ParseOnly<FClassInfo>(MakeClass(
 			    "public:\n"
@@ -132,25 +128,20 @@ namespace ZRHeaderTool::Testing
 			EXPECT_TRUE(AbilitySystem.MetaData.IsEmpty());
 		}
 
-		struct FPropertySpecifierCase
+		struct FPropertySpecifierCase : TZRNamedCase<FPropertySpecifierCase>
 		{
-			const char* Name;
 			const char* Specifiers;
 			FNames Flags;
 			FEntries MetaData;
 
 			/** Keeps ctest's names readable; the default print is a byte dump. */
-			friend void PrintTo(const FPropertySpecifierCase& Case, std::ostream* Stream)
-			{
-				*Stream << Case.Name;
-			}
 		};
 
-		class ZRIntegrations_HeaderTool_Parse_PropertySpecifiers : public ::testing::TestWithParam<FPropertySpecifierCase>
+		class ZRHeaderTool_Parse_PropertySpecifiers : public ::testing::TestWithParam<FPropertySpecifierCase>
 		{
 		};
 
-		TEST_P(ZRIntegrations_HeaderTool_Parse_PropertySpecifiers, GivesFlagsAndMetaData)
+		TEST_P(ZRHeaderTool_Parse_PropertySpecifiers, GivesFlagsAndMetaData)
 		{
 			const FClassInfo Class = ParseOnly<FClassInfo>(MakeClass("public:\n\tUPROPERTY(" + std::string(GetParam().Specifiers) + ")\n\tint32 Value;"));
 
@@ -162,46 +153,41 @@ namespace ZRHeaderTool::Testing
 		}
 
 		INSTANTIATE_TEST_SUITE_P(
-		    Cases, ZRIntegrations_HeaderTool_Parse_PropertySpecifiers,
+		    Cases, ZRHeaderTool_Parse_PropertySpecifiers,
 		    ::testing::Values(
-		        FPropertySpecifierCase{"None", "", {}, {}},
-		        FPropertySpecifierCase{"EditAnywhere", "EditAnywhere", {"CPF_Edit"}, {}},
-		        FPropertySpecifierCase{"EditDefaultsOnly", "EditDefaultsOnly", {"CPF_Edit", "CPF_DisableEditOnInstance"}, {}},
-		        FPropertySpecifierCase{"EditInstanceOnly", "EditInstanceOnly", {"CPF_Edit", "CPF_DisableEditOnTemplate"}, {}},
-		        FPropertySpecifierCase{"VisibleAnywhere", "VisibleAnywhere", {"CPF_Edit", "CPF_EditConst"}, {}},
-		        FPropertySpecifierCase{"VisibleDefaultsOnly", "VisibleDefaultsOnly", {"CPF_Edit", "CPF_EditConst", "CPF_DisableEditOnInstance"}, {}},
-		        FPropertySpecifierCase{"VisibleInstanceOnly", "VisibleInstanceOnly", {"CPF_Edit", "CPF_EditConst", "CPF_DisableEditOnTemplate"}, {}},
-		        FPropertySpecifierCase{"BlueprintReadOnly", "BlueprintReadOnly", {"CPF_BlueprintVisible", "CPF_BlueprintReadOnly"}, {}},
-		        FPropertySpecifierCase{"StorageFlags", "Transient, Config, SaveGame, AdvancedDisplay", {"CPF_Transient", "CPF_Config", "CPF_SaveGame", "CPF_AdvancedDisplay"}, {}},
-		        FPropertySpecifierCase{"Instanced", "Instanced", {"CPF_InstancedReference"}, {{"EditInline", "true"}}},
-		        FPropertySpecifierCase{"RepeatedFlagOnce", "Transient, Transient", {"CPF_Transient"}, {}},
-		        FPropertySpecifierCase{"UnquotedCategoryChain", "Category=Zandril|GAS", {}, {{"Category", "Zandril|GAS"}}},
-		        FPropertySpecifierCase{"MetaAfterSpecifiers",
+		        FPropertySpecifierCase{{"None"}, "", {}, {}},
+		        FPropertySpecifierCase{{"EditAnywhere"}, "EditAnywhere", {"CPF_Edit"}, {}},
+		        FPropertySpecifierCase{{"EditDefaultsOnly"}, "EditDefaultsOnly", {"CPF_Edit", "CPF_DisableEditOnInstance"}, {}},
+		        FPropertySpecifierCase{{"EditInstanceOnly"}, "EditInstanceOnly", {"CPF_Edit", "CPF_DisableEditOnTemplate"}, {}},
+		        FPropertySpecifierCase{{"VisibleAnywhere"}, "VisibleAnywhere", {"CPF_Edit", "CPF_EditConst"}, {}},
+		        FPropertySpecifierCase{{"VisibleDefaultsOnly"}, "VisibleDefaultsOnly", {"CPF_Edit", "CPF_EditConst", "CPF_DisableEditOnInstance"}, {}},
+		        FPropertySpecifierCase{{"VisibleInstanceOnly"}, "VisibleInstanceOnly", {"CPF_Edit", "CPF_EditConst", "CPF_DisableEditOnTemplate"}, {}},
+		        FPropertySpecifierCase{{"BlueprintReadOnly"}, "BlueprintReadOnly", {"CPF_BlueprintVisible", "CPF_BlueprintReadOnly"}, {}},
+		        FPropertySpecifierCase{{"StorageFlags"}, "Transient, Config, SaveGame, AdvancedDisplay", {"CPF_Transient", "CPF_Config", "CPF_SaveGame", "CPF_AdvancedDisplay"}, {}},
+		        FPropertySpecifierCase{{"Instanced"}, "Instanced", {"CPF_InstancedReference"}, {{"EditInline", "true"}}},
+		        FPropertySpecifierCase{{"RepeatedFlagOnce"}, "Transient, Transient", {"CPF_Transient"}, {}},
+		        FPropertySpecifierCase{{"UnquotedCategoryChain"}, "Category=Zandril|GAS", {}, {{"Category", "Zandril|GAS"}}},
+		        FPropertySpecifierCase{{"MetaAfterSpecifiers"},
 		                               "meta=(ClampMin=\"0\", UIMax=-1, InlineEditConditionToggle), Category=\"Tuning\", EditAnywhere",
 		                               {"CPF_Edit"},
 		                               {{"Category", "Tuning"}, {"ClampMin", "0"}, {"UIMax", "-1"}, {"InlineEditConditionToggle", "true"}}}),
-		    FCaseName());
+		    FZRCaseName());
 
-		struct FPropertyTypeCase
+		struct FPropertyTypeCase : TZRNamedCase<FPropertyTypeCase>
 		{
-			const char* Name;
 			const char* Declaration;
 			const char* PropertyName;
 			const char* TypeText;
 			FNames ReferencedClasses;
 
 			/** Keeps ctest's names readable; the default print is a byte dump. */
-			friend void PrintTo(const FPropertyTypeCase& Case, std::ostream* Stream)
-			{
-				*Stream << Case.Name;
-			}
 		};
 
-		class ZRIntegrations_HeaderTool_Parse_PropertyTypes : public ::testing::TestWithParam<FPropertyTypeCase>
+		class ZRHeaderTool_Parse_PropertyTypes : public ::testing::TestWithParam<FPropertyTypeCase>
 		{
 		};
 
-		TEST_P(ZRIntegrations_HeaderTool_Parse_PropertyTypes, NormalisesTypeAndFindsName)
+		TEST_P(ZRHeaderTool_Parse_PropertyTypes, NormalisesTypeAndFindsName)
 		{
 			const FClassInfo Class = ParseOnly<FClassInfo>(MakeClass("\tUPROPERTY()\n\t" + std::string(GetParam().Declaration)));
 
@@ -212,25 +198,25 @@ namespace ZRHeaderTool::Testing
 		}
 
 		INSTANTIATE_TEST_SUITE_P(
-		    Cases, ZRIntegrations_HeaderTool_Parse_PropertyTypes,
+		    Cases, ZRHeaderTool_Parse_PropertyTypes,
 		    ::testing::Values(
-		        FPropertyTypeCase{"BoolWithInitializer", "bool bEnabled = true;", "bEnabled", "bool", {}},
-		        FPropertyTypeCase{"BraceInitializer", "FGameplayTagContainer Tags{};", "Tags", "FGameplayTagContainer", {}},
-		        FPropertyTypeCase{"InitializerWithCommas", "TArray<FName> Names = {TEXT(\"A\"), TEXT(\"B\")};", "Names", "TArray<FName>", {}},
-		        FPropertyTypeCase{"EnumValue", "ESomeEnum Mode = ESomeEnum::First;", "Mode", "ESomeEnum", {}},
-		        FPropertyTypeCase{"ElaboratedObjectPtr", "TObjectPtr<class UFoo> Foo;", "Foo", "TObjectPtr<UFoo>", {"UFoo"}},
-		        FPropertyTypeCase{"ElaboratedRawPointer", "class UFoo* Foo = nullptr;", "Foo", "UFoo*", {"UFoo"}},
-		        FPropertyTypeCase{"ConstRawPointer", "const AActor* Target;", "Target", "const AActor*", {"AActor"}},
-		        FPropertyTypeCase{"SubclassOf", "TSubclassOf<UGameplayEffect> Effect;", "Effect", "TSubclassOf<UGameplayEffect>", {"UGameplayEffect"}},
-		        FPropertyTypeCase{"WeakObjectPtr", "TWeakObjectPtr<AActor> Actor;", "Actor", "TWeakObjectPtr<AActor>", {"AActor"}},
-		        FPropertyTypeCase{"NestedTemplateClosers", "TArray<TSubclassOf<UFoo>> Foos;", "Foos", "TArray<TSubclassOf<UFoo>>", {"UFoo"}},
-		        FPropertyTypeCase{"WhitespaceNormalised", "TMap< FName ,TObjectPtr< UFoo > >   Map ;", "Map", "TMap<FName, TObjectPtr<UFoo>>", {"UFoo"}},
-		        FPropertyTypeCase{"SeveralClassesSorted", "TMap<TObjectPtr<UZed>, AActor*> Map;", "Map", "TMap<TObjectPtr<UZed>, AActor*>", {"AActor", "UZed"}},
-		        FPropertyTypeCase{"PlainValuesAreNotClasses", "TArray<UFoo> Values;", "Values", "TArray<UFoo>", {}},
-		        FPropertyTypeCase{"LowercasePointerIsNotAClass", "uint8* Bytes;", "Bytes", "uint8*", {}}),
-		    FCaseName());
+		        FPropertyTypeCase{{"BoolWithInitializer"}, "bool bEnabled = true;", "bEnabled", "bool", {}},
+		        FPropertyTypeCase{{"BraceInitializer"}, "FGameplayTagContainer Tags{};", "Tags", "FGameplayTagContainer", {}},
+		        FPropertyTypeCase{{"InitializerWithCommas"}, "TArray<FName> Names = {TEXT(\"A\"), TEXT(\"B\")};", "Names", "TArray<FName>", {}},
+		        FPropertyTypeCase{{"EnumValue"}, "ESomeEnum Mode = ESomeEnum::First;", "Mode", "ESomeEnum", {}},
+		        FPropertyTypeCase{{"ElaboratedObjectPtr"}, "TObjectPtr<class UFoo> Foo;", "Foo", "TObjectPtr<UFoo>", {"UFoo"}},
+		        FPropertyTypeCase{{"ElaboratedRawPointer"}, "class UFoo* Foo = nullptr;", "Foo", "UFoo*", {"UFoo"}},
+		        FPropertyTypeCase{{"ConstRawPointer"}, "const AActor* Target;", "Target", "const AActor*", {"AActor"}},
+		        FPropertyTypeCase{{"SubclassOf"}, "TSubclassOf<UGameplayEffect> Effect;", "Effect", "TSubclassOf<UGameplayEffect>", {"UGameplayEffect"}},
+		        FPropertyTypeCase{{"WeakObjectPtr"}, "TWeakObjectPtr<AActor> Actor;", "Actor", "TWeakObjectPtr<AActor>", {"AActor"}},
+		        FPropertyTypeCase{{"NestedTemplateClosers"}, "TArray<TSubclassOf<UFoo>> Foos;", "Foos", "TArray<TSubclassOf<UFoo>>", {"UFoo"}},
+		        FPropertyTypeCase{{"WhitespaceNormalised"}, "TMap< FName ,TObjectPtr< UFoo > >   Map ;", "Map", "TMap<FName, TObjectPtr<UFoo>>", {"UFoo"}},
+		        FPropertyTypeCase{{"SeveralClassesSorted"}, "TMap<TObjectPtr<UZed>, AActor*> Map;", "Map", "TMap<TObjectPtr<UZed>, AActor*>", {"AActor", "UZed"}},
+		        FPropertyTypeCase{{"PlainValuesAreNotClasses"}, "TArray<UFoo> Values;", "Values", "TArray<UFoo>", {}},
+		        FPropertyTypeCase{{"LowercasePointerIsNotAClass"}, "uint8* Bytes;", "Bytes", "uint8*", {}}),
+		    FZRCaseName());
 
-		TEST(ZRIntegrations_HeaderTool_Parse, TracksAccessInClasses)
+		TEST(ZRHeaderTool_Parse, TracksAccessInClasses)
 		{
 			const FClassInfo Class = ParseOnly<FClassInfo>(
 			    "UCLASS()\n"
@@ -261,12 +247,12 @@ namespace ZRHeaderTool::Testing
 			    "};\n");
 
 			const std::vector<std::pair<const char*, EAccess>> Expected = {
-			    {"BeforeAnyLabel", EAccess::Private},
-			    {"PublicBeforeBody", EAccess::Public},
-			    {"AfterBody", EAccess::Private},
-			    {"ProtectedAfterNestedType", EAccess::Protected},
-			    {"Public", EAccess::Public},
-			    {"Private", EAccess::Private},
+			    {{"BeforeAnyLabel"}, EAccess::Private},
+			    {{"PublicBeforeBody"}, EAccess::Public},
+			    {{"AfterBody"}, EAccess::Private},
+			    {{"ProtectedAfterNestedType"}, EAccess::Protected},
+			    {{"Public"}, EAccess::Public},
+			    {{"Private"}, EAccess::Private},
 			};
 			ASSERT_EQ(Class.Properties.size(), Expected.size());
 			for (const auto& [Name, Access] : Expected)
@@ -276,7 +262,7 @@ namespace ZRHeaderTool::Testing
 			EXPECT_EQ(FindProperty(Class.Properties, "AfterBody").Flags.back(), "CPF_NativeAccessSpecifierPrivate");
 		}
 
-		TEST(ZRIntegrations_HeaderTool_Parse, TracksAccessInStructs)
+		TEST(ZRHeaderTool_Parse, TracksAccessInStructs)
 		{
 			const FStructInfo Struct = ParseOnly<FStructInfo>(
 			    "USTRUCT()\n"
@@ -295,7 +281,7 @@ namespace ZRHeaderTool::Testing
 			EXPECT_EQ(Struct.Properties[1].Access, EAccess::Private);
 		}
 
-		TEST(ZRIntegrations_HeaderTool_Parse, AllowsPrivateBlueprintAccessWhenAsked)
+		TEST(ZRHeaderTool_Parse, AllowsPrivateBlueprintAccessWhenAsked)
 		{
 			const FClassInfo Class = ParseOnly<FClassInfo>(MakeClass("\tUPROPERTY(BlueprintReadOnly, meta=(AllowPrivateAccess=\"true\"))\n\tint32 Value;"));
 
@@ -303,7 +289,7 @@ namespace ZRHeaderTool::Testing
 			EXPECT_EQ(Class.Properties[0].Flags, (FNames{"CPF_BlueprintVisible", "CPF_BlueprintReadOnly", "CPF_NativeAccessSpecifierPrivate"}));
 		}
 
-		TEST(ZRIntegrations_HeaderTool_Parse, SkipsCodeThatIsNotReflected)
+		TEST(ZRHeaderTool_Parse, SkipsCodeThatIsNotReflected)
 		{
 			const FHeaderInfo Header = ParseSnippet(
 			    "#pragma once\n"
@@ -344,7 +330,7 @@ namespace ZRHeaderTool::Testing
 			EXPECT_FALSE(Class.Functions[0].bNativeEvent);
 		}
 
-		TEST(ZRIntegrations_HeaderTool_Parse, ReadsFunctionDeclarations)
+		TEST(ZRHeaderTool_Parse, ReadsFunctionDeclarations)
 		{
 			const FClassInfo Class = ParseOnly<FClassInfo>(MakeClass(
 			    "public:\n"
@@ -372,7 +358,7 @@ namespace ZRHeaderTool::Testing
 			EXPECT_TRUE(Nothing.Parameters.empty());
 		}
 
-		TEST(ZRIntegrations_HeaderTool_Parse, KeepsTypesInDeclarationOrder)
+		TEST(ZRHeaderTool_Parse, KeepsTypesInDeclarationOrder)
 		{
 			const FHeaderInfo Header = ParseSnippet(
 			    "UENUM()\nenum class EZRMode : uint8 { A };\n"

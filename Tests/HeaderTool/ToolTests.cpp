@@ -25,7 +25,7 @@ namespace ZRHeaderTool::Testing
 		    "};\n";
 
 		/** Gives each test its own header folder and output folder under the system temp dir. */
-		class ZRIntegrations_HeaderTool_Tool : public ::testing::Test
+		class ZRHeaderTool_Tool : public ::testing::Test
 		{
 		protected:
 			void SetUp() override
@@ -70,7 +70,7 @@ namespace ZRHeaderTool::Testing
 			std::ostringstream Errors;
 		};
 
-		TEST_F(ZRIntegrations_HeaderTool_Tool, WritesBothFilesIntoANewFolder)
+		TEST_F(ZRHeaderTool_Tool, WritesBothFilesIntoANewFolder)
 		{
 			WriteHeader(ValidHeader);
 
@@ -84,7 +84,7 @@ namespace ZRHeaderTool::Testing
 			EXPECT_THAT(Text, HasSubstr("#include \"ZRTool.h\"\n"));
 		}
 
-		TEST_F(ZRIntegrations_HeaderTool_Tool, RewritesOnlyWhatChanged)
+		TEST_F(ZRHeaderTool_Tool, RewritesOnlyWhatChanged)
 		{
 			WriteHeader(ValidHeader);
 			ASSERT_EQ(Run(), 0);
@@ -105,7 +105,7 @@ namespace ZRHeaderTool::Testing
 			EXPECT_NE(std::filesystem::last_write_time(GeneratedSource()), Old);
 		}
 
-		TEST_F(ZRIntegrations_HeaderTool_Tool, ReportsPathAndLineAndWritesNothing)
+		TEST_F(ZRHeaderTool_Tool, ReportsPathAndLineAndWritesNothing)
 		{
 			WriteHeader("#include \"ZRTool.generated.h\"\nUCLASS(Bogus)\nclass UZRTool : public UObject\n{\n\tGENERATED_BODY()\n};\n");
 
@@ -115,7 +115,7 @@ namespace ZRHeaderTool::Testing
 			EXPECT_FALSE(std::filesystem::exists(Options.OutputDir));
 		}
 
-		TEST_F(ZRIntegrations_HeaderTool_Tool, ReportsAMissingHeader)
+		TEST_F(ZRHeaderTool_Tool, ReportsAMissingHeader)
 		{
 			EXPECT_EQ(Run(), 1);
 
@@ -123,7 +123,7 @@ namespace ZRHeaderTool::Testing
 			EXPECT_FALSE(std::filesystem::exists(Options.OutputDir));
 		}
 
-		TEST(ZRIntegrations_HeaderTool_CommandLine, ReadsAllThreeOptions)
+		TEST(ZRHeaderTool_CommandLine, ReadsAllThreeOptions)
 		{
 			const std::vector<std::string_view> Arguments = {"--output", "out", "--module", "ZRIntegrations", "--header", "Public/X.h"};
 
@@ -134,7 +134,7 @@ namespace ZRHeaderTool::Testing
 			EXPECT_EQ(Options.OutputDir, "out");
 		}
 
-		TEST(ZRIntegrations_HeaderTool_CommandLine, RejectsIncompleteOrUnknownOptions)
+		TEST(ZRHeaderTool_CommandLine, RejectsIncompleteOrUnknownOptions)
 		{
 			const std::vector<std::vector<std::string_view>> Cases = {
 			    {"--module", "M", "--header", "X.h"},

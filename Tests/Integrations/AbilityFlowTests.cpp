@@ -7,6 +7,8 @@
 #include "GameplayAbilitySpec.h"
 #include "ZRActivateAbilityAction.h"
 #include "ZRCanActivateAbilityConsideration.h"
+#include "ZRDeactivationTimings.h"
+#include "ZRNamedCase.h"
 #include "ZRTestAbilities.h"
 #include "ZRTestWorld.h"
 
@@ -102,6 +104,4 @@ TEST_P(ZRIntegrations_AbilityFlow, ARunningAbilityWithoutCooldownStaysReadyAndTh
 	});
 }
 
-INSTANTIATE_TEST_SUITE_P(Timings, ZRIntegrations_AbilityFlow, testing::Values(EZRDeactivationTiming::InsideFinished, EZRDeactivationTiming::EndOfFrame),
-                         [](const testing::TestParamInfo<EZRDeactivationTiming>& Info)
-                         { return DeactivationTimingName(Info.param); });
+INSTANTIATE_TEST_SUITE_P(Timings, ZRIntegrations_AbilityFlow, BothDeactivationTimings(), FZRCaseName());

@@ -4,6 +4,8 @@
 #include "GameFramework/Actor.h"
 #include "GameplayAbilitySpec.h"
 #include "Tickable.h"
+#include "ZRDeactivationTimings.h"
+#include "ZRNamedCase.h"
 #include "ZRTestAbilities.h"
 #include "ZRTestAction.h"
 #include "ZRTestActivateAbilityAction.h"
@@ -145,11 +147,6 @@ namespace
 		std::vector<FZRBrainEvent> History;
 		FNextFrameStep NextFrameStep;
 	};
-
-	std::string TimingName(const testing::TestParamInfo<EZRDeactivationTiming>& Info)
-	{
-		return DeactivationTimingName(Info.param);
-	}
 }
 
 TEST_P(ZRIntegrations_ActivateAbilityAction, BeginPlayCachesTheComponent)
@@ -414,4 +411,4 @@ TEST_P(ZRIntegrations_ActivateAbilityAction, FindsAComponentAddedAfterBeginPlay)
 	EXPECT_TRUE(HoldsOnlyTheActionsBinding(Late));
 }
 
-INSTANTIATE_TEST_SUITE_P(Timings, ZRIntegrations_ActivateAbilityAction, testing::Values(EZRDeactivationTiming::InsideFinished, EZRDeactivationTiming::EndOfFrame), TimingName);
+INSTANTIATE_TEST_SUITE_P(Timings, ZRIntegrations_ActivateAbilityAction, BothDeactivationTimings(), FZRCaseName());

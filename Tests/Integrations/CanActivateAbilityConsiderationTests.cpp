@@ -4,6 +4,7 @@
 #include "GameplayTagContainer.h"
 #include "ZRCanActivateAbilityConsideration.h"
 #include "ZRConsiderationTest.h"
+#include "ZRNamedCase.h"
 #include "ZRTestAbilities.h"
 #include "ZRTestAttributeSet.h"
 #include "ZRTestWorld.h"
@@ -102,9 +103,8 @@ namespace
 		UAbilitySystemComponent* Component = nullptr;
 	};
 
-	struct FCanActivateCase
+	struct FCanActivateCase : TZRNamedCase<FCanActivateCase>
 	{
-		std::string Name;
 		EAbilityState State;
 		bool bInvert;
 		float Expected;
@@ -125,24 +125,23 @@ TEST_P(ZRIntegrations_CanActivateAbilityConsiderationCases, ScoresTheActivationT
 
 INSTANTIATE_TEST_SUITE_P(Table, ZRIntegrations_CanActivateAbilityConsiderationCases,
                          testing::ValuesIn(std::vector<FCanActivateCase>{
-                             {"Ready", EAbilityState::Ready, false, 1.0f},
-                             {"ReadyInverted", EAbilityState::Ready, true, 0.0f},
-                             {"CoolingDown", EAbilityState::CoolingDown, false, 0.0f},
-                             {"CoolingDownInverted", EAbilityState::CoolingDown, true, 1.0f},
-                             {"CooledDown", EAbilityState::CooledDown, false, 1.0f},
-                             {"Running", EAbilityState::Running, false, 1.0f},
-                             {"RunningInverted", EAbilityState::Running, true, 0.0f},
-                             {"Unaffordable", EAbilityState::Unaffordable, false, 0.0f},
-                             {"UnaffordableInverted", EAbilityState::Unaffordable, true, 1.0f},
-                             {"Blocked", EAbilityState::Blocked, false, 0.0f},
-                             {"BlockedInverted", EAbilityState::Blocked, true, 1.0f},
-                             {"NotGranted", EAbilityState::NotGranted, false, 0.0f},
-                             {"NotGrantedInverted", EAbilityState::NotGranted, true, 1.0f},
-                             {"ClassUnset", EAbilityState::ClassUnset, false, 0.0f},
-                             {"ClassUnsetInverted", EAbilityState::ClassUnset, true, 1.0f},
+                             {{"Ready"}, EAbilityState::Ready, false, 1.0f},
+                             {{"ReadyInverted"}, EAbilityState::Ready, true, 0.0f},
+                             {{"CoolingDown"}, EAbilityState::CoolingDown, false, 0.0f},
+                             {{"CoolingDownInverted"}, EAbilityState::CoolingDown, true, 1.0f},
+                             {{"CooledDown"}, EAbilityState::CooledDown, false, 1.0f},
+                             {{"Running"}, EAbilityState::Running, false, 1.0f},
+                             {{"RunningInverted"}, EAbilityState::Running, true, 0.0f},
+                             {{"Unaffordable"}, EAbilityState::Unaffordable, false, 0.0f},
+                             {{"UnaffordableInverted"}, EAbilityState::Unaffordable, true, 1.0f},
+                             {{"Blocked"}, EAbilityState::Blocked, false, 0.0f},
+                             {{"BlockedInverted"}, EAbilityState::Blocked, true, 1.0f},
+                             {{"NotGranted"}, EAbilityState::NotGranted, false, 0.0f},
+                             {{"NotGrantedInverted"}, EAbilityState::NotGranted, true, 1.0f},
+                             {{"ClassUnset"}, EAbilityState::ClassUnset, false, 0.0f},
+                             {{"ClassUnsetInverted"}, EAbilityState::ClassUnset, true, 1.0f},
                          }),
-                         [](const testing::TestParamInfo<FCanActivateCase>& Info)
-                         { return Info.param.Name; });
+                         FZRCaseName());
 
 TEST_F(ZRIntegrations_CanActivateAbilityConsideration, NoAbilitySystemScoresZeroAndInvertsToOne)
 {

@@ -12,6 +12,7 @@
 #include "SmartObjectSubsystem.h"
 #include "ZRActionTest.h"
 #include "ZRClaimSmartObjectAction.h"
+#include "ZRNamedCase.h"
 #include "ZRSmartObjectTestSupport.h"
 #include "ZRTestPrinters.h"
 
@@ -193,9 +194,8 @@ TEST_P(ZRIntegrations_ClaimSmartObjectAction, ARefusedClaimWritesNoKey)
 
 namespace
 {
-	struct FPriorityCase
+	struct FPriorityCase : TZRNamedCase<FPriorityCase>
 	{
-		std::string Name;
 		EPriority ClaimPriority;
 		/** A later claim by someone else, and whether it takes the slot from the action. */
 		EPriority TakerPriority;
@@ -205,9 +205,9 @@ namespace
 	std::vector<FPriorityCase> PriorityCases()
 	{
 		return {
-		    {"HighHoldsAgainstAboveNormal", EPriority::High, EPriority::AboveNormal, false},
-		    {"NormalLosesToAboveNormal", EPriority::Normal, EPriority::AboveNormal, true},
-		    {"LowLosesToBelowNormal", EPriority::Low, EPriority::BelowNormal, true},
+		    {{"HighHoldsAgainstAboveNormal"}, EPriority::High, EPriority::AboveNormal, false},
+		    {{"NormalLosesToAboveNormal"}, EPriority::Normal, EPriority::AboveNormal, true},
+		    {{"LowLosesToBelowNormal"}, EPriority::Low, EPriority::BelowNormal, true},
 		};
 	}
 }
@@ -263,7 +263,7 @@ TEST_P(ZRIntegrations_ClaimSmartObjectAction, AnInvalidSubsystemFinishesWithoutA
 	ExpectFinishedOncePerActivation();
 }
 
-INSTANTIATE_TEST_SUITE_P(Timings, ZRIntegrations_ClaimSmartObjectAction, testing::Values(EZRDeactivationTiming::InsideFinished, EZRDeactivationTiming::EndOfFrame), TimingTestName);
+INSTANTIATE_TEST_SUITE_P(Timings, ZRIntegrations_ClaimSmartObjectAction, BothDeactivationTimings(), FZRCaseName());
 
 namespace
 {
@@ -289,7 +289,7 @@ TEST_P(ZRIntegrations_ClaimSmartObjectActionWithoutBlackboard, ClaimsAndWritesNo
 	ExpectFinishedOncePerActivation();
 }
 
-INSTANTIATE_TEST_SUITE_P(Timings, ZRIntegrations_ClaimSmartObjectActionWithoutBlackboard, testing::Values(EZRDeactivationTiming::InsideFinished, EZRDeactivationTiming::EndOfFrame), TimingTestName);
+INSTANTIATE_TEST_SUITE_P(Timings, ZRIntegrations_ClaimSmartObjectActionWithoutBlackboard, BothDeactivationTimings(), FZRCaseName());
 
 namespace
 {
@@ -325,4 +325,4 @@ TEST_P(ZRIntegrations_ClaimSmartObjectActionPawn, AControlledActorGoneFinishesWi
 	ExpectFinishedOncePerActivation();
 }
 
-INSTANTIATE_TEST_SUITE_P(Timings, ZRIntegrations_ClaimSmartObjectActionPawn, testing::Values(EZRDeactivationTiming::InsideFinished, EZRDeactivationTiming::EndOfFrame), TimingTestName);
+INSTANTIATE_TEST_SUITE_P(Timings, ZRIntegrations_ClaimSmartObjectActionPawn, BothDeactivationTimings(), FZRCaseName());

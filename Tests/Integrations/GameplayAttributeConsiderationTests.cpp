@@ -3,6 +3,7 @@
 #include "GameFramework/Actor.h"
 #include "ZRConsiderationTest.h"
 #include "ZRGameplayAttributeConsideration.h"
+#include "ZRNamedCase.h"
 #include "ZRTestAttributeSet.h"
 #include "ZRTestOtherAttributeSet.h"
 #include "ZRTestWorld.h"
@@ -63,9 +64,8 @@ namespace
 		}
 	};
 
-	struct FAttributeCase
+	struct FAttributeCase : TZRNamedCase<FAttributeCase>
 	{
-		std::string Name;
 		float Health;
 		float MaxHealth;
 		EAttributeChoice Attribute;
@@ -102,38 +102,37 @@ TEST_P(ZRIntegrations_GameplayAttributeConsiderationCases, ScoresTheNormalisedVa
 INSTANTIATE_TEST_SUITE_P(Table, ZRIntegrations_GameplayAttributeConsiderationCases,
                          testing::ValuesIn(std::vector<FAttributeCase>{
                              // Name, Health, MaxHealth, Attribute, bNormalizeByAttribute, MaxAttribute, MaxValue, bInvert, Expected
-                             {"DefaultsScoreTheValue", 0.25f, 0.0f, EA::Health, false, EA::Unset, 1.0f, false, 0.25f},
-                             {"DefaultsClampAboveOne", 3.0f, 0.0f, EA::Health, false, EA::Unset, 1.0f, false, 1.0f},
-                             {"DefaultsClampBelowZero", -2.0f, 0.0f, EA::Health, false, EA::Unset, 1.0f, false, 0.0f},
-                             {"DividedByMaxValue", 50.0f, 0.0f, EA::Health, false, EA::Unset, 100.0f, false, 0.5f},
-                             {"HalfInverted", 50.0f, 0.0f, EA::Health, false, EA::Unset, 100.0f, true, 0.5f},
-                             {"LowValueInvertedScoresHigh", 20.0f, 0.0f, EA::Health, false, EA::Unset, 100.0f, true, 0.8f},
-                             {"ClampedBeforeInverting", 150.0f, 0.0f, EA::Health, false, EA::Unset, 100.0f, true, 0.0f},
-                             {"NegativeClampedBeforeInverting", -50.0f, 0.0f, EA::Health, false, EA::Unset, 100.0f, true, 1.0f},
-                             {"MaxAttributeIgnoredWithoutNormalizing", 30.0f, 60.0f, EA::Health, false, EA::MaxHealth, 100.0f, false, 0.3f},
-                             {"ZeroMaxValue", 50.0f, 0.0f, EA::Health, false, EA::Unset, 0.0f, false, 0.0f},
-                             {"ZeroMaxValueInvertedStillZero", 50.0f, 0.0f, EA::Health, false, EA::Unset, 0.0f, true, 0.0f},
-                             {"NegativeMaxValueInvertedStillZero", 50.0f, 0.0f, EA::Health, false, EA::Unset, -10.0f, true, 0.0f},
-                             {"NormalizedByMaxAttribute", 30.0f, 120.0f, EA::Health, true, EA::MaxHealth, 1.0f, false, 0.25f},
-                             {"NormalizedByMaxAttributeInverted", 30.0f, 120.0f, EA::Health, true, EA::MaxHealth, 1.0f, true, 0.75f},
-                             {"NormalizedMaxAttributeUnset", 30.0f, 120.0f, EA::Health, true, EA::Unset, 100.0f, false, 0.0f},
-                             {"NormalizedMaxAttributeUnsetInvertedStillZero", 30.0f, 120.0f, EA::Health, true, EA::Unset, 100.0f, true, 0.0f},
-                             {"NormalizedMaxAttributeZeroInvertedStillZero", 30.0f, 0.0f, EA::Health, true, EA::MaxHealth, 100.0f, true, 0.0f},
-                             {"NormalizedMaxAttributeNegative", 30.0f, -5.0f, EA::Health, true, EA::MaxHealth, 100.0f, false, 0.0f},
-                             {"NormalizedMaxAttributeOfAMissingSet", 30.0f, 120.0f, EA::Health, true, EA::Stamina, 100.0f, true, 0.0f},
-                             {"AttributeOfAMissingSet", 30.0f, 0.0f, EA::Stamina, false, EA::Unset, 100.0f, false, 0.0f},
-                             {"AttributeOfAMissingSetInvertedStillZero", 30.0f, 0.0f, EA::Stamina, false, EA::Unset, 100.0f, true, 0.0f},
-                             {"AttributeUnsetInvertedStillZero", 30.0f, 0.0f, EA::Unset, false, EA::Unset, 100.0f, true, 0.0f},
-                             {"NaNValue", NaN, 0.0f, EA::Health, false, EA::Unset, 100.0f, false, 0.0f},
-                             {"NaNValueInvertedStillZero", NaN, 0.0f, EA::Health, false, EA::Unset, 100.0f, true, 0.0f},
-                             {"NaNMaxAttributeInvertedStillZero", 30.0f, NaN, EA::Health, true, EA::MaxHealth, 100.0f, true, 0.0f},
-                             {"NaNMaxValueInvertedStillZero", 30.0f, 0.0f, EA::Health, false, EA::Unset, NaN, true, 0.0f},
-                             {"InfinityOverInfinityInvertedStillZero", Infinity, Infinity, EA::Health, true, EA::MaxHealth, 1.0f, true, 0.0f},
-                             {"InfiniteValueClampsToOne", Infinity, 0.0f, EA::Health, false, EA::Unset, 100.0f, false, 1.0f},
-                             {"InfiniteMaxValueScoresZero", 30.0f, 0.0f, EA::Health, false, EA::Unset, Infinity, false, 0.0f},
+                             {{"DefaultsScoreTheValue"}, 0.25f, 0.0f, EA::Health, false, EA::Unset, 1.0f, false, 0.25f},
+                             {{"DefaultsClampAboveOne"}, 3.0f, 0.0f, EA::Health, false, EA::Unset, 1.0f, false, 1.0f},
+                             {{"DefaultsClampBelowZero"}, -2.0f, 0.0f, EA::Health, false, EA::Unset, 1.0f, false, 0.0f},
+                             {{"DividedByMaxValue"}, 50.0f, 0.0f, EA::Health, false, EA::Unset, 100.0f, false, 0.5f},
+                             {{"HalfInverted"}, 50.0f, 0.0f, EA::Health, false, EA::Unset, 100.0f, true, 0.5f},
+                             {{"LowValueInvertedScoresHigh"}, 20.0f, 0.0f, EA::Health, false, EA::Unset, 100.0f, true, 0.8f},
+                             {{"ClampedBeforeInverting"}, 150.0f, 0.0f, EA::Health, false, EA::Unset, 100.0f, true, 0.0f},
+                             {{"NegativeClampedBeforeInverting"}, -50.0f, 0.0f, EA::Health, false, EA::Unset, 100.0f, true, 1.0f},
+                             {{"MaxAttributeIgnoredWithoutNormalizing"}, 30.0f, 60.0f, EA::Health, false, EA::MaxHealth, 100.0f, false, 0.3f},
+                             {{"ZeroMaxValue"}, 50.0f, 0.0f, EA::Health, false, EA::Unset, 0.0f, false, 0.0f},
+                             {{"ZeroMaxValueInvertedStillZero"}, 50.0f, 0.0f, EA::Health, false, EA::Unset, 0.0f, true, 0.0f},
+                             {{"NegativeMaxValueInvertedStillZero"}, 50.0f, 0.0f, EA::Health, false, EA::Unset, -10.0f, true, 0.0f},
+                             {{"NormalizedByMaxAttribute"}, 30.0f, 120.0f, EA::Health, true, EA::MaxHealth, 1.0f, false, 0.25f},
+                             {{"NormalizedByMaxAttributeInverted"}, 30.0f, 120.0f, EA::Health, true, EA::MaxHealth, 1.0f, true, 0.75f},
+                             {{"NormalizedMaxAttributeUnset"}, 30.0f, 120.0f, EA::Health, true, EA::Unset, 100.0f, false, 0.0f},
+                             {{"NormalizedMaxAttributeUnsetInvertedStillZero"}, 30.0f, 120.0f, EA::Health, true, EA::Unset, 100.0f, true, 0.0f},
+                             {{"NormalizedMaxAttributeZeroInvertedStillZero"}, 30.0f, 0.0f, EA::Health, true, EA::MaxHealth, 100.0f, true, 0.0f},
+                             {{"NormalizedMaxAttributeNegative"}, 30.0f, -5.0f, EA::Health, true, EA::MaxHealth, 100.0f, false, 0.0f},
+                             {{"NormalizedMaxAttributeOfAMissingSet"}, 30.0f, 120.0f, EA::Health, true, EA::Stamina, 100.0f, true, 0.0f},
+                             {{"AttributeOfAMissingSet"}, 30.0f, 0.0f, EA::Stamina, false, EA::Unset, 100.0f, false, 0.0f},
+                             {{"AttributeOfAMissingSetInvertedStillZero"}, 30.0f, 0.0f, EA::Stamina, false, EA::Unset, 100.0f, true, 0.0f},
+                             {{"AttributeUnsetInvertedStillZero"}, 30.0f, 0.0f, EA::Unset, false, EA::Unset, 100.0f, true, 0.0f},
+                             {{"NaNValue"}, NaN, 0.0f, EA::Health, false, EA::Unset, 100.0f, false, 0.0f},
+                             {{"NaNValueInvertedStillZero"}, NaN, 0.0f, EA::Health, false, EA::Unset, 100.0f, true, 0.0f},
+                             {{"NaNMaxAttributeInvertedStillZero"}, 30.0f, NaN, EA::Health, true, EA::MaxHealth, 100.0f, true, 0.0f},
+                             {{"NaNMaxValueInvertedStillZero"}, 30.0f, 0.0f, EA::Health, false, EA::Unset, NaN, true, 0.0f},
+                             {{"InfinityOverInfinityInvertedStillZero"}, Infinity, Infinity, EA::Health, true, EA::MaxHealth, 1.0f, true, 0.0f},
+                             {{"InfiniteValueClampsToOne"}, Infinity, 0.0f, EA::Health, false, EA::Unset, 100.0f, false, 1.0f},
+                             {{"InfiniteMaxValueScoresZero"}, 30.0f, 0.0f, EA::Health, false, EA::Unset, Infinity, false, 0.0f},
                          }),
-                         [](const testing::TestParamInfo<FAttributeCase>& Info)
-                         { return Info.param.Name; });
+                         FZRCaseName());
 
 TEST_F(ZRIntegrations_GameplayAttributeConsideration, NoAbilitySystemScoresZeroEvenInverted)
 {

@@ -3,6 +3,7 @@
 #include "GameplayTagContainer.h"
 #include "ZRConsiderationTest.h"
 #include "ZRGameplayTagConsideration.h"
+#include "ZRNamedCase.h"
 #include "ZRTestWorld.h"
 
 #include <gtest/gtest.h>
@@ -38,9 +39,8 @@ namespace
 		}
 	};
 
-	struct FTagCase
+	struct FTagCase : TZRNamedCase<FTagCase>
 	{
-		std::string Name;
 		std::vector<const char*> Wanted;
 		std::vector<const char*> Owned;
 		bool bRequireAll;
@@ -66,21 +66,20 @@ TEST_P(ZRIntegrations_GameplayTagConsiderationCases, ScoresTheMatch)
 
 INSTANTIATE_TEST_SUITE_P(Table, ZRIntegrations_GameplayTagConsiderationCases,
                          testing::ValuesIn(std::vector<FTagCase>{
-                             {"AllOwned", {"State.A", "State.B"}, {"State.A", "State.B"}, true, false, 1.0f},
-                             {"AllPartlyOwned", {"State.A", "State.B"}, {"State.A"}, true, false, 0.0f},
-                             {"AllPartlyOwnedInverted", {"State.A", "State.B"}, {"State.A"}, true, true, 1.0f},
-                             {"AnyPartlyOwned", {"State.A", "State.B"}, {"State.A"}, false, false, 1.0f},
-                             {"AnyPartlyOwnedInverted", {"State.A", "State.B"}, {"State.A"}, false, true, 0.0f},
-                             {"AnyNoneOwnedInverted", {"State.A", "State.B"}, {"Other"}, false, true, 1.0f},
-                             {"AnyNoneOwned", {"State.A", "State.B"}, {}, false, false, 0.0f},
-                             {"OwnedChildMatchesWantedParent", {"Status"}, {"Status.Stunned"}, true, false, 1.0f},
-                             {"OwnedParentDoesNotMatchWantedChild", {"Status.Stunned"}, {"Status"}, true, false, 0.0f},
-                             {"OwnedParentDoesNotMatchWantedChildInverted", {"Status.Stunned"}, {"Status"}, false, true, 1.0f},
-                             {"EmptyTagsInvertedStillZero", {}, {"State.A"}, true, true, 0.0f},
-                             {"EmptyTagsAnyInvertedStillZero", {}, {"State.A"}, false, true, 0.0f},
+                             {{"AllOwned"}, {"State.A", "State.B"}, {"State.A", "State.B"}, true, false, 1.0f},
+                             {{"AllPartlyOwned"}, {"State.A", "State.B"}, {"State.A"}, true, false, 0.0f},
+                             {{"AllPartlyOwnedInverted"}, {"State.A", "State.B"}, {"State.A"}, true, true, 1.0f},
+                             {{"AnyPartlyOwned"}, {"State.A", "State.B"}, {"State.A"}, false, false, 1.0f},
+                             {{"AnyPartlyOwnedInverted"}, {"State.A", "State.B"}, {"State.A"}, false, true, 0.0f},
+                             {{"AnyNoneOwnedInverted"}, {"State.A", "State.B"}, {"Other"}, false, true, 1.0f},
+                             {{"AnyNoneOwned"}, {"State.A", "State.B"}, {}, false, false, 0.0f},
+                             {{"OwnedChildMatchesWantedParent"}, {"Status"}, {"Status.Stunned"}, true, false, 1.0f},
+                             {{"OwnedParentDoesNotMatchWantedChild"}, {"Status.Stunned"}, {"Status"}, true, false, 0.0f},
+                             {{"OwnedParentDoesNotMatchWantedChildInverted"}, {"Status.Stunned"}, {"Status"}, false, true, 1.0f},
+                             {{"EmptyTagsInvertedStillZero"}, {}, {"State.A"}, true, true, 0.0f},
+                             {{"EmptyTagsAnyInvertedStillZero"}, {}, {"State.A"}, false, true, 0.0f},
                          }),
-                         [](const testing::TestParamInfo<FTagCase>& Info)
-                         { return Info.param.Name; });
+                         FZRCaseName());
 
 TEST_F(ZRIntegrations_GameplayTagConsideration, NoAbilitySystemScoresZeroEvenInverted)
 {

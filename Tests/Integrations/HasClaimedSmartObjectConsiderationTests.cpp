@@ -8,6 +8,7 @@
 #include "SmartObjectSubsystem.h"
 #include "ZRConsiderationTest.h"
 #include "ZRHasClaimedSmartObjectConsideration.h"
+#include "ZRNamedCase.h"
 #include "ZRSmartObjectTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -34,17 +35,14 @@ namespace
 		NoBlackboard,
 	};
 
-	struct FHasClaimedCase
+	struct FHasClaimedCase : TZRNamedCase<FHasClaimedCase>
 	{
-		std::string Name;
 		EKeyHolds KeyHolds;
 		bool bValidateWithSubsystem;
 		bool bInvert;
 		/** The subsystem the consideration caches at begin play is no longer valid. */
 		bool bSubsystemInvalid;
 		float Expected;
-
-		friend void PrintTo(const FHasClaimedCase& Case, std::ostream* Stream) { *Stream << Case.Name; }
 	};
 
 	/** A controlled actor whose claim on a bench's slot is put in the key as the case says, scored through the brain. */
@@ -127,28 +125,27 @@ TEST_P(ZRIntegrations_HasClaimedSmartObjectConsideration, ScoresWhetherTheKeyHol
 
 INSTANTIATE_TEST_SUITE_P(Table, ZRIntegrations_HasClaimedSmartObjectConsideration,
                          testing::ValuesIn(std::vector<FHasClaimedCase>{
-                             {"LiveClaim", EKeyHolds::LiveClaim, true, false, false, 1.0f},
-                             {"LiveClaimInverted", EKeyHolds::LiveClaim, true, true, false, 0.0f},
-                             {"LiveClaimWithoutTheLiveCheck", EKeyHolds::LiveClaim, false, false, false, 1.0f},
-                             {"FreedClaimIsNotLive", EKeyHolds::ClaimFreedElsewhere, true, false, false, 0.0f},
-                             {"FreedClaimInverted", EKeyHolds::ClaimFreedElsewhere, true, true, false, 1.0f},
-                             {"FreedClaimWithoutTheLiveCheck", EKeyHolds::ClaimFreedElsewhere, false, false, false, 1.0f},
-                             {"FreedClaimWithoutASubsystemCountsTheHandle", EKeyHolds::ClaimFreedElsewhere, true, false, true, 1.0f},
-                             {"FreedClaimWithoutASubsystemInverted", EKeyHolds::ClaimFreedElsewhere, true, true, true, 0.0f},
-                             {"TakenClaimIsNotLive", EKeyHolds::ClaimTakenByAHigherPriority, true, false, false, 0.0f},
-                             {"ClaimOfADestroyedObjectIsNotLive", EKeyHolds::ClaimOfADestroyedObject, true, false, false, 0.0f},
-                             {"ClaimOfADestroyedObjectWithoutTheLiveCheck", EKeyHolds::ClaimOfADestroyedObject, false, false, false, 1.0f},
-                             {"HandleWithoutUserIsNoClaim", EKeyHolds::HandleWithoutUser, false, false, false, 0.0f},
-                             {"InvalidHandle", EKeyHolds::InvalidHandle, true, false, false, 0.0f},
-                             {"InvalidHandleInverted", EKeyHolds::InvalidHandle, true, true, false, 1.0f},
-                             {"NothingWritten", EKeyHolds::NothingWritten, true, false, false, 0.0f},
-                             {"UnnamedKey", EKeyHolds::UnnamedKey, true, false, false, 0.0f},
-                             {"UnnamedKeyInverted", EKeyHolds::UnnamedKey, true, true, false, 1.0f},
-                             {"NoBlackboardAtBeginPlay", EKeyHolds::NoBlackboard, true, false, false, 0.0f},
-                             {"NoBlackboardAtBeginPlayInverted", EKeyHolds::NoBlackboard, true, true, false, 1.0f},
+                             {{"LiveClaim"}, EKeyHolds::LiveClaim, true, false, false, 1.0f},
+                             {{"LiveClaimInverted"}, EKeyHolds::LiveClaim, true, true, false, 0.0f},
+                             {{"LiveClaimWithoutTheLiveCheck"}, EKeyHolds::LiveClaim, false, false, false, 1.0f},
+                             {{"FreedClaimIsNotLive"}, EKeyHolds::ClaimFreedElsewhere, true, false, false, 0.0f},
+                             {{"FreedClaimInverted"}, EKeyHolds::ClaimFreedElsewhere, true, true, false, 1.0f},
+                             {{"FreedClaimWithoutTheLiveCheck"}, EKeyHolds::ClaimFreedElsewhere, false, false, false, 1.0f},
+                             {{"FreedClaimWithoutASubsystemCountsTheHandle"}, EKeyHolds::ClaimFreedElsewhere, true, false, true, 1.0f},
+                             {{"FreedClaimWithoutASubsystemInverted"}, EKeyHolds::ClaimFreedElsewhere, true, true, true, 0.0f},
+                             {{"TakenClaimIsNotLive"}, EKeyHolds::ClaimTakenByAHigherPriority, true, false, false, 0.0f},
+                             {{"ClaimOfADestroyedObjectIsNotLive"}, EKeyHolds::ClaimOfADestroyedObject, true, false, false, 0.0f},
+                             {{"ClaimOfADestroyedObjectWithoutTheLiveCheck"}, EKeyHolds::ClaimOfADestroyedObject, false, false, false, 1.0f},
+                             {{"HandleWithoutUserIsNoClaim"}, EKeyHolds::HandleWithoutUser, false, false, false, 0.0f},
+                             {{"InvalidHandle"}, EKeyHolds::InvalidHandle, true, false, false, 0.0f},
+                             {{"InvalidHandleInverted"}, EKeyHolds::InvalidHandle, true, true, false, 1.0f},
+                             {{"NothingWritten"}, EKeyHolds::NothingWritten, true, false, false, 0.0f},
+                             {{"UnnamedKey"}, EKeyHolds::UnnamedKey, true, false, false, 0.0f},
+                             {{"UnnamedKeyInverted"}, EKeyHolds::UnnamedKey, true, true, false, 1.0f},
+                             {{"NoBlackboardAtBeginPlay"}, EKeyHolds::NoBlackboard, true, false, false, 0.0f},
+                             {{"NoBlackboardAtBeginPlayInverted"}, EKeyHolds::NoBlackboard, true, true, false, 1.0f},
                          }),
-                         [](const testing::TestParamInfo<FHasClaimedCase>& Info)
-                         { return Info.param.Name; });
+                         FZRCaseName());
 
 namespace
 {

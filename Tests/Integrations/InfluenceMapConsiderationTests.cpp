@@ -13,8 +13,10 @@
 #include "ZRInfluenceMap.h"
 #include "ZRInfluenceMapConsideration.h"
 #include "ZRInfluenceMapTemplate.h"
+#include "ZRNamedCase.h"
 #include "ZRTestAction.h"
 #include "ZRTestInfluenceMap.h"
+#include "ZRTestPrinters.h"
 #include "ZRTestWorld.h"
 
 #include <gtest/gtest.h>
@@ -23,15 +25,6 @@
 #include <ostream>
 #include <string>
 #include <vector>
-
-namespace UE::Math
-{
-	// Readable vectors in failure messages.
-	[[maybe_unused]] static void PrintTo(const TVector<double>& Vector, std::ostream* Stream)
-	{
-		*Stream << Vector.ToString().ToStdString();
-	}
-}
 
 namespace
 {
@@ -93,14 +86,11 @@ namespace
 
 namespace
 {
-	struct FDispatchCase
+	struct FDispatchCase : TZRNamedCase<FDispatchCase>
 	{
-		std::string Name;
 		uint8 SearchMode;
 		bool bUseInterestSearch;
 		EZRTestMapSearch Expected;
-
-		friend void PrintTo(const FDispatchCase& Case, std::ostream* Stream) { *Stream << Case.Name; }
 	};
 
 	class ZRIntegrations_InfluenceMapConsiderationDispatch : public ZRIntegrations_InfluenceMapConsideration, public testing::WithParamInterface<FDispatchCase>
@@ -163,26 +153,24 @@ TEST_P(ZRIntegrations_InfluenceMapConsiderationDispatch, HandsTheSettingsToTheSe
 
 INSTANTIATE_TEST_SUITE_P(Table, ZRIntegrations_InfluenceMapConsiderationDispatch,
                          testing::ValuesIn(std::vector<FDispatchCase>{
-                             {"FirstMatch", 0, false, EZRTestMapSearch::Match},
-                             {"FirstMatchWithInterest", 0, true, EZRTestMapSearch::MatchWithInterest},
-                             {"HighestValue", 1, false, EZRTestMapSearch::Highest},
-                             {"HighestValueWithInterest", 1, true, EZRTestMapSearch::HighestWithInterest},
-                             {"LowestValue", 2, false, EZRTestMapSearch::Lowest},
-                             {"LowestValueWithInterest", 2, true, EZRTestMapSearch::LowestWithInterest},
-                             {"UnnamedModeSearchesLowest", 9, false, EZRTestMapSearch::Lowest},
-                             {"UnnamedModeSearchesLowestWithInterest", 9, true, EZRTestMapSearch::LowestWithInterest},
+                             {{"FirstMatch"}, 0, false, EZRTestMapSearch::Match},
+                             {{"FirstMatchWithInterest"}, 0, true, EZRTestMapSearch::MatchWithInterest},
+                             {{"HighestValue"}, 1, false, EZRTestMapSearch::Highest},
+                             {{"HighestValueWithInterest"}, 1, true, EZRTestMapSearch::HighestWithInterest},
+                             {{"LowestValue"}, 2, false, EZRTestMapSearch::Lowest},
+                             {{"LowestValueWithInterest"}, 2, true, EZRTestMapSearch::LowestWithInterest},
+                             {{"UnnamedModeSearchesLowest"}, 9, false, EZRTestMapSearch::Lowest},
+                             {{"UnnamedModeSearchesLowestWithInterest"}, 9, true, EZRTestMapSearch::LowestWithInterest},
                          }),
-                         [](const testing::TestParamInfo<FDispatchCase>& Info)
-                         { return Info.param.Name; });
+                         FZRCaseName());
 
 // ---------------------------------------------------------------------------------------------
 // How the highest and lowest results are judged.
 
 namespace
 {
-	struct FExtremeCase
+	struct FExtremeCase : TZRNamedCase<FExtremeCase>
 	{
-		std::string Name;
 		float Returned;
 		uint8 Condition;
 		float SearchValue;
@@ -201,26 +189,26 @@ namespace
 	{
 		const float Below = std::nextafter(FLT_MAX, 0.0f);
 		const std::vector<FExtremeCase> Cases = {
-		    {"EqualToExactMatch", 2.5f, 0, 2.5f, true},
-		    {"EqualToDiffers", 2.5f, 0, 2.0f, false},
-		    {"GreaterThanAbove", 3.0f, 1, 2.0f, true},
-		    {"GreaterThanSame", 2.0f, 1, 2.0f, false},
-		    {"LessThanBelow", 1.0f, 2, 2.0f, true},
-		    {"LessThanSame", 2.0f, 2, 2.0f, false},
-		    {"NotEqualToDiffers", -3.0f, 3, 2.0f, true},
-		    {"NotEqualToSame", 2.0f, 3, 2.0f, false},
-		    {"GreaterThanOrEqualToSame", 2.0f, 4, 2.0f, true},
-		    {"GreaterThanOrEqualToBelow", 1.0f, 4, 2.0f, false},
-		    {"LessThanOrEqualToSame", 2.0f, 5, 2.0f, true},
-		    {"LessThanOrEqualToAbove", 3.0f, 5, 2.0f, false},
-		    {"UnnamedConditionFails", 2.0f, 6, 2.0f, false},
-		    {"LargestFiniteBelowFltMaxCounts", Below, 1, 0.0f, true},
-		    {"FltMaxIsNoCell", FLT_MAX, 3, 0.0f, false},
-		    {"FltMaxEvenWhenSearchedFor", FLT_MAX, 0, FLT_MAX, false},
-		    {"MinusFltMaxIsNoCell", -FLT_MAX, 3, 0.0f, false},
-		    {"MinusFltMaxEvenWhenSearchedFor", -FLT_MAX, 5, -FLT_MAX, false},
-		    {"InfinityIsNoCell", INFINITY, 1, 0.0f, false},
-		    {"NaNIsNoCell", NAN, 3, 0.0f, false},
+		    {{"EqualToExactMatch"}, 2.5f, 0, 2.5f, true},
+		    {{"EqualToDiffers"}, 2.5f, 0, 2.0f, false},
+		    {{"GreaterThanAbove"}, 3.0f, 1, 2.0f, true},
+		    {{"GreaterThanSame"}, 2.0f, 1, 2.0f, false},
+		    {{"LessThanBelow"}, 1.0f, 2, 2.0f, true},
+		    {{"LessThanSame"}, 2.0f, 2, 2.0f, false},
+		    {{"NotEqualToDiffers"}, -3.0f, 3, 2.0f, true},
+		    {{"NotEqualToSame"}, 2.0f, 3, 2.0f, false},
+		    {{"GreaterThanOrEqualToSame"}, 2.0f, 4, 2.0f, true},
+		    {{"GreaterThanOrEqualToBelow"}, 1.0f, 4, 2.0f, false},
+		    {{"LessThanOrEqualToSame"}, 2.0f, 5, 2.0f, true},
+		    {{"LessThanOrEqualToAbove"}, 3.0f, 5, 2.0f, false},
+		    {{"UnnamedConditionFails"}, 2.0f, 6, 2.0f, false},
+		    {{"LargestFiniteBelowFltMaxCounts"}, Below, 1, 0.0f, true},
+		    {{"FltMaxIsNoCell"}, FLT_MAX, 3, 0.0f, false},
+		    {{"FltMaxEvenWhenSearchedFor"}, FLT_MAX, 0, FLT_MAX, false},
+		    {{"MinusFltMaxIsNoCell"}, -FLT_MAX, 3, 0.0f, false},
+		    {{"MinusFltMaxEvenWhenSearchedFor"}, -FLT_MAX, 5, -FLT_MAX, false},
+		    {{"InfinityIsNoCell"}, INFINITY, 1, 0.0f, false},
+		    {{"NaNIsNoCell"}, NAN, 3, 0.0f, false},
 		};
 		std::vector<FExtremeModeCase> Result;
 		for (const EZRInfluenceMapSearchMode Mode : {EZRInfluenceMapSearchMode::HighestValue, EZRInfluenceMapSearchMode::LowestValue})
@@ -253,10 +241,7 @@ TEST_P(ZRIntegrations_InfluenceMapConsiderationExtremes, AppliesTheConditionToTh
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ZRIntegrations_InfluenceMapConsiderationExtremes, testing::ValuesIn(ExtremeCases()),
-                         [](const testing::TestParamInfo<FExtremeModeCase>& Info)
-                         {
-	                         return std::string(Info.param.Mode == EZRInfluenceMapSearchMode::HighestValue ? "Highest" : "Lowest") + Info.param.Case.Name;
-                         });
+                         FZRCaseName());
 
 TEST_F(ZRIntegrations_InfluenceMapConsideration, FailedFirstMatchLeavesTheKey)
 {
@@ -294,9 +279,8 @@ namespace
 		Trough,
 	};
 
-	struct FInterestCase
+	struct FInterestCase : TZRNamedCase<FInterestCase>
 	{
-		std::string Name;
 		EZRInfluenceMapSearchMode Mode;
 		bool bUseInterestSearch;
 		uint8 Condition;
@@ -304,8 +288,6 @@ namespace
 		float InterestMagnitude;
 		float SelfMagnitude;
 		EWhere Expected;
-
-		friend void PrintTo(const FInterestCase& Case, std::ostream* Stream) { *Stream << Case.Name; }
 	};
 
 	class ZRIntegrations_InfluenceMapConsiderationInterest : public ZRIntegrations_InfluenceMapConsideration, public testing::WithParamInterface<FInterestCase>
@@ -369,18 +351,17 @@ TEST_P(ZRIntegrations_InfluenceMapConsiderationInterest, TemplatesReachTheMapOnl
 INSTANTIATE_TEST_SUITE_P(Table, ZRIntegrations_InfluenceMapConsiderationInterest,
                          testing::ValuesIn(std::vector<FInterestCase>{
                              // The interest template lifts the centre to 1 + 5: only an interest search finds a 6.
-                             {"FirstMatch", EZRInfluenceMapSearchMode::FirstMatch, false, 0, 6.0f, 1.0f, 0.0f, EWhere::Nowhere},
-                             {"FirstMatchWithInterest", EZRInfluenceMapSearchMode::FirstMatch, true, 0, 6.0f, 1.0f, 0.0f, EWhere::Centre},
-                             {"HighestValue", EZRInfluenceMapSearchMode::HighestValue, false, 4, 2.0f, 1.0f, 0.0f, EWhere::Peak},
-                             {"HighestValueWithInterest", EZRInfluenceMapSearchMode::HighestValue, true, 4, 2.0f, 1.0f, 0.0f, EWhere::Centre},
+                             {{"FirstMatch"}, EZRInfluenceMapSearchMode::FirstMatch, false, 0, 6.0f, 1.0f, 0.0f, EWhere::Nowhere},
+                             {{"FirstMatchWithInterest"}, EZRInfluenceMapSearchMode::FirstMatch, true, 0, 6.0f, 1.0f, 0.0f, EWhere::Centre},
+                             {{"HighestValue"}, EZRInfluenceMapSearchMode::HighestValue, false, 4, 2.0f, 1.0f, 0.0f, EWhere::Peak},
+                             {{"HighestValueWithInterest"}, EZRInfluenceMapSearchMode::HighestValue, true, 4, 2.0f, 1.0f, 0.0f, EWhere::Centre},
                              // The self template takes the centre down to 1 - 5, below the trough.
-                             {"LowestValue", EZRInfluenceMapSearchMode::LowestValue, false, 5, 0.0f, 0.0f, 1.0f, EWhere::Trough},
-                             {"LowestValueWithInterest", EZRInfluenceMapSearchMode::LowestValue, true, 5, 0.0f, 0.0f, 1.0f, EWhere::Centre},
-                             {"HighestValueExactPeak", EZRInfluenceMapSearchMode::HighestValue, false, 0, 2.0f, 1.0f, 0.0f, EWhere::Peak},
-                             {"LowestValueAboveTheTroughFails", EZRInfluenceMapSearchMode::LowestValue, false, 1, 0.0f, 0.0f, 1.0f, EWhere::Nowhere},
+                             {{"LowestValue"}, EZRInfluenceMapSearchMode::LowestValue, false, 5, 0.0f, 0.0f, 1.0f, EWhere::Trough},
+                             {{"LowestValueWithInterest"}, EZRInfluenceMapSearchMode::LowestValue, true, 5, 0.0f, 0.0f, 1.0f, EWhere::Centre},
+                             {{"HighestValueExactPeak"}, EZRInfluenceMapSearchMode::HighestValue, false, 0, 2.0f, 1.0f, 0.0f, EWhere::Peak},
+                             {{"LowestValueAboveTheTroughFails"}, EZRInfluenceMapSearchMode::LowestValue, false, 1, 0.0f, 0.0f, 1.0f, EWhere::Nowhere},
                          }),
-                         [](const testing::TestParamInfo<FInterestCase>& Info)
-                         { return Info.param.Name; });
+                         FZRCaseName());
 
 // ---------------------------------------------------------------------------------------------
 // The centre.
@@ -497,15 +478,12 @@ TEST(ZRIntegrations_InfluenceMapConsiderationWorld, NoSubsystemAtBeginPlayScores
 
 namespace
 {
-	struct FMissingBlackboardCase
+	struct FMissingBlackboardCase : TZRNamedCase<FMissingBlackboardCase>
 	{
-		std::string Name;
 		/** Destroyed before begin play, so none is cached; otherwise destroyed after it. */
 		bool bGoneAtBeginPlay;
 		ECenterMode CenterMode;
 		float Expected;
-
-		friend void PrintTo(const FMissingBlackboardCase& Case, std::ostream* Stream) { *Stream << Case.Name; }
 	};
 
 	class ZRIntegrations_InfluenceMapConsiderationMissingBlackboard : public ZRIntegrations_InfluenceMapConsideration, public testing::WithParamInterface<FMissingBlackboardCase>
@@ -536,13 +514,12 @@ TEST_P(ZRIntegrations_InfluenceMapConsiderationMissingBlackboard, CentreKeyScore
 
 INSTANTIATE_TEST_SUITE_P(Table, ZRIntegrations_InfluenceMapConsiderationMissingBlackboard,
                          testing::ValuesIn(std::vector<FMissingBlackboardCase>{
-                             {"CentreKeyWithoutBlackboard", true, ECenterMode::BlackboardKey, 0.0f},
-                             {"ResultKeyWithoutBlackboard", true, ECenterMode::ControlledActorLocation, 1.0f},
-                             {"CentreKeyOnACollectedBlackboard", false, ECenterMode::BlackboardKey, 0.0f},
-                             {"ResultKeyOnACollectedBlackboard", false, ECenterMode::ControlledActorLocation, 1.0f},
+                             {{"CentreKeyWithoutBlackboard"}, true, ECenterMode::BlackboardKey, 0.0f},
+                             {{"ResultKeyWithoutBlackboard"}, true, ECenterMode::ControlledActorLocation, 1.0f},
+                             {{"CentreKeyOnACollectedBlackboard"}, false, ECenterMode::BlackboardKey, 0.0f},
+                             {{"ResultKeyOnACollectedBlackboard"}, false, ECenterMode::ControlledActorLocation, 1.0f},
                          }),
-                         [](const testing::TestParamInfo<FMissingBlackboardCase>& Info)
-                         { return Info.param.Name; });
+                         FZRCaseName());
 
 TEST_F(ZRIntegrations_InfluenceMapConsideration, BlackboardAddedAfterBeginPlayIsNeverUsed)
 {

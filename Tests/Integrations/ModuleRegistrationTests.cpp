@@ -5,6 +5,7 @@
 #include "UObject/Class.h"
 #include "UObject/Package.h"
 #include "UObject/UnrealType.h"
+#include "ZRNamedCase.h"
 
 #include <gtest/gtest.h>
 
@@ -21,26 +22,23 @@ namespace
 	constexpr EPropertyFlags DesignerSetting = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic;
 	constexpr EPropertyFlags CachedService = CPF_Transient | CPF_Protected | CPF_NativeAccessSpecifierProtected;
 
-	struct FExpectedProperty
+	struct FExpectedProperty : TZRNamedCase<FExpectedProperty>
 	{
-		std::string Name;
 		std::string Type;
 		EPropertyFlags Flags;
 		FMetaData MetaData;
 		std::string Default;
 	};
 
-	struct FExpectedClass
+	struct FExpectedClass : TZRNamedCase<FExpectedClass>
 	{
-		std::string Name;
 		std::string Super;
 		FMetaData MetaData;
 		std::vector<FExpectedProperty> Properties;
 	};
 
-	struct FExpectedEnum
+	struct FExpectedEnum : TZRNamedCase<FExpectedEnum>
 	{
-		std::string Name;
 		FMetaData MetaData;
 		std::vector<std::pair<std::string, int64>> Enumerators;
 		std::vector<FMetaData> EnumeratorMetaData;
@@ -65,10 +63,10 @@ namespace
 	std::vector<FExpectedProperty> SmartObjectSearchSettings()
 	{
 		return {
-		    {"BehaviorDefinitionClasses", "TArray<TSubclassOf<USmartObjectBehaviorDefinition>>", DesignerSetting, SmartObjectSetting("Only Smart Objects that provide one of these behavior definition classes are considered. Empty means any."), "()"},
-		    {"ActivityRequirements", "FGameplayTagQuery", DesignerSetting, SmartObjectSetting("Optional activity/tag requirements the Smart Object must satisfy."), "(TokenStreamVersion=0,TagDictionary=(),QueryTokenStream=(),UserDescription=\"\",AutoDescription=\"\")"},
-		    {"UserTags", "FGameplayTagContainer", DesignerSetting, SmartObjectSetting("Tags describing this user, matched against each Smart Object's user tag filter."), "(GameplayTags=())"},
-		    {"SearchRadius", "float", DesignerSetting, SmartObjectSetting("Search half-extent (radius) around the controlled actor, in cm."), "1000.0"},
+		    {{"BehaviorDefinitionClasses"}, "TArray<TSubclassOf<USmartObjectBehaviorDefinition>>", DesignerSetting, SmartObjectSetting("Only Smart Objects that provide one of these behavior definition classes are considered. Empty means any."), "()"},
+		    {{"ActivityRequirements"}, "FGameplayTagQuery", DesignerSetting, SmartObjectSetting("Optional activity/tag requirements the Smart Object must satisfy."), "(TokenStreamVersion=0,TagDictionary=(),QueryTokenStream=(),UserDescription=\"\",AutoDescription=\"\")"},
+		    {{"UserTags"}, "FGameplayTagContainer", DesignerSetting, SmartObjectSetting("Tags describing this user, matched against each Smart Object's user tag filter."), "(GameplayTags=())"},
+		    {{"SearchRadius"}, "float", DesignerSetting, SmartObjectSetting("Search half-extent (radius) around the controlled actor, in cm."), "1000.0"},
 		};
 	}
 
@@ -92,10 +90,10 @@ namespace
 		                       "Set bRequireAll to require every tag, or clear it to match any of them. bInvert flips the result so you can gate\n"
 		                       "an action on the ABSENCE of a tag (e.g. \"not stunned\"). Returns 0 if there is no ability system or Tags is empty."),
 		        {
-		            {"Tags", "FGameplayTagContainer", DesignerSetting, GasSetting("The gameplay tags to look for on the ability system component."), "(GameplayTags=())"},
-		            {"bRequireAll", "bool", DesignerSetting, GasSetting("If true, all tags must be present; if false, any one of them matches."), "True"},
-		            {"bInvert", "bool", DesignerSetting, GasSetting("Invert the result (returns 1 when the tags are NOT matched)."), "False"},
-		            {"AbilitySystem", "TObjectPtr<UAbilitySystemComponent>", CachedService, {}, "None"},
+		            {{"Tags"}, "FGameplayTagContainer", DesignerSetting, GasSetting("The gameplay tags to look for on the ability system component."), "(GameplayTags=())"},
+		            {{"bRequireAll"}, "bool", DesignerSetting, GasSetting("If true, all tags must be present; if false, any one of them matches."), "True"},
+		            {{"bInvert"}, "bool", DesignerSetting, GasSetting("Invert the result (returns 1 when the tags are NOT matched)."), "False"},
+		            {{"AbilitySystem"}, "TObjectPtr<UAbilitySystemComponent>", CachedService, {}, "None"},
 		        },
 		    },
 		    {
@@ -103,21 +101,21 @@ namespace
 		        "ZRConsideration",
 		        {{"ToolTip", "Searches the influence map for a value and if successful, puts the result in a blackboard key"}},
 		        {
-		            {"MapName", "FName", DesignerSetting, {{"Category", "Zandril"}, {"ToolTip", "Name of the map to search for"}}, "None"},
-		            {"SearchValue", "float", DesignerSetting, {{"Category", "Zandril"}, {"ToolTip", "The value to search for"}}, "1.0"},
-		            {"SearchCondition", "ESearchCondition", DesignerSetting, {{"Category", "Zandril"}, {"ToolTip", "The condition of the search"}}, "EqualTo"},
-		            {"SearchMode", "EZRInfluenceMapSearchMode", DesignerSetting, {{"Category", "Zandril"}, {"ToolTip", "Which of the cells meeting the condition to return. HighestValue finds the peak of the influence,\nwhich is where the actor that stamped it stands, instead of any cell inside its radius."}}, "FirstMatch"},
-		            {"SearchRadius", "int32", DesignerSetting, {{"Category", "Zandril"}, {"ToolTip", "Radius of the search to conduct"}}, "10"},
-		            {"SearchCenterMode", "ECenterMode", DesignerSetting, {{"Category", "Zandril"}}, "ControlledActorLocation"},
-		            {"SearchCenterKey", "FName", DesignerSetting, {{"Category", "Zandril"}, {"EditCondition", "SearchCenterMode == ECenterMode::BlackboardKey"}, {"EditConditionHides", "true"}}, "None"},
-		            {"bUseInterestSearch", "bool", DesignerSetting, {{"Category", "Zandril"}, {"ToolTip", "Whether to use the search operations with interest or the simple ones"}}, "False"},
-		            {"InterestTemplate", "UZRInfluenceMapTemplate*", DesignerSetting, {{"Category", "Zandril"}, {"EditCondition", "bUseInterestSearch"}, {"EditConditionHides", "true"}}, "None"},
-		            {"InterestMagnitude", "float", DesignerSetting, {{"Category", "Zandril"}, {"EditCondition", "bUseInterestSearch"}, {"EditConditionHides", "true"}}, "1.0"},
-		            {"SelfTemplate", "UZRInfluenceMapTemplate*", DesignerSetting, {{"Category", "Zandril"}, {"EditCondition", "bUseInterestSearch"}, {"EditConditionHides", "true"}}, "None"},
-		            {"SelfMagnitude", "float", DesignerSetting, {{"Category", "Zandril"}, {"EditCondition", "bUseInterestSearch"}, {"EditConditionHides", "true"}}, "1.0"},
-		            {"KeyNameForResult", "FName", DesignerSetting, {{"Category", "Zandril"}, {"ToolTip", "If the search is successful, the result is stored in this key on the blackboard for the action to use"}}, "None"},
-		            {"Subsystem", "UZRInfluenceMapsSubsystem*", CachedService, {}, "None"},
-		            {"Blackboard", "UBlackboardComponent*", CachedService, {}, "None"},
+		            {{"MapName"}, "FName", DesignerSetting, {{"Category", "Zandril"}, {"ToolTip", "Name of the map to search for"}}, "None"},
+		            {{"SearchValue"}, "float", DesignerSetting, {{"Category", "Zandril"}, {"ToolTip", "The value to search for"}}, "1.0"},
+		            {{"SearchCondition"}, "ESearchCondition", DesignerSetting, {{"Category", "Zandril"}, {"ToolTip", "The condition of the search"}}, "EqualTo"},
+		            {{"SearchMode"}, "EZRInfluenceMapSearchMode", DesignerSetting, {{"Category", "Zandril"}, {"ToolTip", "Which of the cells meeting the condition to return. HighestValue finds the peak of the influence,\nwhich is where the actor that stamped it stands, instead of any cell inside its radius."}}, "FirstMatch"},
+		            {{"SearchRadius"}, "int32", DesignerSetting, {{"Category", "Zandril"}, {"ToolTip", "Radius of the search to conduct"}}, "10"},
+		            {{"SearchCenterMode"}, "ECenterMode", DesignerSetting, {{"Category", "Zandril"}}, "ControlledActorLocation"},
+		            {{"SearchCenterKey"}, "FName", DesignerSetting, {{"Category", "Zandril"}, {"EditCondition", "SearchCenterMode == ECenterMode::BlackboardKey"}, {"EditConditionHides", "true"}}, "None"},
+		            {{"bUseInterestSearch"}, "bool", DesignerSetting, {{"Category", "Zandril"}, {"ToolTip", "Whether to use the search operations with interest or the simple ones"}}, "False"},
+		            {{"InterestTemplate"}, "UZRInfluenceMapTemplate*", DesignerSetting, {{"Category", "Zandril"}, {"EditCondition", "bUseInterestSearch"}, {"EditConditionHides", "true"}}, "None"},
+		            {{"InterestMagnitude"}, "float", DesignerSetting, {{"Category", "Zandril"}, {"EditCondition", "bUseInterestSearch"}, {"EditConditionHides", "true"}}, "1.0"},
+		            {{"SelfTemplate"}, "UZRInfluenceMapTemplate*", DesignerSetting, {{"Category", "Zandril"}, {"EditCondition", "bUseInterestSearch"}, {"EditConditionHides", "true"}}, "None"},
+		            {{"SelfMagnitude"}, "float", DesignerSetting, {{"Category", "Zandril"}, {"EditCondition", "bUseInterestSearch"}, {"EditConditionHides", "true"}}, "1.0"},
+		            {{"KeyNameForResult"}, "FName", DesignerSetting, {{"Category", "Zandril"}, {"ToolTip", "If the search is successful, the result is stored in this key on the blackboard for the action to use"}}, "None"},
+		            {{"Subsystem"}, "UZRInfluenceMapsSubsystem*", CachedService, {}, "None"},
+		            {{"Blackboard"}, "UBlackboardComponent*", CachedService, {}, "None"},
 		        },
 		    },
 		    {
@@ -127,12 +125,12 @@ namespace
 		                       "The attribute's current value is normalized to 0-1 by dividing it either by a fixed MaxValue or by the value of\n"
 		                       "another attribute (e.g. Health / MaxHealth). Returns 0 if there is no ability system or the attribute is missing."),
 		        {
-		            {"Attribute", "FGameplayAttribute", DesignerSetting, GasSetting("The attribute whose current value is scored."), "None"},
-		            {"bNormalizeByAttribute", "bool", DesignerSetting, GasSetting("If true, the value is divided by MaxAttribute's value (e.g. Health/MaxHealth). If false it is divided by MaxValue."), "False"},
-		            {"MaxAttribute", "FGameplayAttribute", DesignerSetting, {{"Category", "Zandril|GAS"}, {"ToolTip", "The attribute used as the denominator when bNormalizeByAttribute is true."}, {"EditCondition", "bNormalizeByAttribute"}, {"EditConditionHides", "true"}}, "None"},
-		            {"MaxValue", "float", DesignerSetting, {{"Category", "Zandril|GAS"}, {"ToolTip", "The value that maps to a score of 1 when bNormalizeByAttribute is false."}, {"EditCondition", "!bNormalizeByAttribute"}, {"EditConditionHides", "true"}}, "1.0"},
-		            {"bInvert", "bool", DesignerSetting, GasSetting("Invert the score (e.g. to make low health score high)."), "False"},
-		            {"AbilitySystem", "TObjectPtr<UAbilitySystemComponent>", CachedService, {}, "None"},
+		            {{"Attribute"}, "FGameplayAttribute", DesignerSetting, GasSetting("The attribute whose current value is scored."), "None"},
+		            {{"bNormalizeByAttribute"}, "bool", DesignerSetting, GasSetting("If true, the value is divided by MaxAttribute's value (e.g. Health/MaxHealth). If false it is divided by MaxValue."), "False"},
+		            {{"MaxAttribute"}, "FGameplayAttribute", DesignerSetting, {{"Category", "Zandril|GAS"}, {"ToolTip", "The attribute used as the denominator when bNormalizeByAttribute is true."}, {"EditCondition", "bNormalizeByAttribute"}, {"EditConditionHides", "true"}}, "None"},
+		            {{"MaxValue"}, "float", DesignerSetting, {{"Category", "Zandril|GAS"}, {"ToolTip", "The value that maps to a score of 1 when bNormalizeByAttribute is false."}, {"EditCondition", "!bNormalizeByAttribute"}, {"EditConditionHides", "true"}}, "1.0"},
+		            {{"bInvert"}, "bool", DesignerSetting, GasSetting("Invert the score (e.g. to make low health score high)."), "False"},
+		            {{"AbilitySystem"}, "TObjectPtr<UAbilitySystemComponent>", CachedService, {}, "None"},
 		        },
 		    },
 		    {
@@ -143,9 +141,9 @@ namespace
 		                       "otherwise. Pair it with a UZRActivateAbilityAction so the brain only picks the action when the ability is ready.\n"
 		                       "Set bInvert to score high when the ability CANNOT be activated (e.g. to pick a different action while on cooldown)."),
 		        {
-		            {"AbilityClass", "TSubclassOf<UGameplayAbility>", DesignerSetting, GasSetting("The gameplay ability class to test. Must be granted to the ability system component."), "None"},
-		            {"bInvert", "bool", DesignerSetting, GasSetting("Invert the result (returns 1 when the ability can NOT be activated)."), "False"},
-		            {"AbilitySystem", "TObjectPtr<UAbilitySystemComponent>", CachedService, {}, "None"},
+		            {{"AbilityClass"}, "TSubclassOf<UGameplayAbility>", DesignerSetting, GasSetting("The gameplay ability class to test. Must be granted to the ability system component."), "None"},
+		            {{"bInvert"}, "bool", DesignerSetting, GasSetting("Invert the result (returns 1 when the ability can NOT be activated)."), "False"},
+		            {{"AbilitySystem"}, "TObjectPtr<UAbilitySystemComponent>", CachedService, {}, "None"},
 		        },
 		    },
 		    {
@@ -155,10 +153,10 @@ namespace
 		                       "If bFinishWhenAbilityEnds is true the action stays active until an ability of that class ends; otherwise it finishes\n"
 		                       "as soon as the activation is requested. Finishes immediately if there is no ability system, no class, or activation fails."),
 		        {
-		            {"AbilityClass", "TSubclassOf<UGameplayAbility>", DesignerSetting, GasSetting("The gameplay ability class to activate. Must already be granted to the ability system component."), "None"},
-		            {"bAllowRemoteActivation", "bool", DesignerSetting, GasSetting("Passed through to TryActivateAbilityByClass; allows the activation to be predicted/remotely activated."), "True"},
-		            {"bFinishWhenAbilityEnds", "bool", DesignerSetting, GasSetting("If true, the action remains active until an ability of AbilityClass ends. If false, it finishes right after activating."), "True"},
-		            {"AbilitySystem", "TObjectPtr<UAbilitySystemComponent>", CachedService, {}, "None"},
+		            {{"AbilityClass"}, "TSubclassOf<UGameplayAbility>", DesignerSetting, GasSetting("The gameplay ability class to activate. Must already be granted to the ability system component."), "None"},
+		            {{"bAllowRemoteActivation"}, "bool", DesignerSetting, GasSetting("Passed through to TryActivateAbilityByClass; allows the activation to be predicted/remotely activated."), "True"},
+		            {{"bFinishWhenAbilityEnds"}, "bool", DesignerSetting, GasSetting("If true, the action remains active until an ability of AbilityClass ends. If false, it finishes right after activating."), "True"},
+		            {{"AbilitySystem"}, "TObjectPtr<UAbilitySystemComponent>", CachedService, {}, "None"},
 		        },
 		    },
 		    {
@@ -173,8 +171,8 @@ namespace
 		                       "Optionally it writes the found slot's world location to a Vector blackboard key so a MoveTo action can use it."),
 		        Concat(SmartObjectSearchSettings(),
 		               {
-		                   {"bScoreByDistance", "bool", DesignerSetting, SmartObjectSetting("If true the score scales with distance (closer is higher). If false it returns 1 whenever any object is found."), "True"},
-		                   {"ResultLocationKey", "FName", DesignerSetting, SmartObjectSetting("Optional Vector blackboard key the found slot location is written to, for a follow-up MoveTo. None disables writing."), "None"},
+		                   {{"bScoreByDistance"}, "bool", DesignerSetting, SmartObjectSetting("If true the score scales with distance (closer is higher). If false it returns 1 whenever any object is found."), "True"},
+		                   {{"ResultLocationKey"}, "FName", DesignerSetting, SmartObjectSetting("Optional Vector blackboard key the found slot location is written to, for a follow-up MoveTo. None disables writing."), "None"},
 		                   SubsystemService,
 		                   BlackboardService,
 		               }),
@@ -190,9 +188,9 @@ namespace
 		                       "Requires the blackboard to contain a key of type SOClaimHandle named ClaimHandleKey."),
 		        Concat(SmartObjectSearchSettings(),
 		               {
-		                   {"ClaimPriority", "ESmartObjectClaimPriority", DesignerSetting, SmartObjectSetting("Priority used when claiming a slot. Higher priority claims can steal lower priority ones."), "Normal"},
-		                   {"ClaimHandleKey", "FName", DesignerSetting, SmartObjectSetting("Blackboard key (type SO Claim Handle) the resulting claim is written to. Must be set for this action to be useful."), "None"},
-		                   {"SlotLocationKey", "FName", DesignerSetting, SmartObjectSetting("Optional Vector blackboard key the reserved slot's world location is written to. None disables writing."), "None"},
+		                   {{"ClaimPriority"}, "ESmartObjectClaimPriority", DesignerSetting, SmartObjectSetting("Priority used when claiming a slot. Higher priority claims can steal lower priority ones."), "Normal"},
+		                   {{"ClaimHandleKey"}, "FName", DesignerSetting, SmartObjectSetting("Blackboard key (type SO Claim Handle) the resulting claim is written to. Must be set for this action to be useful."), "None"},
+		                   {{"SlotLocationKey"}, "FName", DesignerSetting, SmartObjectSetting("Optional Vector blackboard key the reserved slot's world location is written to. None disables writing."), "None"},
 		                   SubsystemService,
 		                   BlackboardService,
 		               }),
@@ -204,7 +202,7 @@ namespace
 		                       "Use this to give up a reservation made by a UZRClaimSmartObjectAction (or any other system) when the brain decides\n"
 		                       "it no longer wants the object. Does nothing (still succeeds) if the key holds no valid claim."),
 		        {
-		            {"ClaimHandleKey", "FName", DesignerSetting, SmartObjectSetting("Blackboard key (type SO Claim Handle) holding the claim to free."), "None"},
+		            {{"ClaimHandleKey"}, "FName", DesignerSetting, SmartObjectSetting("Blackboard key (type SO Claim Handle) holding the claim to free."), "None"},
 		            BlackboardService,
 		        },
 		    },
@@ -217,9 +215,9 @@ namespace
 		                       "\n"
 		                       "Requires the blackboard to contain a key of type SOClaimHandle named ClaimHandleKey."),
 		        {
-		            {"ClaimHandleKey", "FName", DesignerSetting, SmartObjectSetting("Blackboard key (type SO Claim Handle) to check."), "None"},
-		            {"bValidateWithSubsystem", "bool", DesignerSetting, SmartObjectSetting("Also confirm with the Smart Object subsystem that the claim is still live, not just a non-empty handle."), "True"},
-		            {"bInvert", "bool", DesignerSetting, SmartObjectSetting("Invert the result: return 1 when there is NO valid claim. Handy for gating a Claim action."), "False"},
+		            {{"ClaimHandleKey"}, "FName", DesignerSetting, SmartObjectSetting("Blackboard key (type SO Claim Handle) to check."), "None"},
+		            {{"bValidateWithSubsystem"}, "bool", DesignerSetting, SmartObjectSetting("Also confirm with the Smart Object subsystem that the claim is still live, not just a non-empty handle."), "True"},
+		            {{"bInvert"}, "bool", DesignerSetting, SmartObjectSetting("Invert the result: return 1 when there is NO valid claim. Handy for gating a Claim action."), "False"},
 		            SubsystemService,
 		            BlackboardService,
 		        },
@@ -236,17 +234,16 @@ namespace
 		                       "The claim is always freed in OnDeactivate when this action created it, so switching actions never leaks a reservation.\n"
 		                       "Requires the pawn to be possessed by an AIController when bMoveToSlot is true."),
 		        {
-		            {"BehaviorDefinitionClass", "TSubclassOf<USmartObjectBehaviorDefinition>", DesignerSetting, SmartObjectSetting("The behavior definition class used both to filter Smart Objects and to occupy the slot. None means any / reserve only."), "None"},
+		            {{"BehaviorDefinitionClass"}, "TSubclassOf<USmartObjectBehaviorDefinition>", DesignerSetting, SmartObjectSetting("The behavior definition class used both to filter Smart Objects and to occupy the slot. None means any / reserve only."), "None"},
 		            SmartObjectSearchSettings()[1],
 		            SmartObjectSearchSettings()[2],
-		            {"SearchRadius", "float", DesignerSetting, SmartObjectSetting("Search half-extent (radius) around the controlled actor, in cm. Only used when this action finds its own object."), "1000.0"},
-		            {"ClaimPriority", "ESmartObjectClaimPriority", DesignerSetting, SmartObjectSetting("Priority used when this action claims a slot itself."), "Normal"},
-		            {"bMoveToSlot", "bool", DesignerSetting, SmartObjectSetting("Whether to move the pawn to the slot before occupying it. Needs an AIController."), "True"},
-		            {"AcceptanceRadius", "float", DesignerSetting, SmartObjectSetting("How close (cm) the pawn must be to the slot to count as arrived."), "60.0"},
-		            {"UseDuration", "float", DesignerSetting, SmartObjectSetting("How long to stay on the object once occupied. 0 means stay until the brain switches away / Finished is called."), "3.0"},
-		            {"ClaimHandleKey", "FName", DesignerSetting,
-		             SmartObjectSetting("Optional blackboard key of type SO Claim Handle. If it already holds a valid claim, this action uses that claim\n"
-		                                "(and leaves freeing it to a Release action). Otherwise the action's own claim is written here while active."),
+		            {{"SearchRadius"}, "float", DesignerSetting, SmartObjectSetting("Search half-extent (radius) around the controlled actor, in cm. Only used when this action finds its own object."), "1000.0"},
+		            {{"ClaimPriority"}, "ESmartObjectClaimPriority", DesignerSetting, SmartObjectSetting("Priority used when this action claims a slot itself."), "Normal"},
+		            {{"bMoveToSlot"}, "bool", DesignerSetting, SmartObjectSetting("Whether to move the pawn to the slot before occupying it. Needs an AIController."), "True"},
+		            {{"AcceptanceRadius"}, "float", DesignerSetting, SmartObjectSetting("How close (cm) the pawn must be to the slot to count as arrived."), "60.0"},
+		            {{"UseDuration"}, "float", DesignerSetting, SmartObjectSetting("How long to stay on the object once occupied. 0 means stay until the brain switches away / Finished is called."), "3.0"},
+		            {{"ClaimHandleKey"}, "FName", DesignerSetting, SmartObjectSetting("Optional blackboard key of type SO Claim Handle. If it already holds a valid claim, this action uses that claim\n"
+		                                                                              "(and leaves freeing it to a Release action). Otherwise the action's own claim is written here while active."),
 		             "None"},
 		            SubsystemService,
 		            BlackboardService,
@@ -263,13 +260,13 @@ namespace
 		                       "The engine task owns the claim once started and frees it when the behavior finishes or the task is cancelled, so\n"
 		                       "this action never double-frees. Requires a pawn possessed by an AIController."),
 		        {
-		            {"BehaviorDefinitionClasses", "TArray<TSubclassOf<USmartObjectBehaviorDefinition>>", DesignerSetting, SmartObjectSetting("Behavior definition classes the Smart Object must provide. Defaults to GameplayBehavior definitions. Empty means any."), "(/Script/GameplayBehaviorSmartObjectsModule.GameplayBehaviorSmartObjectBehaviorDefinition)"},
+		            {{"BehaviorDefinitionClasses"}, "TArray<TSubclassOf<USmartObjectBehaviorDefinition>>", DesignerSetting, SmartObjectSetting("Behavior definition classes the Smart Object must provide. Defaults to GameplayBehavior definitions. Empty means any."), "(/Script/GameplayBehaviorSmartObjectsModule.GameplayBehaviorSmartObjectBehaviorDefinition)"},
 		            SmartObjectSearchSettings()[1],
 		            SmartObjectSearchSettings()[2],
 		            SmartObjectSearchSettings()[3],
-		            {"ClaimPriority", "ESmartObjectClaimPriority", DesignerSetting, SmartObjectSetting("Priority used when claiming the slot."), "Normal"},
-		            {"bMoveToSlot", "bool", DesignerSetting, SmartObjectSetting("If true the pawn moves to the slot before running the behavior; if false it runs on the spot."), "True"},
-		            {"bLockAILogic", "bool", DesignerSetting, SmartObjectSetting("Adds the AI logic resource to the task's claimed resources, pausing other AI logic while the behavior runs."), "True"},
+		            {{"ClaimPriority"}, "ESmartObjectClaimPriority", DesignerSetting, SmartObjectSetting("Priority used when claiming the slot."), "Normal"},
+		            {{"bMoveToSlot"}, "bool", DesignerSetting, SmartObjectSetting("If true the pawn moves to the slot before running the behavior; if false it runs on the spot."), "True"},
+		            {{"bLockAILogic"}, "bool", DesignerSetting, SmartObjectSetting("Adds the AI logic resource to the task's claimed resources, pausing other AI logic while the behavior runs."), "True"},
 		            SubsystemService,
 		        },
 		    },
@@ -416,8 +413,7 @@ TEST_P(ZRIntegrations_RegisteredClass, MatchesItsDeclaration)
 	}
 }
 
-INSTANTIATE_TEST_SUITE_P(Classes, ZRIntegrations_RegisteredClass, testing::ValuesIn(ExpectedClasses()), [](const testing::TestParamInfo<FExpectedClass>& Info)
-                         { return Info.param.Name; });
+INSTANTIATE_TEST_SUITE_P(Classes, ZRIntegrations_RegisteredClass, testing::ValuesIn(ExpectedClasses()), FZRCaseName());
 
 class ZRIntegrations_RegisteredEnum : public testing::TestWithParam<FExpectedEnum>
 {
@@ -442,5 +438,4 @@ TEST_P(ZRIntegrations_RegisteredEnum, MatchesItsDeclaration)
 
 // Enums join through ExpectedEnums(); until then the suite is allowed to be empty.
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ZRIntegrations_RegisteredEnum);
-INSTANTIATE_TEST_SUITE_P(Enums, ZRIntegrations_RegisteredEnum, testing::ValuesIn(ExpectedEnums()), [](const testing::TestParamInfo<FExpectedEnum>& Info)
-                         { return Info.param.Name; });
+INSTANTIATE_TEST_SUITE_P(Enums, ZRIntegrations_RegisteredEnum, testing::ValuesIn(ExpectedEnums()), FZRCaseName());

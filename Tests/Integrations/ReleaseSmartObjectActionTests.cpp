@@ -7,6 +7,7 @@
 #include "SmartObjectComponent.h"
 #include "SmartObjectSubsystem.h"
 #include "ZRActionTest.h"
+#include "ZRNamedCase.h"
 #include "ZRReleaseSmartObjectAction.h"
 #include "ZRSmartObjectTestSupport.h"
 
@@ -138,7 +139,7 @@ TEST_P(ZRIntegrations_ReleaseSmartObjectAction, NoKeyNameFreesNothing)
 	ExpectFinishedOncePerActivation();
 }
 
-INSTANTIATE_TEST_SUITE_P(Timings, ZRIntegrations_ReleaseSmartObjectAction, testing::Values(EZRDeactivationTiming::InsideFinished, EZRDeactivationTiming::EndOfFrame), TimingTestName);
+INSTANTIATE_TEST_SUITE_P(Timings, ZRIntegrations_ReleaseSmartObjectAction, BothDeactivationTimings(), FZRCaseName());
 
 namespace
 {
@@ -163,4 +164,4 @@ TEST_P(ZRIntegrations_ReleaseSmartObjectActionWithoutBlackboard, FreesNothing)
 	ExpectFinishedOncePerActivation();
 }
 
-INSTANTIATE_TEST_SUITE_P(Timings, ZRIntegrations_ReleaseSmartObjectActionWithoutBlackboard, testing::Values(EZRDeactivationTiming::InsideFinished, EZRDeactivationTiming::EndOfFrame), TimingTestName);
+INSTANTIATE_TEST_SUITE_P(Timings, ZRIntegrations_ReleaseSmartObjectActionWithoutBlackboard, BothDeactivationTimings(), FZRCaseName());

@@ -11,6 +11,7 @@
 #include "ZRBrainComponent.h"
 #include "ZRClaimSmartObjectAction.h"
 #include "ZRHasClaimedSmartObjectConsideration.h"
+#include "ZRNamedCase.h"
 #include "ZRReleaseSmartObjectAction.h"
 #include "ZRSmartObjectTestSupport.h"
 #include "ZRTestConsideration.h"
@@ -125,4 +126,4 @@ TEST_P(ZRIntegrations_SmartObjectClaimFlow, AClaimTakenByAHigherPriorityIsClaime
 	EXPECT_EQ(KeyClaim(), FSmartObjectClaimHandle::InvalidHandle);
 }
 
-INSTANTIATE_TEST_SUITE_P(Timings, ZRIntegrations_SmartObjectClaimFlow, testing::Values(EZRDeactivationTiming::InsideFinished, EZRDeactivationTiming::EndOfFrame), TimingTestName);
+INSTANTIATE_TEST_SUITE_P(Timings, ZRIntegrations_SmartObjectClaimFlow, BothDeactivationTimings(), FZRCaseName());

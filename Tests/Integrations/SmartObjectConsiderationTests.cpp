@@ -10,6 +10,7 @@
 #include "SmartObjectComponent.h"
 #include "SmartObjectSubsystem.h"
 #include "ZRConsiderationTest.h"
+#include "ZRNamedCase.h"
 #include "ZRSmartObjectConsideration.h"
 #include "ZRSmartObjectTestSupport.h"
 #include "ZRTestPrinters.h"
@@ -61,17 +62,14 @@ namespace
 
 namespace
 {
-	struct FDistanceCase
+	struct FDistanceCase : TZRNamedCase<FDistanceCase>
 	{
-		std::string Name;
 		FVector ActorLocation;
 		FVector ObjectLocation;
 		FVector3f SlotOffset;
 		float SearchRadius;
 		bool bScoreByDistance;
 		float Expected;
-
-		friend void PrintTo(const FDistanceCase& Case, std::ostream* Stream) { *Stream << Case.Name; }
 	};
 
 	class ZRIntegrations_SmartObjectConsiderationDistance : public ZRIntegrations_SmartObjectConsideration, public testing::WithParamInterface<FDistanceCase>
@@ -96,17 +94,16 @@ TEST_P(ZRIntegrations_SmartObjectConsiderationDistance, ScoresTheFoundSlotAndWri
 
 INSTANTIATE_TEST_SUITE_P(Table, ZRIntegrations_SmartObjectConsiderationDistance,
                          testing::ValuesIn(std::vector<FDistanceCase>{
-                             {"HalfwayScoresHalf", FVector::ZeroVector, FVector(300.0, 400.0, 0.0), FVector3f::ZeroVector, 1000.0f, true, 0.5f},
-                             {"OnTopScoresOne", FVector::ZeroVector, FVector::ZeroVector, FVector3f::ZeroVector, 1000.0f, true, 1.0f},
-                             {"AtTheRadiusScoresZero", FVector::ZeroVector, FVector(1000.0, 0.0, 0.0), FVector3f::ZeroVector, 1000.0f, true, 0.0f},
-                             {"NearACornerOfTheBoxScoresZero", FVector::ZeroVector, FVector(900.0, 900.0, 900.0), FVector3f::ZeroVector, 1000.0f, true, 0.0f},
-                             {"HeightCountsInFull", FVector::ZeroVector, FVector(0.0, 0.0, -600.0), FVector3f::ZeroVector, 1000.0f, true, 0.4f},
-                             {"FromTheControlledActor", FVector(100.0, -200.0, 50.0), FVector(400.0, 200.0, 50.0), FVector3f::ZeroVector, 1000.0f, true, 0.5f},
-                             {"ToTheSlotNotTheObject", FVector::ZeroVector, FVector::ZeroVector, FVector3f(0.0f, 30.0f, 40.0f), 100.0f, true, 0.5f},
-                             {"WithoutDistanceAnySlotScoresOne", FVector::ZeroVector, FVector(900.0, 900.0, 900.0), FVector3f::ZeroVector, 1000.0f, false, 1.0f},
+                             {{"HalfwayScoresHalf"}, FVector::ZeroVector, FVector(300.0, 400.0, 0.0), FVector3f::ZeroVector, 1000.0f, true, 0.5f},
+                             {{"OnTopScoresOne"}, FVector::ZeroVector, FVector::ZeroVector, FVector3f::ZeroVector, 1000.0f, true, 1.0f},
+                             {{"AtTheRadiusScoresZero"}, FVector::ZeroVector, FVector(1000.0, 0.0, 0.0), FVector3f::ZeroVector, 1000.0f, true, 0.0f},
+                             {{"NearACornerOfTheBoxScoresZero"}, FVector::ZeroVector, FVector(900.0, 900.0, 900.0), FVector3f::ZeroVector, 1000.0f, true, 0.0f},
+                             {{"HeightCountsInFull"}, FVector::ZeroVector, FVector(0.0, 0.0, -600.0), FVector3f::ZeroVector, 1000.0f, true, 0.4f},
+                             {{"FromTheControlledActor"}, FVector(100.0, -200.0, 50.0), FVector(400.0, 200.0, 50.0), FVector3f::ZeroVector, 1000.0f, true, 0.5f},
+                             {{"ToTheSlotNotTheObject"}, FVector::ZeroVector, FVector::ZeroVector, FVector3f(0.0f, 30.0f, 40.0f), 100.0f, true, 0.5f},
+                             {{"WithoutDistanceAnySlotScoresOne"}, FVector::ZeroVector, FVector(900.0, 900.0, 900.0), FVector3f::ZeroVector, 1000.0f, false, 1.0f},
                          }),
-                         [](const testing::TestParamInfo<FDistanceCase>& Info)
-                         { return Info.param.Name; });
+                         FZRCaseName());
 
 // ---------------------------------------------------------------------------------------------
 // The search sent

@@ -15,6 +15,7 @@
 #include "ZRBrainComponent.h"
 #include "ZRClaimSmartObjectAction.h"
 #include "ZRHasClaimedSmartObjectConsideration.h"
+#include "ZRNamedCase.h"
 #include "ZRReleaseSmartObjectAction.h"
 #include "ZRSmartObjectTestSupport.h"
 #include "ZRTestBehaviorDefinitions.h"
@@ -184,4 +185,4 @@ TEST_P(ZRIntegrations_SmartObjectUseFlow, FromAfarWalksStopsShortAndReleasesWhen
 	ReleaseAndExpectAllFree();
 }
 
-INSTANTIATE_TEST_SUITE_P(Timings, ZRIntegrations_SmartObjectUseFlow, testing::Values(EZRDeactivationTiming::InsideFinished, EZRDeactivationTiming::EndOfFrame), TimingTestName);
+INSTANTIATE_TEST_SUITE_P(Timings, ZRIntegrations_SmartObjectUseFlow, BothDeactivationTimings(), FZRCaseName());

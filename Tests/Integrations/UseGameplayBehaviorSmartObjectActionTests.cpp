@@ -14,6 +14,7 @@
 #include "SmartObjectSubsystem.h"
 #include "Templates/Casts.h"
 #include "ZRActionTest.h"
+#include "ZRNamedCase.h"
 #include "ZRSmartObjectTestSupport.h"
 #include "ZRTestAIController.h"
 #include "ZRTestAction.h"
@@ -240,12 +241,9 @@ TEST_P(ZRIntegrations_UseGameplayBehaviorSmartObjectAction, ATaskTheFactoryDoesN
 
 namespace
 {
-	struct FCancelCase
+	struct FCancelCase : TZRNamedCase<FCancelCase>
 	{
-		std::string Name;
 		bool bMoveToSlot;
-
-		friend void PrintTo(const FCancelCase& Case, std::ostream* Stream) { *Stream << Case.Name; }
 	};
 
 	class ZRIntegrations_UseGameplayBehaviorSmartObjectActionCancel : public TZRUseGameplayBehaviorActionTest<std::tuple<EZRDeactivationTiming, FCancelCase>>
@@ -277,19 +275,16 @@ TEST_P(ZRIntegrations_UseGameplayBehaviorSmartObjectActionCancel, DeactivationCa
 
 INSTANTIATE_TEST_SUITE_P(Table, ZRIntegrations_UseGameplayBehaviorSmartObjectActionCancel,
                          TimingsAnd(std::vector<FCancelCase>{
-                             {"WhileWalking", true},
-                             {"WhileTheBehaviorRuns", false},
+                             {{"WhileWalking"}, true},
+                             {{"WhileTheBehaviorRuns"}, false},
                          }),
-                         TimingAndCaseTestName<FCancelCase>);
+                         FZRCaseName());
 
 namespace
 {
-	struct FStartEndCase
+	struct FStartEndCase : TZRNamedCase<FStartEndCase>
 	{
-		std::string Name;
 		std::function<void(class ZRIntegrations_UseGameplayBehaviorSmartObjectActionStartEnd&)> Arrange;
-
-		friend void PrintTo(const FStartEndCase& Case, std::ostream* Stream) { *Stream << Case.Name; }
 	};
 
 	class ZRIntegrations_UseGameplayBehaviorSmartObjectActionStartEnd : public TZRUseGameplayBehaviorActionTest<std::tuple<EZRDeactivationTiming, FStartEndCase>>
@@ -311,28 +306,25 @@ TEST_P(ZRIntegrations_UseGameplayBehaviorSmartObjectActionStartEnd, ATaskThatEnd
 
 INSTANTIATE_TEST_SUITE_P(Table, ZRIntegrations_UseGameplayBehaviorSmartObjectActionStartEnd,
                          TimingsAnd(std::vector<FStartEndCase>{
-                             {"BehaviorEndsWhileTriggered", [](ZRIntegrations_UseGameplayBehaviorSmartObjectActionStartEnd& Test)
+                             {{"BehaviorEndsWhileTriggered"}, [](ZRIntegrations_UseGameplayBehaviorSmartObjectActionStartEnd& Test)
                               {
 	                              Test.Action->bMoveToSlot = false;
 	                              Test.PlaceBench(BenchLocation, 0.0f);
                               }},
-                             {"SlotOffNavigation", [](ZRIntegrations_UseGameplayBehaviorSmartObjectActionStartEnd& Test)
+                             {{"SlotOffNavigation"}, [](ZRIntegrations_UseGameplayBehaviorSmartObjectActionStartEnd& Test)
                               {
 	                              Test.Action->SearchRadius = 3000.0f;
 	                              Test.PlaceBench(FVector(2500.0, 0.0, 0.0), BehaviorSeconds);
                               }},
                          }),
-                         TimingAndCaseTestName<FStartEndCase>);
+                         FZRCaseName());
 
 namespace
 {
-	struct FTaskGoneCase
+	struct FTaskGoneCase : TZRNamedCase<FTaskGoneCase>
 	{
-		std::string Name;
 		std::function<void(class ZRIntegrations_UseGameplayBehaviorSmartObjectActionTaskGone&)> End;
 		EState SlotAfter;
-
-		friend void PrintTo(const FTaskGoneCase& Case, std::ostream* Stream) { *Stream << Case.Name; }
 	};
 
 	class ZRIntegrations_UseGameplayBehaviorSmartObjectActionTaskGone : public TZRUseGameplayBehaviorActionTest<std::tuple<EZRDeactivationTiming, FTaskGoneCase>>
@@ -355,14 +347,14 @@ TEST_P(ZRIntegrations_UseGameplayBehaviorSmartObjectActionTaskGone, FinishesTheA
 
 INSTANTIATE_TEST_SUITE_P(Table, ZRIntegrations_UseGameplayBehaviorSmartObjectActionTaskGone,
                          TimingsAnd(std::vector<FTaskGoneCase>{
-                             {"SmartObjectDestroyedMidUse", [](ZRIntegrations_UseGameplayBehaviorSmartObjectActionTaskGone& Test)
+                             {{"SmartObjectDestroyedMidUse"}, [](ZRIntegrations_UseGameplayBehaviorSmartObjectActionTaskGone& Test)
                               {
 	                              Test.Bench->GetOwner()->Destroy();
 	                              EXPECT_EQ(Test.GetBehavior()->NumInterruptedEnds, 1) << "the task aborted the behavior";
 	                              EXPECT_EQ(Test.GetTask()->GetState(), EGameplayTaskState::Finished);
                               },
                               EState::Invalid},
-                             {"TaskCollected", [](ZRIntegrations_UseGameplayBehaviorSmartObjectActionTaskGone& Test)
+                             {{"TaskCollected"}, [](ZRIntegrations_UseGameplayBehaviorSmartObjectActionTaskGone& Test)
                               {
 	                              Test.GetBehavior()->EndBehavior(*Test.Pawn);
 	                              CollectGarbage();
@@ -370,7 +362,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ZRIntegrations_UseGameplayBehaviorSmartObjectAct
                               },
                               EState::Free},
                          }),
-                         TimingAndCaseTestName<FTaskGoneCase>);
+                         FZRCaseName());
 
 TEST_P(ZRIntegrations_UseGameplayBehaviorSmartObjectAction, ASlotWithoutAGameplayBehaviorIsHandedOnOnceTheFilterIsEmptied)
 {
@@ -408,13 +400,10 @@ TEST_P(ZRIntegrations_UseGameplayBehaviorSmartObjectAction, APawnDestroyedMidUse
 
 namespace
 {
-	struct FFinishCase
+	struct FFinishCase : TZRNamedCase<FFinishCase>
 	{
-		std::string Name;
 		std::function<void(class ZRIntegrations_UseGameplayBehaviorSmartObjectActionFinish&)> Arrange;
 		int32 Searches;
-
-		friend void PrintTo(const FFinishCase& Case, std::ostream* Stream) { *Stream << Case.Name; }
 	};
 
 	class ZRIntegrations_UseGameplayBehaviorSmartObjectActionFinish : public TZRUseGameplayBehaviorActionTest<std::tuple<EZRDeactivationTiming, FFinishCase>>
@@ -434,16 +423,16 @@ TEST_P(ZRIntegrations_UseGameplayBehaviorSmartObjectActionFinish, FinishesAtOnce
 
 INSTANTIATE_TEST_SUITE_P(Table, ZRIntegrations_UseGameplayBehaviorSmartObjectActionFinish,
                          TimingsAnd(std::vector<FFinishCase>{
-                             {"SubsystemGone", [](ZRIntegrations_UseGameplayBehaviorSmartObjectActionFinish& Test)
+                             {{"SubsystemGone"}, [](ZRIntegrations_UseGameplayBehaviorSmartObjectActionFinish& Test)
                               { Test.Subsystem->MarkAsGarbage(); },
                               0},
-                             {"ControllerWithoutAPawn", [](ZRIntegrations_UseGameplayBehaviorSmartObjectActionFinish& Test)
+                             {{"ControllerWithoutAPawn"}, [](ZRIntegrations_UseGameplayBehaviorSmartObjectActionFinish& Test)
                               {
 	                              Test.TestWorld.BeginPlay();
 	                              Test.Controller->UnPossess();
                               },
                               0},
-                             {"ControlledActorGone", [](ZRIntegrations_UseGameplayBehaviorSmartObjectActionFinish& Test)
+                             {{"ControlledActorGone"}, [](ZRIntegrations_UseGameplayBehaviorSmartObjectActionFinish& Test)
                               {
 	                              // The controller moves on to another pawn first: it goes with the one it possesses.
 	                              Test.TestWorld.BeginPlay();
@@ -451,13 +440,13 @@ INSTANTIATE_TEST_SUITE_P(Table, ZRIntegrations_UseGameplayBehaviorSmartObjectAct
 	                              Test.Pawn->Destroy();
                               },
                               0},
-                             {"ARadiusOfZero", [](ZRIntegrations_UseGameplayBehaviorSmartObjectActionFinish& Test)
+                             {{"ARadiusOfZero"}, [](ZRIntegrations_UseGameplayBehaviorSmartObjectActionFinish& Test)
                               { Test.Action->SearchRadius = 0.0f; },
                               0},
-                             {"NothingInRange", [](ZRIntegrations_UseGameplayBehaviorSmartObjectActionFinish& Test)
+                             {{"NothingInRange"}, [](ZRIntegrations_UseGameplayBehaviorSmartObjectActionFinish& Test)
                               { Test.Action->SearchRadius = 100.0f; },
                               1},
-                             {"ClaimRefused", [](ZRIntegrations_UseGameplayBehaviorSmartObjectActionFinish& Test)
+                             {{"ClaimRefused"}, [](ZRIntegrations_UseGameplayBehaviorSmartObjectActionFinish& Test)
                               {
 	                              Test.Bench->GetDefinition()->GetMutableSlot(0).bEnabled = false;
 	                              Test.TestWorld.BeginPlay();
@@ -465,9 +454,9 @@ INSTANTIATE_TEST_SUITE_P(Table, ZRIntegrations_UseGameplayBehaviorSmartObjectAct
                               },
                               1},
                          }),
-                         TimingAndCaseTestName<FFinishCase>);
+                         FZRCaseName());
 
-INSTANTIATE_TEST_SUITE_P(Timings, ZRIntegrations_UseGameplayBehaviorSmartObjectAction, testing::Values(EZRDeactivationTiming::InsideFinished, EZRDeactivationTiming::EndOfFrame), TimingTestName);
+INSTANTIATE_TEST_SUITE_P(Timings, ZRIntegrations_UseGameplayBehaviorSmartObjectAction, BothDeactivationTimings(), FZRCaseName());
 
 namespace
 {
@@ -488,4 +477,4 @@ TEST_P(ZRIntegrations_UseGameplayBehaviorSmartObjectActionWithoutController, Fin
 	ExpectFinishedOncePerActivation();
 }
 
-INSTANTIATE_TEST_SUITE_P(Timings, ZRIntegrations_UseGameplayBehaviorSmartObjectActionWithoutController, testing::Values(EZRDeactivationTiming::InsideFinished, EZRDeactivationTiming::EndOfFrame), TimingTestName);
+INSTANTIATE_TEST_SUITE_P(Timings, ZRIntegrations_UseGameplayBehaviorSmartObjectActionWithoutController, BothDeactivationTimings(), FZRCaseName());

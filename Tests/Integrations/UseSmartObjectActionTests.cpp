@@ -14,6 +14,7 @@
 #include "SmartObjectSubsystem.h"
 #include "ZRActionTest.h"
 #include "ZRClaimSmartObjectAction.h"
+#include "ZRNamedCase.h"
 #include "ZRSmartObjectTestSupport.h"
 #include "ZRTestAction.h"
 #include "ZRTestBehaviorDefinitions.h"
@@ -211,14 +212,11 @@ TEST_P(ZRIntegrations_UseSmartObjectAction, WithoutAKeyNameItsOwnClaimLivesInThe
 
 namespace
 {
-	struct FOccupationCase
+	struct FOccupationCase : TZRNamedCase<FOccupationCase>
 	{
-		std::string Name;
 		TSubclassOf<USmartObjectBehaviorDefinition> BehaviorDefinitionClass;
 		bool bAdopted;
 		EState WhileUsing;
-
-		friend void PrintTo(const FOccupationCase& Case, std::ostream* Stream) { *Stream << Case.Name; }
 	};
 
 	class ZRIntegrations_UseSmartObjectActionOccupation : public TZRUseSmartObjectActionTest<std::tuple<EZRDeactivationTiming, FOccupationCase>>
@@ -251,25 +249,22 @@ TEST_P(ZRIntegrations_UseSmartObjectActionOccupation, OccupiesOnlyWithABehaviorD
 
 INSTANTIATE_TEST_SUITE_P(Table, ZRIntegrations_UseSmartObjectActionOccupation,
                          TimingsAnd(std::vector<FOccupationCase>{
-                             {"OwnClaimWithTheClass", UZRTestBehaviorDefinition::StaticClass(), false, EState::Occupied},
-                             {"OwnClaimWithoutAClassIsOnlyReserved", nullptr, false, EState::Claimed},
-                             {"AdoptedClaimWithTheClass", UZRTestBehaviorDefinition::StaticClass(), true, EState::Occupied},
-                             {"AdoptedSlotWithoutTheClassIsRefusedUnnoticed", UZRTestOtherBehaviorDefinition::StaticClass(), true, EState::Claimed},
+                             {{"OwnClaimWithTheClass"}, UZRTestBehaviorDefinition::StaticClass(), false, EState::Occupied},
+                             {{"OwnClaimWithoutAClassIsOnlyReserved"}, nullptr, false, EState::Claimed},
+                             {{"AdoptedClaimWithTheClass"}, UZRTestBehaviorDefinition::StaticClass(), true, EState::Occupied},
+                             {{"AdoptedSlotWithoutTheClassIsRefusedUnnoticed"}, UZRTestOtherBehaviorDefinition::StaticClass(), true, EState::Claimed},
                          }),
-                         TimingAndCaseTestName<FOccupationCase>);
+                         FZRCaseName());
 
 // ---------------------------------------------------------------------------------------------
 // The move, and arriving.
 
 namespace
 {
-	struct FMoveCase
+	struct FMoveCase : TZRNamedCase<FMoveCase>
 	{
-		std::string Name;
 		FVector SlotLocation;
 		EMoveResult Expected;
-
-		friend void PrintTo(const FMoveCase& Case, std::ostream* Stream) { *Stream << Case.Name; }
 	};
 
 	class ZRIntegrations_UseSmartObjectActionMove : public TZRUseSmartObjectActionTest<std::tuple<EZRDeactivationTiming, FMoveCase>>
@@ -315,23 +310,20 @@ TEST_P(ZRIntegrations_UseSmartObjectActionMove, ActsOnTheAnswerToItsMoveRequest)
 INSTANTIATE_TEST_SUITE_P(Table, ZRIntegrations_UseSmartObjectActionMove,
                          TimingsAnd(std::vector<FMoveCase>{
                              // Within the acceptance radius plus the pawn's 34 cm, the feet at the slot's height.
-                             {"AlreadyAtGoal", FVector(50.0, 0.0, 0.0), EPathFollowingRequestResult::AlreadyAtGoal},
-                             {"RequestSuccessful", BenchLocation, EPathFollowingRequestResult::RequestSuccessful},
-                             {"FailedOffNavigation", FVector(2500.0, 0.0, 0.0), EPathFollowingRequestResult::Failed},
+                             {{"AlreadyAtGoal"}, FVector(50.0, 0.0, 0.0), EPathFollowingRequestResult::AlreadyAtGoal},
+                             {{"RequestSuccessful"}, BenchLocation, EPathFollowingRequestResult::RequestSuccessful},
+                             {{"FailedOffNavigation"}, FVector(2500.0, 0.0, 0.0), EPathFollowingRequestResult::Failed},
                          }),
-                         TimingAndCaseTestName<FMoveCase>);
+                         FZRCaseName());
 
 namespace
 {
-	struct FArrivalCase
+	struct FArrivalCase : TZRNamedCase<FArrivalCase>
 	{
-		std::string Name;
 		/** Where the pawn's root stands, from the slot. */
 		FVector FromSlot;
 		float AcceptanceRadius;
 		bool bArrives;
-
-		friend void PrintTo(const FArrivalCase& Case, std::ostream* Stream) { *Stream << Case.Name; }
 	};
 
 	class ZRIntegrations_UseSmartObjectActionArrival : public TZRUseSmartObjectActionTest<std::tuple<EZRDeactivationTiming, FArrivalCase>>
@@ -357,24 +349,21 @@ TEST_P(ZRIntegrations_UseSmartObjectActionArrival, CountsTheDistanceInThreeDimen
 
 INSTANTIATE_TEST_SUITE_P(Table, ZRIntegrations_UseSmartObjectActionArrival,
                          TimingsAnd(std::vector<FArrivalCase>{
-                             {"StraightAboveBy100NeverCounts", FVector(0.0, 0.0, 100.0), 60.0f, false},
-                             {"StraightAboveBy100WithinARadiusOf100", FVector(0.0, 0.0, 100.0), 100.0f, true},
-                             {"ARootHeightAboveAFloorSlotNeverCounts", FVector(0.0, 0.0, RootHeight), 60.0f, false},
-                             {"ExactlyAtTheRadiusCounts", FVector(36.0, 0.0, 48.0), 60.0f, true},
-                             {"JustBeyondTheRadius", FVector(36.0, 0.0, 48.001), 60.0f, false},
-                             {"AcrossAtTheRadius", FVector(0.0, -60.0, 0.0), 60.0f, true},
+                             {{"StraightAboveBy100NeverCounts"}, FVector(0.0, 0.0, 100.0), 60.0f, false},
+                             {{"StraightAboveBy100WithinARadiusOf100"}, FVector(0.0, 0.0, 100.0), 100.0f, true},
+                             {{"ARootHeightAboveAFloorSlotNeverCounts"}, FVector(0.0, 0.0, RootHeight), 60.0f, false},
+                             {{"ExactlyAtTheRadiusCounts"}, FVector(36.0, 0.0, 48.0), 60.0f, true},
+                             {{"JustBeyondTheRadius"}, FVector(36.0, 0.0, 48.001), 60.0f, false},
+                             {{"AcrossAtTheRadius"}, FVector(0.0, -60.0, 0.0), 60.0f, true},
                          }),
-                         TimingAndCaseTestName<FArrivalCase>);
+                         FZRCaseName());
 
 namespace
 {
-	struct FWalkCase
+	struct FWalkCase : TZRNamedCase<FWalkCase>
 	{
-		std::string Name;
 		FVector SlotLocation;
 		float AcceptanceRadius;
-
-		friend void PrintTo(const FWalkCase& Case, std::ostream* Stream) { *Stream << Case.Name; }
 	};
 
 	class ZRIntegrations_UseSmartObjectActionWalk : public TZRUseSmartObjectActionTest<std::tuple<EZRDeactivationTiming, FWalkCase>>
@@ -403,11 +392,11 @@ TEST_P(ZRIntegrations_UseSmartObjectActionWalk, AWalkingCharacterStopsOutsideThe
 
 INSTANTIATE_TEST_SUITE_P(Table, ZRIntegrations_UseSmartObjectActionWalk,
                          TimingsAnd(std::vector<FWalkCase>{
-                             {"FloorSlotDefaultRadius", FVector(400.0, 0.0, 0.0), 60.0f},
-                             {"FloorSlotWideRadius", FVector(600.0, 0.0, 0.0), 200.0f},
-                             {"SlotAtRootHeight", FVector(400.0, 0.0, RootHeight), 60.0f},
+                             {{"FloorSlotDefaultRadius"}, FVector(400.0, 0.0, 0.0), 60.0f},
+                             {{"FloorSlotWideRadius"}, FVector(600.0, 0.0, 0.0), 200.0f},
+                             {{"SlotAtRootHeight"}, FVector(400.0, 0.0, RootHeight), 60.0f},
                          }),
-                         TimingAndCaseTestName<FWalkCase>);
+                         FZRCaseName());
 
 // ---------------------------------------------------------------------------------------------
 // The use phase.
@@ -449,13 +438,10 @@ TEST_P(ZRIntegrations_UseSmartObjectAction, ADurationOfZeroOrBelowNeverFinishes)
 
 namespace
 {
-	struct FNoMoveCase
+	struct FNoMoveCase : TZRNamedCase<FNoMoveCase>
 	{
-		std::string Name;
 		std::function<void(class ZRIntegrations_UseSmartObjectActionNoMove&)> Arrange;
 		EState WhileUsing;
-
-		friend void PrintTo(const FNoMoveCase& Case, std::ostream* Stream) { *Stream << Case.Name; }
 	};
 
 	class ZRIntegrations_UseSmartObjectActionNoMove : public TZRUseSmartObjectActionTest<std::tuple<EZRDeactivationTiming, FNoMoveCase>>
@@ -479,33 +465,30 @@ TEST_P(ZRIntegrations_UseSmartObjectActionNoMove, BeginsUsingAtOnceWithoutAMove)
 
 INSTANTIATE_TEST_SUITE_P(Table, ZRIntegrations_UseSmartObjectActionNoMove,
                          TimingsAnd(std::vector<FNoMoveCase>{
-                             {"MovingSwitchedOff", [](ZRIntegrations_UseSmartObjectActionNoMove& Test)
+                             {{"MovingSwitchedOff"}, [](ZRIntegrations_UseSmartObjectActionNoMove& Test)
                               { Test.Action->bMoveToSlot = false; },
                               EState::Occupied},
-                             {"AControllerWithoutAPawn", [](ZRIntegrations_UseSmartObjectActionNoMove& Test)
+                             {{"AControllerWithoutAPawn"}, [](ZRIntegrations_UseSmartObjectActionNoMove& Test)
                               {
 	                              Test.TestWorld.BeginPlay();
 	                              Test.Controller->UnPossess();
                               },
                               EState::Occupied},
-                             {"AStaleClaimWithoutALocation", [](ZRIntegrations_UseSmartObjectActionNoMove& Test)
+                             {{"AStaleClaimWithoutALocation"}, [](ZRIntegrations_UseSmartObjectActionNoMove& Test)
                               {
 	                              Test.StoreClaim();
 	                              Test.Bench->GetOwner()->Destroy();
                               },
                               EState::Invalid},
                          }),
-                         TimingAndCaseTestName<FNoMoveCase>);
+                         FZRCaseName());
 
 namespace
 {
-	struct FFinishCase
+	struct FFinishCase : TZRNamedCase<FFinishCase>
 	{
-		std::string Name;
 		std::function<void(class ZRIntegrations_UseSmartObjectActionFinish&)> Arrange;
 		int32 Searches;
-
-		friend void PrintTo(const FFinishCase& Case, std::ostream* Stream) { *Stream << Case.Name; }
 	};
 
 	class ZRIntegrations_UseSmartObjectActionFinish : public TZRUseSmartObjectActionTest<std::tuple<EZRDeactivationTiming, FFinishCase>>
@@ -527,10 +510,10 @@ TEST_P(ZRIntegrations_UseSmartObjectActionFinish, FinishesAtOnceHoldingNothing)
 
 INSTANTIATE_TEST_SUITE_P(Table, ZRIntegrations_UseSmartObjectActionFinish,
                          TimingsAnd(std::vector<FFinishCase>{
-                             {"SubsystemGone", [](ZRIntegrations_UseSmartObjectActionFinish& Test)
+                             {{"SubsystemGone"}, [](ZRIntegrations_UseSmartObjectActionFinish& Test)
                               { Test.Subsystem->MarkAsGarbage(); },
                               0},
-                             {"ControlledActorGone", [](ZRIntegrations_UseSmartObjectActionFinish& Test)
+                             {{"ControlledActorGone"}, [](ZRIntegrations_UseSmartObjectActionFinish& Test)
                               {
 	                              // Released first: an AI controller is destroyed with the pawn it possesses, and its brain with it.
 	                              Test.TestWorld.BeginPlay();
@@ -538,13 +521,13 @@ INSTANTIATE_TEST_SUITE_P(Table, ZRIntegrations_UseSmartObjectActionFinish,
 	                              Test.Pawn->Destroy();
                               },
                               0},
-                             {"ARadiusOfZeroWithoutAStoredClaim", [](ZRIntegrations_UseSmartObjectActionFinish& Test)
+                             {{"ARadiusOfZeroWithoutAStoredClaim"}, [](ZRIntegrations_UseSmartObjectActionFinish& Test)
                               { Test.Action->SearchRadius = 0.0f; },
                               0},
-                             {"NothingInRange", [](ZRIntegrations_UseSmartObjectActionFinish& Test)
+                             {{"NothingInRange"}, [](ZRIntegrations_UseSmartObjectActionFinish& Test)
                               { Test.Action->SearchRadius = 100.0f; },
                               1},
-                             {"ClaimRefused", [](ZRIntegrations_UseSmartObjectActionFinish& Test)
+                             {{"ClaimRefused"}, [](ZRIntegrations_UseSmartObjectActionFinish& Test)
                               {
 	                              // The search would not return a disabled slot; returned anyway, its claim is refused.
 	                              Test.Bench->GetDefinition()->GetMutableSlot(0).bEnabled = false;
@@ -553,9 +536,9 @@ INSTANTIATE_TEST_SUITE_P(Table, ZRIntegrations_UseSmartObjectActionFinish,
                               },
                               1},
                          }),
-                         TimingAndCaseTestName<FFinishCase>);
+                         FZRCaseName());
 
-INSTANTIATE_TEST_SUITE_P(Timings, ZRIntegrations_UseSmartObjectAction, testing::Values(EZRDeactivationTiming::InsideFinished, EZRDeactivationTiming::EndOfFrame), TimingTestName);
+INSTANTIATE_TEST_SUITE_P(Timings, ZRIntegrations_UseSmartObjectAction, BothDeactivationTimings(), FZRCaseName());
 
 namespace
 {
@@ -580,4 +563,4 @@ TEST_P(ZRIntegrations_UseSmartObjectActionWithoutController, UsesTheSlotWhereThe
 	EXPECT_EQ(Subsystem->GetSlotState(SlotOf(Bench, 0)), EState::Free);
 }
 
-INSTANTIATE_TEST_SUITE_P(Timings, ZRIntegrations_UseSmartObjectActionWithoutController, testing::Values(EZRDeactivationTiming::InsideFinished, EZRDeactivationTiming::EndOfFrame), TimingTestName);
+INSTANTIATE_TEST_SUITE_P(Timings, ZRIntegrations_UseSmartObjectActionWithoutController, BothDeactivationTimings(), FZRCaseName());

@@ -150,11 +150,6 @@ std::vector<std::string> FrameLinesStartingWith(const std::string& Trace, int Fr
 	return Lines;
 }
 
-void PrintTo(const FSandboxBadInputCase& Case, std::ostream* Out)
-{
-	*Out << Case.Name;
-}
-
 void ExpectRefused(const std::string& ValidScenario, const FSandboxBadInputCase& Case)
 {
 	const std::string FileName = std::string(Case.Name) + ".json";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SandboxApp.h"
+#include "ZRNamedCase.h"
 
 #include <initializer_list>
 #include <ostream>
@@ -53,25 +54,12 @@ std::vector<std::string> FrameLinesStartingWith(const std::string& Trace, int Fr
  * One fault patched into a scenario that plays, and where and how the sandbox must refuse it. Each
  * feature's tests hold a table of these over a small scenario of their own.
  */
-struct FSandboxBadInputCase
+struct FSandboxBadInputCase : TZRNamedCase<FSandboxBadInputCase>
 {
-	const char* Name;
 	/** A JSON patch (RFC 6902) that puts the fault into the valid scenario. */
 	const char* Patch;
 	const char* ExpectedPath;
 	const char* ExpectedMessage;
-};
-
-void PrintTo(const FSandboxBadInputCase& Case, std::ostream* Out);
-
-/** The case's name, for INSTANTIATE_TEST_SUITE_P. */
-struct FSandboxBadInputCaseName
-{
-	template <class TParamInfo>
-	std::string operator()(const TParamInfo& Info) const
-	{
-		return Info.param.Name;
-	}
 };
 
 /** Plays the patched scenario: exit status 2, "<file>: <path>: " first, the message in it, and no frame. */

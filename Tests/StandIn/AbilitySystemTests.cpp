@@ -9,6 +9,7 @@
 #include "GameplayAbilitySpec.h"
 #include "GameplayTagContainer.h"
 #include "UObject/UnrealType.h"
+#include "ZRNamedCase.h"
 #include "ZRTestAbilities.h"
 #include "ZRTestAttributeSet.h"
 #include "ZRTestOtherAttributeSet.h"
@@ -92,9 +93,8 @@ namespace
 		return FGameplayAttribute();
 	}
 
-	struct FAttributeReadCase
+	struct FAttributeReadCase : TZRNamedCase<FAttributeReadCase>
 	{
-		std::string Name;
 		EAttributeChoice Attribute;
 		float ExpectedValue;
 		bool bExpectedFound;
@@ -124,12 +124,11 @@ TEST_P(ZRStandIn_AbilitySystemAttributeReads, ReportWhetherTheComponentHoldsTheA
 
 INSTANTIATE_TEST_SUITE_P(Table, ZRStandIn_AbilitySystemAttributeReads,
                          testing::ValuesIn(std::vector<FAttributeReadCase>{
-                             {"HeldAttribute", EAttributeChoice::Health, 42.0f, true},
-                             {"AttributeOfASetTheComponentLacks", EAttributeChoice::OfMissingSet, 0.0f, false},
-                             {"UnsetAttribute", EAttributeChoice::Unset, 0.0f, false},
+                             {{"HeldAttribute"}, EAttributeChoice::Health, 42.0f, true},
+                             {{"AttributeOfASetTheComponentLacks"}, EAttributeChoice::OfMissingSet, 0.0f, false},
+                             {{"UnsetAttribute"}, EAttributeChoice::Unset, 0.0f, false},
                          }),
-                         [](const testing::TestParamInfo<FAttributeReadCase>& Info)
-                         { return Info.param.Name; });
+                         FZRCaseName());
 
 TEST_F(ZRStandIn_AbilitySystem, SettingTheBaseMovesTheCurrentValueAndNeedsTheSet)
 {
@@ -171,7 +170,7 @@ TEST(ZRStandIn_GameplayAttribute, RefersOnlyToAttributeDataMembersOfAttributeSet
 
 namespace
 {
-	struct FAttributeTextCase
+	struct FAttributeTextCase : TZRNamedCase<FAttributeTextCase>
 	{
 		std::string Input;
 		/** What the value exports as after the import; empty when the import must fail. */
@@ -217,17 +216,18 @@ TEST_P(ZRStandIn_GameplayAttributeText, RoundTrips)
 
 INSTANTIATE_TEST_SUITE_P(Texts, ZRStandIn_GameplayAttributeText,
                          testing::ValuesIn(std::vector<FAttributeTextCase>{
-                             {"ZRTestAttributeSet.Health", "ZRTestAttributeSet.Health"},
-                             {"/Script/ZRTestTypes.ZRTestAttributeSet.MaxHealth", "ZRTestAttributeSet.MaxHealth"},
-                             {"ZRTestOtherAttributeSet.Stamina", "ZRTestOtherAttributeSet.Stamina"},
-                             {"None", "None"},
-                             {"ZRTestAttributeSet.PlainNumber", ""},
-                             {"ZRTestAttributeSet.Nothing", ""},
-                             {"NoSuchSet.Health", ""},
-                             {"ZRTestAbility.CostAttribute", ""},
-                             {"Health", ""},
-                             {"", ""},
-                         }));
+                             {{"SetAndAttribute"}, "ZRTestAttributeSet.Health", "ZRTestAttributeSet.Health"},
+                             {{"ClassPathAndAttribute"}, "/Script/ZRTestTypes.ZRTestAttributeSet.MaxHealth", "ZRTestAttributeSet.MaxHealth"},
+                             {{"OtherSet"}, "ZRTestOtherAttributeSet.Stamina", "ZRTestOtherAttributeSet.Stamina"},
+                             {{"None"}, "None", "None"},
+                             {{"NotAnAttributeProperty"}, "ZRTestAttributeSet.PlainNumber", ""},
+                             {{"NoSuchAttribute"}, "ZRTestAttributeSet.Nothing", ""},
+                             {{"NoSuchSet"}, "NoSuchSet.Health", ""},
+                             {{"NotAnAttributeSet"}, "ZRTestAbility.CostAttribute", ""},
+                             {{"AttributeWithoutSet"}, "Health", ""},
+                             {{"Empty"}, "", ""},
+                         }),
+                         FZRCaseName());
 
 TEST_F(ZRStandIn_AbilitySystem, GivingInstancesTheAbilityOncePerActor)
 {
@@ -347,9 +347,8 @@ TEST_F(ZRStandIn_AbilitySystem, AnAbilityWhoseSpecWasRemovedEndsWithoutABroadcas
 
 namespace
 {
-	struct FCancelCase
+	struct FCancelCase : TZRNamedCase<FCancelCase>
 	{
-		std::string Name;
 		std::function<void(UAbilitySystemComponent&, FGameplayAbilitySpecHandle)> Cancel;
 	};
 
@@ -372,15 +371,14 @@ TEST_P(ZRStandIn_AbilitySystemCancels, EndTheActivationAndBroadcastIt)
 
 INSTANTIATE_TEST_SUITE_P(Table, ZRStandIn_AbilitySystemCancels,
                          testing::ValuesIn(std::vector<FCancelCase>{
-                             {"ByHandle", [](UAbilitySystemComponent& Component, FGameplayAbilitySpecHandle Handle)
+                             {{"ByHandle"}, [](UAbilitySystemComponent& Component, FGameplayAbilitySpecHandle Handle)
                               { Component.CancelAbilityHandle(Handle); }},
-                             {"ByAbility", [](UAbilitySystemComponent& Component, FGameplayAbilitySpecHandle)
+                             {{"ByAbility"}, [](UAbilitySystemComponent& Component, FGameplayAbilitySpecHandle)
                               { Component.CancelAbility(UZRTestAbility::StaticClass()->GetDefaultObject<UGameplayAbility>()); }},
-                             {"All", [](UAbilitySystemComponent& Component, FGameplayAbilitySpecHandle)
+                             {{"All"}, [](UAbilitySystemComponent& Component, FGameplayAbilitySpecHandle)
                               { Component.CancelAllAbilities(); }},
                          }),
-                         [](const testing::TestParamInfo<FCancelCase>& Info)
-                         { return Info.param.Name; });
+                         FZRCaseName());
 
 TEST_F(ZRStandIn_AbilitySystem, CancellingAllSkipsTheIgnoredAndTheIdle)
 {
@@ -448,9 +446,8 @@ TEST(ZRStandIn_AbilitySystemCost, ACostInAnAttributeTheComponentLacksCannotBePai
 
 namespace
 {
-	struct FTagRequirementCase
+	struct FTagRequirementCase : TZRNamedCase<FTagRequirementCase>
 	{
-		std::string Name;
 		std::vector<const char*> Owned;
 		bool bExpectedCanActivate;
 	};
@@ -474,15 +471,14 @@ TEST_P(ZRStandIn_AbilitySystemTagRequirements, GateTheActivation)
 
 INSTANTIATE_TEST_SUITE_P(Table, ZRStandIn_AbilitySystemTagRequirements,
                          testing::ValuesIn(std::vector<FTagRequirementCase>{
-                             {"RequiredTagMissing", {}, false},
-                             {"RequiredTagOwned", {"State.Armed"}, true},
-                             {"ChildOfRequiredTagOwned", {"State.Armed.Left"}, true},
-                             {"BlockedTagOwned", {"State.Armed", "Status.Stunned"}, false},
-                             {"ChildOfBlockedTagOwned", {"State.Armed", "Status.Stunned.Hard"}, false},
-                             {"ParentOfBlockedTagOwned", {"State.Armed", "Status"}, true},
+                             {{"RequiredTagMissing"}, {}, false},
+                             {{"RequiredTagOwned"}, {"State.Armed"}, true},
+                             {{"ChildOfRequiredTagOwned"}, {"State.Armed.Left"}, true},
+                             {{"BlockedTagOwned"}, {"State.Armed", "Status.Stunned"}, false},
+                             {{"ChildOfBlockedTagOwned"}, {"State.Armed", "Status.Stunned.Hard"}, false},
+                             {{"ParentOfBlockedTagOwned"}, {"State.Armed", "Status"}, true},
                          }),
-                         [](const testing::TestParamInfo<FTagRequirementCase>& Info)
-                         { return Info.param.Name; });
+                         FZRCaseName());
 
 TEST_F(ZRStandIn_AbilitySystem, DestroyingTheComponentCancelsWhatRunsWhileItIsStillValid)
 {
@@ -509,9 +505,8 @@ TEST_F(ZRStandIn_AbilitySystem, DestroyingTheComponentCancelsWhatRunsWhileItIsSt
 
 namespace
 {
-	struct FGoneCase
+	struct FGoneCase : TZRNamedCase<FGoneCase>
 	{
-		std::string Name;
 		bool bCollect;
 	};
 
@@ -540,8 +535,7 @@ TEST_P(ZRStandIn_AbilitySystemGoneWithoutDestroy, LeavesTheAbilityToEndUntold)
 
 INSTANTIATE_TEST_SUITE_P(Table, ZRStandIn_AbilitySystemGoneWithoutDestroy,
                          testing::ValuesIn(std::vector<FGoneCase>{
-                             {"MarkedAsGarbage", false},
-                             {"Collected", true},
+                             {{"MarkedAsGarbage"}, false},
+                             {{"Collected"}, true},
                          }),
-                         [](const testing::TestParamInfo<FGoneCase>& Info)
-                         { return Info.param.Name; });
+                         FZRCaseName());

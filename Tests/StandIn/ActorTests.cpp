@@ -5,6 +5,7 @@
 #include "Engine/World.h"
 #include "GameFramework/Controller.h"
 #include "GameFramework/Pawn.h"
+#include "ZRNamedCase.h"
 #include "ZRTestRecordingActor.h"
 #include "ZRTestRecordingComponent.h"
 #include "ZRTestWorld.h"
@@ -19,9 +20,8 @@ namespace
 {
 	constexpr int32 Frames = 3;
 
-	struct FTickCase
+	struct FTickCase : TZRNamedCase<FTickCase>
 	{
-		const char* Name;
 		bool bCanEverTick;
 		bool bStartWithTickEnabled;
 		/** A SetComponentTickEnabled call before begin play, none when unset. */
@@ -45,9 +45,8 @@ namespace
 		UWorld* World = nullptr;
 	};
 
-	struct FEndPlayCase
+	struct FEndPlayCase : TZRNamedCase<FEndPlayCase>
 	{
-		const char* Name;
 		std::function<void(UWorld&, AActor&, UZRTestRecordingComponent&)> End;
 		TArray<EEndPlayReason::Type> ExpectedReasons;
 	};
@@ -81,16 +80,15 @@ TEST_P(ZRStandIn_ComponentTick, TicksWhileItCanEverTickIsRegisteredAndEnabled)
 INSTANTIATE_TEST_SUITE_P(
     Cases, ZRStandIn_ComponentTick,
     testing::Values(
-        FTickCase{"TicksWhenItCanAndStartsEnabled", true, true, {}, {}, Frames},
-        FTickCase{"NeverTicksWithoutCanEverTick", false, true, {}, {}, 0},
-        FTickCase{"CanEverTickIsNotOverriddenByEnabling", false, true, {}, true, 0},
-        FTickCase{"StartsDisabled", true, false, {}, {}, 0},
-        FTickCase{"EnabledAfterBeginPlay", true, false, {}, true, Frames},
-        FTickCase{"DisabledAfterBeginPlay", true, true, {}, false, 0},
-        FTickCase{"EnablingBeforeRegistrationDoesNothing", true, false, true, {}, 0},
-        FTickCase{"DisablingBeforeRegistrationDoesNothing", true, true, false, {}, Frames}),
-    [](const testing::TestParamInfo<FTickCase>& Info)
-    { return std::string(Info.param.Name); });
+        FTickCase{{"TicksWhenItCanAndStartsEnabled"}, true, true, {}, {}, Frames},
+        FTickCase{{"NeverTicksWithoutCanEverTick"}, false, true, {}, {}, 0},
+        FTickCase{{"CanEverTickIsNotOverriddenByEnabling"}, false, true, {}, true, 0},
+        FTickCase{{"StartsDisabled"}, true, false, {}, {}, 0},
+        FTickCase{{"EnabledAfterBeginPlay"}, true, false, {}, true, Frames},
+        FTickCase{{"DisabledAfterBeginPlay"}, true, true, {}, false, 0},
+        FTickCase{{"EnablingBeforeRegistrationDoesNothing"}, true, false, true, {}, 0},
+        FTickCase{{"DisablingBeforeRegistrationDoesNothing"}, true, true, false, {}, Frames}),
+    FZRCaseName());
 
 TEST(ZRStandIn_ActorTick, TheActorTicksBeforeItsComponentsWhichGetTheFramesTickTypeAndTheirTickFunction)
 {
@@ -178,20 +176,19 @@ TEST_P(ZRStandIn_EndPlay, EndsPlayOnceWithTheReasonAndStopsTheTick)
 INSTANTIATE_TEST_SUITE_P(
     Cases, ZRStandIn_EndPlay,
     testing::Values(
-        FEndPlayCase{"DestroyComponent", [](UWorld&, AActor&, UZRTestRecordingComponent& Component)
+        FEndPlayCase{{"DestroyComponent"}, [](UWorld&, AActor&, UZRTestRecordingComponent& Component)
                      { Component.DestroyComponent(); },
                      {EEndPlayReason::Destroyed}},
-        FEndPlayCase{"DestroyActor", [](UWorld&, AActor& Actor, UZRTestRecordingComponent&)
+        FEndPlayCase{{"DestroyActor"}, [](UWorld&, AActor& Actor, UZRTestRecordingComponent&)
                      { Actor.Destroy(); },
                      {EEndPlayReason::Destroyed}},
-        FEndPlayCase{"WorldDestroyActor", [](UWorld& World, AActor& Actor, UZRTestRecordingComponent&)
+        FEndPlayCase{{"WorldDestroyActor"}, [](UWorld& World, AActor& Actor, UZRTestRecordingComponent&)
                      { World.DestroyActor(&Actor); },
                      {EEndPlayReason::Destroyed}},
-        FEndPlayCase{"DestroyWorld", [](UWorld& World, AActor&, UZRTestRecordingComponent&)
+        FEndPlayCase{{"DestroyWorld"}, [](UWorld& World, AActor&, UZRTestRecordingComponent&)
                      { World.DestroyWorld(false); },
                      {EEndPlayReason::LevelTransition}}),
-    [](const testing::TestParamInfo<FEndPlayCase>& Info)
-    { return std::string(Info.param.Name); });
+    FZRCaseName());
 
 TEST_F(ZRStandIn_OwnWorld, ComponentsThatNeverBeganPlayDoNotEndIt)
 {

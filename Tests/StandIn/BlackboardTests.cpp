@@ -6,6 +6,7 @@
 #include "BehaviorTree/BlackboardComponent.h"
 #include "BehaviorTree/BlackboardData.h"
 #include "GameFramework/Actor.h"
+#include "ZRNamedCase.h"
 #include "ZRTestBlackboardKeyType.h"
 #include "ZRTestWorld.h"
 
@@ -73,14 +74,11 @@ TEST_F(ZRStandIn_Blackboard, KeysStartUnsetAndKeepWhatIsWritten)
 
 namespace
 {
-	struct FUnusableKeyCase
+	struct FUnusableKeyCase : TZRNamedCase<FUnusableKeyCase>
 	{
-		std::string Name;
 		FName Key;
 		/** Changes the asset after the layout; may be empty. */
 		std::function<void(UBlackboardData&)> Prepare;
-
-		friend void PrintTo(const FUnusableKeyCase& Case, std::ostream* Stream) { *Stream << Case.Name; }
 	};
 
 	class ZRStandIn_BlackboardUnusableKeys : public ZRStandIn_Blackboard, public testing::WithParamInterface<FUnusableKeyCase>
@@ -108,16 +106,15 @@ TEST_P(ZRStandIn_BlackboardUnusableKeys, ReadTheUnsetVectorAndIgnoreVectorWrites
 
 INSTANTIATE_TEST_SUITE_P(Table, ZRStandIn_BlackboardUnusableKeys,
                          testing::ValuesIn(std::vector<FUnusableKeyCase>{
-                             {"Missing", FName("Nowhere"), {}},
-                             {"None", NAME_None, {}},
-                             {"OfAnotherType", CountKey, {}},
-                             {"DeclaredAfterTheLayout", FName("Late"), [](UBlackboardData& Data)
+                             {{"Missing"}, FName("Nowhere"), {}},
+                             {{"None"}, NAME_None, {}},
+                             {{"OfAnotherType"}, CountKey, {}},
+                             {{"DeclaredAfterTheLayout"}, FName("Late"), [](UBlackboardData& Data)
                               { Data.AddKey<UBlackboardKeyType_Vector>(FName("Late")); }},
-                             {"RetypedAfterTheLayout", CountKey, [](UBlackboardData& Data)
+                             {{"RetypedAfterTheLayout"}, CountKey, [](UBlackboardData& Data)
                               { Data.Keys[Data.GetKeyID(CountKey)].KeyType = NewObject<UBlackboardKeyType_Vector>(&Data); }},
                          }),
-                         [](const testing::TestParamInfo<FUnusableKeyCase>& Info)
-                         { return Info.param.Name; });
+                         FZRCaseName());
 
 TEST_F(ZRStandIn_Blackboard, UninitialisedBlackboardHasNoKeys)
 {

@@ -3,6 +3,8 @@
 #include "GameFramework/Actor.h"
 #include "ZRBrainComponent.h"
 #include "ZRConsideration.h"
+#include "ZRDeactivationTimings.h"
+#include "ZRNamedCase.h"
 #include "ZRTestAction.h"
 #include "ZRTestConsideration.h"
 #include "ZRTestWorld.h"
@@ -124,9 +126,7 @@ TEST_P(ZRStandIn_Brain, AbstractClassesAreNotInstantiated)
 	EXPECT_EQ(Brain->AddAction<UZRAction>(), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Timings, ZRStandIn_Brain, testing::Values(EZRDeactivationTiming::InsideFinished, EZRDeactivationTiming::EndOfFrame),
-                         [](const testing::TestParamInfo<EZRDeactivationTiming>& Info)
-                         { return DeactivationTimingName(Info.param); });
+INSTANTIATE_TEST_SUITE_P(Timings, ZRStandIn_Brain, BothDeactivationTimings(), FZRCaseName());
 
 TEST(ZRStandIn_BrainFrames, BrainsThatStayEndTheirFramesAfterMostOthersLeave)
 {

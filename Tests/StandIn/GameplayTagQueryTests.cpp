@@ -3,6 +3,7 @@
 
 #include "GameplayTagContainer.h"
 #include "UObject/UnrealType.h"
+#include "ZRNamedCase.h"
 #include "ZRReflectionProbe.h"
 #include "ZRTestWorld.h"
 
@@ -47,14 +48,11 @@ namespace
 
 	using EExpr = EGameplayTagQueryExprType;
 
-	struct FQueryCase
+	struct FQueryCase : TZRNamedCase<FQueryCase>
 	{
-		std::string Name;
 		std::function<FGameplayTagQuery()> Build;
 		FGameplayTagContainer Owned;
 		bool bMatches;
-
-		friend void PrintTo(const FQueryCase& Case, std::ostream* Stream) { *Stream << Case.Name; }
 	};
 
 	class ZRStandIn_GameplayTagQuery : public testing::TestWithParam<FQueryCase>
@@ -77,61 +75,77 @@ TEST_P(ZRStandIn_GameplayTagQuery, MatchesAsTheEngineDoes)
 
 INSTANTIATE_TEST_SUITE_P(Table, ZRStandIn_GameplayTagQuery,
                          testing::ValuesIn(std::vector<FQueryCase>{
-                             {"AnyMatchesAParentOfAnOwnedTag", []
+                             {{"AnyMatchesAParentOfAnOwnedTag"}, []
                               { return FGameplayTagQuery::MakeQuery_MatchAnyTags(Tags({"A", "C"})); },
-                              Tags({"A.B"}), true},
-                             {"AnyDoesNotMatchAChild", []
+                              Tags({"A.B"}),
+                              true},
+                             {{"AnyDoesNotMatchAChild"}, []
                               { return FGameplayTagQuery::MakeQuery_MatchAnyTags(Tags({"A.B"})); },
-                              Tags({"A"}), false},
-                             {"AnyOfNothingIsFalse", []
+                              Tags({"A"}),
+                              false},
+                             {{"AnyOfNothingIsFalse"}, []
                               { return FGameplayTagQuery::MakeQuery_MatchAnyTags(Tags({})); },
-                              Tags({"A"}), false},
-                             {"AllNeedsEveryTag", []
+                              Tags({"A"}),
+                              false},
+                             {{"AllNeedsEveryTag"}, []
                               { return FGameplayTagQuery::MakeQuery_MatchAllTags(Tags({"A", "C"})); },
-                              Tags({"A.B"}), false},
-                             {"AllWithEveryTag", []
+                              Tags({"A.B"}),
+                              false},
+                             {{"AllWithEveryTag"}, []
                               { return FGameplayTagQuery::MakeQuery_MatchAllTags(Tags({"A", "C"})); },
-                              Tags({"A.B", "C"}), true},
-                             {"AllOfNothingIsTrue", []
+                              Tags({"A.B", "C"}),
+                              true},
+                             {{"AllOfNothingIsTrue"}, []
                               { return FGameplayTagQuery::MakeQuery_MatchAllTags(Tags({})); },
-                              Tags({}), true},
-                             {"NoneFailsOnAParent", []
+                              Tags({}),
+                              true},
+                             {{"NoneFailsOnAParent"}, []
                               { return FGameplayTagQuery::MakeQuery_MatchNoTags(Tags({"A"})); },
-                              Tags({"A.B"}), false},
-                             {"NoneOfOtherTags", []
+                              Tags({"A.B"}),
+                              false},
+                             {{"NoneOfOtherTags"}, []
                               { return FGameplayTagQuery::MakeQuery_MatchNoTags(Tags({"C"})); },
-                              Tags({"A.B"}), true},
-                             {"NoneOfNothingIsTrue", []
+                              Tags({"A.B"}),
+                              true},
+                             {{"NoneOfNothingIsTrue"}, []
                               { return FGameplayTagQuery::MakeQuery_MatchNoTags(Tags({})); },
-                              Tags({}), true},
-                             {"AllOfAnyAndNone", []
+                              Tags({}),
+                              true},
+                             {{"AllOfAnyAndNone"}, []
                               { return Build(ExprExpr(EExpr::AllExprMatch, {TagExpr(EExpr::AnyTagsMatch, {"A"}), TagExpr(EExpr::NoTagsMatch, {"Status.Stunned"})})); },
-                              Tags({"A.X"}), true},
-                             {"AllOfAnyAndNoneFailingTheNone", []
+                              Tags({"A.X"}),
+                              true},
+                             {{"AllOfAnyAndNoneFailingTheNone"}, []
                               { return Build(ExprExpr(EExpr::AllExprMatch, {TagExpr(EExpr::AnyTagsMatch, {"A"}), TagExpr(EExpr::NoTagsMatch, {"Status.Stunned"})})); },
-                              Tags({"A.X", "Status.Stunned"}), false},
-                             {"AnyExprOfNothingIsFalse", []
+                              Tags({"A.X", "Status.Stunned"}),
+                              false},
+                             {{"AnyExprOfNothingIsFalse"}, []
                               { return Build(ExprExpr(EExpr::AnyExprMatch, {})); },
-                              Tags({"A"}), false},
-                             {"AllExprOfNothingIsTrue", []
+                              Tags({"A"}),
+                              false},
+                             {{"AllExprOfNothingIsTrue"}, []
                               { return Build(ExprExpr(EExpr::AllExprMatch, {})); },
-                              Tags({}), true},
-                             {"NoExprFailsWhenOneHolds", []
+                              Tags({}),
+                              true},
+                             {{"NoExprFailsWhenOneHolds"}, []
                               { return Build(ExprExpr(EExpr::NoExprMatch, {TagExpr(EExpr::AllTagsMatch, {"Q"}), TagExpr(EExpr::AnyTagsMatch, {"A"})})); },
-                              Tags({"A"}), false},
-                             {"NoExprWhenNoneHolds", []
+                              Tags({"A"}),
+                              false},
+                             {{"NoExprWhenNoneHolds"}, []
                               { return Build(ExprExpr(EExpr::NoExprMatch, {TagExpr(EExpr::AnyTagsMatch, {"A"})})); },
-                              Tags({"B"}), true},
+                              Tags({"B"}),
+                              true},
                              // The decided "any" must still step over its second expression for the "none" after it to be read.
-                             {"ExpressionsAfterADecidedSetStillCount", []
+                             {{"ExpressionsAfterADecidedSetStillCount"}, []
                               { return Build(ExprExpr(EExpr::AllExprMatch, {ExprExpr(EExpr::AnyExprMatch, {TagExpr(EExpr::AnyTagsMatch, {"A"}), TagExpr(EExpr::AllTagsMatch, {"Z", "Y"})}), TagExpr(EExpr::NoTagsMatch, {"Q"})})); },
-                              Tags({"A", "Q"}), false},
-                             {"TagsShareOneDictionaryEntry", []
+                              Tags({"A", "Q"}),
+                              false},
+                             {{"TagsShareOneDictionaryEntry"}, []
                               { return Build(ExprExpr(EExpr::AllExprMatch, {TagExpr(EExpr::AnyTagsMatch, {"A"}), TagExpr(EExpr::AllTagsMatch, {"A", "B"})})); },
-                              Tags({"A", "B"}), true},
+                              Tags({"A", "B"}),
+                              true},
                          }),
-                         [](const testing::TestParamInfo<FQueryCase>& Info)
-                         { return Info.param.Name; });
+                         FZRCaseName());
 
 TEST(ZRStandIn_GameplayTagQueries, TheEmptyQueryMatchesNothing)
 {
@@ -158,12 +172,9 @@ TEST(ZRStandIn_GameplayTagQueries, BuildKeepsTheDescription)
 
 namespace
 {
-	struct FStreamCase
+	struct FStreamCase : TZRNamedCase<FStreamCase>
 	{
-		std::string Name;
 		std::string Tokens;
-
-		friend void PrintTo(const FStreamCase& Case, std::ostream* Stream) { *Stream << Case.Name; }
 	};
 
 	class ZRStandIn_GameplayTagQueryStreams : public testing::TestWithParam<FStreamCase>
@@ -197,12 +208,11 @@ TEST_P(ZRStandIn_GameplayTagQueryStreams, MatchNothingWhenTheStreamIsMalformed)
 
 INSTANTIATE_TEST_SUITE_P(Table, ZRStandIn_GameplayTagQueryStreams,
                          testing::ValuesIn(std::vector<FStreamCase>{
-                             {"Truncated", "0,1,1,3,0"},
-                             {"NoRootExpression", "0,0,1,1,0"},
-                             {"TagIndexOutsideTheDictionary", "0,1,1,1,7"},
-                             {"UnknownExpressionType", "0,1,9,1,0"},
-                             {"TrailingTokens", "0,1,1,1,0,1"},
-                             {"NestedDeeperThanAnyBuiltQuery", DeeplyNested()},
+                             {{"Truncated"}, "0,1,1,3,0"},
+                             {{"NoRootExpression"}, "0,0,1,1,0"},
+                             {{"TagIndexOutsideTheDictionary"}, "0,1,1,1,7"},
+                             {{"UnknownExpressionType"}, "0,1,9,1,0"},
+                             {{"TrailingTokens"}, "0,1,1,1,0,1"},
+                             {{"NestedDeeperThanAnyBuiltQuery"}, DeeplyNested()},
                          }),
-                         [](const testing::TestParamInfo<FStreamCase>& Info)
-                         { return Info.param.Name; });
+                         FZRCaseName());

@@ -4,6 +4,7 @@
 #include "ZRInfluenceMap.h"
 #include "ZRInfluenceMapTemplate.h"
 #include "ZRInfluenceMapsSubsystem.h"
+#include "ZRNamedCase.h"
 #include "ZRTestWorld.h"
 
 #include <gtest/gtest.h>
@@ -65,14 +66,11 @@ namespace
 		AZRInfluenceMap* Map = nullptr;
 	};
 
-	struct FPositionCase
+	struct FPositionCase : TZRNamedCase<FPositionCase>
 	{
-		std::string Name;
 		FVector Offset;
 		bool bOnGrid;
 		FCell Cell;
-
-		friend void PrintTo(const FPositionCase& Case, std::ostream* Stream) { *Stream << Case.Name; }
 	};
 
 	class ZRStandIn_InfluenceMapPositions : public ZRStandIn_InfluenceMap, public testing::WithParamInterface<FPositionCase>
@@ -93,18 +91,17 @@ TEST_P(ZRStandIn_InfluenceMapPositions, WorldPositionsFallInTheCellWhoseSquareHo
 
 INSTANTIATE_TEST_SUITE_P(Table, ZRStandIn_InfluenceMapPositions,
                          testing::ValuesIn(std::vector<FPositionCase>{
-                             {"Corner", FVector(0.0, 0.0, 0.0), true, {0, 0}},
-                             {"JustBeforeTheSecondColumn", FVector(99.9, 0.0, 0.0), true, {0, 0}},
-                             {"SecondColumnStartsAtOneCell", FVector(100.0, 0.0, 0.0), true, {1, 0}},
-                             {"HeightDoesNotMatter", FVector(250.0, 350.0, -900.0), true, {2, 3}},
-                             {"LastCell", FVector(999.0, 799.0, 0.0), true, {9, 7}},
-                             {"BeforeTheCorner", FVector(-0.1, 10.0, 0.0), false, {}},
-                             {"PastTheLastRow", FVector(10.0, 800.0, 0.0), false, {}},
-                             {"FarAway", FVector(1.0e30, 0.0, 0.0), false, {}},
-                             {"NotANumber", FVector(NAN, 0.0, 0.0), false, {}},
+                             {{"Corner"}, FVector(0.0, 0.0, 0.0), true, {0, 0}},
+                             {{"JustBeforeTheSecondColumn"}, FVector(99.9, 0.0, 0.0), true, {0, 0}},
+                             {{"SecondColumnStartsAtOneCell"}, FVector(100.0, 0.0, 0.0), true, {1, 0}},
+                             {{"HeightDoesNotMatter"}, FVector(250.0, 350.0, -900.0), true, {2, 3}},
+                             {{"LastCell"}, FVector(999.0, 799.0, 0.0), true, {9, 7}},
+                             {{"BeforeTheCorner"}, FVector(-0.1, 10.0, 0.0), false, {}},
+                             {{"PastTheLastRow"}, FVector(10.0, 800.0, 0.0), false, {}},
+                             {{"FarAway"}, FVector(1.0e30, 0.0, 0.0), false, {}},
+                             {{"NotANumber"}, FVector(NAN, 0.0, 0.0), false, {}},
                          }),
-                         [](const testing::TestParamInfo<FPositionCase>& Info)
-                         { return Info.param.Name; });
+                         FZRCaseName());
 
 TEST_F(ZRStandIn_InfluenceMap, ACellsWorldPositionIsTheCentreOfItsSquareAtTheMapsHeight)
 {
@@ -197,14 +194,11 @@ TEST_F(ZRStandIn_InfluenceMap, AnAreaReachingOntoTheGridFromOutsideFindsItsCells
 
 namespace
 {
-	struct FEmptyAreaCase
+	struct FEmptyAreaCase : TZRNamedCase<FEmptyAreaCase>
 	{
-		std::string Name;
 		FVector Center;
 		int32 Radius;
 		bool bUninitialised;
-
-		friend void PrintTo(const FEmptyAreaCase& Case, std::ostream* Stream) { *Stream << Case.Name; }
 	};
 
 	class ZRStandIn_InfluenceMapEmptyArea : public ZRStandIn_InfluenceMap, public testing::WithParamInterface<FEmptyAreaCase>
@@ -235,14 +229,13 @@ TEST_P(ZRStandIn_InfluenceMapEmptyArea, FindsNothingAndLeavesTheOutPosition)
 
 INSTANTIATE_TEST_SUITE_P(Table, ZRStandIn_InfluenceMapEmptyArea,
                          testing::ValuesIn(std::vector<FEmptyAreaCase>{
-                             {"CentreFarOutside", Origin + FVector(-5000.0, 0.0, 0.0), 10, false},
-                             {"NegativeRadius", Origin + FVector(50.0, 50.0, 0.0), -1, false},
-                             {"CentreNotANumber", FVector(NAN, 0.0, 0.0), 10, false},
-                             {"CentreAtTheInvalidLocation", FVector(FLT_MAX, FLT_MAX, FLT_MAX), 1000000, false},
-                             {"GridWithoutCells", Origin, 10, true},
+                             {{"CentreFarOutside"}, Origin + FVector(-5000.0, 0.0, 0.0), 10, false},
+                             {{"NegativeRadius"}, Origin + FVector(50.0, 50.0, 0.0), -1, false},
+                             {{"CentreNotANumber"}, FVector(NAN, 0.0, 0.0), 10, false},
+                             {{"CentreAtTheInvalidLocation"}, FVector(FLT_MAX, FLT_MAX, FLT_MAX), 1000000, false},
+                             {{"GridWithoutCells"}, Origin, 10, true},
                          }),
-                         [](const testing::TestParamInfo<FEmptyAreaCase>& Info)
-                         { return Info.param.Name; });
+                         FZRCaseName());
 
 TEST_F(ZRStandIn_InfluenceMap, InterestAddsAndSelfTakesAwayAroundTheCentre)
 {
@@ -283,14 +276,11 @@ TEST_F(ZRStandIn_InfluenceMap, CellsHoldingNaNAreNeverFound)
 
 namespace
 {
-	struct FConditionCase
+	struct FConditionCase : TZRNamedCase<FConditionCase>
 	{
-		std::string Name;
 		ESearchCondition Condition;
 		float Value;
 		std::set<FCell> Matching;
-
-		friend void PrintTo(const FConditionCase& Case, std::ostream* Stream) { *Stream << Case.Name; }
 	};
 
 	class ZRStandIn_InfluenceMapConditions : public ZRStandIn_InfluenceMap, public testing::WithParamInterface<FConditionCase>
@@ -321,17 +311,16 @@ TEST_P(ZRStandIn_InfluenceMapConditions, FirstMatchFindsOnlyCellsMeetingTheCondi
 
 INSTANTIATE_TEST_SUITE_P(Table, ZRStandIn_InfluenceMapConditions,
                          testing::ValuesIn(std::vector<FConditionCase>{
-                             {"EqualTo", ESearchCondition::EqualTo, 3.0f, {{1, 0}}},
-                             {"EqualToNone", ESearchCondition::EqualTo, 4.0f, {}},
-                             {"GreaterThan", ESearchCondition::GreaterThan, 3.0f, {{2, 0}}},
-                             {"GreaterThanNone", ESearchCondition::GreaterThan, 5.0f, {}},
-                             {"LessThan", ESearchCondition::LessThan, 3.0f, {{0, 0}}},
-                             {"NotEqualTo", ESearchCondition::NotEqualTo, 3.0f, {{0, 0}, {2, 0}}},
-                             {"GreaterThanOrEqualTo", ESearchCondition::GreaterThanOrEqualTo, 3.0f, {{1, 0}, {2, 0}}},
-                             {"LessThanOrEqualTo", ESearchCondition::LessThanOrEqualTo, 3.0f, {{0, 0}, {1, 0}}},
+                             {{"EqualTo"}, ESearchCondition::EqualTo, 3.0f, {{1, 0}}},
+                             {{"EqualToNone"}, ESearchCondition::EqualTo, 4.0f, {}},
+                             {{"GreaterThan"}, ESearchCondition::GreaterThan, 3.0f, {{2, 0}}},
+                             {{"GreaterThanNone"}, ESearchCondition::GreaterThan, 5.0f, {}},
+                             {{"LessThan"}, ESearchCondition::LessThan, 3.0f, {{0, 0}}},
+                             {{"NotEqualTo"}, ESearchCondition::NotEqualTo, 3.0f, {{0, 0}, {2, 0}}},
+                             {{"GreaterThanOrEqualTo"}, ESearchCondition::GreaterThanOrEqualTo, 3.0f, {{1, 0}, {2, 0}}},
+                             {{"LessThanOrEqualTo"}, ESearchCondition::LessThanOrEqualTo, 3.0f, {{0, 0}, {1, 0}}},
                          }),
-                         [](const testing::TestParamInfo<FConditionCase>& Info)
-                         { return Info.param.Name; });
+                         FZRCaseName());
 
 TEST_F(ZRStandIn_InfluenceMap, FirstMatchStartsAtARandomCellThatTheSeedReplays)
 {
@@ -386,22 +375,30 @@ TEST(ZRStandIn_InfluenceMapsSubsystem, KnowsTheValidMapsByTheNamesTheyBeganPlayW
 
 namespace
 {
-	class ZRStandIn_InfluenceMapsSubsystemWorlds : public testing::TestWithParam<std::pair<EWorldType::Type, bool>>
+	struct FWorldCase : TZRNamedCase<FWorldCase>
+	{
+		EWorldType::Type WorldType;
+		bool bExpected;
+	};
+
+	class ZRStandIn_InfluenceMapsSubsystemWorlds : public testing::TestWithParam<FWorldCase>
 	{
 	};
 }
 
 TEST_P(ZRStandIn_InfluenceMapsSubsystemWorlds, ExistsInGameAndPlayInEditorWorldsOnly)
 {
-	const auto [WorldType, bExpected] = GetParam();
+	const FWorldCase& Case = GetParam();
 	FZRTestWorld LoadsTheModules;
-	UWorld* World = UWorld::CreateWorld(WorldType, false);
-	EXPECT_EQ(UZRInfluenceMapsSubsystem::Get(World) != nullptr, bExpected);
+	UWorld* World = UWorld::CreateWorld(Case.WorldType, false);
+	EXPECT_EQ(UZRInfluenceMapsSubsystem::Get(World) != nullptr, Case.bExpected);
 	World->DestroyWorld(false);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ZRStandIn_InfluenceMapsSubsystemWorlds,
-                         testing::Values(std::pair(EWorldType::Game, true), std::pair(EWorldType::PIE, true), std::pair(EWorldType::Editor, false), std::pair(EWorldType::EditorPreview, false), std::pair(EWorldType::Inactive, false)));
+                         testing::Values(FWorldCase{{"Game"}, EWorldType::Game, true}, FWorldCase{{"PIE"}, EWorldType::PIE, true}, FWorldCase{{"Editor"}, EWorldType::Editor, false},
+                                         FWorldCase{{"EditorPreview"}, EWorldType::EditorPreview, false}, FWorldCase{{"Inactive"}, EWorldType::Inactive, false}),
+                         FZRCaseName());
 
 TEST(ZRStandIn_InfluenceMapsSubsystem, NullWorldHasNone)
 {

@@ -2,6 +2,7 @@
 // decides what a clamp makes of a NaN.
 
 #include "Math/UnrealMathUtility.h"
+#include "ZRNamedCase.h"
 
 #include <gtest/gtest.h>
 
@@ -20,9 +21,8 @@ namespace
 		Max,
 	};
 
-	struct FPickCase
+	struct FPickCase : TZRNamedCase<FPickCase>
 	{
-		std::string Name;
 		EPick Pick;
 		float A;
 		float B;
@@ -54,19 +54,18 @@ TEST_P(ZRStandIn_MathPick, ChoosesAsTheEngineDoes)
 // Signed zeros are equal but tell A from B.
 INSTANTIATE_TEST_SUITE_P(Table, ZRStandIn_MathPick,
                          testing::ValuesIn(std::vector<FPickCase>{
-                             {"MinOfEqualIsTheFirst", EPick::Min, 0.0f, -0.0f, 0.0f},
-                             {"MinOfEqualIsTheFirstNegativeZero", EPick::Min, -0.0f, 0.0f, -0.0f},
-                             {"MaxOfEqualIsTheFirst", EPick::Max, 0.0f, -0.0f, 0.0f},
-                             {"MaxOfEqualIsTheFirstNegativeZero", EPick::Max, -0.0f, 0.0f, -0.0f},
-                             {"MinWithNaNFirstIsTheSecond", EPick::Min, NaN, 1.0f, 1.0f},
-                             {"MinWithNaNSecondIsNaN", EPick::Min, 1.0f, NaN, NaN},
-                             {"MaxWithNaNFirstIsTheSecond", EPick::Max, NaN, 1.0f, 1.0f},
-                             {"MaxWithNaNSecondIsNaN", EPick::Max, 1.0f, NaN, NaN},
-                             {"MinOfDifferent", EPick::Min, 2.0f, -3.0f, -3.0f},
-                             {"MaxOfDifferent", EPick::Max, 2.0f, -3.0f, 2.0f},
+                             {{"MinOfEqualIsTheFirst"}, EPick::Min, 0.0f, -0.0f, 0.0f},
+                             {{"MinOfEqualIsTheFirstNegativeZero"}, EPick::Min, -0.0f, 0.0f, -0.0f},
+                             {{"MaxOfEqualIsTheFirst"}, EPick::Max, 0.0f, -0.0f, 0.0f},
+                             {{"MaxOfEqualIsTheFirstNegativeZero"}, EPick::Max, -0.0f, 0.0f, -0.0f},
+                             {{"MinWithNaNFirstIsTheSecond"}, EPick::Min, NaN, 1.0f, 1.0f},
+                             {{"MinWithNaNSecondIsNaN"}, EPick::Min, 1.0f, NaN, NaN},
+                             {{"MaxWithNaNFirstIsTheSecond"}, EPick::Max, NaN, 1.0f, 1.0f},
+                             {{"MaxWithNaNSecondIsNaN"}, EPick::Max, 1.0f, NaN, NaN},
+                             {{"MinOfDifferent"}, EPick::Min, 2.0f, -3.0f, -3.0f},
+                             {{"MaxOfDifferent"}, EPick::Max, 2.0f, -3.0f, 2.0f},
                          }),
-                         [](const testing::TestParamInfo<FPickCase>& Info)
-                         { return Info.param.Name; });
+                         FZRCaseName());
 
 TEST(ZRStandIn_Math, AClampByMinThenMaxTakesANaNToTheUpperBound)
 {

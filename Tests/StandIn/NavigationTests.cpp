@@ -2,8 +2,9 @@
 // that go around what blocks them, stop short of what they cannot reach, or do not exist.
 
 #include "Navigation/HostNavigationSubsystem.h"
+#include "ZRNamedCase.h"
+#include "ZRTestPrinters.h"
 #include "ZRTestWorld.h"
-#include "ZRVectorPrinter.h"
 
 #include <gtest/gtest.h>
 
@@ -55,9 +56,8 @@ namespace
 		UHostNavigationSubsystem* Navigation = nullptr;
 	};
 
-	struct FProjectionCase
+	struct FProjectionCase : TZRNamedCase<FProjectionCase>
 	{
-		std::string Name;
 		FVector Point;
 		bool bExpectedOnNavigation;
 		FVector ExpectedLocation;
@@ -82,17 +82,16 @@ TEST_P(ZRStandIn_NavigationProjection, FindsTheNearestFloorPointWithinTheQueryEx
 
 INSTANTIATE_TEST_SUITE_P(Table, ZRStandIn_NavigationProjection,
                          testing::ValuesIn(std::vector<FProjectionCase>{
-                             {"OnTheFloor", FVector(120.0, -40.0, 0.0), true, FVector(120.0, -40.0, 0.0)},
-                             {"AboveTheFloorWithinTheExtent", FVector(120.0, -40.0, 240.0), true, FVector(120.0, -40.0, 0.0)},
-                             {"TooFarAbove", FVector(120.0, -40.0, 260.0), false, FVector::ZeroVector},
-                             {"JustOffTheEdge", FVector(1040.0, 0.0, 0.0), true, FVector(1000.0, 0.0, 0.0)},
-                             {"TooFarOffTheEdge", FVector(1060.0, 0.0, 0.0), false, FVector::ZeroVector},
-                             {"NearABlockedArea", FVector(280.0, 5.0, 0.0), true, FVector(275.0, 5.0, 0.0)},
-                             {"DeepInsideABlockedArea", FVector(400.0, 0.0, 0.0), false, FVector::ZeroVector},
-                             {"InvalidLocation", FVector(FLT_MAX, FLT_MAX, FLT_MAX), false, FVector::ZeroVector},
+                             {{"OnTheFloor"}, FVector(120.0, -40.0, 0.0), true, FVector(120.0, -40.0, 0.0)},
+                             {{"AboveTheFloorWithinTheExtent"}, FVector(120.0, -40.0, 240.0), true, FVector(120.0, -40.0, 0.0)},
+                             {{"TooFarAbove"}, FVector(120.0, -40.0, 260.0), false, FVector::ZeroVector},
+                             {{"JustOffTheEdge"}, FVector(1040.0, 0.0, 0.0), true, FVector(1000.0, 0.0, 0.0)},
+                             {{"TooFarOffTheEdge"}, FVector(1060.0, 0.0, 0.0), false, FVector::ZeroVector},
+                             {{"NearABlockedArea"}, FVector(280.0, 5.0, 0.0), true, FVector(275.0, 5.0, 0.0)},
+                             {{"DeepInsideABlockedArea"}, FVector(400.0, 0.0, 0.0), false, FVector::ZeroVector},
+                             {{"InvalidLocation"}, FVector(FLT_MAX, FLT_MAX, FLT_MAX), false, FVector::ZeroVector},
                          }),
-                         [](const testing::TestParamInfo<FProjectionCase>& Info)
-                         { return Info.param.Name; });
+                         FZRCaseName());
 
 TEST(ZRStandIn_NavigationEmpty, WorldWithoutBoundsHasNoNavigation)
 {

@@ -5,8 +5,9 @@
 #include "GameFramework/Pawn.h"
 #include "Navigation/HostNavigationSubsystem.h"
 #include "Navigation/PathFollowingComponent.h"
+#include "ZRNamedCase.h"
+#include "ZRTestPrinters.h"
 #include "ZRTestWorld.h"
-#include "ZRVectorPrinter.h"
 
 #include <gtest/gtest.h>
 
@@ -89,9 +90,9 @@ namespace
 
 namespace
 {
-	struct FRequestCase
+	/** A request and the world it is made in; designated, so that each row names what it changes. */
+	struct FRequest
 	{
-		std::string Name;
 		FVector Dest;
 		float AcceptanceRadius = -1.0f;
 		bool bUsePathfinding = true;
@@ -99,6 +100,11 @@ namespace
 		bool bAllowPartialPath = true;
 		bool bPen = false;
 		bool bUnpossessFirst = false;
+	};
+
+	struct FRequestCase : TZRNamedCase<FRequestCase>
+	{
+		FRequest Request;
 		EPathFollowingRequestResult::Type Expected = EPathFollowingRequestResult::Failed;
 	};
 
@@ -109,7 +115,8 @@ namespace
 
 TEST_P(ZRStandIn_PathFollowingRequests, ComeToTheEnginesResult)
 {
-	const FRequestCase& Case = GetParam();
+	const FRequest& Case = GetParam().Request;
+	const EPathFollowingRequestResult::Type Expected = GetParam().Expected;
 	if (Case.bPen)
 	{
 		BuildPen();
@@ -119,10 +126,10 @@ TEST_P(ZRStandIn_PathFollowingRequests, ComeToTheEnginesResult)
 		Controller->UnPossess();
 	}
 	const EPathFollowingRequestResult::Type Result = Controller->MoveToLocation(Case.Dest, Case.AcceptanceRadius, true, Case.bUsePathfinding, Case.bProjectDestination, true, nullptr, Case.bAllowPartialPath);
-	EXPECT_EQ(Result, Case.Expected);
-	const bool bMoving = Case.Expected == EPathFollowingRequestResult::RequestSuccessful;
+	EXPECT_EQ(Result, Expected);
+	const bool bMoving = Expected == EPathFollowingRequestResult::RequestSuccessful;
 	EXPECT_EQ(Controller->GetMoveStatus(), bMoving ? EPathFollowingStatus::Moving : EPathFollowingStatus::Idle);
-	if (Case.Expected == EPathFollowingRequestResult::AlreadyAtGoal)
+	if (Expected == EPathFollowingRequestResult::AlreadyAtGoal)
 	{
 		ASSERT_EQ(Finished.size(), 1u) << "a request already at its goal finishes at once";
 		EXPECT_TRUE(Finished[0].Result.IsSuccess());
@@ -138,21 +145,20 @@ TEST_P(ZRStandIn_PathFollowingRequests, ComeToTheEnginesResult)
 INSTANTIATE_TEST_SUITE_P(Table, ZRStandIn_PathFollowingRequests,
                          testing::ValuesIn(std::vector<FRequestCase>{
                              // The agent's 34 cm radius widens the acceptance radius: 50 <= 20 + 34.
-                             {.Name = "WithinRadiusPlusAgentRadius", .Dest = FVector(50.0, 0.0, 0.0), .AcceptanceRadius = 20.0f, .Expected = EPathFollowingRequestResult::AlreadyAtGoal},
-                             {.Name = "DefaultRadiusIsTheAgentsOwn", .Dest = FVector(30.0, 0.0, 0.0), .Expected = EPathFollowingRequestResult::AlreadyAtGoal},
-                             {.Name = "JustBeyondRadiusPlusAgentRadius", .Dest = FVector(55.0, 0.0, 0.0), .AcceptanceRadius = 20.0f, .Expected = EPathFollowingRequestResult::RequestSuccessful},
-                             {.Name = "AboveTheFeetIsNotThere", .Dest = FVector(0.0, 0.0, 10.0), .AcceptanceRadius = 20.0f, .Expected = EPathFollowingRequestResult::RequestSuccessful},
-                             {.Name = "Reachable", .Dest = FVector(500.0, 0.0, 0.0), .Expected = EPathFollowingRequestResult::RequestSuccessful},
-                             {.Name = "OffNavigation", .Dest = FVector(2100.0, 0.0, 0.0), .Expected = EPathFollowingRequestResult::Failed},
-                             {.Name = "InvalidLocation", .Dest = FVector(FLT_MAX, FLT_MAX, FLT_MAX), .Expected = EPathFollowingRequestResult::Failed},
-                             {.Name = "WithoutPawn", .Dest = FVector(500.0, 0.0, 0.0), .bUnpossessFirst = true, .Expected = EPathFollowingRequestResult::Failed},
-                             {.Name = "EnclosedWithoutPartialPaths", .Dest = FVector(500.0, 0.0, 0.0), .bAllowPartialPath = false, .bPen = true, .Expected = EPathFollowingRequestResult::Failed},
-                             {.Name = "EnclosedWithPartialPaths", .Dest = FVector(500.0, 0.0, 0.0), .bPen = true, .Expected = EPathFollowingRequestResult::RequestSuccessful},
-                             {.Name = "OffNavigationWithoutPathfinding", .Dest = FVector(2100.0, 0.0, 0.0), .bUsePathfinding = false, .Expected = EPathFollowingRequestResult::RequestSuccessful},
-                             {.Name = "ProjectedOffNavigation", .Dest = FVector(2100.0, 0.0, 0.0), .bUsePathfinding = false, .bProjectDestination = true, .Expected = EPathFollowingRequestResult::Failed},
+                             {{"WithinRadiusPlusAgentRadius"}, {.Dest = FVector(50.0, 0.0, 0.0), .AcceptanceRadius = 20.0f}, EPathFollowingRequestResult::AlreadyAtGoal},
+                             {{"DefaultRadiusIsTheAgentsOwn"}, {.Dest = FVector(30.0, 0.0, 0.0)}, EPathFollowingRequestResult::AlreadyAtGoal},
+                             {{"JustBeyondRadiusPlusAgentRadius"}, {.Dest = FVector(55.0, 0.0, 0.0), .AcceptanceRadius = 20.0f}, EPathFollowingRequestResult::RequestSuccessful},
+                             {{"AboveTheFeetIsNotThere"}, {.Dest = FVector(0.0, 0.0, 10.0), .AcceptanceRadius = 20.0f}, EPathFollowingRequestResult::RequestSuccessful},
+                             {{"Reachable"}, {.Dest = FVector(500.0, 0.0, 0.0)}, EPathFollowingRequestResult::RequestSuccessful},
+                             {{"OffNavigation"}, {.Dest = FVector(2100.0, 0.0, 0.0)}, EPathFollowingRequestResult::Failed},
+                             {{"InvalidLocation"}, {.Dest = FVector(FLT_MAX, FLT_MAX, FLT_MAX)}, EPathFollowingRequestResult::Failed},
+                             {{"WithoutPawn"}, {.Dest = FVector(500.0, 0.0, 0.0), .bUnpossessFirst = true}, EPathFollowingRequestResult::Failed},
+                             {{"EnclosedWithoutPartialPaths"}, {.Dest = FVector(500.0, 0.0, 0.0), .bAllowPartialPath = false, .bPen = true}, EPathFollowingRequestResult::Failed},
+                             {{"EnclosedWithPartialPaths"}, {.Dest = FVector(500.0, 0.0, 0.0), .bPen = true}, EPathFollowingRequestResult::RequestSuccessful},
+                             {{"OffNavigationWithoutPathfinding"}, {.Dest = FVector(2100.0, 0.0, 0.0), .bUsePathfinding = false}, EPathFollowingRequestResult::RequestSuccessful},
+                             {{"ProjectedOffNavigation"}, {.Dest = FVector(2100.0, 0.0, 0.0), .bUsePathfinding = false, .bProjectDestination = true}, EPathFollowingRequestResult::Failed},
                          }),
-                         [](const testing::TestParamInfo<FRequestCase>& Info)
-                         { return Info.param.Name; });
+                         FZRCaseName());
 
 // ---------------------------------------------------------------------------------------------
 // Walking and stopping.
@@ -171,9 +177,8 @@ TEST_F(ZRStandIn_PathFollowing, WalksAtThePawnsSpeedWithTheRootHalfItsHeightAbov
 
 namespace
 {
-	struct FReachCase
+	struct FReachCase : TZRNamedCase<FReachCase>
 	{
-		std::string Name;
 		float AcceptanceRadius;
 		bool bStopOnOverlap;
 		/** The distance in X and Y within which the pawn counts as arrived. */
@@ -210,11 +215,10 @@ TEST_P(ZRStandIn_PathFollowingReach, StopsTheFrameAfterComingWithinReach)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ZRStandIn_PathFollowingReach,
-                         testing::Values(FReachCase{"OverlapAddsTheAgentRadius", 100.0f, true, 134.0},
-                                         FReachCase{"ExactLocationUsesTheRadiusAlone", 100.0f, false, 100.0},
-                                         FReachCase{"DefaultRadiusWithOverlap", -1.0f, true, 34.0}),
-                         [](const testing::TestParamInfo<FReachCase>& Info)
-                         { return Info.param.Name; });
+                         testing::Values(FReachCase{{"OverlapAddsTheAgentRadius"}, 100.0f, true, 134.0},
+                                         FReachCase{{"ExactLocationUsesTheRadiusAlone"}, 100.0f, false, 100.0},
+                                         FReachCase{{"DefaultRadiusWithOverlap"}, -1.0f, true, 34.0}),
+                         FZRCaseName());
 
 TEST_F(ZRStandIn_PathFollowing, PartialPathStopsShortAndStillSucceeds)
 {

@@ -4,6 +4,7 @@
 #include "GameFramework/Actor.h"
 #include "GameFramework/Pawn.h"
 #include "UObject/UnrealType.h"
+#include "ZRNamedCase.h"
 #include "ZRReflectionProbe.h"
 #include "ZRTestWorld.h"
 
@@ -14,7 +15,7 @@
 
 namespace
 {
-	struct FTextCase
+	struct FTextCase : TZRNamedCase<FTextCase>
 	{
 		std::string Property;
 		std::string Input;
@@ -67,47 +68,45 @@ TEST_P(ZRStandIn_PropertyText, RoundTrips)
 
 INSTANTIATE_TEST_SUITE_P(Types, ZRStandIn_PropertyText,
                          testing::ValuesIn(std::vector<FTextCase>{
-                             {"bFlag", "true", "True"},
-                             {"bFlag", "False", "False"},
-                             {"bFlag", "maybe", ""},
-                             {"Count", "-42", "-42"},
-                             {"Count", "4.5", ""},
-                             {"Count", "99999999999", ""},
-                             {"Ratio", "0.25", "0.25"},
-                             {"Ratio", "1", "1.0"},
-                             {"Ratio", "0.1", "0.1"},
-                             {"Ratio", "1000", "1000.0"},
-                             {"Precise", "1e20", "100000000000000000000.0"},
-                             {"Ratio", "one", ""},
-                             {"Precise", "-2.5e-3", "-0.0025"},
-                             {"KeyName", "TargetLocation", "TargetLocation"},
-                             {"KeyName", "None", "None"},
-                             {"KeyName", "\"two words\"", "\"two words\""},
-                             {"Label", "\"two words\"", "two words"},
-                             {"Label", "\" padded \"", "\" padded \""},
-                             {"Label", "\"\\\"quoted\\\" start\"", "\"\\\"quoted\\\" start\""},
-                             {"Mode", "Second", "Second"},
-                             {"Mode", "EZRProbeMode::First", "First"},
-                             {"Mode", "Third", ""},
-                             {"Target", "None", "None"},
-                             {"Target", "/Script/ZRTestTypes.ZRReflectionProbe", "/Script/ZRTestTypes.ZRReflectionProbe"},
-                             {"Target", "/Script/Nowhere.Nothing", ""},
-                             {"RawTarget", "/Script/Engine.Actor", "/Script/Engine.Actor"},
-                             {"ActorClass", "/Script/Engine.Pawn", "/Script/Engine.Pawn"},
-                             {"ActorClass", "Pawn", "/Script/Engine.Pawn"},
-                             {"ActorClass", "/Script/ZRTestTypes.ZRReflectionProbe", ""},
-                             {"Numbers", "(1, 2,3)", "(1,2,3)"},
-                             {"Numbers", "()", "()"},
-                             {"Numbers", "(1,x)", ""},
-                             {"Names", "(A,\"B C\")", "(A,\"B C\")"},
-                             {"Tags", "(GameplayTags=((TagName=\"Status.Stunned\"),(TagName=\"State.A\")))", "(GameplayTags=((TagName=\"Status.Stunned\"),(TagName=\"State.A\")))"},
-                             {"Tags", "(Status.Stunned, State.A)", "(GameplayTags=((TagName=\"Status.Stunned\"),(TagName=\"State.A\")))"},
-                             {"Tags", "(Bad Tag)", ""},
-                             {"ActorClasses", "(Pawn,Actor)", "(/Script/Engine.Pawn,/Script/Engine.Actor)"},
-                             {"Query", "(TokenStreamVersion=0,TagDictionary=((TagName=\"A.B\"),(TagName=\"C\")),QueryTokenStream=(0,1,1,2,0,1),UserDescription=\"a or c\",AutoDescription=\"\")",
-                              "(TokenStreamVersion=0,TagDictionary=((TagName=\"A.B\"),(TagName=\"C\")),QueryTokenStream=(0,1,1,2,0,1),UserDescription=\"a or c\",AutoDescription=\"\")"},
-                             {"Query", "()", "(TokenStreamVersion=0,TagDictionary=(),QueryTokenStream=(),UserDescription=\"\",AutoDescription=\"\")"},
-                             {"Query", "(QueryTokenStream=(0,1,x))", ""},
+                             {{"BoolTrue"}, "bFlag", "true", "True"},
+                             {{"BoolFalse"}, "bFlag", "False", "False"},
+                             {{"BoolWordRefused"}, "bFlag", "maybe", ""},
+                             {{"IntNegative"}, "Count", "-42", "-42"},
+                             {{"IntFractionRefused"}, "Count", "4.5", ""},
+                             {{"IntOverflowRefused"}, "Count", "99999999999", ""},
+                             {{"FloatQuarter"}, "Ratio", "0.25", "0.25"},
+                             {{"FloatWholeGetsADecimal"}, "Ratio", "1", "1.0"},
+                             {{"FloatShortestText"}, "Ratio", "0.1", "0.1"},
+                             {{"FloatThousandInFixedNotation"}, "Ratio", "1000", "1000.0"},
+                             {{"DoubleExponentInFixedNotation"}, "Precise", "1e20", "100000000000000000000.0"},
+                             {{"FloatWordRefused"}, "Ratio", "one", ""},
+                             {{"DoubleSmallNegative"}, "Precise", "-2.5e-3", "-0.0025"},
+                             {{"NamePlain"}, "KeyName", "TargetLocation", "TargetLocation"},
+                             {{"NameNone"}, "KeyName", "None", "None"},
+                             {{"NameQuotedKeepsItsQuotes"}, "KeyName", "\"two words\"", "\"two words\""},
+                             {{"StringQuotedReadsUnquoted"}, "Label", "\"two words\"", "two words"},
+                             {{"StringPaddedStaysQuoted"}, "Label", "\" padded \"", "\" padded \""},
+                             {{"StringEscapedQuotes"}, "Label", "\"\\\"quoted\\\" start\"", "\"\\\"quoted\\\" start\""},
+                             {{"EnumShortName"}, "Mode", "Second", "Second"},
+                             {{"EnumQualifiedName"}, "Mode", "EZRProbeMode::First", "First"},
+                             {{"EnumUnknownRefused"}, "Mode", "Third", ""},
+                             {{"ObjectNone"}, "Target", "None", "None"},
+                             {{"ObjectPath"}, "Target", "/Script/ZRTestTypes.ZRReflectionProbe", "/Script/ZRTestTypes.ZRReflectionProbe"},
+                             {{"ObjectMissingRefused"}, "Target", "/Script/Nowhere.Nothing", ""},
+                             {{"RawObjectPointer"}, "RawTarget", "/Script/Engine.Actor", "/Script/Engine.Actor"},
+                             {{"ClassPath"}, "ActorClass", "/Script/Engine.Pawn", "/Script/Engine.Pawn"},
+                             {{"ClassShortName"}, "ActorClass", "Pawn", "/Script/Engine.Pawn"},
+                             {{"ClassNotAnActorRefused"}, "ActorClass", "/Script/ZRTestTypes.ZRReflectionProbe", ""},
+                             {{"ArraySpacesDropped"}, "Numbers", "(1, 2,3)", "(1,2,3)"},
+                             {{"ArrayEmpty"}, "Numbers", "()", "()"},
+                             {{"ArrayBadItemRefused"}, "Numbers", "(1,x)", ""},
+                             {{"ArrayOfNamesQuoted"}, "Names", "(A,\"B C\")", "(A,\"B C\")"},
+                             {{"TagContainerImportText"}, "Tags", "(GameplayTags=((TagName=\"Status.Stunned\"),(TagName=\"State.A\")))", "(GameplayTags=((TagName=\"Status.Stunned\"),(TagName=\"State.A\")))"},
+                             {{"TagContainerShortList"}, "Tags", "(Status.Stunned, State.A)", "(GameplayTags=((TagName=\"Status.Stunned\"),(TagName=\"State.A\")))"},
+                             {{"TagWithASpaceRefused"}, "Tags", "(Bad Tag)", ""},
+                             {{"ArrayOfClasses"}, "ActorClasses", "(Pawn,Actor)", "(/Script/Engine.Pawn,/Script/Engine.Actor)"},
+                             {{"TagQueryImportText"}, "Query", "(TokenStreamVersion=0,TagDictionary=((TagName=\"A.B\"),(TagName=\"C\")),QueryTokenStream=(0,1,1,2,0,1),UserDescription=\"a or c\",AutoDescription=\"\")", "(TokenStreamVersion=0,TagDictionary=((TagName=\"A.B\"),(TagName=\"C\")),QueryTokenStream=(0,1,1,2,0,1),UserDescription=\"a or c\",AutoDescription=\"\")"},
+                             {{"TagQueryEmpty"}, "Query", "()", "(TokenStreamVersion=0,TagDictionary=(),QueryTokenStream=(),UserDescription=\"\",AutoDescription=\"\")"},
+                             {{"TagQueryBadStreamRefused"}, "Query", "(QueryTokenStream=(0,1,x))", ""},
                          }),
-                         [](const testing::TestParamInfo<FTextCase>& Info)
-                         { return Info.param.Property + "_" + std::to_string(Info.index); });
+                         FZRCaseName());

@@ -12,6 +12,7 @@
 #include "SmartObjectComponent.h"
 #include "SmartObjectDefinition.h"
 #include "SmartObjectSubsystem.h"
+#include "ZRNamedCase.h"
 #include "ZRSmartObjectTestSupport.h"
 #include "ZRTestBehaviorDefinitions.h"
 #include "ZRTestPrinters.h"
@@ -136,12 +137,9 @@ TEST_F(ZRStandIn_SmartObjects, WithoutADefinitionNothingRegisters)
 
 namespace
 {
-	struct FRemovalCase
+	struct FRemovalCase : TZRNamedCase<FRemovalCase>
 	{
-		std::string Name;
 		std::function<void(USmartObjectComponent*)> Remove;
-
-		friend void PrintTo(const FRemovalCase& Case, std::ostream* Stream) { *Stream << Case.Name; }
 	};
 
 	class ZRStandIn_SmartObjectRemoval : public ZRStandIn_SmartObjects, public testing::WithParamInterface<FRemovalCase>
@@ -180,15 +178,14 @@ TEST_P(ZRStandIn_SmartObjectRemoval, ReleasesTheClaimsOfItsSlots)
 
 INSTANTIATE_TEST_SUITE_P(Ways, ZRStandIn_SmartObjectRemoval,
                          testing::ValuesIn(std::vector<FRemovalCase>{
-                             {"DestroyingTheActor", [](USmartObjectComponent* SmartObject)
+                             {{"DestroyingTheActor"}, [](USmartObjectComponent* SmartObject)
                               { SmartObject->GetOwner()->Destroy(); }},
-                             {"DestroyingTheComponent", [](USmartObjectComponent* SmartObject)
+                             {{"DestroyingTheComponent"}, [](USmartObjectComponent* SmartObject)
                               { SmartObject->DestroyComponent(); }},
-                             {"Unregistering", [](USmartObjectComponent* SmartObject)
+                             {{"Unregistering"}, [](USmartObjectComponent* SmartObject)
                               { USmartObjectSubsystem::GetCurrent(SmartObject->GetWorld())->UnregisterSmartObject(*SmartObject); }},
                          }),
-                         [](const testing::TestParamInfo<FRemovalCase>& Info)
-                         { return Info.param.Name; });
+                         FZRCaseName());
 
 // ---------------------------------------------------------------------------------------------
 // The slot's state machine
@@ -296,15 +293,12 @@ TEST_F(ZRStandIn_SmartObjects, AFreedClaimOrAnUnregisteredCallbackIsToldNothing)
 
 namespace
 {
-	struct FPriorityCase
+	struct FPriorityCase : TZRNamedCase<FPriorityCase>
 	{
-		std::string Name;
 		EPriority First;
 		bool bOccupyFirst;
 		EPriority Second;
 		bool bSecondTakesTheSlot;
-
-		friend void PrintTo(const FPriorityCase& Case, std::ostream* Stream) { *Stream << Case.Name; }
 	};
 
 	class ZRStandIn_SmartObjectPriorities : public ZRStandIn_SmartObjects, public testing::WithParamInterface<FPriorityCase>
@@ -357,14 +351,13 @@ TEST_P(ZRStandIn_SmartObjectPriorities, AHigherPriorityTakesASlotThatIsOnlyClaim
 
 INSTANTIATE_TEST_SUITE_P(Table, ZRStandIn_SmartObjectPriorities,
                          testing::ValuesIn(std::vector<FPriorityCase>{
-                             {"NormalTakesLow", EPriority::Low, false, EPriority::Normal, true},
-                             {"HighTakesAboveNormal", EPriority::AboveNormal, false, EPriority::High, true},
-                             {"SamePriorityIsRefused", EPriority::Normal, false, EPriority::Normal, false},
-                             {"LowerPriorityIsRefused", EPriority::High, false, EPriority::BelowNormal, false},
-                             {"AnOccupiedSlotIsNeverTaken", EPriority::Low, true, EPriority::High, false},
+                             {{"NormalTakesLow"}, EPriority::Low, false, EPriority::Normal, true},
+                             {{"HighTakesAboveNormal"}, EPriority::AboveNormal, false, EPriority::High, true},
+                             {{"SamePriorityIsRefused"}, EPriority::Normal, false, EPriority::Normal, false},
+                             {{"LowerPriorityIsRefused"}, EPriority::High, false, EPriority::BelowNormal, false},
+                             {{"AnOccupiedSlotIsNeverTaken"}, EPriority::Low, true, EPriority::High, false},
                          }),
-                         [](const testing::TestParamInfo<FPriorityCase>& Info)
-                         { return Info.param.Name; });
+                         FZRCaseName());
 
 // ---------------------------------------------------------------------------------------------
 // The spatial search
@@ -407,17 +400,14 @@ TEST_F(ZRStandIn_SmartObjects, SkipsObjectsWithoutAQualifyingSlot)
 namespace
 {
 	/** One slot set up in a way, searched with a filter changed in a way. */
-	struct FFilterCase
+	struct FFilterCase : TZRNamedCase<FFilterCase>
 	{
-		std::string Name;
 		std::function<void(FSmartObjectSlotDefinition&, USmartObjectDefinition&)> PrepareSlot;
 		std::function<void(FSmartObjectRequestFilter&)> PrepareFilter;
 		/** The claim already on the slot, if any, and whether it also occupies it. */
 		EPriority ExistingClaim = EPriority::None;
 		bool bOccupied = false;
 		bool bFound = true;
-
-		friend void PrintTo(const FFilterCase& Case, std::ostream* Stream) { *Stream << Case.Name; }
 	};
 
 	class ZRStandIn_SmartObjectFilter : public ZRStandIn_SmartObjects, public testing::WithParamInterface<FFilterCase>
@@ -463,66 +453,87 @@ TEST_P(ZRStandIn_SmartObjectFilter, DecidesWhetherTheSlotQualifies)
 INSTANTIATE_TEST_SUITE_P(
     Table, ZRStandIn_SmartObjectFilter,
     testing::ValuesIn(std::vector<FFilterCase>{
-        {"TheDefaultFilterTakesAFreeSlot", Nothing, NoChange},
-        {"ClaimedAtTheUsersPriorityIsLeftOut", Nothing, NoChange, EPriority::Normal, false, false},
-        {"ClaimedBelowTheUsersPriorityIsFound", Nothing, NoChange, EPriority::BelowNormal, false, true},
-        {"ClaimedBelowAHigherUserIsFound", Nothing, [](FSmartObjectRequestFilter& Filter)
+        {{"TheDefaultFilterTakesAFreeSlot"}, Nothing, NoChange},
+        {{"ClaimedAtTheUsersPriorityIsLeftOut"}, Nothing, NoChange, EPriority::Normal, false, false},
+        {{"ClaimedBelowTheUsersPriorityIsFound"}, Nothing, NoChange, EPriority::BelowNormal, false, true},
+        {{"ClaimedBelowAHigherUserIsFound"}, Nothing, [](FSmartObjectRequestFilter& Filter)
          { Filter.ClaimPriority = EPriority::High; },
-         EPriority::AboveNormal, false, true},
-        {"OccupiedIsLeftOutWhateverThePriority", Nothing, [](FSmartObjectRequestFilter& Filter)
+         EPriority::AboveNormal,
+         false,
+         true},
+        {{"OccupiedIsLeftOutWhateverThePriority"}, Nothing, [](FSmartObjectRequestFilter& Filter)
          { Filter.ClaimPriority = EPriority::High; },
-         EPriority::Low, true, false},
-        {"IncludingClaimedSlotsFindsClaimed", Nothing, [](FSmartObjectRequestFilter& Filter)
+         EPriority::Low,
+         true,
+         false},
+        {{"IncludingClaimedSlotsFindsClaimed"}, Nothing, [](FSmartObjectRequestFilter& Filter)
          { Filter.bShouldIncludeClaimedSlots = true; },
-         EPriority::High, false, true},
-        {"IncludingClaimedSlotsFindsOccupied", Nothing, [](FSmartObjectRequestFilter& Filter)
+         EPriority::High,
+         false,
+         true},
+        {{"IncludingClaimedSlotsFindsOccupied"}, Nothing, [](FSmartObjectRequestFilter& Filter)
          { Filter.bShouldIncludeClaimedSlots = true; },
-         EPriority::Normal, true, true},
-        {"DisabledIsLeftOut", [](FSmartObjectSlotDefinition& Slot, USmartObjectDefinition&)
+         EPriority::Normal,
+         true,
+         true},
+        {{"DisabledIsLeftOut"}, [](FSmartObjectSlotDefinition& Slot, USmartObjectDefinition&)
          { Slot.bEnabled = false; },
-         NoChange, EPriority::None, false, false},
-        {"IncludingDisabledSlotsFindsThem", [](FSmartObjectSlotDefinition& Slot, USmartObjectDefinition&)
+         NoChange,
+         EPriority::None,
+         false,
+         false},
+        {{"IncludingDisabledSlotsFindsThem"}, [](FSmartObjectSlotDefinition& Slot, USmartObjectDefinition&)
          { Slot.bEnabled = false; },
          [](FSmartObjectRequestFilter& Filter)
          { Filter.bShouldIncludeDisabledSlots = true; }},
-        {"BehaviorClassOffered", Nothing, [](FSmartObjectRequestFilter& Filter)
+        {{"BehaviorClassOffered"}, Nothing, [](FSmartObjectRequestFilter& Filter)
          { WantBehavior(Filter, UZRTestBehaviorDefinition::StaticClass()); }},
-        {"BehaviorSubclassOffered", OfferBehavior, [](FSmartObjectRequestFilter& Filter)
+        {{"BehaviorSubclassOffered"}, OfferBehavior, [](FSmartObjectRequestFilter& Filter)
          { Filter.BehaviorDefinitionClasses = {UZRTestOtherBehaviorDefinition::StaticClass(), UZRTestDerivedBehaviorDefinition::StaticClass()}; }},
-        {"BehaviorClassNotOffered", Nothing, [](FSmartObjectRequestFilter& Filter)
+        {{"BehaviorClassNotOffered"}, Nothing, [](FSmartObjectRequestFilter& Filter)
          { WantBehavior(Filter, UZRTestOtherBehaviorDefinition::StaticClass()); },
-         EPriority::None, false, false},
-        {"ABaseOfferDoesNotServeASubclassWanted", Nothing, [](FSmartObjectRequestFilter& Filter)
+         EPriority::None,
+         false,
+         false},
+        {{"ABaseOfferDoesNotServeASubclassWanted"}, Nothing, [](FSmartObjectRequestFilter& Filter)
          { WantBehavior(Filter, UZRTestDerivedBehaviorDefinition::StaticClass()); },
-         EPriority::None, false, false},
-        {"ActivityRequirementsMet", [](FSmartObjectSlotDefinition& Slot, USmartObjectDefinition&)
+         EPriority::None,
+         false,
+         false},
+        {{"ActivityRequirementsMet"}, [](FSmartObjectSlotDefinition& Slot, USmartObjectDefinition&)
          { Slot.ActivityTags.AddTag(Tag("Activity.Sit.Bench")); },
          [](FSmartObjectRequestFilter& Filter)
          { Filter.ActivityRequirements = FGameplayTagQuery::MakeQuery_MatchAnyTags(FGameplayTagContainer(Tag("Activity.Sit"))); }},
-        {"ActivityRequirementsNotMet", [](FSmartObjectSlotDefinition& Slot, USmartObjectDefinition&)
+        {{"ActivityRequirementsNotMet"}, [](FSmartObjectSlotDefinition& Slot, USmartObjectDefinition&)
          { Slot.ActivityTags.AddTag(Tag("Activity.Sleep")); },
          [](FSmartObjectRequestFilter& Filter)
          { Filter.ActivityRequirements = FGameplayTagQuery::MakeQuery_MatchAnyTags(FGameplayTagContainer(Tag("Activity.Sit"))); },
-         EPriority::None, false, false},
-        {"UserTagFilterMet", [](FSmartObjectSlotDefinition& Slot, USmartObjectDefinition&)
+         EPriority::None,
+         false,
+         false},
+        {{"UserTagFilterMet"}, [](FSmartObjectSlotDefinition& Slot, USmartObjectDefinition&)
          { Slot.UserTagFilter = FGameplayTagQuery::MakeQuery_MatchAllTags(FGameplayTagContainer(Tag("Role.Villager"))); },
          [](FSmartObjectRequestFilter& Filter)
          { Filter.UserTags.AddTag(Tag("Role.Villager.Elder")); }},
-        {"UserTagFilterNotMet", [](FSmartObjectSlotDefinition& Slot, USmartObjectDefinition&)
+        {{"UserTagFilterNotMet"}, [](FSmartObjectSlotDefinition& Slot, USmartObjectDefinition&)
          { Slot.UserTagFilter = FGameplayTagQuery::MakeQuery_MatchAllTags(FGameplayTagContainer(Tag("Role.Villager"))); },
-         NoChange, EPriority::None, false, false},
-        {"UserTagsWithoutAFilterAreLetIn", Nothing, [](FSmartObjectRequestFilter& Filter)
+         NoChange,
+         EPriority::None,
+         false,
+         false},
+        {{"UserTagsWithoutAFilterAreLetIn"}, Nothing, [](FSmartObjectRequestFilter& Filter)
          { Filter.UserTags.AddTag(Tag("Role.Guard")); }},
-        {"PredicateRefusing", Nothing, [](FSmartObjectRequestFilter& Filter)
+        {{"PredicateRefusing"}, Nothing, [](FSmartObjectRequestFilter& Filter)
          { Filter.Predicate = [](FSmartObjectHandle)
 	       { return false; }; },
-         EPriority::None, false, false},
-        {"PredicateAccepting", Nothing, [](FSmartObjectRequestFilter& Filter)
+         EPriority::None,
+         false,
+         false},
+        {{"PredicateAccepting"}, Nothing, [](FSmartObjectRequestFilter& Filter)
          { Filter.Predicate = [](FSmartObjectHandle Handle)
 	       { return Handle.IsValid(); }; }},
     }),
-    [](const testing::TestParamInfo<FFilterCase>& Info)
-    { return Info.param.Name; });
+    FZRCaseName());
 
 TEST(ZRStandIn_SmartObjectRequest, DefaultsRestrictOnlyTheSlotsStates)
 {

@@ -14,6 +14,7 @@
 #include "SmartObjectDefinition.h"
 #include "SmartObjectSubsystem.h"
 #include "Templates/Casts.h"
+#include "ZRNamedCase.h"
 #include "ZRSmartObjectTestSupport.h"
 #include "ZRTestBehaviorDefinitions.h"
 #include "ZRTestPrinters.h"
@@ -219,15 +220,12 @@ TEST_F(ZRStandIn_UseGameplayBehaviorSmartObjectTask, AtTheSlotAlreadyItStartsAtO
 
 namespace
 {
-	struct FStartFailureCase
+	struct FStartFailureCase : TZRNamedCase<FStartFailureCase>
 	{
-		std::string Name;
 		bool bMoveToSlot = true;
 		/** Sets the world up before the pawn claims the bench. */
 		std::function<void(class ZRStandIn_UseGameplayBehaviorSmartObjectTaskStart&)> Arrange;
 		int32 MoveToFailed = 0;
-
-		friend void PrintTo(const FStartFailureCase& Case, std::ostream* Stream) { *Stream << Case.Name; }
 	};
 
 	class ZRStandIn_UseGameplayBehaviorSmartObjectTaskStart : public ZRStandIn_UseGameplayBehaviorSmartObjectTask, public testing::WithParamInterface<FStartFailureCase>
@@ -247,10 +245,10 @@ TEST_P(ZRStandIn_UseGameplayBehaviorSmartObjectTaskStart, EndsInsideReadyForActi
 
 INSTANTIATE_TEST_SUITE_P(Table, ZRStandIn_UseGameplayBehaviorSmartObjectTaskStart,
                          testing::ValuesIn(std::vector<FStartFailureCase>{
-                             {"SlotOffNavigation", true, [](ZRStandIn_UseGameplayBehaviorSmartObjectTaskStart& Test)
+                             {{"SlotOffNavigation"}, true, [](ZRStandIn_UseGameplayBehaviorSmartObjectTaskStart& Test)
                               { Test.PlaceBench(FVector(2500.0, 0.0, 0.0), BehaviorSeconds); },
                               1},
-                             {"SlotOnlyPartlyReachable", true, [](ZRStandIn_UseGameplayBehaviorSmartObjectTaskStart& Test)
+                             {{"SlotOnlyPartlyReachable"}, true, [](ZRStandIn_UseGameplayBehaviorSmartObjectTaskStart& Test)
                               {
 	                              // A closed pen around the bench: the task takes the whole way or none.
 	                              Test.PlaceBench(FVector(1000.0, 0.0, 0.0), BehaviorSeconds);
@@ -260,26 +258,25 @@ INSTANTIATE_TEST_SUITE_P(Table, ZRStandIn_UseGameplayBehaviorSmartObjectTaskStar
 	                              Test.Navigation->AddBlockedArea(FVector(880.0, 100.0, 0.0), FVector(1120.0, 120.0, 100.0));
                               },
                               1},
-                             {"BehaviorEndsWhileTriggered", false, [](ZRStandIn_UseGameplayBehaviorSmartObjectTaskStart& Test)
+                             {{"BehaviorEndsWhileTriggered"}, false, [](ZRStandIn_UseGameplayBehaviorSmartObjectTaskStart& Test)
                               { Test.PlaceBench(BenchLocation, 0.0f); }},
-                             {"DefinitionWithoutConfig", false, [](ZRStandIn_UseGameplayBehaviorSmartObjectTaskStart& Test)
+                             {{"DefinitionWithoutConfig"}, false, [](ZRStandIn_UseGameplayBehaviorSmartObjectTaskStart& Test)
                               { Test.PlaceBench(BenchLocation, BehaviorSeconds)->GameplayBehaviorConfig = nullptr; }},
-                             {"ConfigWithoutBehaviorClass", false, [](ZRStandIn_UseGameplayBehaviorSmartObjectTaskStart& Test)
+                             {{"ConfigWithoutBehaviorClass"}, false, [](ZRStandIn_UseGameplayBehaviorSmartObjectTaskStart& Test)
                               { Test.PlaceBench(BenchLocation, BehaviorSeconds)->GameplayBehaviorConfig->BehaviorClass = nullptr; }},
-                             {"PawnsTasksComponentDestroyed", false, [](ZRStandIn_UseGameplayBehaviorSmartObjectTaskStart& Test)
+                             {{"PawnsTasksComponentDestroyed"}, false, [](ZRStandIn_UseGameplayBehaviorSmartObjectTaskStart& Test)
                               {
 	                              // The task then has no component and no world of its own: it ends unstarted, and still frees the claim.
 	                              Test.PlaceBench(BenchLocation, BehaviorSeconds);
 	                              Test.Pawn->FindComponentByClass<UGameplayTasksComponent>()->DestroyComponent();
                               }},
-                             {"SlotWithoutGameplayBehavior", false, [](ZRStandIn_UseGameplayBehaviorSmartObjectTaskStart& Test)
+                             {{"SlotWithoutGameplayBehavior"}, false, [](ZRStandIn_UseGameplayBehaviorSmartObjectTaskStart& Test)
                               {
 	                              Test.PlaceBench(BenchLocation, BehaviorSeconds);
 	                              Test.Bench->GetDefinition()->GetMutableSlot(0).BehaviorDefinitions = {NewObject<UZRTestBehaviorDefinition>(Test.Bench->GetDefinition())};
                               }},
                          }),
-                         [](const testing::TestParamInfo<FStartFailureCase>& Info)
-                         { return Info.param.Name; });
+                         FZRCaseName());
 
 // ---------------------------------------------------------------------------------------------
 // Ending early, and the claim freed once.
@@ -321,17 +318,14 @@ TEST_F(ZRStandIn_UseGameplayBehaviorSmartObjectTask, ACancelWhileTheBehaviorRuns
 
 namespace
 {
-	struct FLossCase
+	struct FLossCase : TZRNamedCase<FLossCase>
 	{
-		std::string Name;
 		bool bMoveToSlot;
 		std::function<void(class ZRStandIn_UseGameplayBehaviorSmartObjectTaskLoss&)> Lose;
 		bool bBehaviorAborted;
 		int32 MoveToFailed;
 		bool bOwnerFinished;
 		EState SlotAfter;
-
-		friend void PrintTo(const FLossCase& Case, std::ostream* Stream) { *Stream << Case.Name; }
 	};
 
 	class ZRStandIn_UseGameplayBehaviorSmartObjectTaskLoss : public ZRStandIn_UseGameplayBehaviorSmartObjectTask, public testing::WithParamInterface<FLossCase>
@@ -361,30 +355,50 @@ TEST_P(ZRStandIn_UseGameplayBehaviorSmartObjectTaskLoss, EndsAsAFailureFreeingWh
 
 INSTANTIATE_TEST_SUITE_P(Table, ZRStandIn_UseGameplayBehaviorSmartObjectTaskLoss,
                          testing::ValuesIn(std::vector<FLossCase>{
-                             {"PawnDestroyedWhileWalking", true, [](ZRStandIn_UseGameplayBehaviorSmartObjectTaskLoss& Test)
+                             {{"PawnDestroyedWhileWalking"}, true, [](ZRStandIn_UseGameplayBehaviorSmartObjectTaskLoss& Test)
                               { Test.Pawn->Destroy(); },
-                              false, 1, false, EState::Free},
-                             {"PawnDestroyedWhileUsing", false, [](ZRStandIn_UseGameplayBehaviorSmartObjectTaskLoss& Test)
+                              false,
+                              1,
+                              false,
+                              EState::Free},
+                             {{"PawnDestroyedWhileUsing"}, false, [](ZRStandIn_UseGameplayBehaviorSmartObjectTaskLoss& Test)
                               { Test.Pawn->Destroy(); },
-                              false, 0, true, EState::Free},
-                             {"ControllerDestroyedWhileWalking", true, [](ZRStandIn_UseGameplayBehaviorSmartObjectTaskLoss& Test)
+                              false,
+                              0,
+                              true,
+                              EState::Free},
+                             {{"ControllerDestroyedWhileWalking"}, true, [](ZRStandIn_UseGameplayBehaviorSmartObjectTaskLoss& Test)
                               { Test.Controller->Destroy(); },
-                              false, 1, false, EState::Free},
-                             {"UnpossessedWhileWalking", true, [](ZRStandIn_UseGameplayBehaviorSmartObjectTaskLoss& Test)
+                              false,
+                              1,
+                              false,
+                              EState::Free},
+                             {{"UnpossessedWhileWalking"}, true, [](ZRStandIn_UseGameplayBehaviorSmartObjectTaskLoss& Test)
                               { Test.Controller->UnPossess(); },
-                              false, 1, false, EState::Free},
-                             {"SmartObjectDestroyedWhileWalking", true, [](ZRStandIn_UseGameplayBehaviorSmartObjectTaskLoss& Test)
+                              false,
+                              1,
+                              false,
+                              EState::Free},
+                             {{"SmartObjectDestroyedWhileWalking"}, true, [](ZRStandIn_UseGameplayBehaviorSmartObjectTaskLoss& Test)
                               { Test.Bench->GetOwner()->Destroy(); },
-                              false, 0, false, EState::Invalid},
-                             {"SmartObjectDestroyedWhileUsing", false, [](ZRStandIn_UseGameplayBehaviorSmartObjectTaskLoss& Test)
+                              false,
+                              0,
+                              false,
+                              EState::Invalid},
+                             {{"SmartObjectDestroyedWhileUsing"}, false, [](ZRStandIn_UseGameplayBehaviorSmartObjectTaskLoss& Test)
                               { Test.Bench->GetOwner()->Destroy(); },
-                              true, 0, false, EState::Invalid},
-                             {"SlotTakenWhileWalking", true, [](ZRStandIn_UseGameplayBehaviorSmartObjectTaskLoss& Test)
+                              true,
+                              0,
+                              false,
+                              EState::Invalid},
+                             {{"SlotTakenWhileWalking"}, true, [](ZRStandIn_UseGameplayBehaviorSmartObjectTaskLoss& Test)
                               { EXPECT_TRUE(Test.StrangerClaims().IsValid()); },
-                              false, 0, false, EState::Claimed},
+                              false,
+                              0,
+                              false,
+                              EState::Claimed},
                          }),
-                         [](const testing::TestParamInfo<FLossCase>& Info)
-                         { return Info.param.Name; });
+                         FZRCaseName());
 
 // The engine's task hears only of its controller's own pawn ending the behavior: once the controller
 // has let the pawn go, the end goes unheard and the task keeps the slot until the pawn's tasks end.

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "ZRBrainComponent.h"
+#include "ZRDeactivationTimings.h"
+#include "ZRNamedCase.h"
 #include "ZRTestConsideration.h"
 #include "ZRTestWorld.h"
 
@@ -106,22 +108,9 @@ protected:
 	std::vector<FZRBrainEvent> History;
 };
 
-/** Test-name text for TEST_P over both deactivation timings. */
-inline std::string TimingTestName(const testing::TestParamInfo<EZRDeactivationTiming>& Info)
-{
-	return DeactivationTimingName(Info.param);
-}
-
-/** Every case of a table under both deactivation timings. */
+/** Every case of a table under both deactivation timings; name them with FZRCaseName. */
 template <class TCases>
 auto TimingsAnd(const TCases& Cases)
 {
-	return testing::Combine(testing::Values(EZRDeactivationTiming::InsideFinished, EZRDeactivationTiming::EndOfFrame), testing::ValuesIn(Cases));
-}
-
-/** Test-name text for a (timing, case) pair whose case has a Name. */
-template <class TCase>
-std::string TimingAndCaseTestName(const testing::TestParamInfo<std::tuple<EZRDeactivationTiming, TCase>>& Info)
-{
-	return DeactivationTimingName(std::get<0>(Info.param)) + "_" + std::get<1>(Info.param).Name;
+	return testing::Combine(BothDeactivationTimings(), testing::ValuesIn(Cases));
 }

@@ -7,7 +7,7 @@
 namespace UE::Math
 {
 	/** Readable vectors in failure messages. */
-	[[maybe_unused]] static void PrintTo(const TVector<double>& Vector, std::ostream* Stream)
+	inline void PrintTo(const TVector<double>& Vector, std::ostream* Stream)
 	{
 		*Stream << Vector.ToString().ToStdString();
 	}

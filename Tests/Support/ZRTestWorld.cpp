@@ -46,8 +46,3 @@ void FZRTestWorld::Tick(int32 Frames, float DeltaSeconds)
 		World->Tick(LEVELTICK_All, DeltaSeconds);
 	}
 }
-
-std::string DeactivationTimingName(EZRDeactivationTiming Timing)
-{
-	return Timing == EZRDeactivationTiming::InsideFinished ? "InsideFinished" : "EndOfFrame";
-}

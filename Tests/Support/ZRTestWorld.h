@@ -52,6 +52,3 @@ public:
 private:
 	UWorld* World = nullptr;
 };
-
-/** Test-name text for the brain's deactivation timings, for TEST_P over both. */
-std::string DeactivationTimingName(EZRDeactivationTiming Timing);

@@ -11,9 +11,10 @@
 #include "Navigation/HostNavigationSubsystem.h"
 #include "Navigation/PathFollowingComponent.h"
 #include "ZRActionTest.h"
+#include "ZRNamedCase.h"
 #include "ZRTestAction.h"
 #include "ZRTestMoveToKeyAction.h"
-#include "ZRVectorPrinter.h"
+#include "ZRTestPrinters.h"
 
 #include <gtest/gtest.h>
 
@@ -98,18 +99,17 @@ TEST_P(ZRTestTypes_MoveToKeyAction, WalksToTheKeysLocationAndFinishesOnArrival)
 
 TEST_P(ZRTestTypes_MoveToKeyAction, FinishesAtOnceWhenThereIsNowhereToGo)
 {
-	struct FCase
+	struct FCase : TZRNamedCase<FCase>
 	{
-		const char* Name;
 		/** Written to the key; unset for none. */
 		std::optional<FVector> Goal;
 		EPathFollowingRequestResult::Type Expected;
 	};
 	// Each case runs on the fixture as the one before left it, with the action finished.
 	const FCase Cases[] = {
-	    {"KeyNeverWritten", std::nullopt, EPathFollowingRequestResult::Failed},
-	    {"GoalOffNavigation", FVector(5000.0, 0.0, 0.0), EPathFollowingRequestResult::Failed},
-	    {"AlreadyThere", FVector(10.0, 0.0, 0.0), EPathFollowingRequestResult::AlreadyAtGoal},
+	    {{"KeyNeverWritten"}, std::nullopt, EPathFollowingRequestResult::Failed},
+	    {{"GoalOffNavigation"}, FVector(5000.0, 0.0, 0.0), EPathFollowingRequestResult::Failed},
+	    {{"AlreadyThere"}, FVector(10.0, 0.0, 0.0), EPathFollowingRequestResult::AlreadyAtGoal},
 	};
 	for (const FCase& Case : Cases)
 	{
@@ -212,4 +212,4 @@ TEST_P(ZRTestTypes_MoveToKeyAction, PawnLostWhileMovingFinishesTheAction)
 	ExpectFinishedOncePerActivation();
 }
 
-INSTANTIATE_TEST_SUITE_P(Timing, ZRTestTypes_MoveToKeyAction, testing::Values(EZRDeactivationTiming::InsideFinished, EZRDeactivationTiming::EndOfFrame), TimingTestName);
+INSTANTIATE_TEST_SUITE_P(Timing, ZRTestTypes_MoveToKeyAction, BothDeactivationTimings(), FZRCaseName());

@@ -2,6 +2,7 @@
 // key shows in the lines of whatever writes it, here the influence-map consideration's finding.
 
 #include "SandboxTestSupport.h"
+#include "ZRNamedCase.h"
 
 #include <gtest/gtest.h>
 
@@ -24,11 +25,11 @@ namespace
 	})";
 
 	const FSandboxBadInputCase BadInputCases[] = {
-	    {"UnknownKeyType", R"([{"op": "replace", "path": "/actors/0/blackboard/Safest", "value": "Vec"}])", "/actors/0/blackboard/Safest", "unknown blackboard key type 'Vec'; the types are: Vector, SOClaimHandle"},
-	    {"KeyTypeThatIsNoString", R"([{"op": "replace", "path": "/actors/0/blackboard/Exit", "value": 3}])", "/actors/0/blackboard/Exit", "expected a string, found a number"},
-	    {"KeyNamedNone", R"([{"op": "move", "from": "/actors/0/blackboard/Exit", "path": "/actors/0/blackboard/None"}])", "/actors/0/blackboard/None", "a blackboard key needs a name other than None"},
-	    {"KeyWithoutAName", R"([{"op": "move", "from": "/actors/0/blackboard/Exit", "path": "/actors/0/blackboard/"}])", "/actors/0/blackboard/", "a blackboard key needs a name other than None"},
-	    {"KeysAsAList", R"([{"op": "replace", "path": "/actors/0/blackboard", "value": ["Safest"]}])", "/actors/0/blackboard", "expected an object, found an array"},
+	    {{"UnknownKeyType"}, R"([{"op": "replace", "path": "/actors/0/blackboard/Safest", "value": "Vec"}])", "/actors/0/blackboard/Safest", "unknown blackboard key type 'Vec'; the types are: Vector, SOClaimHandle"},
+	    {{"KeyTypeThatIsNoString"}, R"([{"op": "replace", "path": "/actors/0/blackboard/Exit", "value": 3}])", "/actors/0/blackboard/Exit", "expected a string, found a number"},
+	    {{"KeyNamedNone"}, R"([{"op": "move", "from": "/actors/0/blackboard/Exit", "path": "/actors/0/blackboard/None"}])", "/actors/0/blackboard/None", "a blackboard key needs a name other than None"},
+	    {{"KeyWithoutAName"}, R"([{"op": "move", "from": "/actors/0/blackboard/Exit", "path": "/actors/0/blackboard/"}])", "/actors/0/blackboard/", "a blackboard key needs a name other than None"},
+	    {{"KeysAsAList"}, R"([{"op": "replace", "path": "/actors/0/blackboard", "value": ["Safest"]}])", "/actors/0/blackboard", "expected an object, found an array"},
 	};
 
 	class ZRSandbox_BlackboardFeatureBadInput : public testing::TestWithParam<FSandboxBadInputCase>
@@ -41,7 +42,7 @@ TEST_P(ZRSandbox_BlackboardFeatureBadInput, StopsBeforeAnyFrameNamingThePath)
 	ExpectRefused(Scenario, GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ZRSandbox_BlackboardFeatureBadInput, testing::ValuesIn(BadInputCases), FSandboxBadInputCaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, ZRSandbox_BlackboardFeatureBadInput, testing::ValuesIn(BadInputCases), FZRCaseName());
 
 TEST(ZRSandbox_BlackboardFeatureTrace, DeclaredKeyHoldsWhatAConsiderationWrites)
 {

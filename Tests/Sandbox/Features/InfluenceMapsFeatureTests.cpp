@@ -3,6 +3,7 @@
 // came to, and the maps with the found cells in the picture.
 
 #include "SandboxTestSupport.h"
+#include "ZRNamedCase.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -29,28 +30,28 @@ namespace
 	})";
 
 	const FSandboxBadInputCase BadInputCases[] = {
-	    {"MapWithAMisspeltKey", R"([{"op": "move", "from": "/influenceMaps/0/cellSize", "path": "/influenceMaps/0/cellsize"}])", "/influenceMaps/0/cellsize", "did you mean 'cellSize'?"},
-	    {"MapsAsAnObject", R"([{"op": "replace", "path": "/influenceMaps", "value": {}}])", "/influenceMaps", "expected an array, found an object"},
-	    {"MapNamedNone", R"([{"op": "replace", "path": "/influenceMaps/0/name", "value": "None"}])", "/influenceMaps/0/name", "a map needs a name other than None"},
-	    {"TwoMapsOfOneName", R"([{"op": "add", "path": "/influenceMaps/-", "value": {"name": "Threat", "area": {"min": [0, 0], "max": [1, 1]}, "cellSize": 1}}])", "/influenceMaps/1/name", "two influence maps are named 'Threat'"},
-	    {"AreaInThreeDimensions", R"([{"op": "replace", "path": "/influenceMaps/0/area/min", "value": [0, 0, 0]}])", "/influenceMaps/0/area/min", "expected [x, y], found 3 numbers"},
-	    {"AreaTurnedInsideOut", R"([{"op": "replace", "path": "/influenceMaps/0/area/max", "value": [-1000, 1000]}])", "/influenceMaps/0/area/max", "the area's max must lie beyond its min in x and in y"},
-	    {"TooManyCells", R"([{"op": "replace", "path": "/influenceMaps/0/cellSize", "value": 1}])", "/influenceMaps/0/cellSize", "at most 1000 cells along each side"},
-	    {"NoCellSize", R"([{"op": "replace", "path": "/influenceMaps/0/cellSize", "value": 0}])", "/influenceMaps/0/cellSize", "expected a cell size above 0"},
-	    {"SeedBeyondItsType", R"([{"op": "replace", "path": "/influenceMaps/0/seed", "value": 2147483648}])", "/influenceMaps/0/seed", "expected a whole number of at most 2147483647, found 2147483648"},
-	    {"InfluenceWithAMisspeltKey", R"([{"op": "move", "from": "/actors/0/influence/radius", "path": "/actors/0/influence/radus"}])", "/actors/0/influence/radus", "unknown key 'radus'; expected one of: map, radius, magnitude, velocity; did you mean 'radius'?"},
-	    {"InfluenceOnAnUndeclaredMap", R"([{"op": "replace", "path": "/actors/0/influence/map", "value": "Smell"}])", "/actors/0/influence/map", "no influence map is named 'Smell'; declare it under \"influenceMaps\""},
-	    {"NegativeRadius", R"([{"op": "replace", "path": "/actors/0/influence/radius", "value": -1}])", "/actors/0/influence/radius", "expected a whole number of at least 0, found -1"},
-	    {"RadiusWiderThanAnyMap", R"([{"op": "replace", "path": "/actors/0/influence/radius", "value": 1001}])", "/actors/0/influence/radius", "expected a radius of at most 1000 cells"},
-	    {"VelocityInTwoDimensions", R"([{"op": "replace", "path": "/actors/0/influence/velocity", "value": [1, 0]}])", "/actors/0/influence/velocity", "expected [x, y, z], found 2 numbers"},
-	    {"TemplateNamedAsAClass", R"([{"op": "add", "path": "/influenceTemplates", "value": [{"name": "Actor", "radius": 1}]}])", "/influenceTemplates/0/name", "the name 'Actor' is taken by Class /Script/Engine.Actor"},
-	    {"TemplateNamedAsAPath", R"([{"op": "add", "path": "/influenceTemplates", "value": [{"name": "a/b", "radius": 1}]}])", "/influenceTemplates/0/name", "a template needs a name other than None, without spaces, slashes"},
-	    {"TemplateWithTooFewValues", R"([{"op": "add", "path": "/influenceTemplates", "value": [{"name": "Spot", "radius": 1, "values": [1, 2, 3]}]}])", "/influenceTemplates/0/values", "a template of radius 1 holds 9 values, row by row; found 3"},
-	    {"TemplateWithAMisspeltKey", R"([{"op": "add", "path": "/influenceTemplates", "value": [{"name": "Spot", "radius": 1, "value": [1]}]}])", "/influenceTemplates/0/value", "did you mean 'values'?"},
-	    {"InterestTemplateNobodyDeclared", R"([{"op": "add", "path": "/actors/2/brain/options/0/considerations/1/settings/InterestTemplate", "value": "Spot"}])", "/actors/2/brain/options/0/considerations/1/settings/InterestTemplate", "'Spot' is not a value of InterestTemplate"},
-	    {"MagnitudeGivenAWord", R"([{"op": "replace", "path": "/actors/0/influence/magnitude", "value": "strong"}])", "/actors/0/influence/magnitude", "expected a number, found a string"},
-	    {"MagnitudeBeyondAFloat", R"([{"op": "replace", "path": "/actors/0/influence/magnitude", "value": 5e38}])", "/actors/0/influence/magnitude", "expected a number a float holds"},
-	    {"VelocityBeyondTheLargestWorld", R"([{"op": "replace", "path": "/actors/0/influence/velocity/1", "value": -1e20}])", "/actors/0/influence/velocity/1", "expected a coordinate within the engine's largest world"},
+	    {{"MapWithAMisspeltKey"}, R"([{"op": "move", "from": "/influenceMaps/0/cellSize", "path": "/influenceMaps/0/cellsize"}])", "/influenceMaps/0/cellsize", "did you mean 'cellSize'?"},
+	    {{"MapsAsAnObject"}, R"([{"op": "replace", "path": "/influenceMaps", "value": {}}])", "/influenceMaps", "expected an array, found an object"},
+	    {{"MapNamedNone"}, R"([{"op": "replace", "path": "/influenceMaps/0/name", "value": "None"}])", "/influenceMaps/0/name", "a map needs a name other than None"},
+	    {{"TwoMapsOfOneName"}, R"([{"op": "add", "path": "/influenceMaps/-", "value": {"name": "Threat", "area": {"min": [0, 0], "max": [1, 1]}, "cellSize": 1}}])", "/influenceMaps/1/name", "two influence maps are named 'Threat'"},
+	    {{"AreaInThreeDimensions"}, R"([{"op": "replace", "path": "/influenceMaps/0/area/min", "value": [0, 0, 0]}])", "/influenceMaps/0/area/min", "expected [x, y], found 3 numbers"},
+	    {{"AreaTurnedInsideOut"}, R"([{"op": "replace", "path": "/influenceMaps/0/area/max", "value": [-1000, 1000]}])", "/influenceMaps/0/area/max", "the area's max must lie beyond its min in x and in y"},
+	    {{"TooManyCells"}, R"([{"op": "replace", "path": "/influenceMaps/0/cellSize", "value": 1}])", "/influenceMaps/0/cellSize", "at most 1000 cells along each side"},
+	    {{"NoCellSize"}, R"([{"op": "replace", "path": "/influenceMaps/0/cellSize", "value": 0}])", "/influenceMaps/0/cellSize", "expected a cell size above 0"},
+	    {{"SeedBeyondItsType"}, R"([{"op": "replace", "path": "/influenceMaps/0/seed", "value": 2147483648}])", "/influenceMaps/0/seed", "expected a whole number of at most 2147483647, found 2147483648"},
+	    {{"InfluenceWithAMisspeltKey"}, R"([{"op": "move", "from": "/actors/0/influence/radius", "path": "/actors/0/influence/radus"}])", "/actors/0/influence/radus", "unknown key 'radus'; expected one of: map, radius, magnitude, velocity; did you mean 'radius'?"},
+	    {{"InfluenceOnAnUndeclaredMap"}, R"([{"op": "replace", "path": "/actors/0/influence/map", "value": "Smell"}])", "/actors/0/influence/map", "no influence map is named 'Smell'; declare it under \"influenceMaps\""},
+	    {{"NegativeRadius"}, R"([{"op": "replace", "path": "/actors/0/influence/radius", "value": -1}])", "/actors/0/influence/radius", "expected a whole number of at least 0, found -1"},
+	    {{"RadiusWiderThanAnyMap"}, R"([{"op": "replace", "path": "/actors/0/influence/radius", "value": 1001}])", "/actors/0/influence/radius", "expected a radius of at most 1000 cells"},
+	    {{"VelocityInTwoDimensions"}, R"([{"op": "replace", "path": "/actors/0/influence/velocity", "value": [1, 0]}])", "/actors/0/influence/velocity", "expected [x, y, z], found 2 numbers"},
+	    {{"TemplateNamedAsAClass"}, R"([{"op": "add", "path": "/influenceTemplates", "value": [{"name": "Actor", "radius": 1}]}])", "/influenceTemplates/0/name", "the name 'Actor' is taken by Class /Script/Engine.Actor"},
+	    {{"TemplateNamedAsAPath"}, R"([{"op": "add", "path": "/influenceTemplates", "value": [{"name": "a/b", "radius": 1}]}])", "/influenceTemplates/0/name", "a template needs a name other than None, without spaces, slashes"},
+	    {{"TemplateWithTooFewValues"}, R"([{"op": "add", "path": "/influenceTemplates", "value": [{"name": "Spot", "radius": 1, "values": [1, 2, 3]}]}])", "/influenceTemplates/0/values", "a template of radius 1 holds 9 values, row by row; found 3"},
+	    {{"TemplateWithAMisspeltKey"}, R"([{"op": "add", "path": "/influenceTemplates", "value": [{"name": "Spot", "radius": 1, "value": [1]}]}])", "/influenceTemplates/0/value", "did you mean 'values'?"},
+	    {{"InterestTemplateNobodyDeclared"}, R"([{"op": "add", "path": "/actors/2/brain/options/0/considerations/1/settings/InterestTemplate", "value": "Spot"}])", "/actors/2/brain/options/0/considerations/1/settings/InterestTemplate", "'Spot' is not a value of InterestTemplate"},
+	    {{"MagnitudeGivenAWord"}, R"([{"op": "replace", "path": "/actors/0/influence/magnitude", "value": "strong"}])", "/actors/0/influence/magnitude", "expected a number, found a string"},
+	    {{"MagnitudeBeyondAFloat"}, R"([{"op": "replace", "path": "/actors/0/influence/magnitude", "value": 5e38}])", "/actors/0/influence/magnitude", "expected a number a float holds"},
+	    {{"VelocityBeyondTheLargestWorld"}, R"([{"op": "replace", "path": "/actors/0/influence/velocity/1", "value": -1e20}])", "/actors/0/influence/velocity/1", "expected a coordinate within the engine's largest world"},
 	};
 
 	class ZRSandbox_InfluenceMapsFeatureBadInput : public testing::TestWithParam<FSandboxBadInputCase>
@@ -70,31 +71,22 @@ namespace
 	}
 
 	/** A consideration of the sheep's, and what its line says it found in the first frame. */
-	struct FFindingCase
+	struct FFindingCase : TZRNamedCase<FFindingCase>
 	{
-		const char* Name;
 		const char* Consideration;
 		const char* Expected;
 	};
 
 	// The wolf stamps 1 on its cell (0, 10) and 2/3 on the cells beside it; the sheep stands on it.
 	const FFindingCase FindingCases[] = {
-	    {"LowestWrittenToItsKey", R"({"class": "ZRInfluenceMapConsideration", "name": "Away", "settings": {"MapName": "Threat", "SearchMode": "LowestValue", "SearchCondition": "LessThanOrEqualTo", "SearchRadius": 1, "KeyNameForResult": "Away"}})",
-	     "        Away: found cell (0, 9) at (-950.000, -50.000), value 0.667, into Away"},
-	    {"FoundWithoutAKey", R"({"class": "ZRInfluenceMapConsideration", "name": "Near", "settings": {"MapName": "Threat", "SearchMode": "LowestValue", "SearchCondition": "LessThanOrEqualTo", "SearchRadius": 1}})",
-	     "        Near: found cell (0, 9) at (-950.000, -50.000), value 0.667, kept nowhere (KeyNameForResult is None)"},
-	    {"KeyTheBlackboardLacks", R"({"class": "ZRInfluenceMapConsideration", "name": "Lost", "settings": {"MapName": "Threat", "SearchMode": "HighestValue", "SearchCondition": "GreaterThan", "SearchValue": 0.5, "SearchRadius": 1, "KeyNameForResult": "Gone"}})",
-	     "        Lost: found cell (0, 10) at (-950.000, 50.000), value 1.000, kept nowhere (the actor's blackboard has no key 'Gone')"},
-	    {"ExtremeThatFailsTheCondition", R"({"class": "ZRInfluenceMapConsideration", "name": "Peak", "settings": {"MapName": "Threat", "SearchMode": "HighestValue", "SearchCondition": "GreaterThan", "SearchValue": 5.0, "SearchRadius": 1}})",
-	     "        Peak: the highest within 1 cell, cell (0, 10) value 1.000, is not GreaterThan 5.000"},
-	    {"FirstMatchOfNothing", R"({"class": "ZRInfluenceMapConsideration", "name": "Any", "settings": {"MapName": "Threat", "SearchMode": "FirstMatch", "SearchCondition": "GreaterThan", "SearchValue": 5.0, "SearchRadius": 2}})",
-	     "        Any: no cell within 2 cells is GreaterThan 5.000"},
-	    {"AreaWithoutCells", R"({"class": "ZRInfluenceMapConsideration", "name": "None", "settings": {"MapName": "Threat", "SearchMode": "LowestValue", "SearchRadius": -1}})",
-	     "        None: no cell within -1 cells"},
-	    {"MapNobodyDeclared", R"({"class": "ZRInfluenceMapConsideration", "name": "Smell", "settings": {"MapName": "Smell"}})",
-	     "        Smell: searched nothing: no influence map is named 'Smell'"},
-	    {"CentreKeyTheBlackboardLacks", R"({"class": "ZRInfluenceMapConsideration", "name": "Centre", "settings": {"MapName": "Threat", "SearchCenterMode": "BlackboardKey", "SearchCenterKey": "Gone"}})",
-	     "        Centre: searched around no location: the actor's blackboard has no key 'Gone'"},
+	    {{"LowestWrittenToItsKey"}, R"({"class": "ZRInfluenceMapConsideration", "name": "Away", "settings": {"MapName": "Threat", "SearchMode": "LowestValue", "SearchCondition": "LessThanOrEqualTo", "SearchRadius": 1, "KeyNameForResult": "Away"}})", "        Away: found cell (0, 9) at (-950.000, -50.000), value 0.667, into Away"},
+	    {{"FoundWithoutAKey"}, R"({"class": "ZRInfluenceMapConsideration", "name": "Near", "settings": {"MapName": "Threat", "SearchMode": "LowestValue", "SearchCondition": "LessThanOrEqualTo", "SearchRadius": 1}})", "        Near: found cell (0, 9) at (-950.000, -50.000), value 0.667, kept nowhere (KeyNameForResult is None)"},
+	    {{"KeyTheBlackboardLacks"}, R"({"class": "ZRInfluenceMapConsideration", "name": "Lost", "settings": {"MapName": "Threat", "SearchMode": "HighestValue", "SearchCondition": "GreaterThan", "SearchValue": 0.5, "SearchRadius": 1, "KeyNameForResult": "Gone"}})", "        Lost: found cell (0, 10) at (-950.000, 50.000), value 1.000, kept nowhere (the actor's blackboard has no key 'Gone')"},
+	    {{"ExtremeThatFailsTheCondition"}, R"({"class": "ZRInfluenceMapConsideration", "name": "Peak", "settings": {"MapName": "Threat", "SearchMode": "HighestValue", "SearchCondition": "GreaterThan", "SearchValue": 5.0, "SearchRadius": 1}})", "        Peak: the highest within 1 cell, cell (0, 10) value 1.000, is not GreaterThan 5.000"},
+	    {{"FirstMatchOfNothing"}, R"({"class": "ZRInfluenceMapConsideration", "name": "Any", "settings": {"MapName": "Threat", "SearchMode": "FirstMatch", "SearchCondition": "GreaterThan", "SearchValue": 5.0, "SearchRadius": 2}})", "        Any: no cell within 2 cells is GreaterThan 5.000"},
+	    {{"AreaWithoutCells"}, R"({"class": "ZRInfluenceMapConsideration", "name": "None", "settings": {"MapName": "Threat", "SearchMode": "LowestValue", "SearchRadius": -1}})", "        None: no cell within -1 cells"},
+	    {{"MapNobodyDeclared"}, R"({"class": "ZRInfluenceMapConsideration", "name": "Smell", "settings": {"MapName": "Smell"}})", "        Smell: searched nothing: no influence map is named 'Smell'"},
+	    {{"CentreKeyTheBlackboardLacks"}, R"({"class": "ZRInfluenceMapConsideration", "name": "Centre", "settings": {"MapName": "Threat", "SearchCenterMode": "BlackboardKey", "SearchCenterKey": "Gone"}})", "        Centre: searched around no location: the actor's blackboard has no key 'Gone'"},
 	};
 
 	class ZRSandbox_InfluenceMapsFeatureFinding : public testing::TestWithParam<FFindingCase>
@@ -107,7 +99,7 @@ TEST_P(ZRSandbox_InfluenceMapsFeatureBadInput, StopsBeforeAnyFrameNamingThePath)
 	ExpectRefused(Scenario, GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ZRSandbox_InfluenceMapsFeatureBadInput, testing::ValuesIn(BadInputCases), FSandboxBadInputCaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, ZRSandbox_InfluenceMapsFeatureBadInput, testing::ValuesIn(BadInputCases), FZRCaseName());
 
 TEST(ZRSandbox_InfluenceMapsFeatureTrace, StampsMoveWithTheirActorAndSearchesSayWhatTheyFound)
 {
@@ -148,8 +140,7 @@ TEST_P(ZRSandbox_InfluenceMapsFeatureFinding, SaysWhatTheSearchCameTo)
 	EXPECT_EQ(FindingLines(Result.Out, 0), std::vector<std::string>{GetParam().Expected}) << Result.Out;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ZRSandbox_InfluenceMapsFeatureFinding, testing::ValuesIn(FindingCases), [](const testing::TestParamInfo<FFindingCase>& Info)
-                         { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ZRSandbox_InfluenceMapsFeatureFinding, testing::ValuesIn(FindingCases), FZRCaseName());
 
 TEST(ZRSandbox_InfluenceMapsFeatureFinding, EachOfTwoSheepGetsItsOwnKeylessFinding)
 {
@@ -199,15 +190,15 @@ TEST(ZRSandbox_InfluenceMapsFeatureBudget, MapsPastTheBudgetTogetherAreRefusedWi
 namespace
 {
 	const FSandboxLintCase LintCases[] = {
-	    {"MapNobodyDeclared", R"([{"op": "replace", "path": "/actors/2/brain/options/0/considerations/0/settings/MapName", "value": "Thret"}])", "/actors/2/brain/options/0/considerations/0/settings/MapName", "Away searches no map: no influence map is named 'Thret'; the maps are: Threat; did you mean 'Threat'?"},
-	    {"OptionSearchingNoMap", R"([{"op": "replace", "path": "/actors/2/brain/options/0/considerations/0/settings/MapName", "value": "Thret"}])", "/actors/2/brain/options/0", "option 'Flee' of Sheep can never score above 0 as configured; always 0: Away: no map 'Thret'"},
-	    {"MapNameNone", R"([{"op": "remove", "path": "/actors/2/brain/options/0/considerations/0/settings/MapName"}])", "/actors/2/brain/options/0/considerations/0/settings/MapName", "Away searches no map: MapName is None"},
-	    {"ResultKeyTheBlackboardLacks", R"([{"op": "replace", "path": "/actors/2/brain/options/0/considerations/0/settings/KeyNameForResult", "value": "Gone"}])", "/actors/2/brain/options/0/considerations/0/settings/KeyNameForResult", "KeyNameForResult of Away names a Vector key, but the actor's blackboard has no key 'Gone'"},
-	    {"ResultKeyWithoutABlackboard", R"([{"op": "remove", "path": "/actors/2/blackboard"}])", "/actors/2/brain/options/0/considerations/0/settings/KeyNameForResult", "but the actor has no \"blackboard\" to hold 'Away'"},
-	    {"CentreKeyTheBlackboardLacks", R"([{"op": "add", "path": "/actors/2/brain/options/0/considerations/1/settings/SearchCenterMode", "value": "BlackboardKey"}, {"op": "add", "path": "/actors/2/brain/options/0/considerations/1/settings/SearchCenterKey", "value": "Gone"}])", "/actors/2/brain/options/0", "always 0: Peak: SearchCenterKey holds no location"},
-	    {"CentreKeyNone", R"([{"op": "add", "path": "/actors/2/brain/options/0/considerations/1/settings/SearchCenterMode", "value": "BlackboardKey"}])", "/actors/2/brain/options/0/considerations/1/settings/SearchCenterKey", "Peak searches around SearchCenterKey, which is None"},
-	    {"NegativeRadius", R"([{"op": "replace", "path": "/actors/2/brain/options/0/considerations/0/settings/SearchRadius", "value": -1}])", "/actors/2/brain/options/0", "always 0: Away: SearchRadius -1 holds no cell"},
-	    {"InterestWithoutTemplates", R"([{"op": "add", "path": "/actors/2/brain/options/0/considerations/1/settings/bUseInterestSearch", "value": true}])", "/actors/2/brain/options/0/considerations/1/settings/bUseInterestSearch", "Peak searches with interest, but has neither InterestTemplate nor SelfTemplate: the search is a plain one"},
+	    {{"MapNobodyDeclared"}, R"([{"op": "replace", "path": "/actors/2/brain/options/0/considerations/0/settings/MapName", "value": "Thret"}])", "/actors/2/brain/options/0/considerations/0/settings/MapName", "Away searches no map: no influence map is named 'Thret'; the maps are: Threat; did you mean 'Threat'?"},
+	    {{"OptionSearchingNoMap"}, R"([{"op": "replace", "path": "/actors/2/brain/options/0/considerations/0/settings/MapName", "value": "Thret"}])", "/actors/2/brain/options/0", "option 'Flee' of Sheep can never score above 0 as configured; always 0: Away: no map 'Thret'"},
+	    {{"MapNameNone"}, R"([{"op": "remove", "path": "/actors/2/brain/options/0/considerations/0/settings/MapName"}])", "/actors/2/brain/options/0/considerations/0/settings/MapName", "Away searches no map: MapName is None"},
+	    {{"ResultKeyTheBlackboardLacks"}, R"([{"op": "replace", "path": "/actors/2/brain/options/0/considerations/0/settings/KeyNameForResult", "value": "Gone"}])", "/actors/2/brain/options/0/considerations/0/settings/KeyNameForResult", "KeyNameForResult of Away names a Vector key, but the actor's blackboard has no key 'Gone'"},
+	    {{"ResultKeyWithoutABlackboard"}, R"([{"op": "remove", "path": "/actors/2/blackboard"}])", "/actors/2/brain/options/0/considerations/0/settings/KeyNameForResult", "but the actor has no \"blackboard\" to hold 'Away'"},
+	    {{"CentreKeyTheBlackboardLacks"}, R"([{"op": "add", "path": "/actors/2/brain/options/0/considerations/1/settings/SearchCenterMode", "value": "BlackboardKey"}, {"op": "add", "path": "/actors/2/brain/options/0/considerations/1/settings/SearchCenterKey", "value": "Gone"}])", "/actors/2/brain/options/0", "always 0: Peak: SearchCenterKey holds no location"},
+	    {{"CentreKeyNone"}, R"([{"op": "add", "path": "/actors/2/brain/options/0/considerations/1/settings/SearchCenterMode", "value": "BlackboardKey"}])", "/actors/2/brain/options/0/considerations/1/settings/SearchCenterKey", "Peak searches around SearchCenterKey, which is None"},
+	    {{"NegativeRadius"}, R"([{"op": "replace", "path": "/actors/2/brain/options/0/considerations/0/settings/SearchRadius", "value": -1}])", "/actors/2/brain/options/0", "always 0: Away: SearchRadius -1 holds no cell"},
+	    {{"InterestWithoutTemplates"}, R"([{"op": "add", "path": "/actors/2/brain/options/0/considerations/1/settings/bUseInterestSearch", "value": true}])", "/actors/2/brain/options/0/considerations/1/settings/bUseInterestSearch", "Peak searches with interest, but has neither InterestTemplate nor SelfTemplate: the search is a plain one"},
 	};
 
 	class ZRSandbox_InfluenceMapsFeatureLint : public testing::TestWithParam<FSandboxLintCase>
@@ -225,4 +216,4 @@ TEST_P(ZRSandbox_InfluenceMapsFeatureLint, WarnsAtTheSetting)
 	ExpectWarned(Scenario, GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ZRSandbox_InfluenceMapsFeatureLint, testing::ValuesIn(LintCases), FSandboxBadInputCaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, ZRSandbox_InfluenceMapsFeatureLint, testing::ValuesIn(LintCases), FZRCaseName());

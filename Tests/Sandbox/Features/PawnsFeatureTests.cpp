@@ -4,6 +4,7 @@
 // move's path.
 
 #include "SandboxTestSupport.h"
+#include "ZRNamedCase.h"
 
 #include <gtest/gtest.h>
 
@@ -26,19 +27,19 @@ namespace
 	})";
 
 	const FSandboxBadInputCase BadInputCases[] = {
-	    {"PawnOnAnActor", R"([{"op": "add", "path": "/actors/2/pawn", "value": {}}])", "/actors/2/pawn", "actor 'Post' is a Actor; a \"pawn\" needs \"class\": \"Pawn\" or a subclass of it"},
-	    {"PawnKeyMisspelt", R"([{"op": "move", "from": "/actors/0/pawn/halfHeight", "path": "/actors/0/pawn/halfheight"}])", "/actors/0/pawn/halfheight", "did you mean 'halfHeight'?"},
-	    {"NegativeSpeed", R"([{"op": "replace", "path": "/actors/0/pawn/speed", "value": -1}])", "/actors/0/pawn/speed", "expected a number from 0 to 1000000, found -1"},
-	    {"FlatPawn", R"([{"op": "replace", "path": "/actors/0/pawn/halfHeight", "value": 0}])", "/actors/0/pawn/halfHeight", "expected a number above 0 to 1000000, found 0"},
-	    {"RadiusBeyondAnyFloat", R"([{"op": "replace", "path": "/actors/0/pawn/radius", "value": 1e39}])", "/actors/0/pawn/radius", "expected a number from 0 to 1000000"},
-	    {"RadiusGivenAWord", R"([{"op": "replace", "path": "/actors/0/pawn/radius", "value": "wide"}])", "/actors/0/pawn/radius", "expected a number, found a string"},
-	    {"NavigationKeyMisspelt", R"([{"op": "move", "from": "/navigation/blocked", "path": "/navigation/block"}])", "/navigation/block", "did you mean 'blocked'?"},
-	    {"BoundsAsAnObject", R"([{"op": "replace", "path": "/navigation/bounds", "value": {}}])", "/navigation/bounds", "expected an array, found an object"},
-	    {"BoundsInTwoDimensions", R"([{"op": "replace", "path": "/navigation/bounds/0/min", "value": [0, 0]}])", "/navigation/bounds/0/min", "expected [x, y, z], found 2 numbers"},
-	    {"BoundsTurnedInsideOut", R"([{"op": "replace", "path": "/navigation/bounds/0/max", "value": [-600, 500, 100]}])", "/navigation/bounds/0/max", "the box's max must lie beyond its min in x and in y, and not below it"},
-	    {"BlockedUpsideDown", R"([{"op": "replace", "path": "/navigation/blocked/0/max", "value": [200, 50, -1]}])", "/navigation/blocked/0/max", "the box's max must lie beyond its min in x and in y, and not below it"},
-	    {"BoundsTooWideForTheGrid", R"([{"op": "add", "path": "/navigation/bounds/-", "value": {"min": [30000, 30000, 0], "max": [30100, 30100, 0]}}])", "/navigation/bounds", "the navigation bounds span 1.498 million cells of 25 cm; at most 1 million"},
-	    {"BlockedAreaMisspelt", R"([{"op": "move", "from": "/navigation/blocked/0/min", "path": "/navigation/blocked/0/mn"}])", "/navigation/blocked/0/mn", "did you mean 'min'?"},
+	    {{"PawnOnAnActor"}, R"([{"op": "add", "path": "/actors/2/pawn", "value": {}}])", "/actors/2/pawn", "actor 'Post' is a Actor; a \"pawn\" needs \"class\": \"Pawn\" or a subclass of it"},
+	    {{"PawnKeyMisspelt"}, R"([{"op": "move", "from": "/actors/0/pawn/halfHeight", "path": "/actors/0/pawn/halfheight"}])", "/actors/0/pawn/halfheight", "did you mean 'halfHeight'?"},
+	    {{"NegativeSpeed"}, R"([{"op": "replace", "path": "/actors/0/pawn/speed", "value": -1}])", "/actors/0/pawn/speed", "expected a number from 0 to 1000000, found -1"},
+	    {{"FlatPawn"}, R"([{"op": "replace", "path": "/actors/0/pawn/halfHeight", "value": 0}])", "/actors/0/pawn/halfHeight", "expected a number above 0 to 1000000, found 0"},
+	    {{"RadiusBeyondAnyFloat"}, R"([{"op": "replace", "path": "/actors/0/pawn/radius", "value": 1e39}])", "/actors/0/pawn/radius", "expected a number from 0 to 1000000"},
+	    {{"RadiusGivenAWord"}, R"([{"op": "replace", "path": "/actors/0/pawn/radius", "value": "wide"}])", "/actors/0/pawn/radius", "expected a number, found a string"},
+	    {{"NavigationKeyMisspelt"}, R"([{"op": "move", "from": "/navigation/blocked", "path": "/navigation/block"}])", "/navigation/block", "did you mean 'blocked'?"},
+	    {{"BoundsAsAnObject"}, R"([{"op": "replace", "path": "/navigation/bounds", "value": {}}])", "/navigation/bounds", "expected an array, found an object"},
+	    {{"BoundsInTwoDimensions"}, R"([{"op": "replace", "path": "/navigation/bounds/0/min", "value": [0, 0]}])", "/navigation/bounds/0/min", "expected [x, y, z], found 2 numbers"},
+	    {{"BoundsTurnedInsideOut"}, R"([{"op": "replace", "path": "/navigation/bounds/0/max", "value": [-600, 500, 100]}])", "/navigation/bounds/0/max", "the box's max must lie beyond its min in x and in y, and not below it"},
+	    {{"BlockedUpsideDown"}, R"([{"op": "replace", "path": "/navigation/blocked/0/max", "value": [200, 50, -1]}])", "/navigation/blocked/0/max", "the box's max must lie beyond its min in x and in y, and not below it"},
+	    {{"BoundsTooWideForTheGrid"}, R"([{"op": "add", "path": "/navigation/bounds/-", "value": {"min": [30000, 30000, 0], "max": [30100, 30100, 0]}}])", "/navigation/bounds", "the navigation bounds span 1.498 million cells of 25 cm; at most 1 million"},
+	    {{"BlockedAreaMisspelt"}, R"([{"op": "move", "from": "/navigation/blocked/0/min", "path": "/navigation/blocked/0/mn"}])", "/navigation/blocked/0/mn", "did you mean 'min'?"},
 	};
 
 	class ZRSandbox_PawnsFeatureBadInput : public testing::TestWithParam<FSandboxBadInputCase>
@@ -56,7 +57,7 @@ TEST_P(ZRSandbox_PawnsFeatureBadInput, StopsBeforeAnyFrameNamingThePath)
 	ExpectRefused(Scenario, GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ZRSandbox_PawnsFeatureBadInput, testing::ValuesIn(BadInputCases), FSandboxBadInputCaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, ZRSandbox_PawnsFeatureBadInput, testing::ValuesIn(BadInputCases), FZRCaseName());
 
 TEST(ZRSandbox_PawnsFeatureTrace, EveryPawnIsPossessedAndItsBrainControlsThePawn)
 {

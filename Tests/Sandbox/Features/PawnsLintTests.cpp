@@ -2,6 +2,7 @@
 // moves that look for paths in a scenario without navigation.
 
 #include "SandboxTestSupport.h"
+#include "ZRNamedCase.h"
 
 #include <gtest/gtest.h>
 
@@ -22,11 +23,11 @@ namespace
 	})";
 
 	const FSandboxLintCase LintCases[] = {
-	    {"MoveWithoutAKey", R"([{"op": "remove", "path": "/actors/1/brain/options/0/action/settings"}])", "/actors/1/brain/options/0/action/settings/LocationKey", "LocationKey of Walk is None: the action has nowhere to go and finishes at once"},
-	    {"MoveToAKeyTheBlackboardLacks", R"([{"op": "replace", "path": "/actors/1/brain/options/0/action/settings/LocationKey", "value": "Gaol"}])", "/actors/1/brain/options/0/action/settings/LocationKey", "LocationKey of Walk names a Vector key, but the actor's blackboard has no key 'Gaol'"},
-	    {"MoveOfAnActorThatIsNoPawn", R"([{"op": "remove", "path": "/actors/1/class"}])", "/actors/1/brain/options/0/action/class", "Walk moves a pawn through its AI controller, but Scout is no pawn: the action finishes at once"},
-	    {"PathsWithoutNavigation", R"([{"op": "remove", "path": "/navigation"}])", "/actors/1/brain/options/0/action/settings/bUsePathfinding", "Walk follows paths, but the scenario has no \"navigation\" bounds, so no path is ever found (without bUsePathfinding the pawn walks straight)"},
-	    {"WalkToASlotWithoutNavigation", R"([{"op": "remove", "path": "/navigation"}])", "/actors/1/brain/options/1/action/settings/bMoveToSlot", "Sit walks to its slot, but the scenario has no \"navigation\" bounds"},
+	    {{"MoveWithoutAKey"}, R"([{"op": "remove", "path": "/actors/1/brain/options/0/action/settings"}])", "/actors/1/brain/options/0/action/settings/LocationKey", "LocationKey of Walk is None: the action has nowhere to go and finishes at once"},
+	    {{"MoveToAKeyTheBlackboardLacks"}, R"([{"op": "replace", "path": "/actors/1/brain/options/0/action/settings/LocationKey", "value": "Gaol"}])", "/actors/1/brain/options/0/action/settings/LocationKey", "LocationKey of Walk names a Vector key, but the actor's blackboard has no key 'Gaol'"},
+	    {{"MoveOfAnActorThatIsNoPawn"}, R"([{"op": "remove", "path": "/actors/1/class"}])", "/actors/1/brain/options/0/action/class", "Walk moves a pawn through its AI controller, but Scout is no pawn: the action finishes at once"},
+	    {{"PathsWithoutNavigation"}, R"([{"op": "remove", "path": "/navigation"}])", "/actors/1/brain/options/0/action/settings/bUsePathfinding", "Walk follows paths, but the scenario has no \"navigation\" bounds, so no path is ever found (without bUsePathfinding the pawn walks straight)"},
+	    {{"WalkToASlotWithoutNavigation"}, R"([{"op": "remove", "path": "/navigation"}])", "/actors/1/brain/options/1/action/settings/bMoveToSlot", "Sit walks to its slot, but the scenario has no \"navigation\" bounds"},
 	};
 
 	class ZRSandbox_PawnsFeatureLint : public testing::TestWithParam<FSandboxLintCase>
@@ -44,4 +45,4 @@ TEST_P(ZRSandbox_PawnsFeatureLint, WarnsAtTheSetting)
 	ExpectWarned(Scenario, GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ZRSandbox_PawnsFeatureLint, testing::ValuesIn(LintCases), FSandboxBadInputCaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, ZRSandbox_PawnsFeatureLint, testing::ValuesIn(LintCases), FZRCaseName());

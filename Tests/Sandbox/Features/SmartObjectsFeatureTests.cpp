@@ -4,6 +4,7 @@
 // scenarios; a class's query setting takes the import text form that Sandbox/README.md documents.
 
 #include "SandboxTestSupport.h"
+#include "ZRNamedCase.h"
 
 #include <gtest/gtest.h>
 
@@ -50,28 +51,28 @@ namespace
 	})";
 
 	const FSandboxBadInputCase BadInputCases[] = {
-	    {"SlotsMisspelt", R"([{"op": "move", "from": "/actors/0/smartObject/slots", "path": "/actors/0/smartObject/slot"}])", "/actors/0/smartObject/slot", "did you mean 'slots'?"},
-	    {"NoSlots", R"([{"op": "replace", "path": "/actors/0/smartObject/slots", "value": []}])", "/actors/0/smartObject/slots", "a smart object needs at least one slot"},
-	    {"SlotKeyMisspelt", R"([{"op": "move", "from": "/actors/0/smartObject/slots/0/offset", "path": "/actors/0/smartObject/slots/0/ofset"}])", "/actors/0/smartObject/slots/0/ofset", "unknown key 'ofset'; expected one of: offset, enabled, activityTags, userTagFilter, behaviors; did you mean 'offset'?"},
-	    {"OffsetInTwoDimensions", R"([{"op": "replace", "path": "/actors/0/smartObject/slots/0/offset", "value": [0, 1]}])", "/actors/0/smartObject/slots/0/offset", "expected [x, y, z], found 2 numbers"},
-	    {"EnabledGivenAWord", R"([{"op": "replace", "path": "/actors/0/smartObject/slots/1/enabled", "value": "no"}])", "/actors/0/smartObject/slots/1/enabled", "expected true or false, found a string"},
-	    {"MalformedActivityTag", R"([{"op": "replace", "path": "/actors/0/smartObject/slots/0/activityTags/0", "value": "Activity..Sit"}])", "/actors/0/smartObject/slots/0/activityTags/0", "'Activity..Sit' is not a gameplay tag"},
-	    {"QueryOfTwoOperators", R"([{"op": "add", "path": "/actors/0/smartObject/slots/1/userTagFilter/any", "value": ["A"]}])", "/actors/0/smartObject/slots/1/userTagFilter", "a tag query holds exactly one of \"any\", \"all\" or \"none\""},
-	    {"QueryOfNoOperator", R"([{"op": "replace", "path": "/actors/0/smartObject/slots/1/userTagFilter", "value": {}}])", "/actors/0/smartObject/slots/1/userTagFilter", "a tag query holds exactly one of \"any\", \"all\" or \"none\""},
-	    {"QueryOperatorMisspelt", R"([{"op": "move", "from": "/actors/0/smartObject/slots/1/userTagFilter/all", "path": "/actors/0/smartObject/slots/1/userTagFilter/alll"}])", "/actors/0/smartObject/slots/1/userTagFilter/alll", "unknown key 'alll'; expected one of: any, all, none; did you mean 'all'?"},
-	    {"QueryAsAList", R"([{"op": "replace", "path": "/actors/0/smartObject/slots/1/userTagFilter", "value": ["Role.Villager"]}])", "/actors/0/smartObject/slots/1/userTagFilter", "expected an object, found an array"},
-	    {"QueryOverAWord", R"([{"op": "replace", "path": "/actors/0/smartObject/slots/1/userTagFilter/all", "value": "Role.Villager"}])", "/actors/0/smartObject/slots/1/userTagFilter/all", "expected an array, found a string"},
-	    {"QueryItemANumber", R"([{"op": "replace", "path": "/actors/0/smartObject/slots/1/userTagFilter/all/0", "value": 3}])", "/actors/0/smartObject/slots/1/userTagFilter/all/0", "expected a tag or a tag query, found a number"},
-	    {"NestedQueryTagMalformed", R"([{"op": "replace", "path": "/actors/0/smartObject/slots/1/userTagFilter/all/1/none/0", "value": "Status Muddy"}])", "/actors/0/smartObject/slots/1/userTagFilter/all/1/none/0", "'Status Muddy' is not a gameplay tag"},
-	    {"BehaviorOfNoDefinitionClass", R"([{"op": "replace", "path": "/actors/0/smartObject/slots/0/behaviors/0/class", "value": "ZRTestAction"}])", "/actors/0/smartObject/slots/0/behaviors/0/class", "class 'ZRTestAction' is not a SmartObjectBehaviorDefinition"},
-	    {"BehaviorOfTheAbstractBase", R"([{"op": "replace", "path": "/actors/0/smartObject/slots/0/behaviors/0/class", "value": "SmartObjectBehaviorDefinition"}])", "/actors/0/smartObject/slots/0/behaviors/0/class", "is abstract"},
-	    {"BehaviorAsAName", R"([{"op": "replace", "path": "/actors/0/smartObject/slots/0/behaviors/0", "value": "ZRTestBehaviorDefinition"}])", "/actors/0/smartObject/slots/0/behaviors/0", "expected an object, found a string"},
-	    {"BehaviorWithAnUnknownSetting", R"([{"op": "add", "path": "/actors/0/smartObject/slots/0/behaviors/0/settings", "value": {"Seats": 2}}])", "/actors/0/smartObject/slots/0/behaviors/0/settings/Seats", "ZRTestBehaviorDefinition has no setting 'Seats'"},
-	    {"InstancedSettingOfAnotherClass", R"([{"op": "replace", "path": "/actors/0/smartObject/slots/1/behaviors/0/settings/GameplayBehaviorConfig/class", "value": "ZRTestAction"}])", "/actors/0/smartObject/slots/1/behaviors/0/settings/GameplayBehaviorConfig/class", "class 'ZRTestAction' is not a GameplayBehaviorConfig"},
-	    {"InstancedSettingWithAnUnknownSetting", R"([{"op": "move", "from": "/actors/0/smartObject/slots/1/behaviors/0/settings/GameplayBehaviorConfig/settings/Duration", "path": "/actors/0/smartObject/slots/1/behaviors/0/settings/GameplayBehaviorConfig/settings/Length"}])", "/actors/0/smartObject/slots/1/behaviors/0/settings/GameplayBehaviorConfig/settings/Length", "ZRTestTimedGameplayBehaviorConfig has no setting 'Length'"},
-	    {"InstancedSettingKeyMisspelt", R"([{"op": "move", "from": "/actors/0/smartObject/slots/1/behaviors/0/settings/GameplayBehaviorConfig/settings", "path": "/actors/0/smartObject/slots/1/behaviors/0/settings/GameplayBehaviorConfig/setings"}])", "/actors/0/smartObject/slots/1/behaviors/0/settings/GameplayBehaviorConfig/setings", "did you mean 'settings'?"},
-	    {"InstancedSettingGivenAPathToNothing", R"([{"op": "replace", "path": "/actors/0/smartObject/slots/1/behaviors/0/settings/GameplayBehaviorConfig", "value": "/Script/Nowhere.Config"}])", "/actors/0/smartObject/slots/1/behaviors/0/settings/GameplayBehaviorConfig", "'/Script/Nowhere.Config' is not a value of GameplayBehaviorConfig"},
-	    {"ClaimKeyTypeMisspelt", R"([{"op": "replace", "path": "/actors/1/blackboard/Seat", "value": "SOClaim"}])", "/actors/1/blackboard/Seat", "unknown blackboard key type 'SOClaim'; the types are: Vector, SOClaimHandle"},
+	    {{"SlotsMisspelt"}, R"([{"op": "move", "from": "/actors/0/smartObject/slots", "path": "/actors/0/smartObject/slot"}])", "/actors/0/smartObject/slot", "did you mean 'slots'?"},
+	    {{"NoSlots"}, R"([{"op": "replace", "path": "/actors/0/smartObject/slots", "value": []}])", "/actors/0/smartObject/slots", "a smart object needs at least one slot"},
+	    {{"SlotKeyMisspelt"}, R"([{"op": "move", "from": "/actors/0/smartObject/slots/0/offset", "path": "/actors/0/smartObject/slots/0/ofset"}])", "/actors/0/smartObject/slots/0/ofset", "unknown key 'ofset'; expected one of: offset, enabled, activityTags, userTagFilter, behaviors; did you mean 'offset'?"},
+	    {{"OffsetInTwoDimensions"}, R"([{"op": "replace", "path": "/actors/0/smartObject/slots/0/offset", "value": [0, 1]}])", "/actors/0/smartObject/slots/0/offset", "expected [x, y, z], found 2 numbers"},
+	    {{"EnabledGivenAWord"}, R"([{"op": "replace", "path": "/actors/0/smartObject/slots/1/enabled", "value": "no"}])", "/actors/0/smartObject/slots/1/enabled", "expected true or false, found a string"},
+	    {{"MalformedActivityTag"}, R"([{"op": "replace", "path": "/actors/0/smartObject/slots/0/activityTags/0", "value": "Activity..Sit"}])", "/actors/0/smartObject/slots/0/activityTags/0", "'Activity..Sit' is not a gameplay tag"},
+	    {{"QueryOfTwoOperators"}, R"([{"op": "add", "path": "/actors/0/smartObject/slots/1/userTagFilter/any", "value": ["A"]}])", "/actors/0/smartObject/slots/1/userTagFilter", "a tag query holds exactly one of \"any\", \"all\" or \"none\""},
+	    {{"QueryOfNoOperator"}, R"([{"op": "replace", "path": "/actors/0/smartObject/slots/1/userTagFilter", "value": {}}])", "/actors/0/smartObject/slots/1/userTagFilter", "a tag query holds exactly one of \"any\", \"all\" or \"none\""},
+	    {{"QueryOperatorMisspelt"}, R"([{"op": "move", "from": "/actors/0/smartObject/slots/1/userTagFilter/all", "path": "/actors/0/smartObject/slots/1/userTagFilter/alll"}])", "/actors/0/smartObject/slots/1/userTagFilter/alll", "unknown key 'alll'; expected one of: any, all, none; did you mean 'all'?"},
+	    {{"QueryAsAList"}, R"([{"op": "replace", "path": "/actors/0/smartObject/slots/1/userTagFilter", "value": ["Role.Villager"]}])", "/actors/0/smartObject/slots/1/userTagFilter", "expected an object, found an array"},
+	    {{"QueryOverAWord"}, R"([{"op": "replace", "path": "/actors/0/smartObject/slots/1/userTagFilter/all", "value": "Role.Villager"}])", "/actors/0/smartObject/slots/1/userTagFilter/all", "expected an array, found a string"},
+	    {{"QueryItemANumber"}, R"([{"op": "replace", "path": "/actors/0/smartObject/slots/1/userTagFilter/all/0", "value": 3}])", "/actors/0/smartObject/slots/1/userTagFilter/all/0", "expected a tag or a tag query, found a number"},
+	    {{"NestedQueryTagMalformed"}, R"([{"op": "replace", "path": "/actors/0/smartObject/slots/1/userTagFilter/all/1/none/0", "value": "Status Muddy"}])", "/actors/0/smartObject/slots/1/userTagFilter/all/1/none/0", "'Status Muddy' is not a gameplay tag"},
+	    {{"BehaviorOfNoDefinitionClass"}, R"([{"op": "replace", "path": "/actors/0/smartObject/slots/0/behaviors/0/class", "value": "ZRTestAction"}])", "/actors/0/smartObject/slots/0/behaviors/0/class", "class 'ZRTestAction' is not a SmartObjectBehaviorDefinition"},
+	    {{"BehaviorOfTheAbstractBase"}, R"([{"op": "replace", "path": "/actors/0/smartObject/slots/0/behaviors/0/class", "value": "SmartObjectBehaviorDefinition"}])", "/actors/0/smartObject/slots/0/behaviors/0/class", "is abstract"},
+	    {{"BehaviorAsAName"}, R"([{"op": "replace", "path": "/actors/0/smartObject/slots/0/behaviors/0", "value": "ZRTestBehaviorDefinition"}])", "/actors/0/smartObject/slots/0/behaviors/0", "expected an object, found a string"},
+	    {{"BehaviorWithAnUnknownSetting"}, R"([{"op": "add", "path": "/actors/0/smartObject/slots/0/behaviors/0/settings", "value": {"Seats": 2}}])", "/actors/0/smartObject/slots/0/behaviors/0/settings/Seats", "ZRTestBehaviorDefinition has no setting 'Seats'"},
+	    {{"InstancedSettingOfAnotherClass"}, R"([{"op": "replace", "path": "/actors/0/smartObject/slots/1/behaviors/0/settings/GameplayBehaviorConfig/class", "value": "ZRTestAction"}])", "/actors/0/smartObject/slots/1/behaviors/0/settings/GameplayBehaviorConfig/class", "class 'ZRTestAction' is not a GameplayBehaviorConfig"},
+	    {{"InstancedSettingWithAnUnknownSetting"}, R"([{"op": "move", "from": "/actors/0/smartObject/slots/1/behaviors/0/settings/GameplayBehaviorConfig/settings/Duration", "path": "/actors/0/smartObject/slots/1/behaviors/0/settings/GameplayBehaviorConfig/settings/Length"}])", "/actors/0/smartObject/slots/1/behaviors/0/settings/GameplayBehaviorConfig/settings/Length", "ZRTestTimedGameplayBehaviorConfig has no setting 'Length'"},
+	    {{"InstancedSettingKeyMisspelt"}, R"([{"op": "move", "from": "/actors/0/smartObject/slots/1/behaviors/0/settings/GameplayBehaviorConfig/settings", "path": "/actors/0/smartObject/slots/1/behaviors/0/settings/GameplayBehaviorConfig/setings"}])", "/actors/0/smartObject/slots/1/behaviors/0/settings/GameplayBehaviorConfig/setings", "did you mean 'settings'?"},
+	    {{"InstancedSettingGivenAPathToNothing"}, R"([{"op": "replace", "path": "/actors/0/smartObject/slots/1/behaviors/0/settings/GameplayBehaviorConfig", "value": "/Script/Nowhere.Config"}])", "/actors/0/smartObject/slots/1/behaviors/0/settings/GameplayBehaviorConfig", "'/Script/Nowhere.Config' is not a value of GameplayBehaviorConfig"},
+	    {{"ClaimKeyTypeMisspelt"}, R"([{"op": "replace", "path": "/actors/1/blackboard/Seat", "value": "SOClaim"}])", "/actors/1/blackboard/Seat", "unknown blackboard key type 'SOClaim'; the types are: Vector, SOClaimHandle"},
 	};
 
 	class ZRSandbox_SmartObjectsFeatureBadInput : public testing::TestWithParam<FSandboxBadInputCase>
@@ -95,7 +96,7 @@ TEST_P(ZRSandbox_SmartObjectsFeatureBadInput, StopsBeforeAnyFrameNamingThePath)
 	ExpectRefused(Scenario, GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ZRSandbox_SmartObjectsFeatureBadInput, testing::ValuesIn(BadInputCases), FSandboxBadInputCaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, ZRSandbox_SmartObjectsFeatureBadInput, testing::ValuesIn(BadInputCases), FZRCaseName());
 
 TEST(ZRSandbox_SmartObjectsFeatureBadInput, QueryNestedDeeperThanSixteenLevelsIsRefusedWhereItGoesTooDeep)
 {
@@ -108,7 +109,7 @@ TEST(ZRSandbox_SmartObjectsFeatureBadInput, QueryNestedDeeperThanSixteenLevelsIs
 		Query = Level < 17 ? "[" + Query + "]" : Query;
 	}
 	const std::string Patch = R"([{"op": "replace", "path": "/actors/0/smartObject/slots/1/userTagFilter", "value": )" + Query + "}]";
-	ExpectRefused(Scenario, FSandboxBadInputCase{"QueryNestedTooDeep", Patch.c_str(), TooDeep.c_str(), "tag queries nest at most 16 deep"});
+	ExpectRefused(Scenario, FSandboxBadInputCase{{"QueryNestedTooDeep"}, Patch.c_str(), TooDeep.c_str(), "tag queries nest at most 16 deep"});
 }
 
 TEST(ZRSandbox_SmartObjectsFeatureTrace, SlotsShowTheirHolderAndKeysWhetherTheirClaimIsStillHeld)
@@ -161,18 +162,12 @@ TEST(ZRSandbox_SmartObjectsFeatureTrace, PictureColoursEachSlotByItsStateAtTheEn
 namespace
 {
 	/** A slot's user tag filter against the tags a claim searches with: which slot, if any, is claimed. */
-	struct FUserTagFilterCase
+	struct FUserTagFilterCase : TZRNamedCase<FUserTagFilterCase>
 	{
-		const char* Name;
 		const char* Filter;
 		const char* UserTags;
 		const char* Expected;
 	};
-
-	void PrintTo(const FUserTagFilterCase& Case, std::ostream* Out)
-	{
-		*Out << Case.Name;
-	}
 
 	constexpr const char* FilterScenario = R"({
 		"frames": 1,
@@ -184,20 +179,20 @@ namespace
 	})";
 
 	const FUserTagFilterCase UserTagFilterCases[] = {
-	    {"AnyOfOneOwned", R"({"any": ["Role.Villager", "Role.Guard"]})", R"(["Role.Guard"])", "Well slot 0, held"},
-	    {"AnyOfNoneOwned", R"({"any": ["Role.Villager", "Role.Guard"]})", R"(["Role.Trader"])", "no claim"},
-	    {"AnyMatchesAChildTag", R"({"any": ["Role"]})", R"(["Role.Guard"])", "Well slot 0, held"},
-	    {"AllOfSomeOwned", R"({"all": ["Role.Villager", "Status.Thirsty"]})", R"(["Role.Villager"])", "no claim"},
-	    {"AllOfAllOwned", R"({"all": ["Role.Villager", "Status.Thirsty"]})", R"(["Status.Thirsty", "Role.Villager"])", "Well slot 0, held"},
-	    {"NoneOfOneOwned", R"({"none": ["Status.Muddy"]})", R"(["Role.Villager", "Status.Muddy"])", "no claim"},
-	    {"NoneOfNoneOwned", R"({"none": ["Status.Muddy"]})", R"(["Role.Villager"])", "Well slot 0, held"},
-	    {"NestedTagAndNoneMet", R"({"all": ["Role.Villager", {"none": ["Status.Muddy"]}]})", R"(["Role.Villager"])", "Well slot 0, held"},
-	    {"NestedNoneBroken", R"({"all": ["Role.Villager", {"none": ["Status.Muddy"]}]})", R"(["Role.Villager", "Status.Muddy"])", "no claim"},
-	    {"NestedTagMissing", R"({"all": ["Role.Villager", {"none": ["Status.Muddy"]}]})", R"(["Role.Guard"])", "no claim"},
-	    {"NoneOfTwoQueries", R"({"none": [{"all": ["A.1", "A.2"]}, {"any": ["B"]}]})", R"(["A.1"])", "Well slot 0, held"},
-	    {"NoneOfTwoQueriesOneMet", R"({"none": [{"all": ["A.1", "A.2"]}, {"any": ["B"]}]})", R"(["A.1", "A.2"])", "no claim"},
-	    {"AllOfNothingLetsEveryoneIn", R"({"all": []})", "[]", "Well slot 0, held"},
-	    {"AnyOfNothingLetsNoOneIn", R"({"any": []})", R"(["Role.Villager"])", "no claim"},
+	    {{"AnyOfOneOwned"}, R"({"any": ["Role.Villager", "Role.Guard"]})", R"(["Role.Guard"])", "Well slot 0, held"},
+	    {{"AnyOfNoneOwned"}, R"({"any": ["Role.Villager", "Role.Guard"]})", R"(["Role.Trader"])", "no claim"},
+	    {{"AnyMatchesAChildTag"}, R"({"any": ["Role"]})", R"(["Role.Guard"])", "Well slot 0, held"},
+	    {{"AllOfSomeOwned"}, R"({"all": ["Role.Villager", "Status.Thirsty"]})", R"(["Role.Villager"])", "no claim"},
+	    {{"AllOfAllOwned"}, R"({"all": ["Role.Villager", "Status.Thirsty"]})", R"(["Status.Thirsty", "Role.Villager"])", "Well slot 0, held"},
+	    {{"NoneOfOneOwned"}, R"({"none": ["Status.Muddy"]})", R"(["Role.Villager", "Status.Muddy"])", "no claim"},
+	    {{"NoneOfNoneOwned"}, R"({"none": ["Status.Muddy"]})", R"(["Role.Villager"])", "Well slot 0, held"},
+	    {{"NestedTagAndNoneMet"}, R"({"all": ["Role.Villager", {"none": ["Status.Muddy"]}]})", R"(["Role.Villager"])", "Well slot 0, held"},
+	    {{"NestedNoneBroken"}, R"({"all": ["Role.Villager", {"none": ["Status.Muddy"]}]})", R"(["Role.Villager", "Status.Muddy"])", "no claim"},
+	    {{"NestedTagMissing"}, R"({"all": ["Role.Villager", {"none": ["Status.Muddy"]}]})", R"(["Role.Guard"])", "no claim"},
+	    {{"NoneOfTwoQueries"}, R"({"none": [{"all": ["A.1", "A.2"]}, {"any": ["B"]}]})", R"(["A.1"])", "Well slot 0, held"},
+	    {{"NoneOfTwoQueriesOneMet"}, R"({"none": [{"all": ["A.1", "A.2"]}, {"any": ["B"]}]})", R"(["A.1", "A.2"])", "no claim"},
+	    {{"AllOfNothingLetsEveryoneIn"}, R"({"all": []})", "[]", "Well slot 0, held"},
+	    {{"AnyOfNothingLetsNoOneIn"}, R"({"any": []})", R"(["Role.Villager"])", "no claim"},
 	};
 
 	class ZRSandbox_SmartObjectsFeatureTagQuery : public testing::TestWithParam<FUserTagFilterCase>
@@ -220,7 +215,7 @@ TEST_P(ZRSandbox_SmartObjectsFeatureTagQuery, SlotFilterIsTheQueryTheJsonSays)
 	EXPECT_EQ(FrameLinesStartingWith(Result.Out, 0, {"  Villager Turn: "}), std::vector<std::string>{std::string("  Villager Turn: ") + Case.Expected}) << Result.Out;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ZRSandbox_SmartObjectsFeatureTagQuery, testing::ValuesIn(UserTagFilterCases), FSandboxBadInputCaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, ZRSandbox_SmartObjectsFeatureTagQuery, testing::ValuesIn(UserTagFilterCases), FZRCaseName());
 
 TEST(ZRSandbox_SmartObjectsFeatureTrace, QuerySettingTakesTheDocumentedImportText)
 {

@@ -4,6 +4,7 @@
 // found, or the claim it read.
 
 #include "SandboxTestSupport.h"
+#include "ZRNamedCase.h"
 
 #include <gtest/gtest.h>
 
@@ -27,14 +28,14 @@ namespace
 	})";
 
 	const FSandboxLintCase LintCases[] = {
-	    {"SearchWithNothingToFind", "[]", "/actors/0/brain/options/0/considerations/0/class", "Near searches for a smart object slot, but the scenario places none"},
-	    {"OptionSearchingForNothing", "[]", "/actors/0/brain/options/0", "always 0: Near: no smart object slot"},
-	    {"ClaimKeptNowhere", "[]", "/actors/0/brain/options/0/action/settings/ClaimHandleKey", "ClaimHandleKey of Claim is None: the claim is kept nowhere, and nothing can release it"},
-	    {"ClaimReadThatNothingWrites", "[]", "/actors/0/brain/options/1/considerations/0/settings/ClaimHandleKey", "Holds reads a claim from 'Claim', but nothing in Villager's brain claims into it"},
-	    {"ClaimKeyOfAnotherType", R"([{"op": "add", "path": "/actors/0/brain/options/0/action/settings/ClaimHandleKey", "value": "Seat"}])", "/actors/0/brain/options/0/action/settings/ClaimHandleKey", "ClaimHandleKey of Claim names a SOClaimHandle key, but 'Seat' is a Vector key, not a SOClaimHandle key"},
-	    {"LocationKeyOfAnotherType", R"([{"op": "replace", "path": "/actors/0/brain/options/0/considerations/0/settings/ResultLocationKey", "value": "Claim"}])", "/actors/0/brain/options/0/considerations/0/settings/ResultLocationKey", "ResultLocationKey of Near names a Vector key, but 'Claim' is a SOClaimHandle key, not a Vector key"},
-	    {"ReleaseOfNoKey", R"([{"op": "remove", "path": "/actors/0/brain/options/1/action/settings"}])", "/actors/0/brain/options/1/action/settings/ClaimHandleKey", "ClaimHandleKey of Release is None: there is no claim to read"},
-	    {"SearchOfRadiusZero", R"([{"op": "add", "path": "/actors/0/brain/options/0/considerations/0/settings/SearchRadius", "value": 0}])", "/actors/0/brain/options/0", "always 0: Near: SearchRadius 0 or less makes no search"},
+	    {{"SearchWithNothingToFind"}, "[]", "/actors/0/brain/options/0/considerations/0/class", "Near searches for a smart object slot, but the scenario places none"},
+	    {{"OptionSearchingForNothing"}, "[]", "/actors/0/brain/options/0", "always 0: Near: no smart object slot"},
+	    {{"ClaimKeptNowhere"}, "[]", "/actors/0/brain/options/0/action/settings/ClaimHandleKey", "ClaimHandleKey of Claim is None: the claim is kept nowhere, and nothing can release it"},
+	    {{"ClaimReadThatNothingWrites"}, "[]", "/actors/0/brain/options/1/considerations/0/settings/ClaimHandleKey", "Holds reads a claim from 'Claim', but nothing in Villager's brain claims into it"},
+	    {{"ClaimKeyOfAnotherType"}, R"([{"op": "add", "path": "/actors/0/brain/options/0/action/settings/ClaimHandleKey", "value": "Seat"}])", "/actors/0/brain/options/0/action/settings/ClaimHandleKey", "ClaimHandleKey of Claim names a SOClaimHandle key, but 'Seat' is a Vector key, not a SOClaimHandle key"},
+	    {{"LocationKeyOfAnotherType"}, R"([{"op": "replace", "path": "/actors/0/brain/options/0/considerations/0/settings/ResultLocationKey", "value": "Claim"}])", "/actors/0/brain/options/0/considerations/0/settings/ResultLocationKey", "ResultLocationKey of Near names a Vector key, but 'Claim' is a SOClaimHandle key, not a Vector key"},
+	    {{"ReleaseOfNoKey"}, R"([{"op": "remove", "path": "/actors/0/brain/options/1/action/settings"}])", "/actors/0/brain/options/1/action/settings/ClaimHandleKey", "ClaimHandleKey of Release is None: there is no claim to read"},
+	    {{"SearchOfRadiusZero"}, R"([{"op": "add", "path": "/actors/0/brain/options/0/considerations/0/settings/SearchRadius", "value": 0}])", "/actors/0/brain/options/0", "always 0: Near: SearchRadius 0 or less makes no search"},
 	};
 
 	class ZRSandbox_SmartObjectsLint : public testing::TestWithParam<FSandboxLintCase>
@@ -57,10 +58,10 @@ namespace
 	})";
 
 	const FSandboxLintCase BenchLintCases[] = {
-	    {"BehaviorNobodyOffers", R"([{"op": "replace", "path": "/actors/1/brain/options/0/considerations/0/settings/BehaviorDefinitionClasses", "value": ["ZRTestOtherBehaviorDefinition"]}])", "/actors/1/brain/options/0/considerations/0/settings/BehaviorDefinitionClasses", "Near looks for ZRTestOtherBehaviorDefinition, which no slot offers (the slots offer ZRTestDerivedBehaviorDefinition)"},
-	    {"OptionLookingForWhatNobodyOffers", R"([{"op": "replace", "path": "/actors/1/brain/options/0/considerations/0/settings/BehaviorDefinitionClasses", "value": ["ZRTestOtherBehaviorDefinition"]}])", "/actors/1/brain/options/0", "always 0: Near: no slot offers ZRTestOtherBehaviorDefinition"},
-	    {"ActivityNobodyMeets", R"([{"op": "replace", "path": "/actors/1/brain/options/0/considerations/0/settings/ActivityRequirements/TagDictionary/0", "value": "Activity.Stand"}])", "/actors/1/brain/options/0/considerations/0/settings/ActivityRequirements", "Near's ActivityRequirements are met by no slot's activity tags"},
-	    {"OnlyADisabledSlot", R"([{"op": "add", "path": "/actors/0/smartObject/slots/0/enabled", "value": false}])", "/actors/1/brain/options/0/action/class", "Claim searches for a smart object slot, but the scenario places none"},
+	    {{"BehaviorNobodyOffers"}, R"([{"op": "replace", "path": "/actors/1/brain/options/0/considerations/0/settings/BehaviorDefinitionClasses", "value": ["ZRTestOtherBehaviorDefinition"]}])", "/actors/1/brain/options/0/considerations/0/settings/BehaviorDefinitionClasses", "Near looks for ZRTestOtherBehaviorDefinition, which no slot offers (the slots offer ZRTestDerivedBehaviorDefinition)"},
+	    {{"OptionLookingForWhatNobodyOffers"}, R"([{"op": "replace", "path": "/actors/1/brain/options/0/considerations/0/settings/BehaviorDefinitionClasses", "value": ["ZRTestOtherBehaviorDefinition"]}])", "/actors/1/brain/options/0", "always 0: Near: no slot offers ZRTestOtherBehaviorDefinition"},
+	    {{"ActivityNobodyMeets"}, R"([{"op": "replace", "path": "/actors/1/brain/options/0/considerations/0/settings/ActivityRequirements/TagDictionary/0", "value": "Activity.Stand"}])", "/actors/1/brain/options/0/considerations/0/settings/ActivityRequirements", "Near's ActivityRequirements are met by no slot's activity tags"},
+	    {{"OnlyADisabledSlot"}, R"([{"op": "add", "path": "/actors/0/smartObject/slots/0/enabled", "value": false}])", "/actors/1/brain/options/0/action/class", "Claim searches for a smart object slot, but the scenario places none"},
 	};
 
 	class ZRSandbox_SmartObjectsBenchLint : public testing::TestWithParam<FSandboxLintCase>
@@ -79,7 +80,7 @@ TEST_P(ZRSandbox_SmartObjectsLint, WarnsAtTheSetting)
 	ExpectWarned(Scenario, GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ZRSandbox_SmartObjectsLint, testing::ValuesIn(LintCases), FSandboxBadInputCaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, ZRSandbox_SmartObjectsLint, testing::ValuesIn(LintCases), FZRCaseName());
 
 TEST(ZRSandbox_SmartObjectsBenchLint, TheUnpatchedScenarioHasNoWarnings)
 {
@@ -92,7 +93,7 @@ TEST_P(ZRSandbox_SmartObjectsBenchLint, WarnsAtTheSetting)
 	ExpectWarned(BenchScenario, GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ZRSandbox_SmartObjectsBenchLint, testing::ValuesIn(BenchLintCases), FSandboxBadInputCaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, ZRSandbox_SmartObjectsBenchLint, testing::ValuesIn(BenchLintCases), FZRCaseName());
 
 TEST(ZRSandbox_SmartObjectsFinding, SaysWhichSlotASearchFoundAndWhichClaimAKeyHeld)
 {
@@ -114,17 +115,16 @@ TEST(ZRSandbox_SmartObjectsFinding, SaysWhichSlotASearchFoundAndWhichClaimAKeyHe
 
 TEST(ZRSandbox_SmartObjectsFinding, SaysWhyNothingWasFound)
 {
-	struct FCase
+	struct FCase : TZRNamedCase<FCase>
 	{
-		const char* Name;
 		const char* Patch;
 		const char* Expected;
 	};
 	const FCase Cases[] = {
-	    {"OutOfReach", R"([{"op": "add", "path": "/actors/1/brain/options/0/considerations/0/settings/SearchRadius", "value": 100}])", "        Near: no slot within 100.000 cm answers the search"},
-	    {"NoRadius", R"([{"op": "add", "path": "/actors/1/brain/options/0/considerations/0/settings/SearchRadius", "value": 0}])", "        Near: searched nothing: SearchRadius is 0 or less"},
-	    {"WithoutAKey", R"([{"op": "remove", "path": "/actors/1/brain/options/0/considerations/0/settings/ResultLocationKey"}])", "        Near: found Bench slot 0 at (300.000, -50.000, 0.000), 304.138 cm away, kept nowhere (ResultLocationKey is None)"},
-	    {"ClaimKeyNone", R"([{"op": "remove", "path": "/actors/1/brain/options/0/considerations/1/settings/ClaimHandleKey"}])", "        NoSeat: read no claim: ClaimHandleKey is None"},
+	    {{"OutOfReach"}, R"([{"op": "add", "path": "/actors/1/brain/options/0/considerations/0/settings/SearchRadius", "value": 100}])", "        Near: no slot within 100.000 cm answers the search"},
+	    {{"NoRadius"}, R"([{"op": "add", "path": "/actors/1/brain/options/0/considerations/0/settings/SearchRadius", "value": 0}])", "        Near: searched nothing: SearchRadius is 0 or less"},
+	    {{"WithoutAKey"}, R"([{"op": "remove", "path": "/actors/1/brain/options/0/considerations/0/settings/ResultLocationKey"}])", "        Near: found Bench slot 0 at (300.000, -50.000, 0.000), 304.138 cm away, kept nowhere (ResultLocationKey is None)"},
+	    {{"ClaimKeyNone"}, R"([{"op": "remove", "path": "/actors/1/brain/options/0/considerations/1/settings/ClaimHandleKey"}])", "        NoSeat: read no claim: ClaimHandleKey is None"},
 	};
 	for (const FCase& Case : Cases)
 	{

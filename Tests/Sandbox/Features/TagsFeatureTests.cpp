@@ -2,6 +2,7 @@
 // line per actor with an ability system listing the tags it owns after each frame.
 
 #include "SandboxTestSupport.h"
+#include "ZRNamedCase.h"
 
 #include <gtest/gtest.h>
 
@@ -24,13 +25,13 @@ namespace
 	})";
 
 	const FSandboxBadInputCase BadInputCases[] = {
-	    {"MalformedActorTag", R"([{"op": "replace", "path": "/actors/0/abilitySystem/tags/0", "value": "Status..Stunned"}])", "/actors/0/abilitySystem/tags/0", "'Status..Stunned' is not a gameplay tag"},
-	    {"TagThatIsNoString", R"([{"op": "replace", "path": "/actors/0/abilitySystem/tags/1", "value": 3}])", "/actors/0/abilitySystem/tags/1", "expected a string, found a number"},
-	    {"TagsThatAreNoList", R"([{"op": "replace", "path": "/actors/0/abilitySystem/tags", "value": "State.Alert"}])", "/actors/0/abilitySystem/tags", "expected an array, found a string"},
-	    {"AddedTagMalformed", R"([{"op": "replace", "path": "/events/0/addTags/0", "value": "a b"}])", "/events/0/addTags/0", "'a b' is not a gameplay tag"},
-	    {"LastEventHasABadTag", R"([{"op": "replace", "path": "/events/2/removeTags/0", "value": "not a tag"}])", "/events/2/removeTags/0", "is not a gameplay tag"},
-	    {"EventForAnActorWithoutAbilitySystem", R"([{"op": "replace", "path": "/events/1/actor", "value": "Crate"}])", "/events/1/actor", "actor 'Crate' has no \"abilitySystem\" to hold tags"},
-	    {"EventWithoutActor", R"([{"op": "remove", "path": "/events/0/actor"}])", "/events/0/actor", "missing; this key is required"},
+	    {{"MalformedActorTag"}, R"([{"op": "replace", "path": "/actors/0/abilitySystem/tags/0", "value": "Status..Stunned"}])", "/actors/0/abilitySystem/tags/0", "'Status..Stunned' is not a gameplay tag"},
+	    {{"TagThatIsNoString"}, R"([{"op": "replace", "path": "/actors/0/abilitySystem/tags/1", "value": 3}])", "/actors/0/abilitySystem/tags/1", "expected a string, found a number"},
+	    {{"TagsThatAreNoList"}, R"([{"op": "replace", "path": "/actors/0/abilitySystem/tags", "value": "State.Alert"}])", "/actors/0/abilitySystem/tags", "expected an array, found a string"},
+	    {{"AddedTagMalformed"}, R"([{"op": "replace", "path": "/events/0/addTags/0", "value": "a b"}])", "/events/0/addTags/0", "'a b' is not a gameplay tag"},
+	    {{"LastEventHasABadTag"}, R"([{"op": "replace", "path": "/events/2/removeTags/0", "value": "not a tag"}])", "/events/2/removeTags/0", "is not a gameplay tag"},
+	    {{"EventForAnActorWithoutAbilitySystem"}, R"([{"op": "replace", "path": "/events/1/actor", "value": "Crate"}])", "/events/1/actor", "actor 'Crate' has no \"abilitySystem\" to hold tags"},
+	    {{"EventWithoutActor"}, R"([{"op": "remove", "path": "/events/0/actor"}])", "/events/0/actor", "missing; this key is required"},
 	};
 
 	class ZRSandbox_TagsFeatureBadInput : public testing::TestWithParam<FSandboxBadInputCase>
@@ -48,7 +49,7 @@ TEST_P(ZRSandbox_TagsFeatureBadInput, StopsBeforeAnyFrameNamingThePath)
 	ExpectRefused(Scenario, GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ZRSandbox_TagsFeatureBadInput, testing::ValuesIn(BadInputCases), FSandboxBadInputCaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, ZRSandbox_TagsFeatureBadInput, testing::ValuesIn(BadInputCases), FZRCaseName());
 
 TEST(ZRSandbox_TagsFeatureTrace, ListsOwnedTagsAfterEachFrameCountingEachAddition)
 {
@@ -83,11 +84,11 @@ namespace
 			{"class": "ZRGameplayTagConsideration", "name": "Any", "settings": {"Tags": ["State"]}}]}]}}])");
 
 	const FSandboxLintCase LintCases[] = {
-	    {"TagNobodyOwns", R"([{"op": "replace", "path": "/actors/0/brain/options/0/considerations/2/settings/Tags", "value": ["State.Alret"]}])", "/actors/0/brain/options/0/considerations/2/settings/Tags", "Any looks for State.Alret, which no actor ever owns: none starts with it, no event adds it, no granted ability owns it while it runs"},
-	    {"OptionNeedingATagNobodyOwns", R"([{"op": "replace", "path": "/actors/0/brain/options/0/considerations/2/settings/Tags", "value": ["State.Alret"]}])", "/actors/0/brain/options/0", "always 0: Any: nobody owns State.Alret"},
-	    {"AllOfTwoTagsOneNobodyOwns", R"([{"op": "replace", "path": "/actors/0/brain/options/0/considerations/0/settings", "value": {"Tags": ["State.Alert", "Status.Stuned"]}}])", "/actors/0/brain/options/0", "always 0: Alert: nobody owns Status.Stuned"},
-	    {"NoTags", R"([{"op": "replace", "path": "/actors/0/brain/options/0/considerations/2/settings/Tags", "value": []}])", "/actors/0/brain/options/0", "always 0: Any: Tags is empty"},
-	    {"ConsiderationOnAnActorWithoutAbilitySystem", R"([{"op": "move", "from": "/actors/0/brain", "path": "/actors/1/brain"}])", "/actors/1/brain/options/0/considerations/0/class", "Alert looks for tags on the ability system of Crate, which has no \"abilitySystem\""},
+	    {{"TagNobodyOwns"}, R"([{"op": "replace", "path": "/actors/0/brain/options/0/considerations/2/settings/Tags", "value": ["State.Alret"]}])", "/actors/0/brain/options/0/considerations/2/settings/Tags", "Any looks for State.Alret, which no actor ever owns: none starts with it, no event adds it, no granted ability owns it while it runs"},
+	    {{"OptionNeedingATagNobodyOwns"}, R"([{"op": "replace", "path": "/actors/0/brain/options/0/considerations/2/settings/Tags", "value": ["State.Alret"]}])", "/actors/0/brain/options/0", "always 0: Any: nobody owns State.Alret"},
+	    {{"AllOfTwoTagsOneNobodyOwns"}, R"([{"op": "replace", "path": "/actors/0/brain/options/0/considerations/0/settings", "value": {"Tags": ["State.Alert", "Status.Stuned"]}}])", "/actors/0/brain/options/0", "always 0: Alert: nobody owns Status.Stuned"},
+	    {{"NoTags"}, R"([{"op": "replace", "path": "/actors/0/brain/options/0/considerations/2/settings/Tags", "value": []}])", "/actors/0/brain/options/0", "always 0: Any: Tags is empty"},
+	    {{"ConsiderationOnAnActorWithoutAbilitySystem"}, R"([{"op": "move", "from": "/actors/0/brain", "path": "/actors/1/brain"}])", "/actors/1/brain/options/0/considerations/0/class", "Alert looks for tags on the ability system of Crate, which has no \"abilitySystem\""},
 	};
 
 	class ZRSandbox_TagsFeatureLint : public testing::TestWithParam<FSandboxLintCase>
@@ -114,4 +115,4 @@ TEST_P(ZRSandbox_TagsFeatureLint, WarnsAtTheSetting)
 	ExpectWarned(LintScenario, GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ZRSandbox_TagsFeatureLint, testing::ValuesIn(LintCases), FSandboxBadInputCaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, ZRSandbox_TagsFeatureLint, testing::ValuesIn(LintCases), FZRCaseName());

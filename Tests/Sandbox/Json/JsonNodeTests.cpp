@@ -3,6 +3,7 @@
 
 #include "SandboxJson.h"
 #include "SandboxText.h"
+#include "ZRNamedCase.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -29,7 +30,7 @@ namespace
 		return "";
 	}
 
-	struct FIntegerCase
+	struct FIntegerCase : TZRNamedCase<FIntegerCase>
 	{
 		const char* Json;
 		int64 Min;
@@ -38,26 +39,16 @@ namespace
 		const char* ExpectedError;
 	};
 
-	void PrintTo(const FIntegerCase& Case, std::ostream* Out)
-	{
-		*Out << Case.Json << " in [" << Case.Min << ", " << Case.Max << "]";
-	}
-
 	class ZRSandbox_JsonInteger : public testing::TestWithParam<FIntegerCase>
 	{
 	};
 
-	struct FNearestCase
+	struct FNearestCase : TZRNamedCase<FNearestCase>
 	{
 		const char* Word;
 		/** Empty when no known key is close enough to suggest. */
 		const char* Expected;
 	};
-
-	void PrintTo(const FNearestCase& Case, std::ostream* Out)
-	{
-		*Out << Case.Word;
-	}
 
 	class ZRSandbox_NearestKey : public testing::TestWithParam<FNearestCase>
 	{
@@ -79,15 +70,16 @@ TEST_P(ZRSandbox_JsonInteger, IsBoundedOnBothSides)
 
 INSTANTIATE_TEST_SUITE_P(Values, ZRSandbox_JsonInteger,
                          testing::Values(
-                             FIntegerCase{"0", 0, 10, ""},
-                             FIntegerCase{"10", 0, 10, ""},
-                             FIntegerCase{"-1", 0, 10, "/at: expected a whole number of at least 0, found -1"},
-                             FIntegerCase{"11", 0, 10, "/at: expected a whole number of at most 10, found 11"},
-                             FIntegerCase{"2147483648", 1, INT32_MAX, "/at: expected a whole number of at most 2147483647, found 2147483648"},
+                             FIntegerCase{{"AtTheMinimum"}, "0", 0, 10, ""},
+                             FIntegerCase{{"AtTheMaximum"}, "10", 0, 10, ""},
+                             FIntegerCase{{"BelowTheMinimum"}, "-1", 0, 10, "/at: expected a whole number of at least 0, found -1"},
+                             FIntegerCase{{"AboveTheMaximum"}, "11", 0, 10, "/at: expected a whole number of at most 10, found 11"},
+                             FIntegerCase{{"AboveInt32"}, "2147483648", 1, INT32_MAX, "/at: expected a whole number of at most 2147483647, found 2147483648"},
                              // Past int64, as nlohmann keeps it unsigned: above any maximum, never wrapped below the minimum.
-                             FIntegerCase{"18446744073709551615", 0, INT64_MAX, "/at: expected a whole number of at most 9223372036854775807, found 18446744073709551615"},
-                             FIntegerCase{"1.5", 0, 10, "/at: expected a whole number, found a number"},
-                             FIntegerCase{"\"3\"", 0, 10, "/at: expected a whole number, found a string"}));
+                             FIntegerCase{{"PastInt64"}, "18446744073709551615", 0, INT64_MAX, "/at: expected a whole number of at most 9223372036854775807, found 18446744073709551615"},
+                             FIntegerCase{{"Fraction"}, "1.5", 0, 10, "/at: expected a whole number, found a number"},
+                             FIntegerCase{{"String"}, "\"3\"", 0, 10, "/at: expected a whole number, found a string"}),
+                         FZRCaseName());
 
 TEST(ZRSandbox_JsonVector, HasExactlyTheComponentsAsked)
 {
@@ -155,15 +147,16 @@ TEST_P(ZRSandbox_NearestKey, SuggestsOnlyAClosePick)
 
 INSTANTIATE_TEST_SUITE_P(Words, ZRSandbox_NearestKey,
                          testing::Values(
-                             FNearestCase{"frame", "frames"},
-                             FNearestCase{"Frames", "frames"},
-                             FNearestCase{"deltaseconds", "deltaSeconds"},
-                             FNearestCase{"removeTag", "removeTags"},
-                             FNearestCase{"tagz", "tags"},
-                             FNearestCase{"actros", "actors"},
-                             FNearestCase{"dance", ""},
-                             FNearestCase{"x", ""},
-                             FNearestCase{"", ""}));
+                             FNearestCase{{"OneLetterShort"}, "frame", "frames"},
+                             FNearestCase{{"CaseDiffers"}, "Frames", "frames"},
+                             FNearestCase{{"CaseDiffersInside"}, "deltaseconds", "deltaSeconds"},
+                             FNearestCase{{"OneLetterShortInside"}, "removeTag", "removeTags"},
+                             FNearestCase{{"OneLetterWrong"}, "tagz", "tags"},
+                             FNearestCase{{"LettersSwapped"}, "actros", "actors"},
+                             FNearestCase{{"NothingClose"}, "dance", ""},
+                             FNearestCase{{"OneLetter"}, "x", ""},
+                             FNearestCase{{"Empty"}, "", ""}),
+                         FZRCaseName());
 
 TEST(ZRSandbox_Text, JoinSeparatesWithCommas)
 {

@@ -2,6 +2,7 @@
 
 #include "SandboxSettings.h"
 #include "UObject/UnrealType.h"
+#include "ZRNamedCase.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -11,24 +12,18 @@
 
 namespace
 {
-	struct FImportTextCase
+	struct FImportTextCase : TZRNamedCase<FImportTextCase>
 	{
 		const char* Json;
 		const char* ExpectedText;
 	};
 
-	void PrintTo(const FImportTextCase& Case, std::ostream* Out)
-	{
-		*Out << Case.Json;
-	}
-
 	class ZRSandbox_SettingText : public testing::TestWithParam<FImportTextCase>
 	{
 	};
 
-	struct FEditableCase
+	struct FEditableCase : TZRNamedCase<FEditableCase>
 	{
-		const char* Name;
 		EPropertyFlags Flags;
 		bool bExpectedSetting;
 	};
@@ -47,34 +42,34 @@ TEST_P(ZRSandbox_SettingText, BecomesImportText)
 INSTANTIATE_TEST_SUITE_P(Values, ZRSandbox_SettingText,
                          testing::Values(
                              // A string on its own is the import text as written, spaces and all.
-                             FImportTextCase{R"("Status.Stunned")", "Status.Stunned"},
-                             FImportTextCase{R"("a b")", "a b"},
-                             FImportTextCase{"true", "True"},
-                             FImportTextCase{"false", "False"},
-                             FImportTextCase{"3", "3"},
-                             FImportTextCase{"-2", "-2"},
-                             FImportTextCase{"0.1", "0.1"},
-                             FImportTextCase{"null", "None"},
-                             FImportTextCase{"[]", "()"},
-                             FImportTextCase{R"(["State.Alert", "Status.Stunned"])", "(State.Alert,Status.Stunned)"},
+                             FImportTextCase{{"Tag"}, R"("Status.Stunned")", "Status.Stunned"},
+                             FImportTextCase{{"StringWithASpace"}, R"("a b")", "a b"},
+                             FImportTextCase{{"True"}, "true", "True"},
+                             FImportTextCase{{"False"}, "false", "False"},
+                             FImportTextCase{{"Integer"}, "3", "3"},
+                             FImportTextCase{{"NegativeInteger"}, "-2", "-2"},
+                             FImportTextCase{{"Fraction"}, "0.1", "0.1"},
+                             FImportTextCase{{"Null"}, "null", "None"},
+                             FImportTextCase{{"EmptyList"}, "[]", "()"},
+                             FImportTextCase{{"ListOfTags"}, R"(["State.Alert", "Status.Stunned"])", "(State.Alert,Status.Stunned)"},
                              // Inside a list, an item holding a delimiter is quoted so that it stays one item.
-                             FImportTextCase{R"(["a b", "c,d", "", "say \"hi\""])", R"(("a b","c,d","","say \"hi\""))"},
-                             FImportTextCase{"[[1, 2], [true]]", "((1,2),(True))"},
-                             FImportTextCase{R"({"AttributeName": "Health", "Value": 0.5})", "(AttributeName=Health,Value=0.5)"}));
+                             FImportTextCase{{"ListItemsWithDelimiters"}, R"(["a b", "c,d", "", "say \"hi\""])", R"(("a b","c,d","","say \"hi\""))"},
+                             FImportTextCase{{"NestedLists"}, "[[1, 2], [true]]", "((1,2),(True))"},
+                             FImportTextCase{{"Object"}, R"({"AttributeName": "Health", "Value": 0.5})", "(AttributeName=Health,Value=0.5)"}),
+                         FZRCaseName());
 
 TEST_P(ZRSandbox_DesignerSetting, FollowsTheEditorFlags)
 {
 	const FEditableCase& Case = GetParam();
-	const FBoolProperty Property(FName(Case.Name), FString("bool"), Case.Flags, 0);
+	const FBoolProperty Property(FName(Case.Name.c_str()), FString("bool"), Case.Flags, 0);
 	EXPECT_EQ(SandboxSettings::IsDesignerSetting(Property), Case.bExpectedSetting);
 }
 
 INSTANTIATE_TEST_SUITE_P(Flags, ZRSandbox_DesignerSetting,
                          testing::Values(
-                             FEditableCase{"EditAnywhere", CPF_Edit | CPF_BlueprintVisible, true},
-                             FEditableCase{"EditWithoutBlueprint", CPF_Edit, true},
-                             FEditableCase{"VisibleAnywhere", CPF_Edit | CPF_EditConst, false},
-                             FEditableCase{"BlueprintReadOnlyOnly", CPF_BlueprintVisible | CPF_BlueprintReadOnly, false},
-                             FEditableCase{"Transient", CPF_Transient | CPF_Protected, false}),
-                         [](const testing::TestParamInfo<FEditableCase>& Info)
-                         { return std::string(Info.param.Name); });
+                             FEditableCase{{"EditAnywhere"}, CPF_Edit | CPF_BlueprintVisible, true},
+                             FEditableCase{{"EditWithoutBlueprint"}, CPF_Edit, true},
+                             FEditableCase{{"VisibleAnywhere"}, CPF_Edit | CPF_EditConst, false},
+                             FEditableCase{{"BlueprintReadOnlyOnly"}, CPF_BlueprintVisible | CPF_BlueprintReadOnly, false},
+                             FEditableCase{{"Transient"}, CPF_Transient | CPF_Protected, false}),
+                         FZRCaseName());

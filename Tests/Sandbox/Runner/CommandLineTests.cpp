@@ -5,6 +5,7 @@
 
 #include "SandboxCommandLine.h"
 #include "SandboxTestSupport.h"
+#include "ZRNamedCase.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -16,35 +17,29 @@
 
 namespace
 {
-	struct FRefusedArguments
+	struct FRefusedArguments : TZRNamedCase<FRefusedArguments>
 	{
-		const char* Name;
 		std::vector<std::string> Args;
 		const char* ExpectedMessage;
 	};
 
 	const FRefusedArguments RefusedArguments[] = {
-	    {"MisspeltOptionWithValue", {"--frame=3"}, "unknown option '--frame'; did you mean '--frames'?"},
-	    {"SwappedLetters", {"--sgv=x.svg"}, "unknown option '--sgv'; did you mean '--svg'?"},
-	    {"MisspeltFlag", {"--quite"}, "unknown option '--quite'; did you mean '--quiet'?"},
-	    {"NothingNear", {"--verbose"}, "unknown option '--verbose'\n"},
-	    {"NoFrames", {"--frames=0"}, "--frames: Value 0 not in range 1 to 2147483647"},
-	    {"FramesWithAWord", {"--frames", "3x"}, "--frames: Value 3x not in range"},
-	    {"PictureWithoutAName", {"--svg="}, "--svg: 1 required FILE missing"},
-	    {"PictureWithAnEmptyName", {"--svg", ""}, "--svg: needs a file name"},
-	    {"PictureWithoutAValue", {"--svg"}, "--svg: 1 required FILE missing"},
-	    {"UnknownTraceMode", {"--trace=all"}, "--trace: all not in {text,none}"},
-	    {"TwoScenarios", {"a.json", "b.json"}, "one scenario at a time: 'a.json' and 'b.json'"},
+	    {{"MisspeltOptionWithValue"}, {"--frame=3"}, "unknown option '--frame'; did you mean '--frames'?"},
+	    {{"SwappedLetters"}, {"--sgv=x.svg"}, "unknown option '--sgv'; did you mean '--svg'?"},
+	    {{"MisspeltFlag"}, {"--quite"}, "unknown option '--quite'; did you mean '--quiet'?"},
+	    {{"NothingNear"}, {"--verbose"}, "unknown option '--verbose'\n"},
+	    {{"NoFrames"}, {"--frames=0"}, "--frames: Value 0 not in range 1 to 2147483647"},
+	    {{"FramesWithAWord"}, {"--frames", "3x"}, "--frames: Value 3x not in range"},
+	    {{"PictureWithoutAName"}, {"--svg="}, "--svg: 1 required FILE missing"},
+	    {{"PictureWithAnEmptyName"}, {"--svg", ""}, "--svg: needs a file name"},
+	    {{"PictureWithoutAValue"}, {"--svg"}, "--svg: 1 required FILE missing"},
+	    {{"UnknownTraceMode"}, {"--trace=all"}, "--trace: all not in {text,none}"},
+	    {{"TwoScenarios"}, {"a.json", "b.json"}, "one scenario at a time: 'a.json' and 'b.json'"},
 	};
 
 	class ZRSandbox_RefusedArguments : public testing::TestWithParam<FRefusedArguments>
 	{
 	};
-
-	void PrintTo(const FRefusedArguments& Case, std::ostream* Out)
-	{
-		*Out << Case.Name;
-	}
 
 	/** Standard output on a full disk: every write fails. */
 	class FFullDisk final : public std::streambuf
@@ -71,8 +66,7 @@ TEST_P(ZRSandbox_RefusedArguments, AreBadInputWithTheReasonAndAPointerToHelp)
 	EXPECT_EQ(Result.Out, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ZRSandbox_RefusedArguments, testing::ValuesIn(RefusedArguments), [](const testing::TestParamInfo<FRefusedArguments>& Info)
-                         { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ZRSandbox_RefusedArguments, testing::ValuesIn(RefusedArguments), FZRCaseName());
 
 TEST(ZRSandbox_CommandLine, OptionsTakeTheirValueAfterASpaceOrAnEqualsSign)
 {

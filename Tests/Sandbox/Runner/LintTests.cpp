@@ -3,6 +3,7 @@
 // the test consideration's check. Each feature's checks are tested beside the feature.
 
 #include "SandboxTestSupport.h"
+#include "ZRNamedCase.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -27,7 +28,7 @@ namespace
 	})";
 
 	const FSandboxLintCase LintCases[] = {
-	    {"ConsiderationValueOfZero", R"([{"op": "replace", "path": "/actors/0/brain/options/1/considerations/0/settings/Value", "value": 0}])", "/actors/0/brain/options/1", "option 'Wait' of Scout can never score above 0 as configured; always 0: Baseline: Value is 0.000"},
+	    {{"ConsiderationValueOfZero"}, R"([{"op": "replace", "path": "/actors/0/brain/options/1/considerations/0/settings/Value", "value": 0}])", "/actors/0/brain/options/1", "option 'Wait' of Scout can never score above 0 as configured; always 0: Baseline: Value is 0.000"},
 	};
 
 	class ZRSandbox_Lint : public testing::TestWithParam<FSandboxLintCase>
@@ -56,7 +57,7 @@ TEST_P(ZRSandbox_Lint, WarnsAtTheSetting)
 	ExpectWarned(Scenario, GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ZRSandbox_Lint, testing::ValuesIn(LintCases), FSandboxBadInputCaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, ZRSandbox_Lint, testing::ValuesIn(LintCases), FZRCaseName());
 
 TEST(ZRSandbox_Lint, AnOptionNamesEveryConsiderationThatHoldsItAtZero)
 {

@@ -1,0 +1,25 @@
+# Fails when a ctest name of the build in BUILD_DIR would change between discoveries or says
+# nothing: a parameterised case named by its index, or by a dump of its parameter's bytes. Every
+# case names itself (Tests/Support/ZRNamedCase.h), so that ctest -R, CI history and flaky-test
+# tracking can rely on a case's full name.
+execute_process(COMMAND "${CMAKE_CTEST_COMMAND}" -N --test-dir "${BUILD_DIR}" OUTPUT_VARIABLE Listing RESULT_VARIABLE Status)
+if(NOT Status EQUAL 0)
+	message(FATAL_ERROR "ctest -N failed in ${BUILD_DIR}")
+endif()
+string(REGEX MATCHALL "Test +#[0-9]+: [^\n]*" Lines "${Listing}")
+set(Count 0)
+set(Unnamed "")
+foreach(Line IN LISTS Lines)
+	string(REGEX REPLACE "^Test +#[0-9]+: " "" Name "${Line}")
+	math(EXPR Count "${Count} + 1")
+	if(Name MATCHES "/[0-9]+$" OR Name MATCHES "byte object" OR Name MATCHES " #")
+		string(APPEND Unnamed "\n  ${Name}")
+	endif()
+endforeach()
+if(Count EQUAL 0)
+	message(FATAL_ERROR "no tests listed in ${BUILD_DIR}")
+endif()
+if(Unnamed)
+	message(FATAL_ERROR "cases without a name of their own (give each a TZRNamedCase and FZRCaseName):${Unnamed}")
+endif()
+message(STATUS "${Count} test names, each naming its case")
