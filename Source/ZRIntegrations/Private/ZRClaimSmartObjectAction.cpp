@@ -5,9 +5,8 @@
 #include "BehaviorTree/BlackboardComponent.h"
 #include "GameFramework/Actor.h"
 #include "SmartObjectSubsystem.h"
+#include "ZRBlackboardAccess.h"
 #include "ZRSmartObjectAccess.h"
-
-using namespace UE::ZRIntegrations::Private;
 
 UZRClaimSmartObjectAction::UZRClaimSmartObjectAction() = default;
 
@@ -15,7 +14,7 @@ void UZRClaimSmartObjectAction::OnBeginPlay_Implementation()
 {
 	Super::OnBeginPlay_Implementation();
 	Subsystem = USmartObjectSubsystem::GetCurrent(GetWorld());
-	CacheBlackboard(ControlledActor, Blackboard);
+	UE::ZRIntegrations::Private::CacheBlackboard(ControlledActor, Blackboard);
 }
 
 void UZRClaimSmartObjectAction::OnActivate_Implementation()
@@ -28,20 +27,21 @@ void UZRClaimSmartObjectAction::OnActivate_Implementation()
 void UZRClaimSmartObjectAction::ClaimNearbySlot()
 {
 	AActor* Actor = ControlledActor;
-	if (!CanSearch(Subsystem, Actor, SearchRadius))
+	if (!UE::ZRIntegrations::Private::CanSearch(Subsystem, Actor, SearchRadius))
 	{
 		return;
 	}
-	const FSmartObjectClaimHandle Claim = FindAndClaimSlot(*Subsystem, *Actor, BehaviorDefinitionClasses, ActivityRequirements, UserTags, SearchRadius, ClaimPriority);
-	if (!IsValidClaim(Claim))
+	const FSmartObjectClaimHandle Claim = UE::ZRIntegrations::Private::FindAndClaimSlot(*Subsystem, *Actor, BehaviorDefinitionClasses, ActivityRequirements, UserTags, SearchRadius, ClaimPriority);
+	if (!UE::ZRIntegrations::Private::IsValidClaim(Claim))
 	{
 		return;
 	}
 
 	// The claim replaces whatever the key held; an earlier claim stays with the engine until someone frees it.
-	WriteClaimKey(Blackboard, ClaimHandleKey, Claim);
+	UE::ZRIntegrations::Private::WriteClaimKey(Blackboard, ClaimHandleKey, Claim);
+	// The key is tested before the subsystem is asked for a location that would go nowhere.
 	FVector SlotLocation;
-	if (CanWriteKey(Blackboard, SlotLocationKey) && Subsystem->GetSlotLocation(Claim, SlotLocation))
+	if (UE::ZRIntegrations::Private::CanUseKey(Blackboard, SlotLocationKey) && Subsystem->GetSlotLocation(Claim, SlotLocation))
 	{
 		Blackboard->SetValueAsVector(SlotLocationKey, SlotLocation);
 	}

@@ -2,12 +2,10 @@
 
 #include "ZRHasClaimedSmartObjectConsideration.h"
 
-#include "BehaviorTree/BlackboardComponent.h"
 #include "GameFramework/Actor.h"
 #include "SmartObjectSubsystem.h"
+#include "ZRBlackboardAccess.h"
 #include "ZRSmartObjectAccess.h"
-
-using namespace UE::ZRIntegrations::Private;
 
 UZRHasClaimedSmartObjectConsideration::UZRHasClaimedSmartObjectConsideration(const FObjectInitializer& ObjectInitializer)
     : Super(ObjectInitializer)
@@ -17,7 +15,7 @@ UZRHasClaimedSmartObjectConsideration::UZRHasClaimedSmartObjectConsideration(con
 void UZRHasClaimedSmartObjectConsideration::OnBeginPlay_Implementation()
 {
 	Subsystem = USmartObjectSubsystem::GetCurrent(GetWorld());
-	CacheBlackboard(ControlledActor.Get(), Blackboard);
+	UE::ZRIntegrations::Private::CacheBlackboard(ControlledActor.Get(), Blackboard);
 }
 
 float UZRHasClaimedSmartObjectConsideration::GetValue_Implementation(const AActor* /*Actor*/)
@@ -28,8 +26,8 @@ float UZRHasClaimedSmartObjectConsideration::GetValue_Implementation(const AActo
 
 bool UZRHasClaimedSmartObjectConsideration::HoldsClaim() const
 {
-	const FSmartObjectClaimHandle Claim = ReadClaimKey(Blackboard, ClaimHandleKey);
-	if (!IsValidClaim(Claim))
+	const FSmartObjectClaimHandle Claim = UE::ZRIntegrations::Private::ReadClaimKey(Blackboard, ClaimHandleKey);
+	if (!UE::ZRIntegrations::Private::IsValidClaim(Claim))
 	{
 		return false;
 	}

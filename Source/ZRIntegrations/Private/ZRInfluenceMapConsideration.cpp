@@ -5,6 +5,7 @@
 #include "BehaviorTree/BlackboardComponent.h"
 #include "Engine/World.h"
 #include "GameFramework/Actor.h"
+#include "ZRBlackboardAccess.h"
 #include "ZRInfluenceMap.h"
 #include "ZRInfluenceMapsSubsystem.h"
 
@@ -47,11 +48,7 @@ UZRInfluenceMapConsideration::UZRInfluenceMapConsideration(const FObjectInitiali
 void UZRInfluenceMapConsideration::OnBeginPlay_Implementation()
 {
 	Subsystem = UZRInfluenceMapsSubsystem::Get(GetWorld());
-	AActor* Actor = ControlledActor.Get();
-	if (IsValid(Actor))
-	{
-		Blackboard = Actor->FindComponentByClass<UBlackboardComponent>();
-	}
+	UE::ZRIntegrations::Private::CacheBlackboard(ControlledActor.Get(), Blackboard);
 }
 
 float UZRInfluenceMapConsideration::GetValue_Implementation(const AActor* /*Actor*/)
@@ -76,10 +73,7 @@ float UZRInfluenceMapConsideration::GetValue_Implementation(const AActor* /*Acto
 		return 0.0f;
 	}
 	// Without a blackboard the search still counts; there is only nowhere to put the cell.
-	if (!KeyNameForResult.IsNone() && IsValid(Blackboard))
-	{
-		Blackboard->SetValueAsVector(KeyNameForResult, Found);
-	}
+	UE::ZRIntegrations::Private::WriteVectorKey(Blackboard, KeyNameForResult, Found);
 	return 1.0f;
 }
 

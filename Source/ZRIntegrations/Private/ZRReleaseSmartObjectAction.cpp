@@ -2,18 +2,16 @@
 
 #include "ZRReleaseSmartObjectAction.h"
 
-#include "BehaviorTree/BlackboardComponent.h"
 #include "GameFramework/Actor.h"
+#include "ZRBlackboardAccess.h"
 #include "ZRSmartObjectAccess.h"
-
-using namespace UE::ZRIntegrations::Private;
 
 UZRReleaseSmartObjectAction::UZRReleaseSmartObjectAction() = default;
 
 void UZRReleaseSmartObjectAction::OnBeginPlay_Implementation()
 {
 	Super::OnBeginPlay_Implementation();
-	CacheBlackboard(ControlledActor, Blackboard);
+	UE::ZRIntegrations::Private::CacheBlackboard(ControlledActor, Blackboard);
 }
 
 void UZRReleaseSmartObjectAction::OnActivate_Implementation()
@@ -30,15 +28,14 @@ void UZRReleaseSmartObjectAction::ReleaseStoredClaim()
 	{
 		return;
 	}
-	// Without a blackboard or a key name there is nothing to read, and nothing is read.
-	const FSmartObjectClaimHandle Claim = ReadClaimKey(Blackboard, ClaimHandleKey);
-	if (!IsValidClaim(Claim))
+	const FSmartObjectClaimHandle Claim = UE::ZRIntegrations::Private::ReadClaimKey(Blackboard, ClaimHandleKey);
+	if (!UE::ZRIntegrations::Private::IsValidClaim(Claim))
 	{
 		return;
 	}
-	// A claim the engine has already dropped is freed all the same; the key is cleared whatever the engine answers.
-	FreeClaim(*Actor, Claim);
-	WriteClaimKey(Blackboard, ClaimHandleKey, FSmartObjectClaimHandle::InvalidHandle);
+	// A claim the engine has already dropped is freed all the same.
+	UE::ZRIntegrations::Private::FreeClaim(*Actor, Claim);
+	UE::ZRIntegrations::Private::WriteClaimKey(Blackboard, ClaimHandleKey, FSmartObjectClaimHandle::InvalidHandle);
 }
 
 #include UE_INLINE_GENERATED_CPP_BY_NAME(ZRReleaseSmartObjectAction)

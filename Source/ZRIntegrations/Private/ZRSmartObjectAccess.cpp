@@ -2,19 +2,20 @@
 
 #include "ZRSmartObjectAccess.h"
 
-#include "BehaviorTree/BlackboardComponent.h"
 #include "GameFramework/Actor.h"
 #include "GameplayTagContainer.h"
 #include "Math/Box.h"
 #include "SmartObjectBlueprintFunctionLibrary.h"
+#include "ZRBlackboardAccess.h"
 
 namespace UE::ZRIntegrations::Private
 {
-	void CacheBlackboard(AActor* Actor, TObjectPtr<UBlackboardComponent>& Cache)
+	namespace
 	{
-		if (IsValid(Actor))
+		/** Claims the slot for the controlled actor at Priority; judge what it returns with IsValidClaim. */
+		FSmartObjectClaimHandle ClaimSlot(AActor& ControlledActor, const FSmartObjectSlotHandle SlotHandle, ESmartObjectClaimPriority Priority)
 		{
-			Cache = Actor->FindComponentByClass<UBlackboardComponent>();
+			return USmartObjectBlueprintFunctionLibrary::MarkSmartObjectSlotAsClaimed(&ControlledActor, SlotHandle, &ControlledActor, Priority);
 		}
 	}
 
@@ -30,7 +31,6 @@ namespace UE::ZRIntegrations::Private
 		Filter.ActivityRequirements = ActivityRequirements;
 		Filter.UserTags = UserTags;
 
-		// The vertical half-extent is the horizontal one.
 		const double Radius = SearchRadius;
 		const FBox QueryBox(FVector(Location.X - Radius, Location.Y - Radius, Location.Z - Radius), FVector(Location.X + Radius, Location.Y + Radius, Location.Z + Radius));
 		return Subsystem.FindSmartObject(FSmartObjectRequest(QueryBox, Filter), &ControlledActor);
@@ -39,11 +39,6 @@ namespace UE::ZRIntegrations::Private
 	bool IsFound(const FSmartObjectRequestResult& Result)
 	{
 		return Result.SmartObjectHandle != FSmartObjectHandle::Invalid && Result.SlotHandle.GetSmartObjectHandle() != FSmartObjectHandle::Invalid;
-	}
-
-	FSmartObjectClaimHandle ClaimSlot(AActor& ControlledActor, const FSmartObjectSlotHandle SlotHandle, ESmartObjectClaimPriority Priority)
-	{
-		return USmartObjectBlueprintFunctionLibrary::MarkSmartObjectSlotAsClaimed(&ControlledActor, SlotHandle, &ControlledActor, Priority);
 	}
 
 	FSmartObjectClaimHandle FindAndClaimSlot(const USmartObjectSubsystem& Subsystem, AActor& ControlledActor, const TArray<TSubclassOf<USmartObjectBehaviorDefinition>>& BehaviorDefinitionClasses, const FGameplayTagQuery& ActivityRequirements, const FGameplayTagContainer& UserTags, float SearchRadius, ESmartObjectClaimPriority Priority)
@@ -62,14 +57,21 @@ namespace UE::ZRIntegrations::Private
 		USmartObjectBlueprintFunctionLibrary::MarkSmartObjectSlotAsFree(&ControlledActor, Claim);
 	}
 
-	bool CanWriteKey(const UBlackboardComponent* Blackboard, FName KeyName)
+	bool FreeOwnClaim(AActor* ControlledActor, FSmartObjectClaimHandle& Claim, bool& bOwnsClaim)
 	{
-		return !KeyName.IsNone() && IsValid(Blackboard);
+		const bool bHadOwnClaim = bOwnsClaim && IsValidClaim(Claim);
+		if (bHadOwnClaim && ControlledActor)
+		{
+			FreeClaim(*ControlledActor, Claim);
+		}
+		Claim = FSmartObjectClaimHandle::InvalidHandle;
+		bOwnsClaim = false;
+		return bHadOwnClaim;
 	}
 
 	void WriteClaimKey(UBlackboardComponent* Blackboard, FName KeyName, const FSmartObjectClaimHandle& Claim)
 	{
-		if (CanWriteKey(Blackboard, KeyName))
+		if (CanUseKey(Blackboard, KeyName))
 		{
 			USmartObjectBlueprintFunctionLibrary::SetValueAsSOClaimHandle(Blackboard, KeyName, Claim);
 		}
@@ -77,18 +79,10 @@ namespace UE::ZRIntegrations::Private
 
 	FSmartObjectClaimHandle ReadClaimKey(UBlackboardComponent* Blackboard, FName KeyName)
 	{
-		if (!IsValid(Blackboard) || KeyName.IsNone())
+		if (!CanUseKey(Blackboard, KeyName))
 		{
 			return FSmartObjectClaimHandle::InvalidHandle;
 		}
 		return USmartObjectBlueprintFunctionLibrary::GetValueAsSOClaimHandle(Blackboard, KeyName);
-	}
-
-	void WriteVectorKey(UBlackboardComponent* Blackboard, FName KeyName, const FVector& Location)
-	{
-		if (CanWriteKey(Blackboard, KeyName))
-		{
-			Blackboard->SetValueAsVector(KeyName, Location);
-		}
 	}
 }

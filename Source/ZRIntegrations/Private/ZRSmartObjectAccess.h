@@ -7,7 +7,6 @@
 #include "SmartObjectSubsystem.h"
 #include "SmartObjectTypes.h"
 #include "Templates/SubclassOf.h"
-#include "UObject/ObjectPtr.h"
 
 class AActor;
 class UBlackboardComponent;
@@ -15,12 +14,9 @@ class USmartObjectBehaviorDefinition;
 struct FGameplayTagContainer;
 struct FGameplayTagQuery;
 
-/** How the smart-object classes reach the subsystem, their claims and their blackboard keys: each step written once. */
+/** How the smart-object classes reach the subsystem, their claims and their claim keys: each step written once. */
 namespace UE::ZRIntegrations::Private
 {
-	/** Looks the blackboard up on Actor when Actor is valid, storing whatever the lookup returns; otherwise leaves Cache as it is. */
-	void CacheBlackboard(AActor* Actor, TObjectPtr<UBlackboardComponent>& Cache);
-
 	/** A search needs a valid subsystem, a valid controlled actor and a radius above 0, tested in that order. */
 	bool CanSearch(const USmartObjectSubsystem* Subsystem, const AActor* ControlledActor, float SearchRadius);
 
@@ -34,9 +30,6 @@ namespace UE::ZRIntegrations::Private
 	/** A result counts only when both it and its slot handle name an object. */
 	bool IsFound(const FSmartObjectRequestResult& Result);
 
-	/** Claims the slot for the controlled actor at Priority; judge what it returns with IsValidClaim. */
-	FSmartObjectClaimHandle ClaimSlot(AActor& ControlledActor, const FSmartObjectSlotHandle SlotHandle, ESmartObjectClaimPriority Priority);
-
 	/**
 	 * Searches around the controlled actor's location as FindSmartObject does and claims the slot
 	 * found at Priority. The invalid handle when nothing is found; judge a claim with IsValidClaim.
@@ -49,13 +42,15 @@ namespace UE::ZRIntegrations::Private
 	/** Frees the claim; what the engine answers does not matter: the caller goes on as if it is gone. */
 	void FreeClaim(AActor& ControlledActor, const FSmartObjectClaimHandle& Claim);
 
-	/** A key is written only when it is named and the blackboard is valid. */
-	bool CanWriteKey(const UBlackboardComponent* Blackboard, FName KeyName);
+	/**
+	 * Frees Claim when the caller made it itself (bOwnsClaim) and it is valid, then forgets it: Claim
+	 * turns invalid and bOwnsClaim false. True when there was such a claim. A null ControlledActor
+	 * (collected, with no world left to free the claim in) only skips the free.
+	 */
+	bool FreeOwnClaim(AActor* ControlledActor, FSmartObjectClaimHandle& Claim, bool& bOwnsClaim);
 
 	void WriteClaimKey(UBlackboardComponent* Blackboard, FName KeyName, const FSmartObjectClaimHandle& Claim);
 
 	/** The key's claim, or the invalid handle without asking when the blackboard or the key name is missing. */
 	FSmartObjectClaimHandle ReadClaimKey(UBlackboardComponent* Blackboard, FName KeyName);
-
-	void WriteVectorKey(UBlackboardComponent* Blackboard, FName KeyName, const FVector& Location);
 }

@@ -2,12 +2,10 @@
 
 #include "ZRSmartObjectConsideration.h"
 
-#include "BehaviorTree/BlackboardComponent.h"
 #include "GameFramework/Actor.h"
 #include "SmartObjectSubsystem.h"
+#include "ZRBlackboardAccess.h"
 #include "ZRSmartObjectAccess.h"
-
-using namespace UE::ZRIntegrations::Private;
 
 UZRSmartObjectConsideration::UZRSmartObjectConsideration(const FObjectInitializer& ObjectInitializer)
     : Super(ObjectInitializer)
@@ -17,20 +15,20 @@ UZRSmartObjectConsideration::UZRSmartObjectConsideration(const FObjectInitialize
 void UZRSmartObjectConsideration::OnBeginPlay_Implementation()
 {
 	Subsystem = USmartObjectSubsystem::GetCurrent(GetWorld());
-	CacheBlackboard(ControlledActor.Get(), Blackboard);
+	UE::ZRIntegrations::Private::CacheBlackboard(ControlledActor.Get(), Blackboard);
 }
 
 float UZRSmartObjectConsideration::GetValue_Implementation(const AActor* /*Actor*/)
 {
 	const AActor* Actor = ControlledActor.Get();
-	if (!CanSearch(Subsystem, Actor, SearchRadius))
+	if (!UE::ZRIntegrations::Private::CanSearch(Subsystem, Actor, SearchRadius))
 	{
 		return 0.0f;
 	}
 	// The box's centre is also the point distances are measured from.
 	const FVector Center = Actor->GetActorLocation();
-	const FSmartObjectRequestResult Result = FindSmartObject(*Subsystem, *Actor, Center, BehaviorDefinitionClasses, ActivityRequirements, UserTags, SearchRadius);
-	if (!IsFound(Result))
+	const FSmartObjectRequestResult Result = UE::ZRIntegrations::Private::FindSmartObject(*Subsystem, *Actor, Center, BehaviorDefinitionClasses, ActivityRequirements, UserTags, SearchRadius);
+	if (!UE::ZRIntegrations::Private::IsFound(Result))
 	{
 		return 0.0f;
 	}
@@ -38,7 +36,7 @@ float UZRSmartObjectConsideration::GetValue_Implementation(const AActor* /*Actor
 	const TOptional<FVector> SlotLocation = Subsystem->GetSlotLocation(Result);
 	if (SlotLocation.IsSet())
 	{
-		WriteVectorKey(Blackboard, ResultLocationKey, SlotLocation.GetValue());
+		UE::ZRIntegrations::Private::WriteVectorKey(Blackboard, ResultLocationKey, SlotLocation.GetValue());
 	}
 	// Found without a location still counts as found.
 	return bScoreByDistance && SlotLocation.IsSet() ? ScoreDistance(SlotLocation.GetValue(), Center) : 1.0f;

@@ -10,8 +10,6 @@
 #include "Templates/Casts.h"
 #include "ZRSmartObjectAccess.h"
 
-using namespace UE::ZRIntegrations::Private;
-
 UZRUseGameplayBehaviorSmartObjectAction::UZRUseGameplayBehaviorSmartObjectAction()
 {
 	bTickWhileActive = true;
@@ -34,13 +32,13 @@ void UZRUseGameplayBehaviorSmartObjectAction::OnActivate_Implementation()
 
 	// The controller's tests sit between the subsystem's and the rest of the search's.
 	AActor* Actor = ControlledActor;
-	if (!IsValid(Subsystem) || !IsValid(AIController) || !AIController->GetPawn() || !CanSearch(Subsystem, Actor, SearchRadius))
+	if (!IsValid(Subsystem) || !IsValid(AIController) || !AIController->GetPawn() || !UE::ZRIntegrations::Private::CanSearch(Subsystem, Actor, SearchRadius))
 	{
 		Finished();
 		return;
 	}
-	const FSmartObjectClaimHandle Claim = FindAndClaimSlot(*Subsystem, *Actor, BehaviorDefinitionClasses, ActivityRequirements, UserTags, SearchRadius, ClaimPriority);
-	if (!IsValidClaim(Claim))
+	const FSmartObjectClaimHandle Claim = UE::ZRIntegrations::Private::FindAndClaimSlot(*Subsystem, *Actor, BehaviorDefinitionClasses, ActivityRequirements, UserTags, SearchRadius, ClaimPriority);
+	if (!UE::ZRIntegrations::Private::IsValidClaim(Claim))
 	{
 		Finished();
 		return;
@@ -71,16 +69,8 @@ void UZRUseGameplayBehaviorSmartObjectAction::OnDeactivate_Implementation()
 		Task->ExternalCancel();
 	}
 	ActiveTask.Reset();
-	if (bOwnsClaim && IsValidClaim(ClaimHandle))
-	{
-		// Null only once the actor has been collected, when there is no world to free the claim in.
-		if (AActor* Actor = ControlledActor)
-		{
-			FreeClaim(*Actor, ClaimHandle);
-		}
-	}
-	ClaimHandle = FSmartObjectClaimHandle::InvalidHandle;
-	bOwnsClaim = false;
+	// A guard only: activation has handed its claim to a task or freed it before returning.
+	UE::ZRIntegrations::Private::FreeOwnClaim(ControlledActor, ClaimHandle, bOwnsClaim);
 }
 
 void UZRUseGameplayBehaviorSmartObjectAction::StartTask(AActor& Actor)
@@ -90,9 +80,7 @@ void UZRUseGameplayBehaviorSmartObjectAction::StartTask(AActor& Actor)
 	if (!IsValid(Task))
 	{
 		// No task took the claim, so it is still the action's to free.
-		FreeClaim(Actor, ClaimHandle);
-		ClaimHandle = FSmartObjectClaimHandle::InvalidHandle;
-		bOwnsClaim = false;
+		UE::ZRIntegrations::Private::FreeOwnClaim(&Actor, ClaimHandle, bOwnsClaim);
 		Finished();
 		return;
 	}

@@ -3,15 +3,13 @@
 #include "ZRUseSmartObjectAction.h"
 
 #include "AIController.h"
-#include "BehaviorTree/BlackboardComponent.h"
 #include "GameFramework/Actor.h"
 #include "Navigation/PathFollowingComponent.h"
 #include "SmartObjectBlueprintFunctionLibrary.h"
 #include "SmartObjectDefinition.h"
 #include "SmartObjectSubsystem.h"
+#include "ZRBlackboardAccess.h"
 #include "ZRSmartObjectAccess.h"
-
-using namespace UE::ZRIntegrations::Private;
 
 UZRUseSmartObjectAction::UZRUseSmartObjectAction()
 {
@@ -22,7 +20,7 @@ void UZRUseSmartObjectAction::OnBeginPlay_Implementation()
 {
 	Super::OnBeginPlay_Implementation();
 	Subsystem = USmartObjectSubsystem::GetCurrent(GetWorld());
-	CacheBlackboard(ControlledActor, Blackboard);
+	UE::ZRIntegrations::Private::CacheBlackboard(ControlledActor, Blackboard);
 }
 
 void UZRUseSmartObjectAction::OnActivate_Implementation()
@@ -76,19 +74,12 @@ void UZRUseSmartObjectAction::OnDeactivate_Implementation()
 {
 	Super::OnDeactivate_Implementation();
 	// An adopted claim stays as it is, claimed or occupied, for a release action; a move under way goes on.
-	if (bOwnsClaim && IsValidClaim(ClaimHandle))
+	if (UE::ZRIntegrations::Private::FreeOwnClaim(ControlledActor, ClaimHandle, bOwnsClaim))
 	{
-		// Null only once the actor has been collected, when there is no world to free the claim in.
-		if (AActor* Actor = ControlledActor)
-		{
-			FreeClaim(*Actor, ClaimHandle);
-		}
-		WriteClaimKey(Blackboard, ClaimHandleKey, FSmartObjectClaimHandle::InvalidHandle);
+		UE::ZRIntegrations::Private::WriteClaimKey(Blackboard, ClaimHandleKey, FSmartObjectClaimHandle::InvalidHandle);
 	}
-	ClaimHandle = FSmartObjectClaimHandle::InvalidHandle;
 	bMovingToSlot = false;
 	bUsingSlot = false;
-	bOwnsClaim = false;
 }
 
 bool UZRUseSmartObjectAction::HasBehaviorDefinitionClass() const
@@ -100,14 +91,14 @@ bool UZRUseSmartObjectAction::HasBehaviorDefinitionClass() const
 bool UZRUseSmartObjectAction::AcquireClaim(AActor& Actor)
 {
 	// Taken at its word: neither is the subsystem asked whether the claim is live, nor the slot whether it offers BehaviorDefinitionClass.
-	const FSmartObjectClaimHandle Stored = ReadClaimKey(Blackboard, ClaimHandleKey);
-	if (IsValidClaim(Stored))
+	const FSmartObjectClaimHandle Stored = UE::ZRIntegrations::Private::ReadClaimKey(Blackboard, ClaimHandleKey);
+	if (UE::ZRIntegrations::Private::IsValidClaim(Stored))
 	{
 		ClaimHandle = Stored;
 		return true;
 	}
 	// The radius matters only here, so an adopted claim works with any.
-	if (!CanSearch(Subsystem, &Actor, SearchRadius))
+	if (!UE::ZRIntegrations::Private::CanSearch(Subsystem, &Actor, SearchRadius))
 	{
 		return false;
 	}
@@ -116,14 +107,14 @@ bool UZRUseSmartObjectAction::AcquireClaim(AActor& Actor)
 	{
 		BehaviorDefinitionClasses.Add(BehaviorDefinitionClass);
 	}
-	const FSmartObjectClaimHandle Claim = FindAndClaimSlot(*Subsystem, Actor, BehaviorDefinitionClasses, ActivityRequirements, UserTags, SearchRadius, ClaimPriority);
-	if (!IsValidClaim(Claim))
+	const FSmartObjectClaimHandle Claim = UE::ZRIntegrations::Private::FindAndClaimSlot(*Subsystem, Actor, BehaviorDefinitionClasses, ActivityRequirements, UserTags, SearchRadius, ClaimPriority);
+	if (!UE::ZRIntegrations::Private::IsValidClaim(Claim))
 	{
 		return false;
 	}
 	ClaimHandle = Claim;
 	bOwnsClaim = true;
-	WriteClaimKey(Blackboard, ClaimHandleKey, ClaimHandle);
+	UE::ZRIntegrations::Private::WriteClaimKey(Blackboard, ClaimHandleKey, ClaimHandle);
 	return true;
 }
 
@@ -160,7 +151,7 @@ bool UZRUseSmartObjectAction::HasArrived(const AActor& Actor) const
 
 void UZRUseSmartObjectAction::BeginUsing()
 {
-	if (HasBehaviorDefinitionClass() && IsValidClaim(ClaimHandle))
+	if (HasBehaviorDefinitionClass() && UE::ZRIntegrations::Private::IsValidClaim(ClaimHandle))
 	{
 		// A refused occupation goes unnoticed: the slot stays claimed and the countdown runs all the same.
 		USmartObjectBlueprintFunctionLibrary::MarkSmartObjectSlotAsOccupied(ControlledActor, ClaimHandle, BehaviorDefinitionClass);
