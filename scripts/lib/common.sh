@@ -5,48 +5,52 @@ ZR_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 
 ZR_PACKAGES=(cmake ninja-build g++ clang clang-format clang-tidy libgtest-dev libgmock-dev googletest libbenchmark-dev nlohmann-json3-dev libcli11-dev)
 
-# Installs what is missing (of ZR_PACKAGES and of any packages named as arguments) when run as
-# root; otherwise prints the one command that would.
-zr_ensure_packages() {
-	local missing=()
+# Prints those of the named Debian packages that are not installed, one a line.
+zr_missing_packages() {
 	local package
-	for package in "${ZR_PACKAGES[@]}" "$@"; do
+	for package in "$@"; do
 		if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
-			missing+=("$package")
+			echo "$package"
 		fi
 	done
-	if [ ${#missing[@]} -eq 0 ]; then
+}
+
+# Installs the named packages when run as root; fails otherwise or when the installation does.
+zr_install_packages() {
+	if [ "$(id -u)" -ne 0 ]; then
+		return 1
+	fi
+	echo "Installing: $*"
+	apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$@"
+}
+
+# Says (on standard error) why packages are needed and the one command that installs them.
+zr_tell_install() {
+	echo "$1 Install them with:" >&2
+	echo "  sudo apt-get install -y ${*:2}" >&2
+}
+
+# Installs what is missing (of ZR_PACKAGES and of any packages named as arguments) when run as
+# root; otherwise prints the one command that would, and exits.
+zr_ensure_packages() {
+	local missing
+	mapfile -t missing < <(zr_missing_packages "${ZR_PACKAGES[@]}" "$@")
+	if [ ${#missing[@]} -eq 0 ] || zr_install_packages "${missing[@]}"; then
 		return 0
 	fi
-	if [ "$(id -u)" -eq 0 ]; then
-		echo "Installing: ${missing[*]}"
-		apt-get update -qq
-		DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
-	else
-		echo "Missing packages. Install them with:" >&2
-		echo "  sudo apt-get install -y ${missing[*]}" >&2
-		exit 1
-	fi
+	zr_tell_install "Missing packages." "${missing[@]}"
+	exit 1
 }
 
 # Installs packages that only some tests need (chromium, for the report in a browser) when run as
 # root; otherwise, or when the installation fails, says so and goes on: those tests are skipped.
 zr_offer_packages() {
-	local missing=()
-	local package
-	for package in "$@"; do
-		if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
-			missing+=("$package")
-		fi
-	done
-	if [ ${#missing[@]} -eq 0 ]; then
+	local missing
+	mapfile -t missing < <(zr_missing_packages "$@")
+	if [ ${#missing[@]} -eq 0 ] || zr_install_packages "${missing[@]}"; then
 		return 0
 	fi
-	if [ "$(id -u)" -eq 0 ] && apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"; then
-		return 0
-	fi
-	echo "Not installed: ${missing[*]}; the tests that need them are skipped. Install them with:" >&2
-	echo "  sudo apt-get install -y ${missing[*]}" >&2
+	zr_tell_install "Not installed: ${missing[*]}; the tests that need them are skipped." "${missing[@]}"
 }
 
 # Configures and builds one preset, quietly unless something fails.
