@@ -1,9 +1,32 @@
-# Shared by the scripts: find the project, make sure its Debian packages are there.
-# Sourced, not run.
+# Shared by the scripts: find the project, make sure its Debian packages are there, build presets
+# with a bounded number of jobs. Sourced, not run.
 
 ZR_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 
 ZR_PACKAGES=(cmake ninja-build g++ clang clang-format clang-tidy libgtest-dev libgmock-dev googletest libbenchmark-dev nlohmann-json3-dev libcli11-dev)
+
+# Parallel jobs of a build and of a test run. The machines are shared: CMAKE_BUILD_PARALLEL_LEVEL
+# and CTEST_PARALLEL_LEVEL hold them back when set, and scripts/test's --jobs sets both.
+ZR_BUILD_JOBS="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
+ZR_TEST_JOBS="${CTEST_PARALLEL_LEVEL:-$(nproc)}"
+
+# Prints the script's usage: its header comment, from the line after the #! to the first line that
+# is not a comment.
+zr_usage() {
+	sed -n '2,/^[^#]/{/^#/s/^# \{0,1\}//p}' "$0"
+}
+
+# Sets both job counts from an option's value, a whole number above 0, for the scripts this one
+# runs too.
+zr_set_jobs() {
+	if ! [[ "$1" =~ ^[1-9][0-9]*$ ]]; then
+		echo "scripts/$(basename "$0"): --jobs takes a whole number above 0, not '$1'" >&2
+		exit 2
+	fi
+	export CMAKE_BUILD_PARALLEL_LEVEL="$1" CTEST_PARALLEL_LEVEL="$1"
+	ZR_BUILD_JOBS="$1"
+	ZR_TEST_JOBS="$1"
+}
 
 # Prints those of the named Debian packages that are not installed, one a line.
 zr_missing_packages() {
@@ -53,11 +76,15 @@ zr_offer_packages() {
 	zr_tell_install "Not installed: ${missing[*]}; the tests that need them are skipped." "${missing[@]}"
 }
 
-# Configures and builds one preset, quietly unless something fails.
+# Builds a build preset whose tree is configured (any further arguments go to cmake --build).
+zr_build_configured() {
+	cmake --build --preset "$1" --parallel "$ZR_BUILD_JOBS" "${@:2}"
+}
+
+# Configures a preset and builds it (any further arguments go to cmake --build: --target, say).
 zr_build() {
-	local preset="$1"
-	cmake --preset "$preset" >/dev/null
-	cmake --build --preset "$preset"
+	cmake --preset "$1" >/dev/null
+	zr_build_configured "$@"
 }
 
 # Runs a command with its output kept back: shown (on standard error) only when it fails.
