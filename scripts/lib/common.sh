@@ -76,6 +76,18 @@ zr_offer_packages() {
 	zr_tell_install "Not installed: ${missing[*]}; the tests that need them are skipped." "${missing[@]}"
 }
 
+# Exports a test preset's environment (the sanitizers' options), for sanitized programs that run
+# outside ctest.
+zr_export_test_preset_environment() {
+	local assignments assignment
+	assignments="$(cmake -DPreset="$1" -P "$ZR_ROOT/scripts/lib/test-preset-environment.cmake")"
+	while IFS= read -r assignment; do
+		if [ -n "$assignment" ]; then
+			export "${assignment?}"
+		fi
+	done <<<"$assignments"
+}
+
 # Builds a build preset whose tree is configured (any further arguments go to cmake --build).
 zr_build_configured() {
 	cmake --build --preset "$1" --parallel "$ZR_BUILD_JOBS" "${@:2}"
