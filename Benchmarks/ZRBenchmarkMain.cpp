@@ -8,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -20,7 +21,8 @@ namespace
 
 	/**
 	 * Keeps each case's figures for the table, the fastest of its repetitions (the machine's other
-	 * work only ever slows a run down), and tells on stderr how far the run is.
+	 * work only ever slows a run down) and the slowest one's time, and tells on stderr how far the
+	 * run is.
 	 */
 	class FCollectingReporter : public benchmark::BenchmarkReporter
 	{
@@ -40,6 +42,7 @@ namespace
 				const double NanosecondsPerCall = Result.GetAdjustedCPUTime() * 1.0e9 / benchmark::GetTimeUnitMultiplier(Result.time_unit);
 				const auto [Found, bFirst] = Results.try_emplace(Name);
 				ZRBenchmarks::FTimedResult& Timed = Found->second;
+				Timed.SlowestNanosecondsPerCall = std::max(Timed.SlowestNanosecondsPerCall, NanosecondsPerCall);
 				if (!bFirst && Timed.NanosecondsPerCall <= NanosecondsPerCall)
 				{
 					continue;

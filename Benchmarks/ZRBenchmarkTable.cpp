@@ -42,6 +42,8 @@ namespace ZRBenchmarks
 		struct FFigures
 		{
 			std::optional<double> Nanoseconds;
+			/** How much slower the slowest run was than the fastest; 0 when not timed. */
+			double NanosecondsSpread = 0.0;
 			std::optional<double> Instructions;
 			std::optional<double> Allocations;
 		};
@@ -104,6 +106,7 @@ namespace ZRBenchmarks
 				if (const auto It = Timed.find(CaseName); It != Timed.end())
 				{
 					Figures.Nanoseconds = It->second.NanosecondsPerCall / CallsPerFigure;
+					Figures.NanosecondsSpread = (It->second.SlowestNanosecondsPerCall - It->second.NanosecondsPerCall) / CallsPerFigure;
 					Figures.Allocations = It->second.AllocationsPerCall / CallsPerFigure;
 				}
 				const auto Counted = Instructions.find(CaseName);
@@ -133,14 +136,13 @@ namespace ZRBenchmarks
 				}
 				PrintLine("  ratio", FormatRatio(TimeRatio), FormatRatio(InstructionRatio), "", RatioGoal);
 
-				const std::optional<double> OwnTime = Subtract(Subject.Nanoseconds, Reference.Nanoseconds);
 				const std::optional<double> OwnInstructions = Subtract(Subject.Instructions, Reference.Instructions);
 				std::string OwnGoal;
 				if (Row.Goal.MaxOwnInstructions > 0.0)
 				{
 					OwnGoal = "<= " + FormatCount(Row.Goal.MaxOwnInstructions) + " instructions: " + Verdict(OwnInstructions, Row.Goal.MaxOwnInstructions);
 				}
-				PrintLine("  the module's own", FormatTime(OwnTime), FormatCount(OwnInstructions), "", OwnGoal);
+				PrintLine("  the module's own", FormatOwnTime(Subject, Reference), FormatCount(OwnInstructions), "", OwnGoal);
 			}
 
 			void PrintScaled(const FRow& Row, const FRow* Previous) const
@@ -227,6 +229,21 @@ namespace ZRBenchmarks
 					return Format("%.2f us", *Nanoseconds / 1.0e3);
 				}
 				return Format("%.1f ns", *Nanoseconds);
+			}
+
+			/**
+			 * The module's call's time less its engine calls'. A difference no larger than the two
+			 * cases' spreads together (any negative one among them) could be the runs' variation
+			 * alone, and says "within noise" instead.
+			 */
+			static std::string FormatOwnTime(const FFigures& Subject, const FFigures& Reference)
+			{
+				const std::optional<double> OwnTime = Subtract(Subject.Nanoseconds, Reference.Nanoseconds);
+				if (OwnTime && *OwnTime <= Subject.NanosecondsSpread + Reference.NanosecondsSpread)
+				{
+					return "within noise";
+				}
+				return FormatTime(OwnTime);
 			}
 
 			static std::string FormatRatio(const std::optional<double>& Ratio)

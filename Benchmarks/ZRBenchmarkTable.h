@@ -22,10 +22,11 @@ namespace ZRBenchmarks
 		bool bNoAllocations = false;
 	};
 
-	/** One case's Google Benchmark figures. */
+	/** One case's Google Benchmark figures: those of its fastest run, and the slowest run's time. */
 	struct FTimedResult
 	{
 		double NanosecondsPerCall = 0.0;
+		double SlowestNanosecondsPerCall = 0.0;
 		double AllocationsPerCall = 0.0;
 	};
 
