@@ -77,14 +77,14 @@ namespace
 		return First;
 	}
 
-	const FExpectedProperty SubsystemService{"Subsystem", "TObjectPtr<USmartObjectSubsystem>", CachedService, {}, "None"};
-	const FExpectedProperty BlackboardService{"Blackboard", "TObjectPtr<UBlackboardComponent>", CachedService, {}, "None"};
+	const FExpectedProperty SubsystemService{{"Subsystem"}, "TObjectPtr<USmartObjectSubsystem>", CachedService, {}, "None"};
+	const FExpectedProperty BlackboardService{{"Blackboard"}, "TObjectPtr<UBlackboardComponent>", CachedService, {}, "None"};
 
 	const std::vector<FExpectedClass>& ExpectedClasses()
 	{
 		static const std::vector<FExpectedClass> Classes = {
 		    {
-		        "ZRGameplayTagConsideration",
+		        {"ZRGameplayTagConsideration"},
 		        "ZRConsideration",
 		        BlueprintClass("Returns 1 when the controlled actor's AbilitySystemComponent owns the configured gameplay tags, 0 otherwise.\n"
 		                       "Set bRequireAll to require every tag, or clear it to match any of them. bInvert flips the result so you can gate\n"
@@ -97,7 +97,7 @@ namespace
 		        },
 		    },
 		    {
-		        "ZRInfluenceMapConsideration",
+		        {"ZRInfluenceMapConsideration"},
 		        "ZRConsideration",
 		        {{"ToolTip", "Searches the influence map for a value and if successful, puts the result in a blackboard key"}},
 		        {
@@ -119,7 +119,7 @@ namespace
 		        },
 		    },
 		    {
-		        "ZRGameplayAttributeConsideration",
+		        {"ZRGameplayAttributeConsideration"},
 		        "ZRConsideration",
 		        BlueprintClass("Scores based on a Gameplay Ability System attribute on the controlled actor's AbilitySystemComponent.\n"
 		                       "The attribute's current value is normalized to 0-1 by dividing it either by a fixed MaxValue or by the value of\n"
@@ -134,7 +134,7 @@ namespace
 		        },
 		    },
 		    {
-		        "ZRCanActivateAbilityConsideration",
+		        {"ZRCanActivateAbilityConsideration"},
 		        "ZRConsideration",
 		        BlueprintClass("Returns 1 when a Gameplay Ability (by class) can currently be activated on the controlled actor's\n"
 		                       "AbilitySystemComponent - i.e. it is granted and passes its cost, cooldown, and activation-tag checks - and 0\n"
@@ -147,7 +147,7 @@ namespace
 		        },
 		    },
 		    {
-		        "ZRActivateAbilityAction",
+		        {"ZRActivateAbilityAction"},
 		        "ZRAction",
 		        BlueprintClass("Activates a Gameplay Ability (by class) on the controlled actor's AbilitySystemComponent when selected.\n"
 		                       "If bFinishWhenAbilityEnds is true the action stays active until an ability of that class ends; otherwise it finishes\n"
@@ -160,7 +160,7 @@ namespace
 		        },
 		    },
 		    {
-		        "ZRSmartObjectConsideration",
+		        {"ZRSmartObjectConsideration"},
 		        "ZRConsideration",
 		        BlueprintClass("Scores whether a usable Smart Object is available near the controlled actor.\n"
 		                       "Returns 0 when none is found. When one is found it returns 1, or a distance based score\n"
@@ -178,7 +178,7 @@ namespace
 		               }),
 		    },
 		    {
-		        "ZRClaimSmartObjectAction",
+		        {"ZRClaimSmartObjectAction"},
 		        "ZRAction",
 		        BlueprintClass("Finds a Smart Object near the controlled actor and reserves (claims) one of its slots, then finishes immediately.\n"
 		                       "The claim handle is stored in a blackboard key of type \"SO Claim Handle\" so a following UZRUseSmartObjectAction can\n"
@@ -196,7 +196,7 @@ namespace
 		               }),
 		    },
 		    {
-		        "ZRReleaseSmartObjectAction",
+		        {"ZRReleaseSmartObjectAction"},
 		        "ZRAction",
 		        BlueprintClass("Frees a Smart Object claim stored in a blackboard key of type \"SO Claim Handle\" and clears the key, then finishes.\n"
 		                       "Use this to give up a reservation made by a UZRClaimSmartObjectAction (or any other system) when the brain decides\n"
@@ -207,7 +207,7 @@ namespace
 		        },
 		    },
 		    {
-		        "ZRHasClaimedSmartObjectConsideration",
+		        {"ZRHasClaimedSmartObjectConsideration"},
 		        "ZRConsideration",
 		        BlueprintClass("Returns 1 when the blackboard SO Claim Handle key holds a valid claim, 0 otherwise. Use it to gate the Smart Object\n"
 		                       "actions in a utility flow: score a UZRUseSmartObjectAction / UZRReleaseSmartObjectAction high only when a claim is\n"
@@ -223,7 +223,7 @@ namespace
 		        },
 		    },
 		    {
-		        "ZRUseSmartObjectAction",
+		        {"ZRUseSmartObjectAction"},
 		        "ZRAction",
 		        BlueprintClass("Full reserve -> move -> occupy -> wait -> release lifecycle for a Smart Object, driven by the utility brain.\n"
 		                       "\n"
@@ -250,7 +250,7 @@ namespace
 		        },
 		    },
 		    {
-		        "ZRUseGameplayBehaviorSmartObjectAction",
+		        {"ZRUseGameplayBehaviorSmartObjectAction"},
 		        "ZRAction",
 		        BlueprintClass("Finds a Smart Object that exposes a GameplayBehavior definition, claims a slot, then runs the engine's\n"
 		                       "UAITask_UseGameplayBehaviorSmartObject so the pawn moves to the slot and actually performs the object's\n"
@@ -278,13 +278,13 @@ namespace
 	{
 		static const std::vector<FExpectedEnum> Enums = {
 		    {
-		        "ECenterMode",
+		        {"ECenterMode"},
 		        {{"BlueprintType", "true"}, {"ToolTip", "Specifies how the search's center should be chosen"}},
 		        {{"ControlledActorLocation", 0}, {"BlackboardKey", 1}},
 		        {},
 		    },
 		    {
-		        "EZRInfluenceMapSearchMode",
+		        {"EZRInfluenceMapSearchMode"},
 		        {{"BlueprintType", "true"}, {"ToolTip", "Specifies which cell a successful search returns"}},
 		        {{"FirstMatch", 0}, {"HighestValue", 1}, {"LowestValue", 2}},
 		        {
