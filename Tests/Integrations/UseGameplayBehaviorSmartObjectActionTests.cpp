@@ -16,6 +16,7 @@
 #include "ZRActionTest.h"
 #include "ZRNamedCase.h"
 #include "ZRSmartObjectTestSupport.h"
+#include "ZRStepCase.h"
 #include "ZRTestAIController.h"
 #include "ZRTestAction.h"
 #include "ZRTestBehaviorDefinitions.h"
@@ -282,12 +283,11 @@ INSTANTIATE_TEST_SUITE_P(Table, ZRIntegrations_UseGameplayBehaviorSmartObjectAct
 
 namespace
 {
-	struct FStartEndCase : TZRNamedCase<FStartEndCase>
-	{
-		std::function<void(class ZRIntegrations_UseGameplayBehaviorSmartObjectActionStartEnd&)> Arrange;
-	};
+	struct FStartEndCase;
+	using ZRIntegrations_UseGameplayBehaviorSmartObjectActionStartEnd = TZRUseGameplayBehaviorActionTest<std::tuple<EZRDeactivationTiming, FStartEndCase>>;
 
-	class ZRIntegrations_UseGameplayBehaviorSmartObjectActionStartEnd : public TZRUseGameplayBehaviorActionTest<std::tuple<EZRDeactivationTiming, FStartEndCase>>
+	/** Its step arranges the world before the activation. */
+	struct FStartEndCase : TZRStepCase<FStartEndCase, ZRIntegrations_UseGameplayBehaviorSmartObjectActionStartEnd>
 	{
 	};
 }
@@ -295,7 +295,7 @@ namespace
 // The action learns of it at its tick in the same frame, the first after the activation.
 TEST_P(ZRIntegrations_UseGameplayBehaviorSmartObjectActionStartEnd, ATaskThatEndsInsideReadyForActivationFinishesTheAction)
 {
-	GetCase().Arrange(*this);
+	GetCase().Step(*this);
 	Activate();
 	ASSERT_NE(GetTask(), nullptr) << "a task was made";
 	EXPECT_EQ(GetTask()->GetState(), EGameplayTaskState::Finished);
@@ -306,29 +306,28 @@ TEST_P(ZRIntegrations_UseGameplayBehaviorSmartObjectActionStartEnd, ATaskThatEnd
 
 INSTANTIATE_TEST_SUITE_P(Table, ZRIntegrations_UseGameplayBehaviorSmartObjectActionStartEnd,
                          TimingsAnd(std::vector<FStartEndCase>{
-                             {{"BehaviorEndsWhileTriggered"}, [](ZRIntegrations_UseGameplayBehaviorSmartObjectActionStartEnd& Test)
-                              {
-	                              Test.Action->bMoveToSlot = false;
-	                              Test.PlaceBench(BenchLocation, 0.0f);
-                              }},
-                             {{"SlotOffNavigation"}, [](ZRIntegrations_UseGameplayBehaviorSmartObjectActionStartEnd& Test)
-                              {
-	                              Test.Action->SearchRadius = 3000.0f;
-	                              Test.PlaceBench(FVector(2500.0, 0.0, 0.0), BehaviorSeconds);
-                              }},
+                             {{{"BehaviorEndsWhileTriggered"}, [](ZRIntegrations_UseGameplayBehaviorSmartObjectActionStartEnd& Test)
+                               {
+	                               Test.Action->bMoveToSlot = false;
+	                               Test.PlaceBench(BenchLocation, 0.0f);
+                               }}},
+                             {{{"SlotOffNavigation"}, [](ZRIntegrations_UseGameplayBehaviorSmartObjectActionStartEnd& Test)
+                               {
+	                               Test.Action->SearchRadius = 3000.0f;
+	                               Test.PlaceBench(FVector(2500.0, 0.0, 0.0), BehaviorSeconds);
+                               }}},
                          }),
                          FZRCaseName());
 
 namespace
 {
-	struct FTaskGoneCase : TZRNamedCase<FTaskGoneCase>
-	{
-		std::function<void(class ZRIntegrations_UseGameplayBehaviorSmartObjectActionTaskGone&)> End;
-		EState SlotAfter;
-	};
+	struct FTaskGoneCase;
+	using ZRIntegrations_UseGameplayBehaviorSmartObjectActionTaskGone = TZRUseGameplayBehaviorActionTest<std::tuple<EZRDeactivationTiming, FTaskGoneCase>>;
 
-	class ZRIntegrations_UseGameplayBehaviorSmartObjectActionTaskGone : public TZRUseGameplayBehaviorActionTest<std::tuple<EZRDeactivationTiming, FTaskGoneCase>>
+	/** Its step ends the running task, or takes it away. */
+	struct FTaskGoneCase : TZRStepCase<FTaskGoneCase, ZRIntegrations_UseGameplayBehaviorSmartObjectActionTaskGone>
 	{
+		EState SlotAfter;
 	};
 }
 
@@ -337,7 +336,7 @@ TEST_P(ZRIntegrations_UseGameplayBehaviorSmartObjectActionTaskGone, FinishesTheA
 	Action->bMoveToSlot = false;
 	Activate();
 	ASSERT_NE(GetBehavior(), nullptr);
-	GetCase().End(*this);
+	GetCase().Step(*this);
 	EXPECT_TRUE(Action->IsActive());
 	EXPECT_EQ(NumFinished(), 0);
 	Tick();
@@ -347,19 +346,19 @@ TEST_P(ZRIntegrations_UseGameplayBehaviorSmartObjectActionTaskGone, FinishesTheA
 
 INSTANTIATE_TEST_SUITE_P(Table, ZRIntegrations_UseGameplayBehaviorSmartObjectActionTaskGone,
                          TimingsAnd(std::vector<FTaskGoneCase>{
-                             {{"SmartObjectDestroyedMidUse"}, [](ZRIntegrations_UseGameplayBehaviorSmartObjectActionTaskGone& Test)
-                              {
-	                              Test.Bench->GetOwner()->Destroy();
-	                              EXPECT_EQ(Test.GetBehavior()->NumInterruptedEnds, 1) << "the task aborted the behavior";
-	                              EXPECT_EQ(Test.GetTask()->GetState(), EGameplayTaskState::Finished);
-                              },
+                             {{{"SmartObjectDestroyedMidUse"}, [](ZRIntegrations_UseGameplayBehaviorSmartObjectActionTaskGone& Test)
+                               {
+	                               Test.Bench->GetOwner()->Destroy();
+	                               EXPECT_EQ(Test.GetBehavior()->NumInterruptedEnds, 1) << "the task aborted the behavior";
+	                               EXPECT_EQ(Test.GetTask()->GetState(), EGameplayTaskState::Finished);
+                               }},
                               EState::Invalid},
-                             {{"TaskCollected"}, [](ZRIntegrations_UseGameplayBehaviorSmartObjectActionTaskGone& Test)
-                              {
-	                              Test.GetBehavior()->EndBehavior(*Test.Pawn);
-	                              CollectGarbage();
-	                              EXPECT_EQ(Test.GetTask(), nullptr) << "the task object is gone";
-                              },
+                             {{{"TaskCollected"}, [](ZRIntegrations_UseGameplayBehaviorSmartObjectActionTaskGone& Test)
+                               {
+	                               Test.GetBehavior()->EndBehavior(*Test.Pawn);
+	                               CollectGarbage();
+	                               EXPECT_EQ(Test.GetTask(), nullptr) << "the task object is gone";
+                               }},
                               EState::Free},
                          }),
                          FZRCaseName());
@@ -400,20 +399,19 @@ TEST_P(ZRIntegrations_UseGameplayBehaviorSmartObjectAction, APawnDestroyedMidUse
 
 namespace
 {
-	struct FFinishCase : TZRNamedCase<FFinishCase>
-	{
-		std::function<void(class ZRIntegrations_UseGameplayBehaviorSmartObjectActionFinish&)> Arrange;
-		int32 Searches;
-	};
+	struct FFinishCase;
+	using ZRIntegrations_UseGameplayBehaviorSmartObjectActionFinish = TZRUseGameplayBehaviorActionTest<std::tuple<EZRDeactivationTiming, FFinishCase>>;
 
-	class ZRIntegrations_UseGameplayBehaviorSmartObjectActionFinish : public TZRUseGameplayBehaviorActionTest<std::tuple<EZRDeactivationTiming, FFinishCase>>
+	/** Its step arranges the world before the activation. */
+	struct FFinishCase : TZRStepCase<FFinishCase, ZRIntegrations_UseGameplayBehaviorSmartObjectActionFinish>
 	{
+		int32 Searches;
 	};
 }
 
 TEST_P(ZRIntegrations_UseGameplayBehaviorSmartObjectActionFinish, FinishesAtOnceHoldingNothing)
 {
-	GetCase().Arrange(*this);
+	GetCase().Step(*this);
 	Activate();
 	ExpectFinishedOncePerActivation();
 	EXPECT_EQ(Recorder->NumRequests, GetCase().Searches);
@@ -423,35 +421,35 @@ TEST_P(ZRIntegrations_UseGameplayBehaviorSmartObjectActionFinish, FinishesAtOnce
 
 INSTANTIATE_TEST_SUITE_P(Table, ZRIntegrations_UseGameplayBehaviorSmartObjectActionFinish,
                          TimingsAnd(std::vector<FFinishCase>{
-                             {{"SubsystemGone"}, [](ZRIntegrations_UseGameplayBehaviorSmartObjectActionFinish& Test)
-                              { Test.Subsystem->MarkAsGarbage(); },
+                             {{{"SubsystemGone"}, [](ZRIntegrations_UseGameplayBehaviorSmartObjectActionFinish& Test)
+                               { Test.Subsystem->MarkAsGarbage(); }},
                               0},
-                             {{"ControllerWithoutAPawn"}, [](ZRIntegrations_UseGameplayBehaviorSmartObjectActionFinish& Test)
-                              {
-	                              Test.TestWorld.BeginPlay();
-	                              Test.Controller->UnPossess();
-                              },
+                             {{{"ControllerWithoutAPawn"}, [](ZRIntegrations_UseGameplayBehaviorSmartObjectActionFinish& Test)
+                               {
+	                               Test.TestWorld.BeginPlay();
+	                               Test.Controller->UnPossess();
+                               }},
                               0},
-                             {{"ControlledActorGone"}, [](ZRIntegrations_UseGameplayBehaviorSmartObjectActionFinish& Test)
-                              {
-	                              // The controller moves on to another pawn first: it goes with the one it possesses.
-	                              Test.TestWorld.BeginPlay();
-	                              Test.Controller->Possess(Test.TestWorld.Spawn<APawn>());
-	                              Test.Pawn->Destroy();
-                              },
+                             {{{"ControlledActorGone"}, [](ZRIntegrations_UseGameplayBehaviorSmartObjectActionFinish& Test)
+                               {
+	                               // The controller moves on to another pawn first: it goes with the one it possesses.
+	                               Test.TestWorld.BeginPlay();
+	                               Test.Controller->Possess(Test.TestWorld.Spawn<APawn>());
+	                               Test.Pawn->Destroy();
+                               }},
                               0},
-                             {{"ARadiusOfZero"}, [](ZRIntegrations_UseGameplayBehaviorSmartObjectActionFinish& Test)
-                              { Test.Action->SearchRadius = 0.0f; },
+                             {{{"ARadiusOfZero"}, [](ZRIntegrations_UseGameplayBehaviorSmartObjectActionFinish& Test)
+                               { Test.Action->SearchRadius = 0.0f; }},
                               0},
-                             {{"NothingInRange"}, [](ZRIntegrations_UseGameplayBehaviorSmartObjectActionFinish& Test)
-                              { Test.Action->SearchRadius = 100.0f; },
+                             {{{"NothingInRange"}, [](ZRIntegrations_UseGameplayBehaviorSmartObjectActionFinish& Test)
+                               { Test.Action->SearchRadius = 100.0f; }},
                               1},
-                             {{"ClaimRefused"}, [](ZRIntegrations_UseGameplayBehaviorSmartObjectActionFinish& Test)
-                              {
-	                              Test.Bench->GetDefinition()->GetMutableSlot(0).bEnabled = false;
-	                              Test.TestWorld.BeginPlay();
-	                              Test.Recorder->ResultOverride = FSmartObjectRequestResult(Test.Bench->GetRegisteredHandle(), SlotOf(Test.Bench, 0));
-                              },
+                             {{{"ClaimRefused"}, [](ZRIntegrations_UseGameplayBehaviorSmartObjectActionFinish& Test)
+                               {
+	                               Test.Bench->GetDefinition()->GetMutableSlot(0).bEnabled = false;
+	                               Test.TestWorld.BeginPlay();
+	                               Test.Recorder->ResultOverride = FSmartObjectRequestResult(Test.Bench->GetRegisteredHandle(), SlotOf(Test.Bench, 0));
+                               }},
                               1},
                          }),
                          FZRCaseName());

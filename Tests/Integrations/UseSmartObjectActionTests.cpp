@@ -16,6 +16,7 @@
 #include "ZRClaimSmartObjectAction.h"
 #include "ZRNamedCase.h"
 #include "ZRSmartObjectTestSupport.h"
+#include "ZRStepCase.h"
 #include "ZRTestAction.h"
 #include "ZRTestBehaviorDefinitions.h"
 #include "ZRTestConsideration.h"
@@ -24,7 +25,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -438,14 +438,13 @@ TEST_P(ZRIntegrations_UseSmartObjectAction, ADurationOfZeroOrBelowNeverFinishes)
 
 namespace
 {
-	struct FNoMoveCase : TZRNamedCase<FNoMoveCase>
-	{
-		std::function<void(class ZRIntegrations_UseSmartObjectActionNoMove&)> Arrange;
-		EState WhileUsing;
-	};
+	struct FNoMoveCase;
+	using ZRIntegrations_UseSmartObjectActionNoMove = TZRUseSmartObjectActionTest<std::tuple<EZRDeactivationTiming, FNoMoveCase>>;
 
-	class ZRIntegrations_UseSmartObjectActionNoMove : public TZRUseSmartObjectActionTest<std::tuple<EZRDeactivationTiming, FNoMoveCase>>
+	/** Its step arranges the world before the activation. */
+	struct FNoMoveCase : TZRStepCase<FNoMoveCase, ZRIntegrations_UseSmartObjectActionNoMove>
 	{
+		EState WhileUsing;
 	};
 }
 
@@ -453,7 +452,7 @@ TEST_P(ZRIntegrations_UseSmartObjectActionNoMove, BeginsUsingAtOnceWithoutAMove)
 {
 	PlaceBench();
 	Action->UseDuration = 2.0f * Frame;
-	GetCase().Arrange(*this);
+	GetCase().Step(*this);
 	Activate();
 	EXPECT_EQ(MoveStatus(), EPathFollowingStatus::Idle);
 	EXPECT_TRUE(Controller->GetPathFollowingComponent()->GetHostPath().PathPoints.IsEmpty()) << "no move was asked for";
@@ -465,41 +464,40 @@ TEST_P(ZRIntegrations_UseSmartObjectActionNoMove, BeginsUsingAtOnceWithoutAMove)
 
 INSTANTIATE_TEST_SUITE_P(Table, ZRIntegrations_UseSmartObjectActionNoMove,
                          TimingsAnd(std::vector<FNoMoveCase>{
-                             {{"MovingSwitchedOff"}, [](ZRIntegrations_UseSmartObjectActionNoMove& Test)
-                              { Test.Action->bMoveToSlot = false; },
+                             {{{"MovingSwitchedOff"}, [](ZRIntegrations_UseSmartObjectActionNoMove& Test)
+                               { Test.Action->bMoveToSlot = false; }},
                               EState::Occupied},
-                             {{"AControllerWithoutAPawn"}, [](ZRIntegrations_UseSmartObjectActionNoMove& Test)
-                              {
-	                              Test.TestWorld.BeginPlay();
-	                              Test.Controller->UnPossess();
-                              },
+                             {{{"AControllerWithoutAPawn"}, [](ZRIntegrations_UseSmartObjectActionNoMove& Test)
+                               {
+	                               Test.TestWorld.BeginPlay();
+	                               Test.Controller->UnPossess();
+                               }},
                               EState::Occupied},
-                             {{"AStaleClaimWithoutALocation"}, [](ZRIntegrations_UseSmartObjectActionNoMove& Test)
-                              {
-	                              Test.StoreClaim();
-	                              Test.Bench->GetOwner()->Destroy();
-                              },
+                             {{{"AStaleClaimWithoutALocation"}, [](ZRIntegrations_UseSmartObjectActionNoMove& Test)
+                               {
+	                               Test.StoreClaim();
+	                               Test.Bench->GetOwner()->Destroy();
+                               }},
                               EState::Invalid},
                          }),
                          FZRCaseName());
 
 namespace
 {
-	struct FFinishCase : TZRNamedCase<FFinishCase>
-	{
-		std::function<void(class ZRIntegrations_UseSmartObjectActionFinish&)> Arrange;
-		int32 Searches;
-	};
+	struct FFinishCase;
+	using ZRIntegrations_UseSmartObjectActionFinish = TZRUseSmartObjectActionTest<std::tuple<EZRDeactivationTiming, FFinishCase>>;
 
-	class ZRIntegrations_UseSmartObjectActionFinish : public TZRUseSmartObjectActionTest<std::tuple<EZRDeactivationTiming, FFinishCase>>
+	/** Its step arranges the world before the activation. */
+	struct FFinishCase : TZRStepCase<FFinishCase, ZRIntegrations_UseSmartObjectActionFinish>
 	{
+		int32 Searches;
 	};
 }
 
 TEST_P(ZRIntegrations_UseSmartObjectActionFinish, FinishesAtOnceHoldingNothing)
 {
 	PlaceBench();
-	GetCase().Arrange(*this);
+	GetCase().Step(*this);
 	Activate();
 	ExpectFinishedOncePerActivation();
 	EXPECT_EQ(Recorder->NumRequests, GetCase().Searches);
@@ -510,30 +508,30 @@ TEST_P(ZRIntegrations_UseSmartObjectActionFinish, FinishesAtOnceHoldingNothing)
 
 INSTANTIATE_TEST_SUITE_P(Table, ZRIntegrations_UseSmartObjectActionFinish,
                          TimingsAnd(std::vector<FFinishCase>{
-                             {{"SubsystemGone"}, [](ZRIntegrations_UseSmartObjectActionFinish& Test)
-                              { Test.Subsystem->MarkAsGarbage(); },
+                             {{{"SubsystemGone"}, [](ZRIntegrations_UseSmartObjectActionFinish& Test)
+                               { Test.Subsystem->MarkAsGarbage(); }},
                               0},
-                             {{"ControlledActorGone"}, [](ZRIntegrations_UseSmartObjectActionFinish& Test)
-                              {
-	                              // Released first: an AI controller is destroyed with the pawn it possesses, and its brain with it.
-	                              Test.TestWorld.BeginPlay();
-	                              Test.Controller->UnPossess();
-	                              Test.Pawn->Destroy();
-                              },
+                             {{{"ControlledActorGone"}, [](ZRIntegrations_UseSmartObjectActionFinish& Test)
+                               {
+	                               // Released first: an AI controller is destroyed with the pawn it possesses, and its brain with it.
+	                               Test.TestWorld.BeginPlay();
+	                               Test.Controller->UnPossess();
+	                               Test.Pawn->Destroy();
+                               }},
                               0},
-                             {{"ARadiusOfZeroWithoutAStoredClaim"}, [](ZRIntegrations_UseSmartObjectActionFinish& Test)
-                              { Test.Action->SearchRadius = 0.0f; },
+                             {{{"ARadiusOfZeroWithoutAStoredClaim"}, [](ZRIntegrations_UseSmartObjectActionFinish& Test)
+                               { Test.Action->SearchRadius = 0.0f; }},
                               0},
-                             {{"NothingInRange"}, [](ZRIntegrations_UseSmartObjectActionFinish& Test)
-                              { Test.Action->SearchRadius = 100.0f; },
+                             {{{"NothingInRange"}, [](ZRIntegrations_UseSmartObjectActionFinish& Test)
+                               { Test.Action->SearchRadius = 100.0f; }},
                               1},
-                             {{"ClaimRefused"}, [](ZRIntegrations_UseSmartObjectActionFinish& Test)
-                              {
-	                              // The search would not return a disabled slot; returned anyway, its claim is refused.
-	                              Test.Bench->GetDefinition()->GetMutableSlot(0).bEnabled = false;
-	                              Test.TestWorld.BeginPlay();
-	                              Test.Recorder->ResultOverride = FSmartObjectRequestResult(Test.Bench->GetRegisteredHandle(), SlotOf(Test.Bench, 0));
-                              },
+                             {{{"ClaimRefused"}, [](ZRIntegrations_UseSmartObjectActionFinish& Test)
+                               {
+	                               // The search would not return a disabled slot; returned anyway, its claim is refused.
+	                               Test.Bench->GetDefinition()->GetMutableSlot(0).bEnabled = false;
+	                               Test.TestWorld.BeginPlay();
+	                               Test.Recorder->ResultOverride = FSmartObjectRequestResult(Test.Bench->GetRegisteredHandle(), SlotOf(Test.Bench, 0));
+                               }},
                               1},
                          }),
                          FZRCaseName());
