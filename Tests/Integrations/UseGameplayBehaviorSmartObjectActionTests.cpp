@@ -23,6 +23,7 @@
 #include "ZRTestConsideration.h"
 #include "ZRTestPrinters.h"
 #include "ZRTestTimedGameplayBehavior.h"
+#include "ZRUseActionSearchFailures.h"
 #include "ZRUseGameplayBehaviorSmartObjectAction.h"
 
 #include <gtest/gtest.h>
@@ -399,14 +400,27 @@ TEST_P(ZRIntegrations_UseGameplayBehaviorSmartObjectAction, APawnDestroyedMidUse
 
 namespace
 {
-	struct FFinishCase;
-	using ZRIntegrations_UseGameplayBehaviorSmartObjectActionFinish = TZRUseGameplayBehaviorActionTest<std::tuple<EZRDeactivationTiming, FFinishCase>>;
-
-	/** Its step arranges the world before the activation. */
-	struct FFinishCase : TZRStepCase<FFinishCase, ZRIntegrations_UseGameplayBehaviorSmartObjectActionFinish>
+	// A class rather than a using: the shared cases name the fixture they arrange.
+	class ZRIntegrations_UseGameplayBehaviorSmartObjectActionFinish : public TZRUseGameplayBehaviorActionTest<std::tuple<EZRDeactivationTiming, TZRSearchFailureCase<ZRIntegrations_UseGameplayBehaviorSmartObjectActionFinish>>>
 	{
-		int32 Searches;
 	};
+
+	using FFinishCase = TZRSearchFailureCase<ZRIntegrations_UseGameplayBehaviorSmartObjectActionFinish>;
+
+	/** The search failures both use actions share, and one of this action's own. */
+	std::vector<FFinishCase> FinishCases()
+	{
+		std::vector<FFinishCase> Cases = SearchFailureCases<ZRIntegrations_UseGameplayBehaviorSmartObjectActionFinish>();
+		// A task needs the controller's pawn: without one the action does not search. The use
+		// action uses the slot where its controlled actor stands instead.
+		Cases.push_back({{{"ControllerWithoutAPawn"}, [](ZRIntegrations_UseGameplayBehaviorSmartObjectActionFinish& Test)
+		                  {
+			                  Test.TestWorld.BeginPlay();
+			                  Test.Controller->UnPossess();
+		                  }},
+		                 0});
+		return Cases;
+	}
 }
 
 TEST_P(ZRIntegrations_UseGameplayBehaviorSmartObjectActionFinish, FinishesAtOnceHoldingNothing)
@@ -419,40 +433,7 @@ TEST_P(ZRIntegrations_UseGameplayBehaviorSmartObjectActionFinish, FinishesAtOnce
 	EXPECT_TRUE(Controller->Tasks.IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ZRIntegrations_UseGameplayBehaviorSmartObjectActionFinish,
-                         TimingsAnd(std::vector<FFinishCase>{
-                             {{{"SubsystemGone"}, [](ZRIntegrations_UseGameplayBehaviorSmartObjectActionFinish& Test)
-                               { Test.Subsystem->MarkAsGarbage(); }},
-                              0},
-                             {{{"ControllerWithoutAPawn"}, [](ZRIntegrations_UseGameplayBehaviorSmartObjectActionFinish& Test)
-                               {
-	                               Test.TestWorld.BeginPlay();
-	                               Test.Controller->UnPossess();
-                               }},
-                              0},
-                             {{{"ControlledActorGone"}, [](ZRIntegrations_UseGameplayBehaviorSmartObjectActionFinish& Test)
-                               {
-	                               // The controller moves on to another pawn first: it goes with the one it possesses.
-	                               Test.TestWorld.BeginPlay();
-	                               Test.Controller->Possess(Test.TestWorld.Spawn<APawn>());
-	                               Test.Pawn->Destroy();
-                               }},
-                              0},
-                             {{{"ARadiusOfZero"}, [](ZRIntegrations_UseGameplayBehaviorSmartObjectActionFinish& Test)
-                               { Test.Action->SearchRadius = 0.0f; }},
-                              0},
-                             {{{"NothingInRange"}, [](ZRIntegrations_UseGameplayBehaviorSmartObjectActionFinish& Test)
-                               { Test.Action->SearchRadius = 100.0f; }},
-                              1},
-                             {{{"ClaimRefused"}, [](ZRIntegrations_UseGameplayBehaviorSmartObjectActionFinish& Test)
-                               {
-	                               Test.Bench->GetDefinition()->GetMutableSlot(0).bEnabled = false;
-	                               Test.TestWorld.BeginPlay();
-	                               Test.Recorder->ResultOverride = FSmartObjectRequestResult(Test.Bench->GetRegisteredHandle(), SlotOf(Test.Bench, 0));
-                               }},
-                              1},
-                         }),
-                         FZRCaseName());
+INSTANTIATE_TEST_SUITE_P(Table, ZRIntegrations_UseGameplayBehaviorSmartObjectActionFinish, TimingsAnd(FinishCases()), FZRCaseName());
 
 INSTANTIATE_TEST_SUITE_P(Timings, ZRIntegrations_UseGameplayBehaviorSmartObjectAction, BothDeactivationTimings(), FZRCaseName());
 

@@ -21,6 +21,7 @@
 #include "ZRTestBehaviorDefinitions.h"
 #include "ZRTestConsideration.h"
 #include "ZRTestPrinters.h"
+#include "ZRUseActionSearchFailures.h"
 #include "ZRUseSmartObjectAction.h"
 
 #include <gtest/gtest.h>
@@ -484,13 +485,9 @@ INSTANTIATE_TEST_SUITE_P(Table, ZRIntegrations_UseSmartObjectActionNoMove,
 
 namespace
 {
-	struct FFinishCase;
-	using ZRIntegrations_UseSmartObjectActionFinish = TZRUseSmartObjectActionTest<std::tuple<EZRDeactivationTiming, FFinishCase>>;
-
-	/** Its step arranges the world before the activation. */
-	struct FFinishCase : TZRStepCase<FFinishCase, ZRIntegrations_UseSmartObjectActionFinish>
+	// A class rather than a using: the shared cases name the fixture they arrange.
+	class ZRIntegrations_UseSmartObjectActionFinish : public TZRUseSmartObjectActionTest<std::tuple<EZRDeactivationTiming, TZRSearchFailureCase<ZRIntegrations_UseSmartObjectActionFinish>>>
 	{
-		int32 Searches;
 	};
 }
 
@@ -506,35 +503,7 @@ TEST_P(ZRIntegrations_UseSmartObjectActionFinish, FinishesAtOnceHoldingNothing)
 	EXPECT_EQ(MoveStatus(), EPathFollowingStatus::Idle);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ZRIntegrations_UseSmartObjectActionFinish,
-                         TimingsAnd(std::vector<FFinishCase>{
-                             {{{"SubsystemGone"}, [](ZRIntegrations_UseSmartObjectActionFinish& Test)
-                               { Test.Subsystem->MarkAsGarbage(); }},
-                              0},
-                             {{{"ControlledActorGone"}, [](ZRIntegrations_UseSmartObjectActionFinish& Test)
-                               {
-	                               // Released first: an AI controller is destroyed with the pawn it possesses, and its brain with it.
-	                               Test.TestWorld.BeginPlay();
-	                               Test.Controller->UnPossess();
-	                               Test.Pawn->Destroy();
-                               }},
-                              0},
-                             {{{"ARadiusOfZeroWithoutAStoredClaim"}, [](ZRIntegrations_UseSmartObjectActionFinish& Test)
-                               { Test.Action->SearchRadius = 0.0f; }},
-                              0},
-                             {{{"NothingInRange"}, [](ZRIntegrations_UseSmartObjectActionFinish& Test)
-                               { Test.Action->SearchRadius = 100.0f; }},
-                              1},
-                             {{{"ClaimRefused"}, [](ZRIntegrations_UseSmartObjectActionFinish& Test)
-                               {
-	                               // The search would not return a disabled slot; returned anyway, its claim is refused.
-	                               Test.Bench->GetDefinition()->GetMutableSlot(0).bEnabled = false;
-	                               Test.TestWorld.BeginPlay();
-	                               Test.Recorder->ResultOverride = FSmartObjectRequestResult(Test.Bench->GetRegisteredHandle(), SlotOf(Test.Bench, 0));
-                               }},
-                              1},
-                         }),
-                         FZRCaseName());
+INSTANTIATE_TEST_SUITE_P(Table, ZRIntegrations_UseSmartObjectActionFinish, TimingsAnd(SearchFailureCases<ZRIntegrations_UseSmartObjectActionFinish>()), FZRCaseName());
 
 INSTANTIATE_TEST_SUITE_P(Timings, ZRIntegrations_UseSmartObjectAction, BothDeactivationTimings(), FZRCaseName());
 
