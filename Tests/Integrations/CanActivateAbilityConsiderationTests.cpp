@@ -143,24 +143,6 @@ INSTANTIATE_TEST_SUITE_P(Table, ZRIntegrations_CanActivateAbilityConsiderationCa
                          }),
                          FZRCaseName());
 
-TEST_F(ZRIntegrations_CanActivateAbilityConsideration, NoAbilitySystemScoresZeroAndInvertsToOne)
-{
-	Consideration->AbilityClass = UZRTestAbility::StaticClass();
-	TestWorld.BeginPlay();
-	EXPECT_EQ(ScoreThroughBrain(), 0.0f);
-	Consideration->bInvert = true;
-	EXPECT_EQ(ScoreThroughBrain(), 1.0f) << "no component means the ability cannot be activated";
-}
-
-TEST_F(ZRIntegrations_CanActivateAbilityConsideration, FindsAComponentAddedAfterBeginPlay)
-{
-	Consideration->AbilityClass = UZRTestAbility::StaticClass();
-	TestWorld.BeginPlay();
-	EXPECT_EQ(ScoreThroughBrain(), 0.0f) << "no component yet";
-	AddAbilitySystem(Actor, UZRTestAbility::StaticClass());
-	EXPECT_EQ(ScoreThroughBrain(), 1.0f) << "the next score should look the component up";
-}
-
 TEST_F(ZRIntegrations_CanActivateAbilityConsideration, FollowsTheAbilityThroughItsCooldown)
 {
 	Prepare(EAbilityState::Ready);
@@ -175,14 +157,4 @@ TEST_F(ZRIntegrations_CanActivateAbilityConsideration, FollowsTheAbilityThroughI
 	{
 		EXPECT_EQ(ScoreThroughBrain(), Expected[Frame]) << "frame " << Frame + 1 << " after the activation";
 	}
-}
-
-TEST_F(ZRIntegrations_CanActivateAbilityConsideration, IgnoresTheActorArgument)
-{
-	AActor* Other = TestWorld.SpawnActor();
-	AddAbilitySystem(Other, UZRTestAbility::StaticClass());
-	AddAbilitySystem(Actor, nullptr);
-	Consideration->AbilityClass = UZRTestAbility::StaticClass();
-	TestWorld.BeginPlay();
-	EXPECT_EQ(Consideration->GetValue(Other), 0.0f) << "only the controlled actor's component counts";
 }

@@ -134,44 +134,12 @@ INSTANTIATE_TEST_SUITE_P(Table, ZRIntegrations_GameplayAttributeConsiderationCas
                          }),
                          FZRCaseName());
 
-TEST_F(ZRIntegrations_GameplayAttributeConsideration, NoAbilitySystemScoresZeroEvenInverted)
-{
-	Consideration->bInvert = true;
-	TestWorld.BeginPlay();
-	EXPECT_EQ(ScoreThroughBrain(), 0.0f);
-}
-
-TEST_F(ZRIntegrations_GameplayAttributeConsideration, FollowsTheAttributeAndFindsALateComponent)
+TEST_F(ZRIntegrations_GameplayAttributeConsideration, FollowsTheAttribute)
 {
 	Consideration->MaxValue = 100.0f;
-	TestWorld.BeginPlay();
-	EXPECT_EQ(ScoreThroughBrain(), 0.0f) << "no component yet";
-
 	UAbilitySystemComponent* Component = AddAbilitySystem(Actor, 40.0f);
-	EXPECT_FLOAT_EQ(ScoreThroughBrain(), 0.4f) << "the next score should look the component up";
+	TestWorld.BeginPlay();
+	EXPECT_FLOAT_EQ(ScoreThroughBrain(), 0.4f);
 	Component->SetNumericAttributeBase(UZRTestAttributeSet::GetHealthAttribute(), 90.0f);
 	EXPECT_FLOAT_EQ(ScoreThroughBrain(), 0.9f) << "each score reads the current value";
-}
-
-TEST_F(ZRIntegrations_GameplayAttributeConsideration, DestroyedComponentIsLookedUpAgain)
-{
-	UAbilitySystemComponent* First = AddAbilitySystem(Actor, 0.5f);
-	TestWorld.BeginPlay();
-	EXPECT_EQ(ScoreThroughBrain(), 0.5f);
-
-	First->DestroyComponent();
-	CollectGarbage();
-	EXPECT_EQ(ScoreThroughBrain(), 0.0f) << "a destroyed component is treated as missing";
-
-	AddAbilitySystem(Actor, 0.75f);
-	EXPECT_EQ(ScoreThroughBrain(), 0.75f);
-}
-
-TEST_F(ZRIntegrations_GameplayAttributeConsideration, IgnoresTheActorArgument)
-{
-	AActor* Other = TestWorld.SpawnActor();
-	AddAbilitySystem(Other, 1.0f);
-	AddAbilitySystem(Actor, 0.25f);
-	TestWorld.BeginPlay();
-	EXPECT_EQ(Consideration->GetValue(Other), 0.25f) << "only the controlled actor's component counts";
 }

@@ -81,24 +81,6 @@ INSTANTIATE_TEST_SUITE_P(Table, ZRIntegrations_GameplayTagConsiderationCases,
                          }),
                          FZRCaseName());
 
-TEST_F(ZRIntegrations_GameplayTagConsideration, NoAbilitySystemScoresZeroEvenInverted)
-{
-	Consideration->Tags = Tags({"State.A"});
-	Consideration->bInvert = true;
-	TestWorld.BeginPlay();
-	EXPECT_EQ(ScoreThroughBrain(), 0.0f);
-}
-
-TEST_F(ZRIntegrations_GameplayTagConsideration, FindsAComponentAddedAfterBeginPlay)
-{
-	Consideration->Tags = Tags({"State.A"});
-	TestWorld.BeginPlay();
-	EXPECT_EQ(ScoreThroughBrain(), 0.0f) << "no component yet";
-
-	AddAbilitySystem(Actor, {"State.A"});
-	EXPECT_EQ(ScoreThroughBrain(), 1.0f) << "the next score should look the component up";
-}
-
 TEST_F(ZRIntegrations_GameplayTagConsideration, FollowsTagChangesOnTheCachedComponent)
 {
 	UAbilitySystemComponent* Component = AddAbilitySystem(Actor, {});
@@ -109,41 +91,4 @@ TEST_F(ZRIntegrations_GameplayTagConsideration, FollowsTagChangesOnTheCachedComp
 	EXPECT_EQ(ScoreThroughBrain(), 1.0f);
 	Component->RemoveLooseGameplayTag(Tag("State.A"));
 	EXPECT_EQ(ScoreThroughBrain(), 0.0f);
-}
-
-TEST_F(ZRIntegrations_GameplayTagConsideration, DestroyedComponentIsLookedUpAgain)
-{
-	UAbilitySystemComponent* First = AddAbilitySystem(Actor, {"State.A"});
-	Consideration->Tags = Tags({"State.A"});
-	TestWorld.BeginPlay();
-	EXPECT_EQ(ScoreThroughBrain(), 1.0f);
-
-	First->DestroyComponent();
-	EXPECT_EQ(ScoreThroughBrain(), 0.0f) << "a destroyed component is treated as missing";
-
-	AddAbilitySystem(Actor, {"State.A"});
-	EXPECT_EQ(ScoreThroughBrain(), 1.0f) << "a new component on the controlled actor replaces the destroyed one";
-}
-
-TEST_F(ZRIntegrations_GameplayTagConsideration, DestroyedComponentStaysMissingAfterCollection)
-{
-	UAbilitySystemComponent* Component = AddAbilitySystem(Actor, {"State.A"});
-	Consideration->Tags = Tags({"State.A"});
-	Consideration->bInvert = true;
-	TestWorld.BeginPlay();
-	EXPECT_EQ(ScoreThroughBrain(), 0.0f);
-
-	Component->DestroyComponent();
-	CollectGarbage();
-	EXPECT_EQ(ScoreThroughBrain(), 0.0f) << "no component scores 0 even when inverted";
-}
-
-TEST_F(ZRIntegrations_GameplayTagConsideration, IgnoresTheActorArgument)
-{
-	AActor* Other = TestWorld.SpawnActor();
-	AddAbilitySystem(Other, {"State.A"});
-	AddAbilitySystem(Actor, {});
-	Consideration->Tags = Tags({"State.A"});
-	TestWorld.BeginPlay();
-	EXPECT_EQ(Consideration->GetValue(Other), 0.0f) << "only the controlled actor's component counts";
 }

@@ -16,12 +16,14 @@
 #include "ZRActionTest.h"
 #include "ZRNamedCase.h"
 #include "ZRSmartObjectTestSupport.h"
+#include "ZRStepCase.h"
 #include "ZRTestAIController.h"
 #include "ZRTestAction.h"
 #include "ZRTestBehaviorDefinitions.h"
 #include "ZRTestConsideration.h"
 #include "ZRTestPrinters.h"
 #include "ZRTestTimedGameplayBehavior.h"
+#include "ZRUseActionSearchFailures.h"
 #include "ZRUseGameplayBehaviorSmartObjectAction.h"
 
 #include <gtest/gtest.h>
@@ -282,12 +284,11 @@ INSTANTIATE_TEST_SUITE_P(Table, ZRIntegrations_UseGameplayBehaviorSmartObjectAct
 
 namespace
 {
-	struct FStartEndCase : TZRNamedCase<FStartEndCase>
-	{
-		std::function<void(class ZRIntegrations_UseGameplayBehaviorSmartObjectActionStartEnd&)> Arrange;
-	};
+	struct FStartEndCase;
+	using ZRIntegrations_UseGameplayBehaviorSmartObjectActionStartEnd = TZRUseGameplayBehaviorActionTest<std::tuple<EZRDeactivationTiming, FStartEndCase>>;
 
-	class ZRIntegrations_UseGameplayBehaviorSmartObjectActionStartEnd : public TZRUseGameplayBehaviorActionTest<std::tuple<EZRDeactivationTiming, FStartEndCase>>
+	/** Its step arranges the world before the activation. */
+	struct FStartEndCase : TZRStepCase<FStartEndCase, ZRIntegrations_UseGameplayBehaviorSmartObjectActionStartEnd>
 	{
 	};
 }
@@ -295,7 +296,7 @@ namespace
 // The action learns of it at its tick in the same frame, the first after the activation.
 TEST_P(ZRIntegrations_UseGameplayBehaviorSmartObjectActionStartEnd, ATaskThatEndsInsideReadyForActivationFinishesTheAction)
 {
-	GetCase().Arrange(*this);
+	GetCase().Step(*this);
 	Activate();
 	ASSERT_NE(GetTask(), nullptr) << "a task was made";
 	EXPECT_EQ(GetTask()->GetState(), EGameplayTaskState::Finished);
@@ -306,29 +307,28 @@ TEST_P(ZRIntegrations_UseGameplayBehaviorSmartObjectActionStartEnd, ATaskThatEnd
 
 INSTANTIATE_TEST_SUITE_P(Table, ZRIntegrations_UseGameplayBehaviorSmartObjectActionStartEnd,
                          TimingsAnd(std::vector<FStartEndCase>{
-                             {{"BehaviorEndsWhileTriggered"}, [](ZRIntegrations_UseGameplayBehaviorSmartObjectActionStartEnd& Test)
-                              {
-	                              Test.Action->bMoveToSlot = false;
-	                              Test.PlaceBench(BenchLocation, 0.0f);
-                              }},
-                             {{"SlotOffNavigation"}, [](ZRIntegrations_UseGameplayBehaviorSmartObjectActionStartEnd& Test)
-                              {
-	                              Test.Action->SearchRadius = 3000.0f;
-	                              Test.PlaceBench(FVector(2500.0, 0.0, 0.0), BehaviorSeconds);
-                              }},
+                             {{{"BehaviorEndsWhileTriggered"}, [](ZRIntegrations_UseGameplayBehaviorSmartObjectActionStartEnd& Test)
+                               {
+	                               Test.Action->bMoveToSlot = false;
+	                               Test.PlaceBench(BenchLocation, 0.0f);
+                               }}},
+                             {{{"SlotOffNavigation"}, [](ZRIntegrations_UseGameplayBehaviorSmartObjectActionStartEnd& Test)
+                               {
+	                               Test.Action->SearchRadius = 3000.0f;
+	                               Test.PlaceBench(FVector(2500.0, 0.0, 0.0), BehaviorSeconds);
+                               }}},
                          }),
                          FZRCaseName());
 
 namespace
 {
-	struct FTaskGoneCase : TZRNamedCase<FTaskGoneCase>
-	{
-		std::function<void(class ZRIntegrations_UseGameplayBehaviorSmartObjectActionTaskGone&)> End;
-		EState SlotAfter;
-	};
+	struct FTaskGoneCase;
+	using ZRIntegrations_UseGameplayBehaviorSmartObjectActionTaskGone = TZRUseGameplayBehaviorActionTest<std::tuple<EZRDeactivationTiming, FTaskGoneCase>>;
 
-	class ZRIntegrations_UseGameplayBehaviorSmartObjectActionTaskGone : public TZRUseGameplayBehaviorActionTest<std::tuple<EZRDeactivationTiming, FTaskGoneCase>>
+	/** Its step ends the running task, or takes it away. */
+	struct FTaskGoneCase : TZRStepCase<FTaskGoneCase, ZRIntegrations_UseGameplayBehaviorSmartObjectActionTaskGone>
 	{
+		EState SlotAfter;
 	};
 }
 
@@ -337,7 +337,7 @@ TEST_P(ZRIntegrations_UseGameplayBehaviorSmartObjectActionTaskGone, FinishesTheA
 	Action->bMoveToSlot = false;
 	Activate();
 	ASSERT_NE(GetBehavior(), nullptr);
-	GetCase().End(*this);
+	GetCase().Step(*this);
 	EXPECT_TRUE(Action->IsActive());
 	EXPECT_EQ(NumFinished(), 0);
 	Tick();
@@ -347,19 +347,19 @@ TEST_P(ZRIntegrations_UseGameplayBehaviorSmartObjectActionTaskGone, FinishesTheA
 
 INSTANTIATE_TEST_SUITE_P(Table, ZRIntegrations_UseGameplayBehaviorSmartObjectActionTaskGone,
                          TimingsAnd(std::vector<FTaskGoneCase>{
-                             {{"SmartObjectDestroyedMidUse"}, [](ZRIntegrations_UseGameplayBehaviorSmartObjectActionTaskGone& Test)
-                              {
-	                              Test.Bench->GetOwner()->Destroy();
-	                              EXPECT_EQ(Test.GetBehavior()->NumInterruptedEnds, 1) << "the task aborted the behavior";
-	                              EXPECT_EQ(Test.GetTask()->GetState(), EGameplayTaskState::Finished);
-                              },
+                             {{{"SmartObjectDestroyedMidUse"}, [](ZRIntegrations_UseGameplayBehaviorSmartObjectActionTaskGone& Test)
+                               {
+	                               Test.Bench->GetOwner()->Destroy();
+	                               EXPECT_EQ(Test.GetBehavior()->NumInterruptedEnds, 1) << "the task aborted the behavior";
+	                               EXPECT_EQ(Test.GetTask()->GetState(), EGameplayTaskState::Finished);
+                               }},
                               EState::Invalid},
-                             {{"TaskCollected"}, [](ZRIntegrations_UseGameplayBehaviorSmartObjectActionTaskGone& Test)
-                              {
-	                              Test.GetBehavior()->EndBehavior(*Test.Pawn);
-	                              CollectGarbage();
-	                              EXPECT_EQ(Test.GetTask(), nullptr) << "the task object is gone";
-                              },
+                             {{{"TaskCollected"}, [](ZRIntegrations_UseGameplayBehaviorSmartObjectActionTaskGone& Test)
+                               {
+	                               Test.GetBehavior()->EndBehavior(*Test.Pawn);
+	                               CollectGarbage();
+	                               EXPECT_EQ(Test.GetTask(), nullptr) << "the task object is gone";
+                               }},
                               EState::Free},
                          }),
                          FZRCaseName());
@@ -400,20 +400,32 @@ TEST_P(ZRIntegrations_UseGameplayBehaviorSmartObjectAction, APawnDestroyedMidUse
 
 namespace
 {
-	struct FFinishCase : TZRNamedCase<FFinishCase>
+	// A class rather than a using: the shared cases name the fixture they arrange.
+	class ZRIntegrations_UseGameplayBehaviorSmartObjectActionFinish : public TZRUseGameplayBehaviorActionTest<std::tuple<EZRDeactivationTiming, TZRSearchFailureCase<ZRIntegrations_UseGameplayBehaviorSmartObjectActionFinish>>>
 	{
-		std::function<void(class ZRIntegrations_UseGameplayBehaviorSmartObjectActionFinish&)> Arrange;
-		int32 Searches;
 	};
 
-	class ZRIntegrations_UseGameplayBehaviorSmartObjectActionFinish : public TZRUseGameplayBehaviorActionTest<std::tuple<EZRDeactivationTiming, FFinishCase>>
+	using FFinishCase = TZRSearchFailureCase<ZRIntegrations_UseGameplayBehaviorSmartObjectActionFinish>;
+
+	/** The search failures both use actions share, and one of this action's own. */
+	std::vector<FFinishCase> FinishCases()
 	{
-	};
+		std::vector<FFinishCase> Cases = SearchFailureCases<ZRIntegrations_UseGameplayBehaviorSmartObjectActionFinish>();
+		// A task needs the controller's pawn: without one the action does not search. The use
+		// action uses the slot where its controlled actor stands instead.
+		Cases.push_back({{{"ControllerWithoutAPawn"}, [](ZRIntegrations_UseGameplayBehaviorSmartObjectActionFinish& Test)
+		                  {
+			                  Test.TestWorld.BeginPlay();
+			                  Test.Controller->UnPossess();
+		                  }},
+		                 0});
+		return Cases;
+	}
 }
 
 TEST_P(ZRIntegrations_UseGameplayBehaviorSmartObjectActionFinish, FinishesAtOnceHoldingNothing)
 {
-	GetCase().Arrange(*this);
+	GetCase().Step(*this);
 	Activate();
 	ExpectFinishedOncePerActivation();
 	EXPECT_EQ(Recorder->NumRequests, GetCase().Searches);
@@ -421,40 +433,7 @@ TEST_P(ZRIntegrations_UseGameplayBehaviorSmartObjectActionFinish, FinishesAtOnce
 	EXPECT_TRUE(Controller->Tasks.IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ZRIntegrations_UseGameplayBehaviorSmartObjectActionFinish,
-                         TimingsAnd(std::vector<FFinishCase>{
-                             {{"SubsystemGone"}, [](ZRIntegrations_UseGameplayBehaviorSmartObjectActionFinish& Test)
-                              { Test.Subsystem->MarkAsGarbage(); },
-                              0},
-                             {{"ControllerWithoutAPawn"}, [](ZRIntegrations_UseGameplayBehaviorSmartObjectActionFinish& Test)
-                              {
-	                              Test.TestWorld.BeginPlay();
-	                              Test.Controller->UnPossess();
-                              },
-                              0},
-                             {{"ControlledActorGone"}, [](ZRIntegrations_UseGameplayBehaviorSmartObjectActionFinish& Test)
-                              {
-	                              // The controller moves on to another pawn first: it goes with the one it possesses.
-	                              Test.TestWorld.BeginPlay();
-	                              Test.Controller->Possess(Test.TestWorld.Spawn<APawn>());
-	                              Test.Pawn->Destroy();
-                              },
-                              0},
-                             {{"ARadiusOfZero"}, [](ZRIntegrations_UseGameplayBehaviorSmartObjectActionFinish& Test)
-                              { Test.Action->SearchRadius = 0.0f; },
-                              0},
-                             {{"NothingInRange"}, [](ZRIntegrations_UseGameplayBehaviorSmartObjectActionFinish& Test)
-                              { Test.Action->SearchRadius = 100.0f; },
-                              1},
-                             {{"ClaimRefused"}, [](ZRIntegrations_UseGameplayBehaviorSmartObjectActionFinish& Test)
-                              {
-	                              Test.Bench->GetDefinition()->GetMutableSlot(0).bEnabled = false;
-	                              Test.TestWorld.BeginPlay();
-	                              Test.Recorder->ResultOverride = FSmartObjectRequestResult(Test.Bench->GetRegisteredHandle(), SlotOf(Test.Bench, 0));
-                              },
-                              1},
-                         }),
-                         FZRCaseName());
+INSTANTIATE_TEST_SUITE_P(Table, ZRIntegrations_UseGameplayBehaviorSmartObjectActionFinish, TimingsAnd(FinishCases()), FZRCaseName());
 
 INSTANTIATE_TEST_SUITE_P(Timings, ZRIntegrations_UseGameplayBehaviorSmartObjectAction, BothDeactivationTimings(), FZRCaseName());
 

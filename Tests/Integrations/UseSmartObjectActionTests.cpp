@@ -16,15 +16,16 @@
 #include "ZRClaimSmartObjectAction.h"
 #include "ZRNamedCase.h"
 #include "ZRSmartObjectTestSupport.h"
+#include "ZRStepCase.h"
 #include "ZRTestAction.h"
 #include "ZRTestBehaviorDefinitions.h"
 #include "ZRTestConsideration.h"
 #include "ZRTestPrinters.h"
+#include "ZRUseActionSearchFailures.h"
 #include "ZRUseSmartObjectAction.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -438,14 +439,13 @@ TEST_P(ZRIntegrations_UseSmartObjectAction, ADurationOfZeroOrBelowNeverFinishes)
 
 namespace
 {
-	struct FNoMoveCase : TZRNamedCase<FNoMoveCase>
-	{
-		std::function<void(class ZRIntegrations_UseSmartObjectActionNoMove&)> Arrange;
-		EState WhileUsing;
-	};
+	struct FNoMoveCase;
+	using ZRIntegrations_UseSmartObjectActionNoMove = TZRUseSmartObjectActionTest<std::tuple<EZRDeactivationTiming, FNoMoveCase>>;
 
-	class ZRIntegrations_UseSmartObjectActionNoMove : public TZRUseSmartObjectActionTest<std::tuple<EZRDeactivationTiming, FNoMoveCase>>
+	/** Its step arranges the world before the activation. */
+	struct FNoMoveCase : TZRStepCase<FNoMoveCase, ZRIntegrations_UseSmartObjectActionNoMove>
 	{
+		EState WhileUsing;
 	};
 }
 
@@ -453,7 +453,7 @@ TEST_P(ZRIntegrations_UseSmartObjectActionNoMove, BeginsUsingAtOnceWithoutAMove)
 {
 	PlaceBench();
 	Action->UseDuration = 2.0f * Frame;
-	GetCase().Arrange(*this);
+	GetCase().Step(*this);
 	Activate();
 	EXPECT_EQ(MoveStatus(), EPathFollowingStatus::Idle);
 	EXPECT_TRUE(Controller->GetPathFollowingComponent()->GetHostPath().PathPoints.IsEmpty()) << "no move was asked for";
@@ -465,33 +465,28 @@ TEST_P(ZRIntegrations_UseSmartObjectActionNoMove, BeginsUsingAtOnceWithoutAMove)
 
 INSTANTIATE_TEST_SUITE_P(Table, ZRIntegrations_UseSmartObjectActionNoMove,
                          TimingsAnd(std::vector<FNoMoveCase>{
-                             {{"MovingSwitchedOff"}, [](ZRIntegrations_UseSmartObjectActionNoMove& Test)
-                              { Test.Action->bMoveToSlot = false; },
+                             {{{"MovingSwitchedOff"}, [](ZRIntegrations_UseSmartObjectActionNoMove& Test)
+                               { Test.Action->bMoveToSlot = false; }},
                               EState::Occupied},
-                             {{"AControllerWithoutAPawn"}, [](ZRIntegrations_UseSmartObjectActionNoMove& Test)
-                              {
-	                              Test.TestWorld.BeginPlay();
-	                              Test.Controller->UnPossess();
-                              },
+                             {{{"AControllerWithoutAPawn"}, [](ZRIntegrations_UseSmartObjectActionNoMove& Test)
+                               {
+	                               Test.TestWorld.BeginPlay();
+	                               Test.Controller->UnPossess();
+                               }},
                               EState::Occupied},
-                             {{"AStaleClaimWithoutALocation"}, [](ZRIntegrations_UseSmartObjectActionNoMove& Test)
-                              {
-	                              Test.StoreClaim();
-	                              Test.Bench->GetOwner()->Destroy();
-                              },
+                             {{{"AStaleClaimWithoutALocation"}, [](ZRIntegrations_UseSmartObjectActionNoMove& Test)
+                               {
+	                               Test.StoreClaim();
+	                               Test.Bench->GetOwner()->Destroy();
+                               }},
                               EState::Invalid},
                          }),
                          FZRCaseName());
 
 namespace
 {
-	struct FFinishCase : TZRNamedCase<FFinishCase>
-	{
-		std::function<void(class ZRIntegrations_UseSmartObjectActionFinish&)> Arrange;
-		int32 Searches;
-	};
-
-	class ZRIntegrations_UseSmartObjectActionFinish : public TZRUseSmartObjectActionTest<std::tuple<EZRDeactivationTiming, FFinishCase>>
+	// A class rather than a using: the shared cases name the fixture they arrange.
+	class ZRIntegrations_UseSmartObjectActionFinish : public TZRUseSmartObjectActionTest<std::tuple<EZRDeactivationTiming, TZRSearchFailureCase<ZRIntegrations_UseSmartObjectActionFinish>>>
 	{
 	};
 }
@@ -499,7 +494,7 @@ namespace
 TEST_P(ZRIntegrations_UseSmartObjectActionFinish, FinishesAtOnceHoldingNothing)
 {
 	PlaceBench();
-	GetCase().Arrange(*this);
+	GetCase().Step(*this);
 	Activate();
 	ExpectFinishedOncePerActivation();
 	EXPECT_EQ(Recorder->NumRequests, GetCase().Searches);
@@ -508,35 +503,7 @@ TEST_P(ZRIntegrations_UseSmartObjectActionFinish, FinishesAtOnceHoldingNothing)
 	EXPECT_EQ(MoveStatus(), EPathFollowingStatus::Idle);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ZRIntegrations_UseSmartObjectActionFinish,
-                         TimingsAnd(std::vector<FFinishCase>{
-                             {{"SubsystemGone"}, [](ZRIntegrations_UseSmartObjectActionFinish& Test)
-                              { Test.Subsystem->MarkAsGarbage(); },
-                              0},
-                             {{"ControlledActorGone"}, [](ZRIntegrations_UseSmartObjectActionFinish& Test)
-                              {
-	                              // Released first: an AI controller is destroyed with the pawn it possesses, and its brain with it.
-	                              Test.TestWorld.BeginPlay();
-	                              Test.Controller->UnPossess();
-	                              Test.Pawn->Destroy();
-                              },
-                              0},
-                             {{"ARadiusOfZeroWithoutAStoredClaim"}, [](ZRIntegrations_UseSmartObjectActionFinish& Test)
-                              { Test.Action->SearchRadius = 0.0f; },
-                              0},
-                             {{"NothingInRange"}, [](ZRIntegrations_UseSmartObjectActionFinish& Test)
-                              { Test.Action->SearchRadius = 100.0f; },
-                              1},
-                             {{"ClaimRefused"}, [](ZRIntegrations_UseSmartObjectActionFinish& Test)
-                              {
-	                              // The search would not return a disabled slot; returned anyway, its claim is refused.
-	                              Test.Bench->GetDefinition()->GetMutableSlot(0).bEnabled = false;
-	                              Test.TestWorld.BeginPlay();
-	                              Test.Recorder->ResultOverride = FSmartObjectRequestResult(Test.Bench->GetRegisteredHandle(), SlotOf(Test.Bench, 0));
-                              },
-                              1},
-                         }),
-                         FZRCaseName());
+INSTANTIATE_TEST_SUITE_P(Table, ZRIntegrations_UseSmartObjectActionFinish, TimingsAnd(SearchFailureCases<ZRIntegrations_UseSmartObjectActionFinish>()), FZRCaseName());
 
 INSTANTIATE_TEST_SUITE_P(Timings, ZRIntegrations_UseSmartObjectAction, BothDeactivationTimings(), FZRCaseName());
 

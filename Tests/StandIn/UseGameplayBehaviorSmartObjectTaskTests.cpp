@@ -16,6 +16,7 @@
 #include "Templates/Casts.h"
 #include "ZRNamedCase.h"
 #include "ZRSmartObjectTestSupport.h"
+#include "ZRStepCase.h"
 #include "ZRTestBehaviorDefinitions.h"
 #include "ZRTestPrinters.h"
 #include "ZRTestTimedGameplayBehavior.h"
@@ -23,7 +24,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -220,22 +220,19 @@ TEST_F(ZRStandIn_UseGameplayBehaviorSmartObjectTask, AtTheSlotAlreadyItStartsAtO
 
 namespace
 {
-	struct FStartFailureCase : TZRNamedCase<FStartFailureCase>
+	/** Its step sets the world up before the pawn claims the bench. */
+	struct FStartFailureCase : TZRStepCase<FStartFailureCase, ZRStandIn_UseGameplayBehaviorSmartObjectTask>
 	{
 		bool bMoveToSlot = true;
-		/** Sets the world up before the pawn claims the bench. */
-		std::function<void(class ZRStandIn_UseGameplayBehaviorSmartObjectTaskStart&)> Arrange;
 		int32 MoveToFailed = 0;
 	};
 
-	class ZRStandIn_UseGameplayBehaviorSmartObjectTaskStart : public ZRStandIn_UseGameplayBehaviorSmartObjectTask, public testing::WithParamInterface<FStartFailureCase>
-	{
-	};
+	using ZRStandIn_UseGameplayBehaviorSmartObjectTaskStart = TZRCaseFixture<ZRStandIn_UseGameplayBehaviorSmartObjectTask, FStartFailureCase>;
 }
 
 TEST_P(ZRStandIn_UseGameplayBehaviorSmartObjectTaskStart, EndsInsideReadyForActivationFreeingTheClaim)
 {
-	GetParam().Arrange(*this);
+	GetParam().Step(*this);
 	StartTask(GetParam().bMoveToSlot);
 	ExpectFailedOnce();
 	EXPECT_EQ(Ends.MoveToFailed, GetParam().MoveToFailed);
@@ -245,36 +242,43 @@ TEST_P(ZRStandIn_UseGameplayBehaviorSmartObjectTaskStart, EndsInsideReadyForActi
 
 INSTANTIATE_TEST_SUITE_P(Table, ZRStandIn_UseGameplayBehaviorSmartObjectTaskStart,
                          testing::ValuesIn(std::vector<FStartFailureCase>{
-                             {{"SlotOffNavigation"}, true, [](ZRStandIn_UseGameplayBehaviorSmartObjectTaskStart& Test)
-                              { Test.PlaceBench(FVector(2500.0, 0.0, 0.0), BehaviorSeconds); },
+                             {{{"SlotOffNavigation"}, [](ZRStandIn_UseGameplayBehaviorSmartObjectTask& Test)
+                               { Test.PlaceBench(FVector(2500.0, 0.0, 0.0), BehaviorSeconds); }},
+                              true,
                               1},
-                             {{"SlotOnlyPartlyReachable"}, true, [](ZRStandIn_UseGameplayBehaviorSmartObjectTaskStart& Test)
-                              {
-	                              // A closed pen around the bench: the task takes the whole way or none.
-	                              Test.PlaceBench(FVector(1000.0, 0.0, 0.0), BehaviorSeconds);
-	                              Test.Navigation->AddBlockedArea(FVector(880.0, -120.0, 0.0), FVector(900.0, 120.0, 100.0));
-	                              Test.Navigation->AddBlockedArea(FVector(1100.0, -120.0, 0.0), FVector(1120.0, 120.0, 100.0));
-	                              Test.Navigation->AddBlockedArea(FVector(880.0, -120.0, 0.0), FVector(1120.0, -100.0, 100.0));
-	                              Test.Navigation->AddBlockedArea(FVector(880.0, 100.0, 0.0), FVector(1120.0, 120.0, 100.0));
-                              },
+                             {{{"SlotOnlyPartlyReachable"}, [](ZRStandIn_UseGameplayBehaviorSmartObjectTask& Test)
+                               {
+	                               // A closed pen around the bench: the task takes the whole way or none.
+	                               Test.PlaceBench(FVector(1000.0, 0.0, 0.0), BehaviorSeconds);
+	                               Test.Navigation->AddBlockedArea(FVector(880.0, -120.0, 0.0), FVector(900.0, 120.0, 100.0));
+	                               Test.Navigation->AddBlockedArea(FVector(1100.0, -120.0, 0.0), FVector(1120.0, 120.0, 100.0));
+	                               Test.Navigation->AddBlockedArea(FVector(880.0, -120.0, 0.0), FVector(1120.0, -100.0, 100.0));
+	                               Test.Navigation->AddBlockedArea(FVector(880.0, 100.0, 0.0), FVector(1120.0, 120.0, 100.0));
+                               }},
+                              true,
                               1},
-                             {{"BehaviorEndsWhileTriggered"}, false, [](ZRStandIn_UseGameplayBehaviorSmartObjectTaskStart& Test)
-                              { Test.PlaceBench(BenchLocation, 0.0f); }},
-                             {{"DefinitionWithoutConfig"}, false, [](ZRStandIn_UseGameplayBehaviorSmartObjectTaskStart& Test)
-                              { Test.PlaceBench(BenchLocation, BehaviorSeconds)->GameplayBehaviorConfig = nullptr; }},
-                             {{"ConfigWithoutBehaviorClass"}, false, [](ZRStandIn_UseGameplayBehaviorSmartObjectTaskStart& Test)
-                              { Test.PlaceBench(BenchLocation, BehaviorSeconds)->GameplayBehaviorConfig->BehaviorClass = nullptr; }},
-                             {{"PawnsTasksComponentDestroyed"}, false, [](ZRStandIn_UseGameplayBehaviorSmartObjectTaskStart& Test)
-                              {
-	                              // The task then has no component and no world of its own: it ends unstarted, and still frees the claim.
-	                              Test.PlaceBench(BenchLocation, BehaviorSeconds);
-	                              Test.Pawn->FindComponentByClass<UGameplayTasksComponent>()->DestroyComponent();
-                              }},
-                             {{"SlotWithoutGameplayBehavior"}, false, [](ZRStandIn_UseGameplayBehaviorSmartObjectTaskStart& Test)
-                              {
-	                              Test.PlaceBench(BenchLocation, BehaviorSeconds);
-	                              Test.Bench->GetDefinition()->GetMutableSlot(0).BehaviorDefinitions = {NewObject<UZRTestBehaviorDefinition>(Test.Bench->GetDefinition())};
-                              }},
+                             {{{"BehaviorEndsWhileTriggered"}, [](ZRStandIn_UseGameplayBehaviorSmartObjectTask& Test)
+                               { Test.PlaceBench(BenchLocation, 0.0f); }},
+                              false},
+                             {{{"DefinitionWithoutConfig"}, [](ZRStandIn_UseGameplayBehaviorSmartObjectTask& Test)
+                               { Test.PlaceBench(BenchLocation, BehaviorSeconds)->GameplayBehaviorConfig = nullptr; }},
+                              false},
+                             {{{"ConfigWithoutBehaviorClass"}, [](ZRStandIn_UseGameplayBehaviorSmartObjectTask& Test)
+                               { Test.PlaceBench(BenchLocation, BehaviorSeconds)->GameplayBehaviorConfig->BehaviorClass = nullptr; }},
+                              false},
+                             {{{"PawnsTasksComponentDestroyed"}, [](ZRStandIn_UseGameplayBehaviorSmartObjectTask& Test)
+                               {
+	                               // The task then has no component and no world of its own: it ends unstarted, and still frees the claim.
+	                               Test.PlaceBench(BenchLocation, BehaviorSeconds);
+	                               Test.Pawn->FindComponentByClass<UGameplayTasksComponent>()->DestroyComponent();
+                               }},
+                              false},
+                             {{{"SlotWithoutGameplayBehavior"}, [](ZRStandIn_UseGameplayBehaviorSmartObjectTask& Test)
+                               {
+	                               Test.PlaceBench(BenchLocation, BehaviorSeconds);
+	                               Test.Bench->GetDefinition()->GetMutableSlot(0).BehaviorDefinitions = {NewObject<UZRTestBehaviorDefinition>(Test.Bench->GetDefinition())};
+                               }},
+                              false},
                          }),
                          FZRCaseName());
 
@@ -318,19 +322,17 @@ TEST_F(ZRStandIn_UseGameplayBehaviorSmartObjectTask, ACancelWhileTheBehaviorRuns
 
 namespace
 {
-	struct FLossCase : TZRNamedCase<FLossCase>
+	/** Its step takes away what the running task relies on. */
+	struct FLossCase : TZRStepCase<FLossCase, ZRStandIn_UseGameplayBehaviorSmartObjectTask>
 	{
 		bool bMoveToSlot;
-		std::function<void(class ZRStandIn_UseGameplayBehaviorSmartObjectTaskLoss&)> Lose;
 		bool bBehaviorAborted;
 		int32 MoveToFailed;
 		bool bOwnerFinished;
 		EState SlotAfter;
 	};
 
-	class ZRStandIn_UseGameplayBehaviorSmartObjectTaskLoss : public ZRStandIn_UseGameplayBehaviorSmartObjectTask, public testing::WithParamInterface<FLossCase>
-	{
-	};
+	using ZRStandIn_UseGameplayBehaviorSmartObjectTaskLoss = TZRCaseFixture<ZRStandIn_UseGameplayBehaviorSmartObjectTask, FLossCase>;
 }
 
 TEST_P(ZRStandIn_UseGameplayBehaviorSmartObjectTaskLoss, EndsAsAFailureFreeingWhatItHolds)
@@ -338,7 +340,7 @@ TEST_P(ZRStandIn_UseGameplayBehaviorSmartObjectTaskLoss, EndsAsAFailureFreeingWh
 	const FLossCase& Case = GetParam();
 	StartTask(Case.bMoveToSlot);
 	Tick();
-	GetParam().Lose(*this);
+	Case.Step(*this);
 	ExpectFailedOnce();
 	EXPECT_EQ(Ends.MoveToFailed, Case.MoveToFailed);
 	EXPECT_EQ(Task->HasOwnerFinished(), Case.bOwnerFinished);
@@ -355,44 +357,52 @@ TEST_P(ZRStandIn_UseGameplayBehaviorSmartObjectTaskLoss, EndsAsAFailureFreeingWh
 
 INSTANTIATE_TEST_SUITE_P(Table, ZRStandIn_UseGameplayBehaviorSmartObjectTaskLoss,
                          testing::ValuesIn(std::vector<FLossCase>{
-                             {{"PawnDestroyedWhileWalking"}, true, [](ZRStandIn_UseGameplayBehaviorSmartObjectTaskLoss& Test)
-                              { Test.Pawn->Destroy(); },
+                             // Name and step, bMoveToSlot, bBehaviorAborted, MoveToFailed, bOwnerFinished, SlotAfter
+                             {{{"PawnDestroyedWhileWalking"}, [](ZRStandIn_UseGameplayBehaviorSmartObjectTask& Test)
+                               { Test.Pawn->Destroy(); }},
+                              true,
                               false,
                               1,
                               false,
                               EState::Free},
-                             {{"PawnDestroyedWhileUsing"}, false, [](ZRStandIn_UseGameplayBehaviorSmartObjectTaskLoss& Test)
-                              { Test.Pawn->Destroy(); },
+                             {{{"PawnDestroyedWhileUsing"}, [](ZRStandIn_UseGameplayBehaviorSmartObjectTask& Test)
+                               { Test.Pawn->Destroy(); }},
+                              false,
                               false,
                               0,
                               true,
                               EState::Free},
-                             {{"ControllerDestroyedWhileWalking"}, true, [](ZRStandIn_UseGameplayBehaviorSmartObjectTaskLoss& Test)
-                              { Test.Controller->Destroy(); },
+                             {{{"ControllerDestroyedWhileWalking"}, [](ZRStandIn_UseGameplayBehaviorSmartObjectTask& Test)
+                               { Test.Controller->Destroy(); }},
+                              true,
                               false,
                               1,
                               false,
                               EState::Free},
-                             {{"UnpossessedWhileWalking"}, true, [](ZRStandIn_UseGameplayBehaviorSmartObjectTaskLoss& Test)
-                              { Test.Controller->UnPossess(); },
+                             {{{"UnpossessedWhileWalking"}, [](ZRStandIn_UseGameplayBehaviorSmartObjectTask& Test)
+                               { Test.Controller->UnPossess(); }},
+                              true,
                               false,
                               1,
                               false,
                               EState::Free},
-                             {{"SmartObjectDestroyedWhileWalking"}, true, [](ZRStandIn_UseGameplayBehaviorSmartObjectTaskLoss& Test)
-                              { Test.Bench->GetOwner()->Destroy(); },
+                             {{{"SmartObjectDestroyedWhileWalking"}, [](ZRStandIn_UseGameplayBehaviorSmartObjectTask& Test)
+                               { Test.Bench->GetOwner()->Destroy(); }},
+                              true,
                               false,
                               0,
                               false,
                               EState::Invalid},
-                             {{"SmartObjectDestroyedWhileUsing"}, false, [](ZRStandIn_UseGameplayBehaviorSmartObjectTaskLoss& Test)
-                              { Test.Bench->GetOwner()->Destroy(); },
+                             {{{"SmartObjectDestroyedWhileUsing"}, [](ZRStandIn_UseGameplayBehaviorSmartObjectTask& Test)
+                               { Test.Bench->GetOwner()->Destroy(); }},
+                              false,
                               true,
                               0,
                               false,
                               EState::Invalid},
-                             {{"SlotTakenWhileWalking"}, true, [](ZRStandIn_UseGameplayBehaviorSmartObjectTaskLoss& Test)
-                              { EXPECT_TRUE(Test.StrangerClaims().IsValid()); },
+                             {{{"SlotTakenWhileWalking"}, [](ZRStandIn_UseGameplayBehaviorSmartObjectTask& Test)
+                               { EXPECT_TRUE(Test.StrangerClaims().IsValid()); }},
+                              true,
                               false,
                               0,
                               false,
