@@ -484,7 +484,6 @@ TEST_F(ZRStandIn_SmartObjects, TheHostHearsEveryClaimOccupationAndFreeInOrder)
 	AddBehavior(*SmartObject->GetDefinition(), 0, UZRTestBehaviorDefinition::StaticClass());
 	const FSmartObjectSlotHandle Slot = SlotOf(SmartObject, 0);
 	FZRSmartObjectCallRecorder Recorder(*Subsystem);
-	std::vector<FHostSmartObjectCall> HeardByALaterListener;
 	{
 		FZRSmartObjectCallRecorder Later(*Subsystem);
 		const FSmartObjectClaimHandle Low = Claim(Slot, UserA, EPriority::Low);
@@ -493,8 +492,7 @@ TEST_F(ZRStandIn_SmartObjects, TheHostHearsEveryClaimOccupationAndFreeInOrder)
 		EXPECT_FALSE(Claim(Slot, UserA, EPriority::High).IsValid());
 		EXPECT_FALSE(Subsystem->MarkSlotAsFree(Low)) << "a stale claim frees nothing";
 		EXPECT_NE(Subsystem->MarkSlotAsOccupied(High, UZRTestBehaviorDefinition::StaticClass()), nullptr);
-		HeardByALaterListener = Later.Calls;
-		EXPECT_EQ(Recorder.Calls.size(), Later.Calls.size()) << "both listeners heard every call";
+		EXPECT_EQ(Recorder.Calls, Later.Calls) << "both listeners heard every call";
 		EXPECT_EQ(Losses.size(), 1u);
 
 		const std::vector<FHostSmartObjectCall> Expected{
@@ -510,7 +508,6 @@ TEST_F(ZRStandIn_SmartObjects, TheHostHearsEveryClaimOccupationAndFreeInOrder)
 	}
 	ASSERT_TRUE(Claim(Slot, UserA).IsValid());
 	EXPECT_EQ(Recorder.Calls.size(), 7u) << "the first listener still hears once the other has gone";
-	EXPECT_EQ(HeardByALaterListener.size(), 5u);
 }
 
 TEST_F(ZRStandIn_SmartObjects, SearchObserversShareEverySearchAndMayReplaceItsResult)
