@@ -1,7 +1,8 @@
 // Smart objects placed as a level places them: an actor with a smart object component whose
 // definition lists the slots (offset, enabled, activity tags, user tag filter, behavior definitions
 // by class). The trace prints each slot's state with its holder and every SO Claim Handle key of
-// every blackboard, and what the use actions' watches find (SandboxUseWatch.h); the summary lists the
+// every blackboard (what its slot holds now, beside what the subsystem's live check answers), and
+// what the use actions' watches find (SandboxUseWatch.h); the summary lists the
 // claims still held; the picture (--svg) draws the objects and their slots coloured by state.
 
 #include "BehaviorTree/BlackboardComponent.h"
@@ -413,7 +414,11 @@ namespace
 			return "";
 		}
 
-		/** "Bench slot 0, held" for a live claim; what is left of it otherwise. */
+		/**
+		 * "Bench slot 0, held" while the claim holds its slot; otherwise what the slot holds now and
+		 * what the subsystem's live check answers, which asks only whether the slot is still there:
+		 * "Bench slot 0, taken by Bouncer; the live check still reads it as held".
+		 */
 		std::string ClaimText(const USmartObjectSubsystem& Subsystem, const FSmartObjectClaimHandle& Claim) const
 		{
 			if (!Claim.IsValid())
@@ -425,7 +430,13 @@ namespace
 			{
 				return "a claim on an object no longer registered";
 			}
-			return Slot + (Subsystem.IsClaimedSmartObjectValid(Claim) ? ", held" : ", no longer held");
+			const FSmartObjectClaimHandle Holder = Subsystem.GetSlotClaimHandle(Claim.SlotHandle);
+			if (Holder == Claim)
+			{
+				return Slot + ", held";
+			}
+			const std::string Now = Holder.IsValid() ? ", taken by " + NameOf(Subsystem.GetSlotUserActor(Claim.SlotHandle)) : ", freed";
+			return Slot + Now + (Subsystem.IsClaimedSmartObjectValid(Claim) ? "; the live check still reads it as held" : "; the live check reads it as gone");
 		}
 
 		std::vector<FPlacedObject> Objects;

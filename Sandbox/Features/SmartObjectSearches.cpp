@@ -61,9 +61,9 @@ void FSandboxSmartObjectSearches::Watch(const std::vector<FSandboxBrain>& Brains
 	}
 	if (!Searchers.empty())
 	{
-		// Only listens: the result the subsystem found goes back unchanged.
-		Subsystem.FindSmartObjectHookForTesting = [this](const FSmartObjectRequest& Request, const AActor* UserActor, FSmartObjectRequestResult& InOutResult)
-		{ Records.push_back(FSearchRecord{UserActor, Request, InOutResult}); };
+		// Only listens: the result the subsystem found goes back unchanged. The subsystem goes with the world, before this.
+		Subsystem.OnHostFindSmartObject.AddLambda([this](const FSmartObjectRequest& Request, const AActor* UserActor, const FSmartObjectRequestResult& Result)
+		                                          { Records.push_back(FSearchRecord{UserActor, Request, Result}); });
 	}
 }
 

@@ -15,7 +15,7 @@ class UZRSmartObjectConsideration;
 
 /**
  * What the smart-object considerations found each frame, for their lines in the trace: the slot a
- * search came to (heard from the subsystem's search hook, a search told from another by its user,
+ * search came to (heard from the subsystem's host find observer, a search told from another by its user,
  * its box and its behavior classes, in the order the brain scores), and the claim a has-claimed
  * consideration saw in its key before the frame's actions ran.
  */

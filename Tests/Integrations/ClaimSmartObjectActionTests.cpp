@@ -50,6 +50,7 @@ namespace
 			Bench = SpawnSmartObject(TestWorld, BenchLocation, {FVector3f::ZeroVector, FVector3f(0.0f, 100.0f, 0.0f)});
 			Subsystem = USmartObjectSubsystem::GetCurrent(TestWorld.GetWorld());
 			Recorder = std::make_unique<FZRFindSmartObjectRecorder>(*Subsystem);
+			Calls = std::make_unique<FZRSmartObjectCallRecorder>(*Subsystem);
 			Stranger = TestWorld.SpawnActor(FVector(0.0, 50.0, 0.0));
 		}
 
@@ -77,6 +78,7 @@ namespace
 		USmartObjectSubsystem* Subsystem = nullptr;
 		AActor* Stranger = nullptr;
 		std::unique_ptr<FZRFindSmartObjectRecorder> Recorder;
+		std::unique_ptr<FZRSmartObjectCallRecorder> Calls;
 	};
 }
 
@@ -88,11 +90,12 @@ TEST_P(ZRIntegrations_ClaimSmartObjectAction, ClaimsASlotIntoTheKeyWritesItsLoca
 	EXPECT_EQ(Subsystem->GetSlotUserActor(SlotOf(Bench, 0)), Actor) << "claimed by the controlled actor";
 	const FSmartObjectClaimHandle Claim = KeyClaim();
 	EXPECT_EQ(Claim.SlotHandle, SlotOf(Bench, 0));
-	EXPECT_TRUE(Subsystem->IsClaimedSmartObjectValid(Claim)) << "the key holds the live claim";
+	EXPECT_TRUE(HoldsItsSlot(*Subsystem, Claim)) << "the key holds the slot's claim";
 	EXPECT_EQ(KeyLocation(), BenchLocation);
 
 	Tick(2);
-	EXPECT_TRUE(Subsystem->IsClaimedSmartObjectValid(Claim)) << "the action frees nothing when it is deactivated";
+	EXPECT_TRUE(HoldsItsSlot(*Subsystem, Claim));
+	EXPECT_TRUE(Calls->Of(EHostSmartObjectCall::Free).empty()) << "the action frees nothing when it is deactivated";
 	EXPECT_EQ(StateOf(1), EState::Free);
 }
 
@@ -132,13 +135,14 @@ TEST_P(ZRIntegrations_ClaimSmartObjectAction, OverwritesAClaimInTheKeyWithoutFre
 {
 	Activate();
 	const FSmartObjectClaimHandle First = KeyClaim();
-	ASSERT_TRUE(Subsystem->IsClaimedSmartObjectValid(First));
+	ASSERT_TRUE(HoldsItsSlot(*Subsystem, First));
 
 	Activate();
 	const FSmartObjectClaimHandle Second = KeyClaim();
 	EXPECT_EQ(Second.SlotHandle, SlotOf(Bench, 1)) << "the first slot is claimed, so the search yields the second";
-	EXPECT_TRUE(Subsystem->IsClaimedSmartObjectValid(Second));
-	EXPECT_TRUE(Subsystem->IsClaimedSmartObjectValid(First)) << "the earlier claim is not freed";
+	EXPECT_TRUE(HoldsItsSlot(*Subsystem, Second));
+	EXPECT_TRUE(HoldsItsSlot(*Subsystem, First)) << "the earlier claim is not freed";
+	EXPECT_TRUE(Calls->Of(EHostSmartObjectCall::Free).empty());
 	EXPECT_EQ(StateOf(0), EState::Claimed);
 	EXPECT_EQ(KeyLocation(), BenchLocation + FVector(0.0, 100.0, 0.0));
 	ExpectFinishedOncePerActivation();
@@ -212,7 +216,7 @@ namespace
 	}
 }
 
-// The class's priority reaches the claim (a later claim shows which one the slot holds), while the search's filter stays Normal.
+// The class's priority reaches the claim call (and a later claim shows that the slot holds it at that priority), while the search's filter stays Normal.
 TEST_P(ZRIntegrations_ClaimSmartObjectAction, ClaimsAtItsPriorityAndSearchesAtNormal)
 {
 	for (const FPriorityCase& Case : PriorityCases())
@@ -222,11 +226,13 @@ TEST_P(ZRIntegrations_ClaimSmartObjectAction, ClaimsAtItsPriorityAndSearchesAtNo
 		Activate();
 		EXPECT_EQ(Recorder->LastRequest.Filter.ClaimPriority, EPriority::Normal);
 		const FSmartObjectClaimHandle Claim = KeyClaim();
-		ASSERT_TRUE(Subsystem->IsClaimedSmartObjectValid(Claim));
+		ASSERT_TRUE(HoldsItsSlot(*Subsystem, Claim));
+		ASSERT_FALSE(Calls->Calls.empty());
+		EXPECT_EQ(Calls->Calls.back(), (FHostSmartObjectCall{EHostSmartObjectCall::Claim, Claim.SlotHandle, Claim, Case.ClaimPriority, true}));
 
 		const FSmartObjectClaimHandle Taker = USmartObjectBlueprintFunctionLibrary::MarkSmartObjectSlotAsClaimed(Stranger, Claim.SlotHandle, Stranger, Case.TakerPriority);
 		EXPECT_EQ(Taker.IsValid(), Case.bTaken);
-		EXPECT_EQ(Subsystem->IsClaimedSmartObjectValid(Claim), !Case.bTaken);
+		EXPECT_EQ(HoldsItsSlot(*Subsystem, Claim), !Case.bTaken);
 		USmartObjectBlueprintFunctionLibrary::MarkSmartObjectSlotAsFree(Stranger, Taker);
 		USmartObjectBlueprintFunctionLibrary::MarkSmartObjectSlotAsFree(Actor, Claim);
 	}
@@ -240,8 +246,8 @@ TEST_P(ZRIntegrations_ClaimSmartObjectAction, AHighPriorityDoesNotFindSlotsClaim
 	Action->ClaimPriority = EPriority::High;
 	Activate();
 	EXPECT_EQ(KeyClaim(), FSmartObjectClaimHandle::InvalidHandle) << "a High claim could take them, but the search filters at Normal";
-	EXPECT_TRUE(Subsystem->IsClaimedSmartObjectValid(Held0));
-	EXPECT_TRUE(Subsystem->IsClaimedSmartObjectValid(Held1));
+	EXPECT_TRUE(HoldsItsSlot(*Subsystem, Held0));
+	EXPECT_TRUE(HoldsItsSlot(*Subsystem, Held1));
 	ExpectFinishedOncePerActivation();
 }
 
@@ -250,7 +256,7 @@ TEST_P(ZRIntegrations_ClaimSmartObjectAction, TakesASlotClaimedBelowNormal)
 	const FSmartObjectClaimHandle Held = StrangerClaims(0, EPriority::Low);
 	Activate();
 	EXPECT_EQ(KeyClaim().SlotHandle, SlotOf(Bench, 0)) << "the search offers it, and a Normal claim takes it";
-	EXPECT_FALSE(Subsystem->IsClaimedSmartObjectValid(Held));
+	EXPECT_FALSE(HoldsItsSlot(*Subsystem, Held));
 	EXPECT_EQ(Subsystem->GetSlotUserActor(SlotOf(Bench, 0)), Actor);
 }
 

@@ -1,5 +1,8 @@
-// The has-claimed consideration: what the key holds, whether the subsystem still holds it, and the
-// inversion over every outcome.
+// The has-claimed consideration: what the key holds, what the subsystem's live check answers, and
+// the inversion over every outcome. The live check is the engine's IsClaimedSmartObjectValid, which
+// asks whether the claim's object and slot are still registered, not whether the claim still holds
+// the slot: a claim freed elsewhere or taken by a higher priority scores as held while its object
+// stays registered.
 
 #include "BehaviorTree/BlackboardComponent.h"
 #include "GameFramework/Actor.h"
@@ -24,10 +27,12 @@ namespace
 	/** What the key holds when the consideration is scored. */
 	enum class EKeyHolds : uint8
 	{
-		LiveClaim,
+		HeldClaim,
 		ClaimFreedElsewhere,
 		ClaimTakenByAHigherPriority,
 		ClaimOfADestroyedObject,
+		/** A handle naming a slot index the registered object does not have. */
+		ClaimOnASlotTheObjectLacks,
 		HandleWithoutUser,
 		InvalidHandle,
 		NothingWritten,
@@ -96,6 +101,9 @@ namespace
 				case EKeyHolds::ClaimOfADestroyedObject:
 					Bench->GetOwner()->Destroy();
 					break;
+				case EKeyHolds::ClaimOnASlotTheObjectLacks:
+					Stored = FSmartObjectClaimHandle(Held.SmartObjectHandle, FSmartObjectSlotHandle(Held.SmartObjectHandle, 1), Held.UserHandle);
+					break;
 				case EKeyHolds::HandleWithoutUser:
 					Stored = FSmartObjectClaimHandle(Held.SmartObjectHandle, Held.SlotHandle, FSmartObjectUserHandle::Invalid);
 					break;
@@ -125,17 +133,21 @@ TEST_P(ZRIntegrations_HasClaimedSmartObjectConsideration, ScoresWhetherTheKeyHol
 
 INSTANTIATE_TEST_SUITE_P(Table, ZRIntegrations_HasClaimedSmartObjectConsideration,
                          testing::ValuesIn(std::vector<FHasClaimedCase>{
-                             {{"LiveClaim"}, EKeyHolds::LiveClaim, true, false, false, 1.0f},
-                             {{"LiveClaimInverted"}, EKeyHolds::LiveClaim, true, true, false, 0.0f},
-                             {{"LiveClaimWithoutTheLiveCheck"}, EKeyHolds::LiveClaim, false, false, false, 1.0f},
-                             {{"FreedClaimIsNotLive"}, EKeyHolds::ClaimFreedElsewhere, true, false, false, 0.0f},
-                             {{"FreedClaimInverted"}, EKeyHolds::ClaimFreedElsewhere, true, true, false, 1.0f},
+                             {{"HeldClaim"}, EKeyHolds::HeldClaim, true, false, false, 1.0f},
+                             {{"HeldClaimInverted"}, EKeyHolds::HeldClaim, true, true, false, 0.0f},
+                             {{"HeldClaimWithoutTheLiveCheck"}, EKeyHolds::HeldClaim, false, false, false, 1.0f},
+                             {{"FreedClaimOfARegisteredObjectScoresAsHeld"}, EKeyHolds::ClaimFreedElsewhere, true, false, false, 1.0f},
+                             {{"FreedClaimOfARegisteredObjectInverted"}, EKeyHolds::ClaimFreedElsewhere, true, true, false, 0.0f},
                              {{"FreedClaimWithoutTheLiveCheck"}, EKeyHolds::ClaimFreedElsewhere, false, false, false, 1.0f},
                              {{"FreedClaimWithoutASubsystemCountsTheHandle"}, EKeyHolds::ClaimFreedElsewhere, true, false, true, 1.0f},
                              {{"FreedClaimWithoutASubsystemInverted"}, EKeyHolds::ClaimFreedElsewhere, true, true, true, 0.0f},
-                             {{"TakenClaimIsNotLive"}, EKeyHolds::ClaimTakenByAHigherPriority, true, false, false, 0.0f},
+                             {{"TakenClaimOfARegisteredObjectScoresAsHeld"}, EKeyHolds::ClaimTakenByAHigherPriority, true, false, false, 1.0f},
+                             {{"TakenClaimOfARegisteredObjectInverted"}, EKeyHolds::ClaimTakenByAHigherPriority, true, true, false, 0.0f},
                              {{"ClaimOfADestroyedObjectIsNotLive"}, EKeyHolds::ClaimOfADestroyedObject, true, false, false, 0.0f},
+                             {{"ClaimOfADestroyedObjectInverted"}, EKeyHolds::ClaimOfADestroyedObject, true, true, false, 1.0f},
                              {{"ClaimOfADestroyedObjectWithoutTheLiveCheck"}, EKeyHolds::ClaimOfADestroyedObject, false, false, false, 1.0f},
+                             {{"ClaimOnASlotTheObjectLacksIsNotLive"}, EKeyHolds::ClaimOnASlotTheObjectLacks, true, false, false, 0.0f},
+                             {{"ClaimOnASlotTheObjectLacksWithoutTheLiveCheck"}, EKeyHolds::ClaimOnASlotTheObjectLacks, false, false, false, 1.0f},
                              {{"HandleWithoutUserIsNoClaim"}, EKeyHolds::HandleWithoutUser, false, false, false, 0.0f},
                              {{"InvalidHandle"}, EKeyHolds::InvalidHandle, true, false, false, 0.0f},
                              {{"InvalidHandleInverted"}, EKeyHolds::InvalidHandle, true, true, false, 1.0f},

@@ -1,5 +1,6 @@
 // The release action, run through the brain under both deactivation orders: it frees the claim a
-// key holds, live or stale, clears the key, and leaves everything alone when the key holds none.
+// key holds, whether it still holds its slot or not (the free itself is seen through the call
+// recorder), clears the key, and leaves everything alone when the key holds none.
 
 #include "BehaviorTree/BlackboardComponent.h"
 #include "GameFramework/Actor.h"
@@ -12,6 +13,9 @@
 #include "ZRSmartObjectTestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
 
 namespace
 {
@@ -33,6 +37,7 @@ namespace
 			Stranger = TestWorld.SpawnActor();
 			TestWorld.BeginPlay();
 			Subsystem = USmartObjectSubsystem::GetCurrent(TestWorld.GetWorld());
+			Calls = std::make_unique<FZRSmartObjectCallRecorder>(*Subsystem);
 		}
 
 		FSmartObjectClaimHandle ClaimFor(AActor* User, EPriority Priority = EPriority::Normal) const
@@ -51,21 +56,23 @@ namespace
 		void SetKey(const FSmartObjectClaimHandle& Claim) { USmartObjectBlueprintFunctionLibrary::SetValueAsSOClaimHandle(Blackboard, ClaimKey, Claim); }
 		FSmartObjectClaimHandle KeyClaim() const { return USmartObjectBlueprintFunctionLibrary::GetValueAsSOClaimHandle(Blackboard, ClaimKey); }
 		EState SlotState() const { return Subsystem->GetSlotState(SlotOf(Bench, 0)); }
+		std::vector<FHostSmartObjectCall> Frees() const { return Calls->Of(EHostSmartObjectCall::Free); }
 
 		UBlackboardComponent* Blackboard = nullptr;
 		USmartObjectComponent* Bench = nullptr;
 		USmartObjectSubsystem* Subsystem = nullptr;
 		AActor* Stranger = nullptr;
+		std::unique_ptr<FZRSmartObjectCallRecorder> Calls;
 	};
 }
 
-TEST_P(ZRIntegrations_ReleaseSmartObjectAction, FreesALiveClaimAndClearsTheKey)
+TEST_P(ZRIntegrations_ReleaseSmartObjectAction, FreesAHeldClaimAndClearsTheKey)
 {
 	const FSmartObjectClaimHandle Claim = ClaimIntoKey();
-	ASSERT_TRUE(Subsystem->IsClaimedSmartObjectValid(Claim));
+	ASSERT_TRUE(HoldsItsSlot(*Subsystem, Claim));
 	Activate();
 	EXPECT_EQ(SlotState(), EState::Free);
-	EXPECT_FALSE(Subsystem->IsClaimedSmartObjectValid(Claim));
+	EXPECT_EQ(Frees(), std::vector<FHostSmartObjectCall>{FreeCall(Claim, true)});
 	EXPECT_EQ(KeyClaim(), FSmartObjectClaimHandle::InvalidHandle);
 	ExpectFinishedOncePerActivation();
 }
@@ -75,7 +82,8 @@ TEST_P(ZRIntegrations_ReleaseSmartObjectAction, ClearsAClaimTheEngineAlreadyDrop
 	const FSmartObjectClaimHandle Claim = ClaimIntoKey();
 	ASSERT_TRUE(Subsystem->MarkSlotAsFree(Claim)) << "freed by someone else";
 	Activate();
-	EXPECT_EQ(KeyClaim(), FSmartObjectClaimHandle::InvalidHandle) << "a well-formed handle is released and cleared whether or not it is live";
+	EXPECT_EQ(KeyClaim(), FSmartObjectClaimHandle::InvalidHandle) << "a well-formed handle is released and cleared whether or not it still holds its slot";
+	EXPECT_EQ(Frees(), (std::vector<FHostSmartObjectCall>{FreeCall(Claim, true), FreeCall(Claim, false)})) << "the action still asks for the free";
 	EXPECT_EQ(SlotState(), EState::Free);
 	ExpectFinishedOncePerActivation();
 }
@@ -84,12 +92,13 @@ TEST_P(ZRIntegrations_ReleaseSmartObjectAction, AStaleClaimOnASlotTakenByAHigher
 {
 	const FSmartObjectClaimHandle Claim = ClaimIntoKey();
 	const FSmartObjectClaimHandle Taker = ClaimFor(Stranger, EPriority::High);
-	ASSERT_TRUE(Subsystem->IsClaimedSmartObjectValid(Taker));
-	ASSERT_FALSE(Subsystem->IsClaimedSmartObjectValid(Claim));
+	ASSERT_TRUE(HoldsItsSlot(*Subsystem, Taker));
+	ASSERT_FALSE(HoldsItsSlot(*Subsystem, Claim));
 
 	Activate();
 	EXPECT_EQ(KeyClaim(), FSmartObjectClaimHandle::InvalidHandle);
-	EXPECT_TRUE(Subsystem->IsClaimedSmartObjectValid(Taker)) << "the taker keeps its claim";
+	EXPECT_EQ(Frees(), std::vector<FHostSmartObjectCall>{FreeCall(Claim, false)}) << "the free is made, and refused";
+	EXPECT_TRUE(HoldsItsSlot(*Subsystem, Taker)) << "the taker keeps its claim";
 	EXPECT_EQ(SlotState(), EState::Claimed);
 	EXPECT_EQ(Subsystem->GetSlotUserActor(SlotOf(Bench, 0)), Stranger);
 	ExpectFinishedOncePerActivation();
@@ -97,10 +106,11 @@ TEST_P(ZRIntegrations_ReleaseSmartObjectAction, AStaleClaimOnASlotTakenByAHigher
 
 TEST_P(ZRIntegrations_ReleaseSmartObjectAction, ClearsAClaimWhoseObjectIsGone)
 {
-	ClaimIntoKey();
+	const FSmartObjectClaimHandle Claim = ClaimIntoKey();
 	Bench->GetOwner()->Destroy();
 	Activate();
 	EXPECT_EQ(KeyClaim(), FSmartObjectClaimHandle::InvalidHandle);
+	EXPECT_EQ(Frees(), std::vector<FHostSmartObjectCall>{FreeCall(Claim, false)});
 	ExpectFinishedOncePerActivation();
 }
 
@@ -112,7 +122,8 @@ TEST_P(ZRIntegrations_ReleaseSmartObjectAction, AKeyWithoutAWellFormedClaimIsLef
 	SetKey(Malformed);
 	Activate();
 	EXPECT_EQ(KeyClaim(), Malformed) << "not cleared";
-	EXPECT_TRUE(Subsystem->IsClaimedSmartObjectValid(Held)) << "nothing freed";
+	EXPECT_TRUE(Frees().empty()) << "no free asked for";
+	EXPECT_TRUE(HoldsItsSlot(*Subsystem, Held));
 	ExpectFinishedOncePerActivation();
 }
 
@@ -124,7 +135,8 @@ TEST_P(ZRIntegrations_ReleaseSmartObjectAction, ASecondReleaseOnlyFinishes)
 	const FSmartObjectClaimHandle Later = ClaimFor(Stranger);
 
 	Activate();
-	EXPECT_TRUE(Subsystem->IsClaimedSmartObjectValid(Later)) << "the cleared key frees nothing";
+	EXPECT_EQ(Frees().size(), 1u) << "the cleared key asks for no free";
+	EXPECT_TRUE(HoldsItsSlot(*Subsystem, Later));
 	EXPECT_EQ(KeyClaim(), FSmartObjectClaimHandle::InvalidHandle);
 	ExpectFinishedOncePerActivation();
 }
@@ -134,7 +146,8 @@ TEST_P(ZRIntegrations_ReleaseSmartObjectAction, NoKeyNameFreesNothing)
 	const FSmartObjectClaimHandle Claim = ClaimIntoKey();
 	Action->ClaimHandleKey = NAME_None;
 	Activate();
-	EXPECT_TRUE(Subsystem->IsClaimedSmartObjectValid(Claim));
+	EXPECT_TRUE(Frees().empty());
+	EXPECT_TRUE(HoldsItsSlot(*Subsystem, Claim));
 	EXPECT_EQ(KeyClaim(), Claim);
 	ExpectFinishedOncePerActivation();
 }
@@ -159,7 +172,7 @@ TEST_P(ZRIntegrations_ReleaseSmartObjectActionWithoutBlackboard, FreesNothing)
 	USmartObjectBlueprintFunctionLibrary::SetValueAsSOClaimHandle(Late, ClaimKey, Claim);
 
 	Activate();
-	EXPECT_TRUE(USmartObjectSubsystem::GetCurrent(TestWorld.GetWorld())->IsClaimedSmartObjectValid(Claim)) << "a blackboard added after begin play is not read";
+	EXPECT_TRUE(HoldsItsSlot(*USmartObjectSubsystem::GetCurrent(TestWorld.GetWorld()), Claim)) << "a blackboard added after begin play is not read";
 	EXPECT_EQ(USmartObjectBlueprintFunctionLibrary::GetValueAsSOClaimHandle(Late, ClaimKey), Claim);
 	ExpectFinishedOncePerActivation();
 }

@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace
 {
 	using EState = ESmartObjectSlotState;
@@ -93,7 +95,7 @@ TEST_P(ZRIntegrations_SmartObjectClaimFlow, ClaimsOnceHoldsAndReleasesLeavingEve
 {
 	EXPECT_EQ(Frame(true, false), ClaimOption) << "no claim held: the inverted gate lets the claim through";
 	const FSmartObjectClaimHandle Held = KeyClaim();
-	EXPECT_TRUE(Subsystem->IsClaimedSmartObjectValid(Held));
+	EXPECT_TRUE(HoldsItsSlot(*Subsystem, Held));
 	EXPECT_EQ(Held.SlotHandle, SlotOf(Bench, 0));
 	EXPECT_EQ(Blackboard->GetValueAsVector(SeatKey), BenchLocation);
 
@@ -110,19 +112,26 @@ TEST_P(ZRIntegrations_SmartObjectClaimFlow, ClaimsOnceHoldsAndReleasesLeavingEve
 	EXPECT_FALSE(Brain->GetActiveAction()) << "both actions finished and were deactivated";
 }
 
-TEST_P(ZRIntegrations_SmartObjectClaimFlow, AClaimTakenByAHigherPriorityIsClaimedAgain)
+// The engine's live check asks only whether the claim's object is still registered, so a claim
+// taken by a higher priority still reads as held: the release goes first and asks to free what the
+// guard now holds (refused), and only then does the villager claim again.
+TEST_P(ZRIntegrations_SmartObjectClaimFlow, AClaimTakenByAHigherPriorityIsReleasedThenClaimedAgain)
 {
 	ASSERT_EQ(Frame(true, false), ClaimOption);
 	const FSmartObjectClaimHandle Lost = KeyClaim();
 	AActor* Guard = TestWorld.SpawnActor();
 	const FSmartObjectClaimHandle Taken = USmartObjectBlueprintFunctionLibrary::MarkSmartObjectSlotAsClaimed(Guard, Lost.SlotHandle, Guard, ESmartObjectClaimPriority::High);
-	ASSERT_TRUE(Subsystem->IsClaimedSmartObjectValid(Taken));
+	ASSERT_TRUE(HoldsItsSlot(*Subsystem, Taken));
+	const FZRSmartObjectCallRecorder Calls(*Subsystem);
 
-	EXPECT_EQ(Frame(true, true), ClaimOption) << "the key's claim is not live any more: nothing to release, a seat to claim";
+	EXPECT_EQ(Frame(true, true), ReleaseOption) << "the taken claim still reads as held: the claim action is gated off, the release is not";
+	EXPECT_EQ(Calls.Of(EHostSmartObjectCall::Free), std::vector<FHostSmartObjectCall>{FreeCall(Lost, false)}) << "the release asks for the free, which frees nothing";
+	EXPECT_EQ(KeyClaim(), FSmartObjectClaimHandle::InvalidHandle);
+	EXPECT_EQ(Frame(true, false), ClaimOption) << "the key is empty now: a seat to claim";
 	EXPECT_EQ(KeyClaim().SlotHandle, SlotOf(Bench, 1)) << "the other slot";
 	EXPECT_EQ(Frame(false, true), ReleaseOption);
 	EXPECT_EQ(StateOf(1), EState::Free);
-	EXPECT_TRUE(Subsystem->IsClaimedSmartObjectValid(Taken)) << "the guard's claim is not the villager's to free";
+	EXPECT_TRUE(HoldsItsSlot(*Subsystem, Taken)) << "the guard's claim is not the villager's to free";
 	EXPECT_EQ(KeyClaim(), FSmartObjectClaimHandle::InvalidHandle);
 }
 

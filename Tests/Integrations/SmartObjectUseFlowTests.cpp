@@ -113,7 +113,7 @@ namespace
 			TestWorld.BeginPlay();
 			EXPECT_EQ(Frame(true, false), ClaimOption) << "no claim held: the inverted gate lets the claim through";
 			const FSmartObjectClaimHandle Held = KeyClaim();
-			EXPECT_TRUE(Subsystem->IsClaimedSmartObjectValid(Held));
+			EXPECT_TRUE(HoldsItsSlot(*Subsystem, Held));
 			EXPECT_EQ(Frame(true, false), UseOption) << "a claim held: the use action's turn";
 			EXPECT_EQ(Recorder->NumRequests, 1) << "the use action adopted the claim without a search";
 			return Held;

@@ -1,6 +1,7 @@
 // The gameplay-behavior use action, run through the brain under both deactivation orders: the
 // search and claim, the task it hands the claim to, who frees the claim (the action only when no
-// task took it), the cancel at deactivation, and finishing at the tick after the task has ended.
+// task took it, each free seen through the call recorder), the cancel at deactivation, and
+// finishing at the tick after the task has ended.
 
 #include "AI/AITask_UseGameplayBehaviorSmartObject.h"
 #include "GameFramework/Actor.h"
@@ -75,6 +76,7 @@ namespace
 			OtherGate->Value = 0.0f;
 			Subsystem = USmartObjectSubsystem::GetCurrent(TestWorld.GetWorld());
 			Recorder = std::make_unique<FZRFindSmartObjectRecorder>(*Subsystem);
+			Calls = std::make_unique<FZRSmartObjectCallRecorder>(*Subsystem);
 			PlaceBench(BenchLocation, BehaviorSeconds);
 		}
 
@@ -127,6 +129,13 @@ namespace
 
 		EState SlotState() const { return Subsystem->GetSlotState(SlotOf(Bench, 0)); }
 		int32 NumFinished() const { return this->CountEvents(FZRBrainEvent::EKind::Finished); }
+		std::vector<FHostSmartObjectCall> Frees() const { return Calls->Of(EHostSmartObjectCall::Free); }
+		/** The last claim made of the bench's slot; the invalid handle when none was. */
+		FSmartObjectClaimHandle LastClaim() const
+		{
+			const std::vector<FHostSmartObjectCall> Claims = Calls->Of(EHostSmartObjectCall::Claim);
+			return Claims.empty() ? FSmartObjectClaimHandle::InvalidHandle : Claims.back().ClaimHandle;
+		}
 
 		AZRTestAIController* Controller = nullptr;
 		APawn* Pawn = nullptr;
@@ -134,6 +143,7 @@ namespace
 		USmartObjectSubsystem* Subsystem = nullptr;
 		USmartObjectComponent* Bench = nullptr;
 		std::unique_ptr<FZRFindSmartObjectRecorder> Recorder;
+		std::unique_ptr<FZRSmartObjectCallRecorder> Calls;
 		std::shared_ptr<FTaskEnds> Ends = std::make_shared<FTaskEnds>();
 	};
 
@@ -171,12 +181,15 @@ TEST_P(ZRIntegrations_UseGameplayBehaviorSmartObjectAction, SearchesAroundTheCon
 
 TEST_P(ZRIntegrations_UseGameplayBehaviorSmartObjectAction, HandsTheClaimToATaskAndFinishesTheTickAfterItEnds)
 {
+	Action->ClaimPriority = ESmartObjectClaimPriority::AboveNormal;
 	Activate();
 	UTask* Task = GetTask();
 	ASSERT_NE(Task, nullptr);
 	FollowTask();
 	EXPECT_EQ(Task->GetState(), EGameplayTaskState::Active) << "started";
-	EXPECT_TRUE(Subsystem->IsClaimedSmartObjectValid(Task->GetClaimHandle())) << "the task holds the action's claim";
+	const FSmartObjectClaimHandle Claim = LastClaim();
+	EXPECT_EQ(Calls->Calls, std::vector<FHostSmartObjectCall>{(FHostSmartObjectCall{EHostSmartObjectCall::Claim, SlotOf(Bench, 0), Claim, ESmartObjectClaimPriority::AboveNormal, true})}) << "one claim, at the action's priority";
+	EXPECT_TRUE(HoldsItsSlot(*Subsystem, Claim)) << "the action's claim, now the task's";
 	EXPECT_EQ(Subsystem->GetSlotUserActor(SlotOf(Bench, 0)), Pawn);
 	EXPECT_EQ(Controller->GetMoveStatus(), EPathFollowingStatus::Moving) << "walking there first";
 
@@ -186,13 +199,16 @@ TEST_P(ZRIntegrations_UseGameplayBehaviorSmartObjectAction, HandsTheClaimToATask
 	EXPECT_TRUE(GetBehavior()->IsRunning());
 	EXPECT_TRUE(Action->IsActive());
 	EXPECT_EQ(NumFinished(), 0);
+	EXPECT_TRUE(Frees().empty()) << "nothing frees the claim while the task runs";
 
 	GetBehavior()->EndBehavior(*Pawn);
 	EXPECT_EQ(Task->GetState(), EGameplayTaskState::Finished);
 	EXPECT_EQ(SlotState(), EState::Free) << "freed by the task";
+	EXPECT_EQ(Frees(), std::vector<FHostSmartObjectCall>{FreeCall(Claim, true)});
 	EXPECT_EQ(NumFinished(), 0) << "the action learns of it at its next tick";
 	Tick();
 	EXPECT_EQ(NumFinished(), 1);
+	EXPECT_EQ(Frees().size(), 1u) << "the action, finishing, frees nothing of the task's";
 	ExpectFinishedOncePerActivation();
 	EXPECT_EQ(Ends->Succeeded, 1);
 	EXPECT_EQ(Ends->Failed, 0) << "a finished task is not cancelled";
@@ -230,12 +246,30 @@ TEST_P(ZRIntegrations_UseGameplayBehaviorSmartObjectAction, ATaskTheFactoryDoesN
 	AAIController* Owner = Controller;
 	Subsystem->RegisterSlotInvalidationCallback(Low, FOnSlotInvalidated::CreateLambda([Owner](const FSmartObjectClaimHandle&, ESmartObjectSlotState)
 	                                                                                  { Owner->UnPossess(); }));
+	// Whether the action was active when each free came: not yet deactivated, which under the
+	// inside-Finished timing also means not yet finished.
+	std::vector<bool> ActiveAtFree;
+	auto NoteFree = [this, &ActiveAtFree](const FHostSmartObjectCall& Call)
+	{
+		if (Call.Kind == EHostSmartObjectCall::Free)
+		{
+			ActiveAtFree.push_back(Action->IsActive());
+		}
+	};
+	const FDelegateHandle Listening = Subsystem->OnHostSmartObjectCall.AddLambda(NoteFree);
 	Activate();
 	EXPECT_EQ(Controller->GetPawn(), nullptr);
 	EXPECT_TRUE(Controller->Tasks.IsEmpty()) << "no task made";
 	EXPECT_EQ(SlotState(), EState::Free) << "the action freed its claim";
-	EXPECT_FALSE(Subsystem->IsClaimedSmartObjectValid(Low));
+	const FSmartObjectClaimHandle Own = LastClaim();
+	EXPECT_NE(Own, Low);
+	EXPECT_EQ(Frees(), std::vector<FHostSmartObjectCall>{FreeCall(Own, true)}) << "freed once";
+	EXPECT_EQ(ActiveAtFree, std::vector<bool>{true}) << "inside the activation, not at the deactivation";
+	EXPECT_FALSE(HoldsItsSlot(*Subsystem, Low));
 	ExpectFinishedOncePerActivation();
+	Tick(2);
+	EXPECT_EQ(Frees().size(), 1u) << "no second free at deactivation";
+	Subsystem->OnHostSmartObjectCall.Remove(Listening);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -260,6 +294,7 @@ TEST_P(ZRIntegrations_UseGameplayBehaviorSmartObjectActionCancel, DeactivationCa
 	FollowTask();
 	Tick();
 	ASSERT_NE(SlotState(), EState::Free) << "the claim is the task's while it runs";
+	EXPECT_TRUE(Frees().empty());
 
 	SwitchAway();
 	EXPECT_FALSE(Action->IsActive());
@@ -268,6 +303,7 @@ TEST_P(ZRIntegrations_UseGameplayBehaviorSmartObjectActionCancel, DeactivationCa
 	EXPECT_EQ(Ends->Failed, 1) << "cancelled once";
 	EXPECT_EQ(Ends->Succeeded, 0);
 	EXPECT_EQ(SlotState(), EState::Free);
+	EXPECT_EQ(Frees(), std::vector<FHostSmartObjectCall>{FreeCall(LastClaim(), true)}) << "the task's free alone: the action makes none of its own";
 	EXPECT_EQ(Controller->GetMoveStatus(), EPathFollowingStatus::Idle) << "no move left running";
 	if (!GetCase().bMoveToSlot)
 	{
@@ -303,6 +339,7 @@ TEST_P(ZRIntegrations_UseGameplayBehaviorSmartObjectActionStartEnd, ATaskThatEnd
 	EXPECT_EQ(Controller->Tasks.Num(), 1);
 	ExpectFinishedOncePerActivation();
 	EXPECT_EQ(SlotState(), EState::Free) << "freed by the task as it ended";
+	EXPECT_EQ(Frees(), std::vector<FHostSmartObjectCall>{FreeCall(LastClaim(), true)}) << "by the task alone";
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ZRIntegrations_UseGameplayBehaviorSmartObjectActionStartEnd,
@@ -343,6 +380,7 @@ TEST_P(ZRIntegrations_UseGameplayBehaviorSmartObjectActionTaskGone, FinishesTheA
 	Tick();
 	ExpectFinishedOncePerActivation();
 	EXPECT_EQ(SlotState(), GetCase().SlotAfter);
+	EXPECT_EQ(Frees().size(), 1u) << "the task's free as it ended; the action makes none, with the task or without it";
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ZRIntegrations_UseGameplayBehaviorSmartObjectActionTaskGone,
@@ -396,6 +434,7 @@ TEST_P(ZRIntegrations_UseGameplayBehaviorSmartObjectAction, APawnDestroyedMidUse
 	EXPECT_EQ(GetTask()->GetState(), EGameplayTaskState::Finished);
 	EXPECT_EQ(Ends->Failed, 1);
 	EXPECT_EQ(SlotState(), EState::Free);
+	EXPECT_EQ(Frees().size(), 1u);
 }
 
 namespace
@@ -430,6 +469,7 @@ TEST_P(ZRIntegrations_UseGameplayBehaviorSmartObjectActionFinish, FinishesAtOnce
 	ExpectFinishedOncePerActivation();
 	EXPECT_EQ(Recorder->NumRequests, GetCase().Searches);
 	EXPECT_EQ(SlotState(), EState::Free);
+	EXPECT_TRUE(Frees().empty()) << "nothing claimed, nothing to free";
 	EXPECT_TRUE(Controller->Tasks.IsEmpty());
 }
 

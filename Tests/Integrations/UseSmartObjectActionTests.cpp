@@ -74,6 +74,7 @@ namespace
 			this->Action->BehaviorDefinitionClass = UZRTestBehaviorDefinition::StaticClass();
 			Subsystem = USmartObjectSubsystem::GetCurrent(this->TestWorld.GetWorld());
 			Recorder = std::make_unique<FZRFindSmartObjectRecorder>(*Subsystem);
+			Calls = std::make_unique<FZRSmartObjectCallRecorder>(*Subsystem);
 		}
 
 		/** A one-slot object at Location whose slot offers the test behavior. */
@@ -123,6 +124,7 @@ namespace
 		USmartObjectSubsystem* Subsystem = nullptr;
 		USmartObjectComponent* Bench = nullptr;
 		std::unique_ptr<FZRFindSmartObjectRecorder> Recorder;
+		std::unique_ptr<FZRSmartObjectCallRecorder> Calls;
 	};
 
 	class ZRIntegrations_UseSmartObjectAction : public TZRUseSmartObjectActionTest<EZRDeactivationTiming>
@@ -143,7 +145,7 @@ TEST_P(ZRIntegrations_UseSmartObjectAction, AdoptsTheClaimActionsClaimWithoutSea
 	Tick();
 	ClaimGate->Value = 0.0f;
 	const FSmartObjectClaimHandle Written = KeyClaim();
-	ASSERT_TRUE(Subsystem->IsClaimedSmartObjectValid(Written));
+	ASSERT_TRUE(HoldsItsSlot(*Subsystem, Written));
 	ASSERT_EQ(Recorder->NumRequests, 1);
 
 	Action->SearchRadius = 0.0f;
@@ -159,7 +161,8 @@ TEST_P(ZRIntegrations_UseSmartObjectAction, AdoptsTheClaimActionsClaimWithoutSea
 
 	SwitchAway();
 	EXPECT_FALSE(Action->IsActive());
-	EXPECT_TRUE(Subsystem->IsClaimedSmartObjectValid(Written)) << "left for a release action";
+	EXPECT_TRUE(HoldsItsSlot(*Subsystem, Written)) << "left for a release action";
+	EXPECT_TRUE(Calls->Of(EHostSmartObjectCall::Free).empty());
 	EXPECT_EQ(SlotState(), EState::Occupied);
 	EXPECT_EQ(KeyClaim(), Written);
 }
@@ -168,16 +171,19 @@ TEST_P(ZRIntegrations_UseSmartObjectAction, ClaimsItsOwnSlotAndFreesItAndTheKeyA
 {
 	PlaceBench();
 	Action->UseDuration = 0.0f;
+	Action->ClaimPriority = ESmartObjectClaimPriority::AboveNormal;
 	for (const bool bWhileUsing : {false, true})
 	{
 		SCOPED_TRACE(bWhileUsing ? "deactivated while using" : "deactivated while moving");
 		Pawn->SetActorLocation(Start);
+		Calls->Calls.clear();
 		Activate();
 		FZRSearchSettings Expected;
 		Expected.BehaviorDefinitionClasses = {UZRTestBehaviorDefinition::StaticClass()};
 		ExpectSearchRequest(*Recorder, Start, 1000.0, Pawn, Expected);
 		const FSmartObjectClaimHandle Own = KeyClaim();
-		EXPECT_TRUE(Subsystem->IsClaimedSmartObjectValid(Own)) << "the key holds the action's claim while it runs";
+		EXPECT_EQ(Calls->Calls, std::vector<FHostSmartObjectCall>{(FHostSmartObjectCall{EHostSmartObjectCall::Claim, SlotOf(Bench, 0), Own, ESmartObjectClaimPriority::AboveNormal, true})}) << "claimed at the action's priority";
+		EXPECT_TRUE(HoldsItsSlot(*Subsystem, Own)) << "the key holds the action's claim while it runs";
 		EXPECT_EQ(Subsystem->GetSlotUserActor(SlotOf(Bench, 0)), Pawn);
 		EXPECT_EQ(MoveStatus(), EPathFollowingStatus::Moving);
 		if (bWhileUsing)
@@ -190,7 +196,7 @@ TEST_P(ZRIntegrations_UseSmartObjectAction, ClaimsItsOwnSlotAndFreesItAndTheKeyA
 		SwitchAway();
 		EXPECT_FALSE(Action->IsActive());
 		EXPECT_EQ(SlotState(), EState::Free);
-		EXPECT_FALSE(Subsystem->IsClaimedSmartObjectValid(Own));
+		EXPECT_EQ(Calls->Of(EHostSmartObjectCall::Free), std::vector<FHostSmartObjectCall>{FreeCall(Own, true)}) << "freed once, at deactivation";
 		EXPECT_EQ(KeyClaim(), FSmartObjectClaimHandle::InvalidHandle);
 		if (!bWhileUsing)
 		{

@@ -116,7 +116,7 @@ private:
 	void ShakeGates();
 	void DestroyAtRandom();
 	void DestroyOne(FZRSoakAgent& Agent);
-	/** Destroys an actor, noting the live claim its blackboard's key held: the engine frees nothing there. */
+	/** Destroys an actor, noting the claim its blackboard's key held while it holds its slot: the engine frees nothing there. */
 	void DestroyActorAndNote(AActor* Actor);
 	void DestroyBlackboardAndNote(UBlackboardComponent* Blackboard);
 	void NoteClaimLeftInBlackboard(const UBlackboardComponent* Blackboard);

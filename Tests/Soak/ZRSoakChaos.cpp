@@ -10,6 +10,7 @@
 #include "SmartObjectBlueprintFunctionLibrary.h"
 #include "SmartObjectComponent.h"
 #include "SmartObjectSubsystem.h"
+#include "ZRSmartObjectTestSupport.h"
 #include "ZRSoak.h"
 #include "ZRTestAIController.h"
 #include "ZRTestAttributeSet.h"
@@ -162,7 +163,7 @@ void FZRSoak::NoteClaimLeftInBlackboard(const UBlackboardComponent* Blackboard)
 		return;
 	}
 	const FSmartObjectClaimHandle Claim = USmartObjectBlueprintFunctionLibrary::GetValueAsSOClaimHandle(const_cast<UBlackboardComponent*>(Blackboard), UE::ZRSoak::ClaimKey);
-	if (Subsystem->IsClaimedSmartObjectValid(Claim))
+	if (HoldsItsSlot(*Subsystem, Claim))
 	{
 		LeftWithBlackboard.Add(Claim);
 		++NumLeftWithBlackboard;

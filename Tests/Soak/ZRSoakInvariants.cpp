@@ -11,6 +11,7 @@
 #include "ZRAction.h"
 #include "ZRClaimSmartObjectAction.h"
 #include "ZRConsideration.h"
+#include "ZRSmartObjectTestSupport.h"
 #include "ZRSoak.h"
 #include "ZRTestAIController.h"
 #include "ZRUseGameplayBehaviorSmartObjectAction.h"
@@ -321,9 +322,9 @@ void FZRSoak::NoteClaimsLeftByRule(const FZRSoakAgent& Agent)
 				}
 			}
 		}
-		else if (Subsystem->IsClaimedSmartObjectValid(Agent.KeyClaimBefore) && ReadKey(Agent.Blackboard.Get()) != Agent.KeyClaimBefore)
+		else if (HoldsItsSlot(*Subsystem, Agent.KeyClaimBefore) && ReadKey(Agent.Blackboard.Get()) != Agent.KeyClaimBefore)
 		{
-			// The claim action overwrote a live claim in its key without freeing it: its documented rule.
+			// The claim action overwrote a claim holding its slot in its key without freeing it: its documented rule.
 			LeftByRule.Add(Agent.KeyClaimBefore);
 			++NumLeftByRule;
 		}
@@ -355,9 +356,9 @@ bool FZRSoak::HasHolder(const FSmartObjectClaimHandle& Claim, const AActor* User
 std::string FZRSoak::CheckSlots()
 {
 	LeftByRule.RemoveAll([this](const FSmartObjectClaimHandle& Claim)
-	                     { return !Subsystem->IsClaimedSmartObjectValid(Claim); });
+	                     { return !HoldsItsSlot(*Subsystem, Claim); });
 	LeftWithBlackboard.RemoveAll([this](const FSmartObjectClaimHandle& Claim)
-	                             { return !Subsystem->IsClaimedSmartObjectValid(Claim); });
+	                             { return !HoldsItsSlot(*Subsystem, Claim); });
 	for (const TWeakObjectPtr<USmartObjectComponent>& SmartObject : SmartObjects)
 	{
 		if (!SmartObject.IsValid())

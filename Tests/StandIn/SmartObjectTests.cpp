@@ -1,6 +1,7 @@
 // The smart object stand-in: registration with the world's subsystem, the slots' state machine with
-// claim priorities, the holders told of lost claims, the spatial search and its filter, and claims
-// kept in blackboard keys.
+// claim priorities, what the claim validity check answers, the holders told of lost claims, the user
+// data a claim keeps, the calls the host's observer hears, the spatial search and its filter, and
+// claims kept in blackboard keys.
 
 #include "AITypes.h"
 #include "BehaviorTree/Blackboard/BlackboardKeyType_Vector.h"
@@ -12,6 +13,7 @@
 #include "SmartObjectComponent.h"
 #include "SmartObjectDefinition.h"
 #include "SmartObjectSubsystem.h"
+#include "StructUtils/StructView.h"
 #include "ZRNamedCase.h"
 #include "ZRSmartObjectTestSupport.h"
 #include "ZRTestBehaviorDefinitions.h"
@@ -76,14 +78,14 @@ namespace
 		{
 			FSmartObjectClaimHandle Claim;
 			EState State = EState::Invalid;
-			bool bClaimLive = false;
+			bool bStillHoldsTheSlot = false;
 			EState SlotState = EState::Invalid;
 		};
 
 		void ListenForLoss(const FSmartObjectClaimHandle& Claimed)
 		{
 			Subsystem->RegisterSlotInvalidationCallback(Claimed, FOnSlotInvalidated::CreateLambda([this](const FSmartObjectClaimHandle& Lost, const ESmartObjectSlotState State)
-			                                                                                      { Losses.push_back({Lost, State, Subsystem->IsClaimedSmartObjectValid(Lost), Subsystem->GetSlotState(Lost.SlotHandle)}); }));
+			                                                                                      { Losses.push_back({Lost, State, HoldsItsSlot(*Subsystem, Lost), Subsystem->GetSlotState(Lost.SlotHandle)}); }));
 		}
 
 		/** Before the world, which may still tell of losses as it goes. */
@@ -152,17 +154,18 @@ TEST_P(ZRStandIn_SmartObjectRemoval, ReleasesTheClaimsOfItsSlots)
 	USmartObjectComponent* SmartObject = PlaceAndBegin();
 	const FSmartObjectSlotHandle Slot = SlotOf(SmartObject, 0);
 	const FSmartObjectClaimHandle Claimed = Claim(Slot, UserA);
-	ASSERT_TRUE(Subsystem->IsClaimedSmartObjectValid(Claimed));
+	ASSERT_TRUE(HoldsItsSlot(*Subsystem, Claimed));
 	ListenForLoss(Claimed);
 
 	GetParam().Remove(SmartObject);
 	ASSERT_EQ(Losses.size(), 1u) << "the holder is told once";
 	EXPECT_EQ(Losses[0].Claim, Claimed);
 	EXPECT_EQ(Losses[0].State, EState::Claimed) << "the state the slot had";
-	EXPECT_FALSE(Losses[0].bClaimLive) << "told once the object is gone";
+	EXPECT_FALSE(Losses[0].bStillHoldsTheSlot) << "told once the object is gone";
 	EXPECT_EQ(Losses[0].SlotState, EState::Invalid);
 	EXPECT_FALSE(Subsystem->IsSmartObjectValid(Slot.GetSmartObjectHandle()));
 	EXPECT_FALSE(Subsystem->IsClaimedSmartObjectValid(Claimed)) << "the claim went with its object";
+	EXPECT_FALSE(Subsystem->IsSmartObjectSlotValid(Slot));
 	EXPECT_TRUE(Claimed.IsValid()) << "the handle itself stays well-formed";
 	EXPECT_FALSE(Subsystem->MarkSlotAsFree(Claimed));
 	EXPECT_EQ(Subsystem->GetSlotState(Slot), EState::Invalid);
@@ -202,7 +205,7 @@ TEST_F(ZRStandIn_SmartObjects, SlotGoesFreeClaimedOccupiedFree)
 	EXPECT_EQ(Claimed.SlotHandle, Slot);
 	EXPECT_EQ(Subsystem->GetSlotState(Slot), EState::Claimed);
 	EXPECT_EQ(Subsystem->GetSlotUserActor(Slot), UserA);
-	EXPECT_TRUE(Subsystem->IsClaimedSmartObjectValid(Claimed));
+	EXPECT_EQ(Subsystem->GetSlotClaimHandle(Slot), Claimed);
 	FVector Location;
 	EXPECT_TRUE(Subsystem->GetSlotLocation(Claimed, Location));
 	EXPECT_EQ(Location, FVector(10.0, 0.0, 0.0));
@@ -214,13 +217,13 @@ TEST_F(ZRStandIn_SmartObjects, SlotGoesFreeClaimedOccupiedFree)
 	EXPECT_TRUE(Behavior->IsA<UZRTestDerivedBehaviorDefinition>());
 	EXPECT_EQ(Subsystem->GetBehaviorDefinition(Claimed, UZRTestBehaviorDefinition::StaticClass()), Behavior);
 	EXPECT_EQ(Subsystem->GetSlotState(Slot), EState::Occupied);
-	EXPECT_TRUE(Subsystem->IsClaimedSmartObjectValid(Claimed)) << "an occupied slot is still the claim's";
+	EXPECT_TRUE(HoldsItsSlot(*Subsystem, Claimed)) << "an occupied slot is still the claim's";
 	EXPECT_EQ(Subsystem->MarkSlotAsOccupied(Claimed, UZRTestBehaviorDefinition::StaticClass()), nullptr) << "occupied once";
 
 	EXPECT_TRUE(USmartObjectBlueprintFunctionLibrary::MarkSmartObjectSlotAsFree(UserA, Claimed));
 	EXPECT_EQ(Subsystem->GetSlotState(Slot), EState::Free);
 	EXPECT_EQ(Subsystem->GetSlotUserActor(Slot), nullptr);
-	EXPECT_FALSE(Subsystem->IsClaimedSmartObjectValid(Claimed));
+	EXPECT_EQ(Subsystem->GetSlotClaimHandle(Slot), FSmartObjectClaimHandle::InvalidHandle);
 	EXPECT_FALSE(Subsystem->MarkSlotAsFree(Claimed)) << "freed once";
 	EXPECT_EQ(Subsystem->MarkSlotAsOccupied(Claimed, UZRTestBehaviorDefinition::StaticClass()), nullptr) << "a freed claim occupies nothing";
 }
@@ -326,7 +329,7 @@ TEST_P(ZRStandIn_SmartObjectPriorities, AHigherPriorityTakesASlotThatIsOnlyClaim
 	{
 		EXPECT_TRUE(Losses.empty()) << "nothing lost";
 		EXPECT_FALSE(Second.IsValid()) << "refused";
-		EXPECT_TRUE(Subsystem->IsClaimedSmartObjectValid(First)) << "the holder keeps its claim";
+		EXPECT_TRUE(HoldsItsSlot(*Subsystem, First)) << "the holder keeps its claim";
 		EXPECT_EQ(Subsystem->GetSlotState(Slot), FirstState);
 		EXPECT_EQ(Subsystem->GetSlotUserActor(Slot), UserA);
 		return;
@@ -336,16 +339,16 @@ TEST_P(ZRStandIn_SmartObjectPriorities, AHigherPriorityTakesASlotThatIsOnlyClaim
 	ASSERT_EQ(Losses.size(), 1u) << "the holder is told it lost the slot";
 	EXPECT_EQ(Losses[0].Claim, First);
 	EXPECT_EQ(Losses[0].State, EState::Claimed);
-	EXPECT_FALSE(Losses[0].bClaimLive) << "told once the slot is the taker's";
-	EXPECT_TRUE(Subsystem->IsClaimedSmartObjectValid(Second));
-	EXPECT_FALSE(Subsystem->IsClaimedSmartObjectValid(First)) << "the taken claim is no longer live";
+	EXPECT_FALSE(Losses[0].bStillHoldsTheSlot) << "told once the slot is the taker's";
+	EXPECT_TRUE(HoldsItsSlot(*Subsystem, Second));
+	EXPECT_FALSE(HoldsItsSlot(*Subsystem, First)) << "the taken claim no longer holds the slot";
 	EXPECT_TRUE(First.IsValid()) << "though its handle stays well-formed";
 	EXPECT_EQ(Subsystem->GetSlotUserActor(Slot), UserB);
 
 	EXPECT_EQ(Subsystem->MarkSlotAsOccupied(First, UZRTestBehaviorDefinition::StaticClass()), nullptr) << "the stale claim cannot occupy";
 	EXPECT_FALSE(USmartObjectBlueprintFunctionLibrary::MarkSmartObjectSlotAsFree(UserA, First)) << "nor free";
 	EXPECT_EQ(Subsystem->GetSlotState(Slot), EState::Claimed) << "the new holder keeps the slot";
-	EXPECT_TRUE(Subsystem->IsClaimedSmartObjectValid(Second));
+	EXPECT_TRUE(HoldsItsSlot(*Subsystem, Second));
 	EXPECT_TRUE(Subsystem->MarkSlotAsFree(Second));
 }
 
@@ -358,6 +361,170 @@ INSTANTIATE_TEST_SUITE_P(Table, ZRStandIn_SmartObjectPriorities,
                              {{"AnOccupiedSlotIsNeverTaken"}, EPriority::Low, true, EPriority::High, false},
                          }),
                          FZRCaseName());
+
+// ---------------------------------------------------------------------------------------------
+// What the claim validity check answers
+
+namespace
+{
+	/** What happens to a Low claim on the object's only slot before the checks. */
+	enum class EAfterClaim : uint8
+	{
+		Nothing,
+		Occupied,
+		Freed,
+		TakenByAHigherPriority,
+		ObjectUnregistered,
+		/** The handle is rewritten to name a slot index the object does not have. */
+		SlotTheObjectLacks,
+	};
+
+	struct FValidityCase : TZRNamedCase<FValidityCase>
+	{
+		EAfterClaim After;
+		bool bValid;
+		bool bHoldsItsSlot;
+	};
+
+	class ZRStandIn_SmartObjectClaimValidity : public ZRStandIn_SmartObjects, public testing::WithParamInterface<FValidityCase>
+	{
+	};
+}
+
+TEST_P(ZRStandIn_SmartObjectClaimValidity, AsksWhetherTheSlotIsStillThereNotWhoHoldsIt)
+{
+	const FValidityCase& Case = GetParam();
+	USmartObjectComponent* SmartObject = PlaceAndBegin();
+	AddBehavior(*SmartObject->GetDefinition(), 0, UZRTestBehaviorDefinition::StaticClass());
+	const FSmartObjectSlotHandle Slot = SlotOf(SmartObject, 0);
+	FSmartObjectClaimHandle Claimed = Claim(Slot, UserA, EPriority::Low);
+	ASSERT_TRUE(Claimed.IsValid());
+	switch (Case.After)
+	{
+		case EAfterClaim::Occupied:
+			ASSERT_NE(Subsystem->MarkSlotAsOccupied(Claimed, UZRTestBehaviorDefinition::StaticClass()), nullptr);
+			break;
+		case EAfterClaim::Freed:
+			ASSERT_TRUE(Subsystem->MarkSlotAsFree(Claimed));
+			break;
+		case EAfterClaim::TakenByAHigherPriority:
+			ASSERT_TRUE(Claim(Slot, UserB, EPriority::High).IsValid());
+			break;
+		case EAfterClaim::ObjectUnregistered:
+			ASSERT_TRUE(Subsystem->UnregisterSmartObject(*SmartObject));
+			break;
+		case EAfterClaim::SlotTheObjectLacks:
+			Claimed = FSmartObjectClaimHandle(Claimed.SmartObjectHandle, FSmartObjectSlotHandle(Claimed.SmartObjectHandle, 1), Claimed.UserHandle);
+			break;
+		case EAfterClaim::Nothing:
+			break;
+	}
+	EXPECT_EQ(Subsystem->IsClaimedSmartObjectValid(Claimed), Case.bValid);
+	EXPECT_EQ(Subsystem->IsSmartObjectSlotValid(Claimed.SlotHandle), Case.bValid) << "the slot's check reads the same";
+	EXPECT_EQ(HoldsItsSlot(*Subsystem, Claimed), Case.bHoldsItsSlot) << "what the slot's state and holder say";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ZRStandIn_SmartObjectClaimValidity,
+                         testing::ValuesIn(std::vector<FValidityCase>{
+                             {{"Held"}, EAfterClaim::Nothing, true, true},
+                             {{"Occupied"}, EAfterClaim::Occupied, true, true},
+                             {{"FreedWhileItsObjectIsRegistered"}, EAfterClaim::Freed, true, false},
+                             {{"TakenWhileItsObjectIsRegistered"}, EAfterClaim::TakenByAHigherPriority, true, false},
+                             {{"ObjectUnregistered"}, EAfterClaim::ObjectUnregistered, false, false},
+                             {{"SlotTheObjectLacks"}, EAfterClaim::SlotTheObjectLacks, false, false},
+                         }),
+                         FZRCaseName());
+
+// ---------------------------------------------------------------------------------------------
+// User data and what the host's observers hear
+
+TEST(ZRStandIn_SmartObjectUserData, AStructViewSeesItsStructOnlyAsItsOwnType)
+{
+	const FConstStructView Empty;
+	EXPECT_FALSE(Empty.IsValid());
+	EXPECT_EQ(Empty.GetPtr<const FSmartObjectActorUserData>(), nullptr);
+
+	const FSmartObjectActorUserData UserData(nullptr);
+	const FConstStructView View = FConstStructView::Make(UserData);
+	EXPECT_TRUE(View.IsValid());
+	EXPECT_EQ(View.GetScriptStruct(), FSmartObjectActorUserData::StaticStruct());
+	EXPECT_EQ(View.GetMemory(), reinterpret_cast<const uint8*>(&UserData));
+	EXPECT_EQ(View.GetPtr<const FSmartObjectActorUserData>(), &UserData);
+	EXPECT_EQ(&View.Get<FSmartObjectActorUserData>(), &UserData);
+	EXPECT_EQ(View.GetPtr<const FSmartObjectClaimHandle>(), nullptr) << "not a claim handle";
+}
+
+TEST_F(ZRStandIn_SmartObjects, AClaimKeepsTheUserActorOfItsUserData)
+{
+	USmartObjectComponent* SmartObject = SpawnSmartObject(TestWorld, FVector::ZeroVector, {FVector3f::ZeroVector, FVector3f::ZeroVector, FVector3f::ZeroVector, FVector3f::ZeroVector});
+	TestWorld.BeginPlay();
+	AActor* Leaving = TestWorld.SpawnActor();
+	const FSmartObjectActorUserData ByUserB(UserB);
+	const FSmartObjectActorUserData ByLeaving(Leaving);
+	const FSmartObjectClaimHandle NotUserData = Claim(SlotOf(SmartObject, 3), UserA);
+	ASSERT_TRUE(Subsystem->MarkSlotAsClaimed(SlotOf(SmartObject, 0), EPriority::Normal, FConstStructView::Make(ByUserB)).IsValid());
+	ASSERT_TRUE(Subsystem->MarkSlotAsClaimed(SlotOf(SmartObject, 1), EPriority::Normal).IsValid()) << "user data is not needed";
+	ASSERT_TRUE(Subsystem->MarkSlotAsClaimed(SlotOf(SmartObject, 2), EPriority::Normal, FConstStructView::Make(NotUserData)).IsValid());
+
+	EXPECT_EQ(Subsystem->GetSlotUserActor(SlotOf(SmartObject, 0)), UserB);
+	EXPECT_EQ(Subsystem->GetSlotUserActor(SlotOf(SmartObject, 1)), nullptr);
+	EXPECT_EQ(Subsystem->GetSlotUserActor(SlotOf(SmartObject, 2)), nullptr) << "data of another type names no actor";
+	EXPECT_EQ(Subsystem->GetSlotUserActor(SlotOf(SmartObject, 3)), UserA) << "the library wraps its user actor";
+
+	ASSERT_TRUE(Subsystem->MarkSlotAsFree(Subsystem->GetSlotClaimHandle(SlotOf(SmartObject, 1))));
+	ASSERT_TRUE(Subsystem->MarkSlotAsClaimed(SlotOf(SmartObject, 1), EPriority::Normal, FConstStructView::Make(ByLeaving)).IsValid());
+	Leaving->Destroy();
+	EXPECT_EQ(Subsystem->GetSlotUserActor(SlotOf(SmartObject, 1)), nullptr) << "the actor is gone";
+	EXPECT_EQ(Subsystem->GetSlotState(SlotOf(SmartObject, 1)), EState::Claimed) << "its claim is not";
+}
+
+TEST_F(ZRStandIn_SmartObjects, TheHostHearsEveryClaimOccupationAndFreeInOrder)
+{
+	USmartObjectComponent* SmartObject = PlaceAndBegin();
+	AddBehavior(*SmartObject->GetDefinition(), 0, UZRTestBehaviorDefinition::StaticClass());
+	const FSmartObjectSlotHandle Slot = SlotOf(SmartObject, 0);
+	FZRSmartObjectCallRecorder Recorder(*Subsystem);
+	{
+		FZRSmartObjectCallRecorder Later(*Subsystem);
+		const FSmartObjectClaimHandle Low = Claim(Slot, UserA, EPriority::Low);
+		ListenForLoss(Low);
+		const FSmartObjectClaimHandle High = Claim(Slot, UserB, EPriority::High);
+		EXPECT_FALSE(Claim(Slot, UserA, EPriority::High).IsValid());
+		EXPECT_FALSE(Subsystem->MarkSlotAsFree(Low)) << "a stale claim frees nothing";
+		EXPECT_NE(Subsystem->MarkSlotAsOccupied(High, UZRTestBehaviorDefinition::StaticClass()), nullptr);
+		EXPECT_EQ(Recorder.Calls, Later.Calls) << "both listeners heard every call";
+		EXPECT_EQ(Losses.size(), 1u);
+
+		const std::vector<FHostSmartObjectCall> Expected{
+		    {EHostSmartObjectCall::Claim, Slot, Low, EPriority::Low, true},
+		    {EHostSmartObjectCall::Claim, Slot, High, EPriority::High, true},
+		    {EHostSmartObjectCall::Claim, Slot, FSmartObjectClaimHandle::InvalidHandle, EPriority::High, false},
+		    {EHostSmartObjectCall::Free, Slot, Low, EPriority::None, false},
+		    {EHostSmartObjectCall::Occupy, Slot, High, EPriority::None, true},
+		};
+		EXPECT_EQ(Recorder.Calls, Expected);
+		EXPECT_TRUE(USmartObjectBlueprintFunctionLibrary::MarkSmartObjectSlotAsFree(UserA, High));
+		EXPECT_EQ(Recorder.Of(EHostSmartObjectCall::Free), (std::vector<FHostSmartObjectCall>{Expected[3], {EHostSmartObjectCall::Free, Slot, High, EPriority::None, true}})) << "the library's calls go through the subsystem";
+	}
+	ASSERT_TRUE(Claim(Slot, UserA).IsValid());
+	EXPECT_EQ(Recorder.Calls.size(), 7u) << "the first listener still hears once the other has gone";
+}
+
+TEST_F(ZRStandIn_SmartObjects, SearchObserversShareEverySearchAndMayReplaceItsResult)
+{
+	USmartObjectComponent* Near = PlaceAndBegin();
+	FZRFindSmartObjectRecorder Replacing(*Subsystem);
+	Replacing.ResultOverride = FSmartObjectRequestResult();
+	{
+		FZRFindSmartObjectRecorder Listening(*Subsystem);
+		EXPECT_FALSE(Find(BoxAround(FVector::ZeroVector, 100.0)).IsValid()) << "the caller gets the replacement";
+		EXPECT_EQ(Listening.NumRequests, 1);
+		EXPECT_EQ(Listening.LastUserActor, UserA);
+	}
+	Replacing.ResultOverride.reset();
+	EXPECT_EQ(Find(BoxAround(FVector::ZeroVector, 100.0)).SlotHandle, SlotOf(Near, 0));
+	EXPECT_EQ(Replacing.NumRequests, 2);
+}
 
 // ---------------------------------------------------------------------------------------------
 // The spatial search

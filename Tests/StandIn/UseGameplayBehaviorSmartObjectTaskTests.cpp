@@ -78,7 +78,7 @@ namespace
 		UTask* StartTask(bool bMoveToSlot)
 		{
 			Claim = USmartObjectBlueprintFunctionLibrary::MarkSmartObjectSlotAsClaimed(Pawn, SlotOf(Bench, 0), Pawn, ESmartObjectClaimPriority::Normal);
-			EXPECT_TRUE(Subsystem->IsClaimedSmartObjectValid(Claim));
+			EXPECT_TRUE(HoldsItsSlot(*Subsystem, Claim));
 			Task = bMoveToSlot ? UTask::MoveToAndUseSmartObjectWithGameplayBehavior(Controller, Claim) : UTask::UseSmartObjectWithGameplayBehavior(Controller, Claim);
 			if (!Task)
 			{
@@ -111,7 +111,7 @@ namespace
 			EXPECT_EQ(Task->GetState(), EGameplayTaskState::Finished);
 			EXPECT_EQ(Ends.Failed, 1);
 			EXPECT_EQ(Ends.Succeeded, 0);
-			EXPECT_FALSE(Subsystem->IsClaimedSmartObjectValid(Claim));
+			EXPECT_FALSE(HoldsItsSlot(*Subsystem, Claim));
 			EXPECT_FALSE(Task->GetClaimHandle().IsValid()) << "freed as it ended";
 		}
 
@@ -183,7 +183,7 @@ TEST_F(ZRStandIn_UseGameplayBehaviorSmartObjectTask, UsesTheSlotWhereThePawnStan
 	EXPECT_EQ(Ends.Succeeded, 1);
 	EXPECT_EQ(Ends.Failed, 0);
 	EXPECT_EQ(SlotState(), EState::Free);
-	EXPECT_FALSE(Subsystem->IsClaimedSmartObjectValid(Claim));
+	EXPECT_FALSE(HoldsItsSlot(*Subsystem, Claim));
 }
 
 TEST_F(ZRStandIn_UseGameplayBehaviorSmartObjectTask, WalksToTheSlotBeforeUsingIt)
@@ -311,11 +311,11 @@ TEST_F(ZRStandIn_UseGameplayBehaviorSmartObjectTask, ACancelWhileTheBehaviorRuns
 
 	// A later claim is someone else's: nothing the ended task hears or does frees it.
 	const FSmartObjectClaimHandle Later = StrangerClaims(ESmartObjectClaimPriority::Normal);
-	ASSERT_TRUE(Subsystem->IsClaimedSmartObjectValid(Later));
+	ASSERT_TRUE(HoldsItsSlot(*Subsystem, Later));
 	Task->ExternalCancel();
 	Tick(6);
 	Pawn->Destroy();
-	EXPECT_TRUE(Subsystem->IsClaimedSmartObjectValid(Later));
+	EXPECT_TRUE(HoldsItsSlot(*Subsystem, Later));
 	EXPECT_EQ(Ends.Failed, 1);
 	EXPECT_EQ(Behavior()->NumEnds, 1);
 }
@@ -438,7 +438,7 @@ TEST_F(ZRStandIn_UseGameplayBehaviorSmartObjectTask, AClaimTakenBeforeItStartsFa
 	const FSmartObjectClaimHandle Taker = StrangerClaims();
 	Task->ReadyForActivation();
 	ExpectFailedOnce();
-	EXPECT_EQ(Task->GetGameplayBehavior(), nullptr) << "a claim that is not live occupies nothing";
-	EXPECT_TRUE(Subsystem->IsClaimedSmartObjectValid(Taker));
+	EXPECT_EQ(Task->GetGameplayBehavior(), nullptr) << "a claim that no longer holds its slot occupies nothing";
+	EXPECT_TRUE(HoldsItsSlot(*Subsystem, Taker));
 	EXPECT_EQ(SlotState(), EState::Claimed);
 }

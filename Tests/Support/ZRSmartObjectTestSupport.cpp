@@ -69,10 +69,16 @@ UBlackboardComponent* AddSmartObjectBlackboard(AActor* Owner, FName ClaimKey, FN
 	return Blackboard;
 }
 
-FZRFindSmartObjectRecorder::FZRFindSmartObjectRecorder(USmartObjectSubsystem& InSubsystem)
-    : Subsystem(InSubsystem)
+bool HoldsItsSlot(const USmartObjectSubsystem& Subsystem, const FSmartObjectClaimHandle& Claim)
 {
-	Subsystem.FindSmartObjectHookForTesting = [this](const FSmartObjectRequest& Request, const AActor* UserActor, FSmartObjectRequestResult& InOutResult)
+	const ESmartObjectSlotState State = Subsystem.GetSlotState(Claim.SlotHandle);
+	return (State == ESmartObjectSlotState::Claimed || State == ESmartObjectSlotState::Occupied) && Subsystem.GetSlotClaimHandle(Claim.SlotHandle) == Claim;
+}
+
+FZRFindSmartObjectRecorder::FZRFindSmartObjectRecorder(USmartObjectSubsystem& InSubsystem)
+    : Subsystem(&InSubsystem)
+{
+	auto Record = [this](const FSmartObjectRequest& Request, const AActor* UserActor, FSmartObjectRequestResult& InOutResult)
 	{
 		++NumRequests;
 		LastRequest = Request;
@@ -82,11 +88,70 @@ FZRFindSmartObjectRecorder::FZRFindSmartObjectRecorder(USmartObjectSubsystem& In
 			InOutResult = *ResultOverride;
 		}
 	};
+	Listening = InSubsystem.OnHostFindSmartObject.AddLambda(Record);
 }
 
 FZRFindSmartObjectRecorder::~FZRFindSmartObjectRecorder()
 {
-	Subsystem.FindSmartObjectHookForTesting.Reset();
+	if (USmartObjectSubsystem* Listened = Subsystem.Get())
+	{
+		Listened->OnHostFindSmartObject.Remove(Listening);
+	}
+}
+
+FZRSmartObjectCallRecorder::FZRSmartObjectCallRecorder(USmartObjectSubsystem& InSubsystem)
+    : Subsystem(&InSubsystem)
+{
+	Listening = InSubsystem.OnHostSmartObjectCall.AddLambda([this](const FHostSmartObjectCall& Call)
+	                                                        { Calls.push_back(Call); });
+}
+
+FZRSmartObjectCallRecorder::~FZRSmartObjectCallRecorder()
+{
+	if (USmartObjectSubsystem* Listened = Subsystem.Get())
+	{
+		Listened->OnHostSmartObjectCall.Remove(Listening);
+	}
+}
+
+std::vector<FHostSmartObjectCall> FZRSmartObjectCallRecorder::Of(EHostSmartObjectCall Kind) const
+{
+	std::vector<FHostSmartObjectCall> Found;
+	for (const FHostSmartObjectCall& Call : Calls)
+	{
+		if (Call.Kind == Kind)
+		{
+			Found.push_back(Call);
+		}
+	}
+	return Found;
+}
+
+FHostSmartObjectCall FreeCall(const FSmartObjectClaimHandle& Claim, bool bFreed)
+{
+	return FHostSmartObjectCall{EHostSmartObjectCall::Free, Claim.SlotHandle, Claim, ESmartObjectClaimPriority::None, bFreed};
+}
+
+void PrintTo(EHostSmartObjectCall Kind, std::ostream* Stream)
+{
+	static const char* const Names[] = {"Claim", "Occupy", "Free"};
+	const uint8 Index = static_cast<uint8>(Kind);
+	*Stream << (Index < UE_ARRAY_COUNT(Names) ? Names[Index] : "?");
+}
+
+void PrintTo(const FHostSmartObjectCall& Call, std::ostream* Stream)
+{
+	PrintTo(Call.Kind, Stream);
+	*Stream << " of slot " << Call.SlotHandle.GetSlotIndex() << " of ";
+	PrintTo(Call.SlotHandle.GetSmartObjectHandle(), Stream);
+	*Stream << " by claim ";
+	PrintTo(Call.ClaimHandle.SmartObjectHandle, Stream);
+	*Stream << "/" << Call.ClaimHandle.SlotHandle.GetSlotIndex() << (Call.ClaimHandle.IsValid() ? "" : " (invalid)") << " at priority " << static_cast<int>(Call.ClaimPriority) << (Call.bSucceeded ? ", done" : ", refused");
+}
+
+bool operator==(const FHostSmartObjectCall& A, const FHostSmartObjectCall& B)
+{
+	return A.Kind == B.Kind && A.SlotHandle == B.SlotHandle && A.ClaimHandle == B.ClaimHandle && A.ClaimPriority == B.ClaimPriority && A.bSucceeded == B.bSucceeded;
 }
 
 FZRSearchSettings NonDefaultSearchSettings()

@@ -1,13 +1,16 @@
 #pragma once
 
 #include "CoreMinimal.h"
+#include "Delegates/IDelegateInstance.h"
 #include "GameplayTagContainer.h"
 #include "SmartObjectSubsystem.h"
 #include "SmartObjectTypes.h"
 #include "Templates/SubclassOf.h"
+#include "UObject/WeakObjectPtr.h"
 
 #include <optional>
 #include <ostream>
+#include <vector>
 
 class AActor;
 class FZRTestWorld;
@@ -41,8 +44,14 @@ FSmartObjectSlotHandle SlotOf(const USmartObjectComponent* SmartObject, int32 Sl
 UBlackboardComponent* AddSmartObjectBlackboard(AActor* Owner, FName ClaimKey, FName VectorKey);
 
 /**
- * Keeps what reached the subsystem's FindSmartObject, through its test hook, and optionally
- * replaces the result it found. Removes the hook when it goes.
+ * Whether Claim is the claim its slot holds (claimed or occupied by it). The engine's
+ * IsClaimedSmartObjectValid does not answer that; it asks only whether the slot is still there.
+ */
+bool HoldsItsSlot(const USmartObjectSubsystem& Subsystem, const FSmartObjectClaimHandle& Claim);
+
+/**
+ * Keeps what reached the subsystem's FindSmartObject, through its host find observer, and
+ * optionally replaces the result it found. Stops listening when it goes.
  */
 class FZRFindSmartObjectRecorder
 {
@@ -60,8 +69,41 @@ public:
 	std::optional<FSmartObjectRequestResult> ResultOverride;
 
 private:
-	USmartObjectSubsystem& Subsystem;
+	/** Weak: a test's world may go first. */
+	TWeakObjectPtr<USmartObjectSubsystem> Subsystem;
+	FDelegateHandle Listening;
 };
+
+/**
+ * Keeps, in order, every claim, occupation and free that reached the subsystem, refused or not,
+ * through its host call observer: for tests in which making a call, or not, is the behaviour.
+ * Stops listening when it goes.
+ */
+class FZRSmartObjectCallRecorder
+{
+public:
+	explicit FZRSmartObjectCallRecorder(USmartObjectSubsystem& InSubsystem);
+	~FZRSmartObjectCallRecorder();
+	FZRSmartObjectCallRecorder(const FZRSmartObjectCallRecorder&) = delete;
+	FZRSmartObjectCallRecorder& operator=(const FZRSmartObjectCallRecorder&) = delete;
+
+	/** The calls of one kind, in order. */
+	std::vector<FHostSmartObjectCall> Of(EHostSmartObjectCall Kind) const;
+
+	std::vector<FHostSmartObjectCall> Calls;
+
+private:
+	/** Weak: a test's world may go first. */
+	TWeakObjectPtr<USmartObjectSubsystem> Subsystem;
+	FDelegateHandle Listening;
+};
+
+/** The free of Claim as a call recorder keeps it; bFreed when it freed the slot. */
+FHostSmartObjectCall FreeCall(const FSmartObjectClaimHandle& Claim, bool bFreed);
+
+void PrintTo(EHostSmartObjectCall Kind, std::ostream* Stream);
+void PrintTo(const FHostSmartObjectCall& Call, std::ostream* Stream);
+bool operator==(const FHostSmartObjectCall& A, const FHostSmartObjectCall& B);
 
 /** The three filter settings a searching class copies into its request. */
 struct FZRSearchSettings

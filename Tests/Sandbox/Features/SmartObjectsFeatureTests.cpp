@@ -112,7 +112,10 @@ TEST(ZRSandbox_SmartObjectsFeatureBadInput, QueryNestedDeeperThanSixteenLevelsIs
 	ExpectRefused(Scenario, FSandboxBadInputCase{{"QueryNestedTooDeep"}, Patch.c_str(), TooDeep.c_str(), "tag queries nest at most 16 deep"});
 }
 
-TEST(ZRSandbox_SmartObjectsFeatureTrace, SlotsShowTheirHolderAndKeysWhetherTheirClaimIsStillHeld)
+// A key's line says what its slot holds now beside what the subsystem's live check answers: the
+// engine's check asks only whether the slot is still there, so a taken or freed claim still reads
+// as held, and the has-claimed considerations score it so.
+TEST(ZRSandbox_SmartObjectsFeatureTrace, SlotsShowTheirHolderAndKeysWhatTheirSlotHoldsBesideTheLiveCheck)
 {
 	const FSandboxResult Result = PlayScenario("smart-objects.json", Scenario);
 	ASSERT_EQ(Result.Exit, ESandboxExit::Success) << Result.Err;
@@ -126,13 +129,33 @@ TEST(ZRSandbox_SmartObjectsFeatureTrace, SlotsShowTheirHolderAndKeysWhetherTheir
 	EXPECT_EQ(SmartObjectLines(Result.Out, 2), (std::vector<std::string>{
 	                                               "  Bench slot 0: Claimed by Guard",
 	                                               "  Bench slot 1: Free, disabled",
-	                                               "  Villager Seat: Bench slot 0, no longer held",
+	                                               "  Villager Seat: Bench slot 0, taken by Guard; the live check still reads it as held",
 	                                               "  Guard Post: Bench slot 0, held",
 	                                           }))
-	    << "the guard's higher priority takes the only enabled slot: the villager's key keeps a claim the subsystem no longer holds\n"
+	    << "the guard's higher priority takes the only enabled slot: the villager's key keeps a claim that no longer holds it\n"
 	    << Result.Out;
-	EXPECT_EQ(SmartObjectLines(Result.Out, 3).at(2), "  Villager Seat: Bench slot 0, no longer held") << "the villager claims again, finds nothing free and writes nothing\n"
-	                                                                                                  << Result.Out;
+	EXPECT_NE(Result.Out.find("Frame 3  t=0.400s\n  Villager chose Sit\n"), std::string::npos) << "the taken claim scores as held, so the villager sits on rather than claiming again\n"
+	                                                                                           << Result.Out;
+	EXPECT_EQ(SmartObjectLines(Result.Out, 4).at(2), "  Villager Seat: no claim") << "rested, it releases the taken claim, which clears the key\n"
+	                                                                              << Result.Out;
+}
+
+TEST(ZRSandbox_SmartObjectsFeatureTrace, AKeysClaimFreedByItsTakerReadsAsFreed)
+{
+	const std::string GuardLeaves = PatchScenario(Scenario, R"([
+		{"op": "add", "path": "/actors/2/brain/options/-", "value": {"name": "Leave", "action": {"class": "ZRReleaseSmartObjectAction", "settings": {"ClaimHandleKey": "Post"}}, "considerations": [
+			{"class": "ZRHasClaimedSmartObjectConsideration", "settings": {"ClaimHandleKey": "Post"}},
+			{"class": "ZRGameplayTagConsideration", "settings": {"Tags": ["State.Relieved"]}}]}},
+		{"op": "add", "path": "/events/1", "value": {"frame": 3, "actor": "Guard", "addTags": ["State.Relieved"]}}])");
+	const FSandboxResult Result = PlayScenario("guard-leaves.json", GuardLeaves);
+	ASSERT_EQ(Result.Exit, ESandboxExit::Success) << Result.Err;
+	EXPECT_EQ(SmartObjectLines(Result.Out, 3), (std::vector<std::string>{
+	                                               "  Bench slot 0: Free",
+	                                               "  Bench slot 1: Free, disabled",
+	                                               "  Villager Seat: Bench slot 0, freed; the live check still reads it as held",
+	                                               "  Guard Post: no claim",
+	                                           }))
+	    << Result.Out;
 }
 
 TEST(ZRSandbox_SmartObjectsFeatureTrace, SummaryListsTheClaimsStillHeldAndByWhom)

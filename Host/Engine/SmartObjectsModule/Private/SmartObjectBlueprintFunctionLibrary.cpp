@@ -3,6 +3,8 @@
 #include "BehaviorTree/BlackboardComponent.h"
 #include "BlackboardKeyType_SOClaimHandle.h"
 #include "SmartObjectSubsystem.h"
+#include "SmartObjectTypes.h"
+#include "StructUtils/StructView.h"
 
 namespace
 {
@@ -15,7 +17,8 @@ namespace
 FSmartObjectClaimHandle USmartObjectBlueprintFunctionLibrary::MarkSmartObjectSlotAsClaimed(UObject* WorldContextObject, const FSmartObjectSlotHandle SlotHandle, const AActor* UserActor, ESmartObjectClaimPriority ClaimPriority)
 {
 	USmartObjectSubsystem* Subsystem = GetSubsystem(WorldContextObject);
-	return Subsystem ? Subsystem->MarkSlotAsClaimed(SlotHandle, ClaimPriority, UserActor) : FSmartObjectClaimHandle::InvalidHandle;
+	// As the engine's: the actor goes to the subsystem as the claim's user data.
+	return Subsystem ? Subsystem->MarkSlotAsClaimed(SlotHandle, ClaimPriority, FConstStructView::Make(FSmartObjectActorUserData(UserActor))) : FSmartObjectClaimHandle::InvalidHandle;
 }
 
 const USmartObjectBehaviorDefinition* USmartObjectBlueprintFunctionLibrary::MarkSmartObjectSlotAsOccupied(UObject* WorldContextObject, const FSmartObjectClaimHandle ClaimHandle, TSubclassOf<USmartObjectBehaviorDefinition> DefinitionClass)

@@ -57,6 +57,17 @@ namespace
 		return Slot.UserTagFilter.IsEmpty() || Slot.UserTagFilter.Matches(Filter.UserTags);
 	}
 
+	/** Free, or claimed below Priority and not yet in use. */
+	bool CanBeTaken(const FSmartObjectRuntimeSlot& Slot, const ESmartObjectClaimPriority Priority)
+	{
+		// A claim without a priority is not one any user makes (the engine hides None); refusing it is the inferred behaviour.
+		if (!Slot.bEnabled || Priority == ESmartObjectClaimPriority::None)
+		{
+			return false;
+		}
+		return Slot.State == ESmartObjectSlotState::Free || (Slot.State == ESmartObjectSlotState::Claimed && Slot.ClaimPriority < Priority);
+	}
+
 	void ReleaseSlot(FSmartObjectRuntimeSlot& Slot)
 	{
 		Slot.State = ESmartObjectSlotState::Free;
@@ -181,10 +192,7 @@ FSmartObjectRequestResult USmartObjectSubsystem::FindSmartObject(const FSmartObj
 	FSmartObjectRequestResult Result;
 	SpacePartition.Query(Request.QueryBox, [this, &Request, &Result](const FSmartObjectHandle Handle)
 	                     { return FindMatchingSlot(Handle, Request, Result); });
-	if (FindSmartObjectHookForTesting)
-	{
-		FindSmartObjectHookForTesting(Request, UserActor, Result);
-	}
+	OnHostFindSmartObject.Broadcast(Request, UserActor, Result);
 	return Result;
 }
 
@@ -208,17 +216,12 @@ bool USmartObjectSubsystem::FindMatchingSlot(const FSmartObjectHandle Handle, co
 	return false;
 }
 
-FSmartObjectClaimHandle USmartObjectSubsystem::MarkSlotAsClaimed(const FSmartObjectSlotHandle SlotHandle, ESmartObjectClaimPriority ClaimPriority, const AActor* UserActor)
+FSmartObjectClaimHandle USmartObjectSubsystem::MarkSlotAsClaimed(const FSmartObjectSlotHandle SlotHandle, ESmartObjectClaimPriority ClaimPriority, const FConstStructView UserData)
 {
 	FSmartObjectRuntimeSlot* Slot = FindRuntimeSlot(SlotHandle);
-	// A claim without a priority is not one any user makes (the engine hides None); refusing it is the inferred behaviour.
-	if (!Slot || !Slot->bEnabled || ClaimPriority == ESmartObjectClaimPriority::None)
+	if (!Slot || !CanBeTaken(*Slot, ClaimPriority))
 	{
-		return FSmartObjectClaimHandle::InvalidHandle;
-	}
-	const bool bTakesTheSlot = Slot->State == ESmartObjectSlotState::Free || (Slot->State == ESmartObjectSlotState::Claimed && Slot->ClaimPriority < ClaimPriority);
-	if (!bTakesTheSlot)
-	{
+		OnHostSmartObjectCall.Broadcast({EHostSmartObjectCall::Claim, SlotHandle, FSmartObjectClaimHandle::InvalidHandle, ClaimPriority, false});
 		return FSmartObjectClaimHandle::InvalidHandle;
 	}
 	FLostClaim Taken;
@@ -230,8 +233,10 @@ FSmartObjectClaimHandle USmartObjectSubsystem::MarkSlotAsClaimed(const FSmartObj
 	Slot->State = ESmartObjectSlotState::Claimed;
 	Slot->ClaimPriority = ClaimPriority;
 	Slot->User = FSmartObjectUserHandle(NextUserID++);
-	Slot->UserActor = UserActor;
+	const FSmartObjectActorUserData* ActorData = UserData.GetPtr<const FSmartObjectActorUserData>();
+	Slot->UserActor = ActorData ? ActorData->UserActor : nullptr;
 	const FSmartObjectClaimHandle ClaimHandle(SlotHandle.GetSmartObjectHandle(), SlotHandle, Slot->User);
+	OnHostSmartObjectCall.Broadcast({EHostSmartObjectCall::Claim, SlotHandle, ClaimHandle, ClaimPriority, true});
 	Taken.Notify();
 	return ClaimHandle;
 }
@@ -239,27 +244,28 @@ FSmartObjectClaimHandle USmartObjectSubsystem::MarkSlotAsClaimed(const FSmartObj
 const USmartObjectBehaviorDefinition* USmartObjectSubsystem::MarkSlotAsOccupied(const FSmartObjectClaimHandle& ClaimHandle, TSubclassOf<USmartObjectBehaviorDefinition> DefinitionClass)
 {
 	FSmartObjectRuntimeSlot* Slot = FindClaimedSlot(ClaimHandle);
-	if (!Slot || Slot->State != ESmartObjectSlotState::Claimed)
+	const USmartObjectBehaviorDefinition* Definition = nullptr;
+	if (Slot && Slot->State == ESmartObjectSlotState::Claimed)
 	{
-		return nullptr;
+		Definition = GetBehaviorDefinition(ClaimHandle, DefinitionClass);
+		if (Definition)
+		{
+			Slot->State = ESmartObjectSlotState::Occupied;
+		}
 	}
-	const USmartObjectBehaviorDefinition* Definition = GetBehaviorDefinition(ClaimHandle, DefinitionClass);
-	if (Definition)
-	{
-		Slot->State = ESmartObjectSlotState::Occupied;
-	}
+	OnHostSmartObjectCall.Broadcast({EHostSmartObjectCall::Occupy, ClaimHandle.SlotHandle, ClaimHandle, ESmartObjectClaimPriority::None, Definition != nullptr});
 	return Definition;
 }
 
 bool USmartObjectSubsystem::MarkSlotAsFree(const FSmartObjectClaimHandle& ClaimHandle)
 {
 	FSmartObjectRuntimeSlot* Slot = FindClaimedSlot(ClaimHandle);
-	if (!Slot)
+	if (Slot)
 	{
-		return false;
+		ReleaseSlot(*Slot);
 	}
-	ReleaseSlot(*Slot);
-	return true;
+	OnHostSmartObjectCall.Broadcast({EHostSmartObjectCall::Free, ClaimHandle.SlotHandle, ClaimHandle, ESmartObjectClaimPriority::None, Slot != nullptr});
+	return Slot != nullptr;
 }
 
 void USmartObjectSubsystem::RegisterSlotInvalidationCallback(const FSmartObjectClaimHandle& ClaimHandle, const FOnSlotInvalidated& Callback)
@@ -280,7 +286,13 @@ void USmartObjectSubsystem::UnregisterSlotInvalidationCallback(const FSmartObjec
 
 bool USmartObjectSubsystem::IsClaimedSmartObjectValid(const FSmartObjectClaimHandle& ClaimHandle) const
 {
-	return FindClaimedSlot(ClaimHandle) != nullptr;
+	// Whether the claim still holds the slot is not asked: the engine documents only the slot's accessibility.
+	return ClaimHandle.IsValid() && IsSmartObjectSlotValid(ClaimHandle.SlotHandle);
+}
+
+bool USmartObjectSubsystem::IsSmartObjectSlotValid(const FSmartObjectSlotHandle& SlotHandle) const
+{
+	return FindRuntimeSlot(SlotHandle) != nullptr;
 }
 
 bool USmartObjectSubsystem::IsSmartObjectValid(const FSmartObjectHandle SmartObjectHandle) const

@@ -1,7 +1,14 @@
 #include "SmartObjectTypes.h"
 
+#include "GameFramework/Actor.h"
+
 const FSmartObjectHandle FSmartObjectHandle::Invalid;
 const FSmartObjectUserHandle FSmartObjectUserHandle::Invalid;
+
+FSmartObjectActorUserData::FSmartObjectActorUserData(const AActor* InUserActor)
+    : UserActor(InUserActor)
+{
+}
 
 FString LexToString(const FSmartObjectHandle Handle)
 {

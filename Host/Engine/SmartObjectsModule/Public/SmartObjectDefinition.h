@@ -53,10 +53,13 @@ class SMARTOBJECTSMODULE_API USmartObjectDefinition : public UObject
 
 public:
 	const TArray<FSmartObjectSlotDefinition>& GetSlots() const { return Slots; }
-	FSmartObjectSlotDefinition& GetMutableSlot(const int32 Index) { return Slots[Index]; }
 
-	/** Host set-up: appends a slot, as the editor's slot list does; read when an object registers. */
+	//~ Begin Host Set-up
+	/** Appends a slot, as the editor's slot list does; read when an object registers. */
 	FSmartObjectSlotDefinition& AddSlot() { return Slots.Emplace_GetRef(); }
+	/** A slot to set up before an object registers with the definition, as the editor edits it. */
+	FSmartObjectSlotDefinition& GetMutableSlot(const int32 Index) { return Slots[Index]; }
+	//~ End Host Set-up
 
 	/** The slot's first behaviour definition of DefinitionClass or a subclass of it, or null. */
 	const USmartObjectBehaviorDefinition* GetBehaviorDefinition(const int32 SlotIndex, const TSubclassOf<USmartObjectBehaviorDefinition>& DefinitionClass) const;

@@ -6,13 +6,14 @@
 
 #include <unordered_map>
 
+//~ Begin Host Set-up
 /**
  * The subsystem's space partition: a uniform grid over the ground plane, hashed by cell, each cell
  * listing the objects whose bounds touch it. A query visits the cells under the box (by X, then Y),
  * or, for a box over more cells than are occupied and than MaxCellsToVisit, the occupied cells in
  * no particular order; so it costs what the box holds and not what the world holds. The engine's
  * hierarchical grid differs inside; what callers see is the same: objects in an order of the
- * grid's own, an object spanning cells once per cell.
+ * grid's own, an object spanning cells once per cell. The subsystem's own: not engine API.
  */
 class SMARTOBJECTSMODULE_API FSmartObjectHashGrid
 {
@@ -89,3 +90,4 @@ private:
 	double CellSize;
 	std::unordered_map<uint64, TArray<FSmartObjectHandle>> Cells;
 };
+//~ End Host Set-up

@@ -45,24 +45,30 @@ struct SMARTOBJECTSMODULE_API FSmartObjectClaimHandle
 /** Tells a claim's holder that it lost the slot: its object went, or a higher priority took it. State is the slot's state before. */
 DECLARE_DELEGATE_TwoParams(FOnSlotInvalidated, const FSmartObjectClaimHandle& /*ClaimHandle*/, const ESmartObjectSlotState /*State*/);
 
-/** A slot's state in the subsystem: its claim, who holds it, and where the slot stands. */
+/**
+ * A slot's state in the subsystem: its claim, who holds it, and where the slot stands. The
+ * engine's keeps them behind accessors; the host's subsystem alone reads these.
+ */
 struct FSmartObjectRuntimeSlot
 {
+	//~ Begin Host Set-up
 	ESmartObjectSlotState State = ESmartObjectSlotState::Free;
 	/** The priority of the claim on the slot; None while it is free. */
 	ESmartObjectClaimPriority ClaimPriority = ESmartObjectClaimPriority::None;
 	FSmartObjectUserHandle User;
-	/** Host: the user actor of the claim, which the engine keeps in the claim's user data. */
+	/** The user actor of the claim's user data; the engine keeps the whole user data. */
 	TWeakObjectPtr<const AActor> UserActor;
 	FVector Location = FVector::ZeroVector;
 	bool bEnabled = true;
 	/** The claim's holder, told when the claim is lost; unbound as the slot goes free. */
 	FOnSlotInvalidated OnSlotInvalidatedDelegate;
+	//~ End Host Set-up
 };
 
-/** A registered smart object: its definition, where it was registered and its slots. */
+/** A registered smart object: its definition, where it was registered and its slots. Like the slot's, read by the host's subsystem alone. */
 struct FSmartObjectRuntime
 {
+	//~ Begin Host Set-up
 	/** Invalid while the entry holds no object. */
 	FSmartObjectHandle Handle;
 	TWeakObjectPtr<USmartObjectComponent> Component;
@@ -70,4 +76,5 @@ struct FSmartObjectRuntime
 	/** The object and its slots, for the spatial search. */
 	FBox Bounds;
 	TArray<FSmartObjectRuntimeSlot> Slots;
+	//~ End Host Set-up
 };

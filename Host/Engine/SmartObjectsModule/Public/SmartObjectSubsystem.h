@@ -1,11 +1,13 @@
 #pragma once
 
 #include "CoreMinimal.h"
+#include "Delegates/Delegate.h"
 #include "GameplayTagContainer.h"
 #include "Math/Box.h"
 #include "SmartObjectHashGrid.h"
 #include "SmartObjectRuntime.h"
 #include "SmartObjectTypes.h"
+#include "StructUtils/StructView.h"
 #include "Subsystems/WorldSubsystem.h"
 #include "Templates/Function.h"
 #include "Templates/SubclassOf.h"
@@ -92,11 +94,41 @@ struct SMARTOBJECTSMODULE_API FSmartObjectRequestResult
 	FSmartObjectSlotHandle SlotHandle;
 };
 
+//~ Begin Host Set-up
+/** A call that changes a slot: a claim of it, or an occupation or a free of a claim on it. */
+enum class EHostSmartObjectCall : uint8
+{
+	Claim,
+	Occupy,
+	Free,
+};
+
+/** One such call as the subsystem answered it. */
+struct FHostSmartObjectCall
+{
+	EHostSmartObjectCall Kind = EHostSmartObjectCall::Claim;
+	/** The slot claimed, or the slot of the claim occupied or freed. */
+	FSmartObjectSlotHandle SlotHandle;
+	/** The claim occupied or freed; for a claim, the one made (invalid when refused). */
+	FSmartObjectClaimHandle ClaimHandle;
+	/** A claim's priority; None for an occupation or a free. */
+	ESmartObjectClaimPriority ClaimPriority = ESmartObjectClaimPriority::None;
+	/** The slot changed: claimed, occupied or freed. */
+	bool bSucceeded = false;
+};
+
+DECLARE_MULTICAST_DELEGATE_OneParam(FOnHostSmartObjectCall, const FHostSmartObjectCall& /*Call*/);
+/** A search, its user and the result found, which a listener may replace for those after it and the caller. */
+DECLARE_MULTICAST_DELEGATE_ThreeParams(FOnHostFindSmartObject, const FSmartObjectRequest& /*Request*/, const AActor* /*UserActor*/, FSmartObjectRequestResult& /*InOutResult*/);
+//~ End Host Set-up
+
 /**
  * The world's smart objects: registration, spatial search and the slots' claims. A slot goes
  * Free -> Claimed -> Occupied -> Free; a claim at a higher priority takes a slot that is only
- * claimed, and the claim it took stops being live. Unregistering an object releases its slots.
- * Not thread-safe; everything runs on the game thread.
+ * claimed, and the claim it took no longer holds the slot: it can neither occupy nor free it.
+ * Unregistering an object releases its slots. Whether a claim still holds its slot is not
+ * something the engine's calls answer: IsClaimedSmartObjectValid asks only whether the slot is
+ * still there. Not thread-safe; everything runs on the game thread.
  */
 UCLASS()
 class SMARTOBJECTSMODULE_API USmartObjectSubsystem : public UWorldSubsystem
@@ -122,29 +154,37 @@ public:
 
 	/**
 	 * Claims a free slot, or one claimed at a lower priority, which the earlier claim then loses. The
-	 * engine's third parameter carries user data; the host's carries the user actor it would hold.
-	 * An invalid handle when refused: unknown or disabled slot, occupied slot, priority not higher, or None.
+	 * slot keeps the user actor of UserData (an FSmartObjectActorUserData) as its holder's. An
+	 * invalid handle when refused: unknown or disabled slot, occupied slot, priority not higher,
+	 * or None.
 	 */
-	FSmartObjectClaimHandle MarkSlotAsClaimed(const FSmartObjectSlotHandle SlotHandle, ESmartObjectClaimPriority ClaimPriority, const AActor* UserActor = nullptr);
-	/** Turns a live claim's slot occupied; the slot's behaviour definition of that class, or null (nothing changes) when it has none or the claim is not live or the slot is occupied already. */
+	FSmartObjectClaimHandle MarkSlotAsClaimed(const FSmartObjectSlotHandle SlotHandle, ESmartObjectClaimPriority ClaimPriority, const FConstStructView UserData = {});
+	/** Turns the claim's slot occupied; the slot's behaviour definition of that class, or null (nothing changes) when it has none, the claim no longer holds the slot or the slot is occupied already. */
 	const USmartObjectBehaviorDefinition* MarkSlotAsOccupied(const FSmartObjectClaimHandle& ClaimHandle, TSubclassOf<USmartObjectBehaviorDefinition> DefinitionClass);
 	template <class DefinitionType>
 	const DefinitionType* MarkSlotAsOccupied(const FSmartObjectClaimHandle& ClaimHandle)
 	{
 		return static_cast<const DefinitionType*>(MarkSlotAsOccupied(ClaimHandle, ::StaticClass<DefinitionType>()));
 	}
-	/** Frees the slot of a live claim; false, changing nothing, for a claim the subsystem no longer holds. */
+	/** Frees the slot the claim holds; false, changing nothing, for a claim that no longer holds it (freed, taken, or its object gone). */
 	bool MarkSlotAsFree(const FSmartObjectClaimHandle& ClaimHandle);
 
 	/**
-	 * Callback is told when the live claim loses its slot: the object is unregistered or a higher
-	 * priority takes the slot. Not when the claim is freed. One per slot; a later one replaces it.
+	 * Callback is told when the claim loses the slot it holds: the object is unregistered or a
+	 * higher priority takes the slot. Not when the claim is freed. One per slot; a later one
+	 * replaces it. Nothing binds for a claim that no longer holds its slot.
 	 */
 	void RegisterSlotInvalidationCallback(const FSmartObjectClaimHandle& ClaimHandle, const FOnSlotInvalidated& Callback);
 	void UnregisterSlotInvalidationCallback(const FSmartObjectClaimHandle& ClaimHandle);
 
-	/** True while the subsystem holds that very claim: its object registered, its slot claimed or occupied by it. */
+	/**
+	 * True when the handle is well-formed and its object and slot are still registered, whoever
+	 * holds the slot now: a claim freed or taken by a higher priority stays valid while its object
+	 * does. Only for handles kept for later.
+	 */
 	bool IsClaimedSmartObjectValid(const FSmartObjectClaimHandle& ClaimHandle) const;
+	/** True when the handle is well-formed and its object and slot are still registered. */
+	bool IsSmartObjectSlotValid(const FSmartObjectSlotHandle& SlotHandle) const;
 	bool IsSmartObjectValid(const FSmartObjectHandle SmartObjectHandle) const;
 
 	/** The claimed slot's behaviour definition of that class or a subclass, or null. */
@@ -163,16 +203,17 @@ public:
 	ESmartObjectSlotState GetSlotState(const FSmartObjectSlotHandle SlotHandle) const;
 	void GetAllSlots(const FSmartObjectHandle Handle, TArray<FSmartObjectSlotHandle>& OutSlots) const;
 
-	/** Host: the actor that claimed the slot, or null while it is free or that actor is gone. */
-	const AActor* GetSlotUserActor(const FSmartObjectSlotHandle SlotHandle) const;
-
 	//~ Begin Host Set-up
-	/** The live claim on a slot, or the invalid handle while it is free; the engine keeps it private. For checks that every claim has a holder. */
+	/** The actor of the user data the slot's claim was made with, or null while it is free or that actor is gone; the engine keeps the user data private. */
+	const AActor* GetSlotUserActor(const FSmartObjectSlotHandle SlotHandle) const;
+	/** The claim holding a slot, or the invalid handle while it is free; the engine keeps it private. For checks of who holds what. */
 	FSmartObjectClaimHandle GetSlotClaimHandle(const FSmartObjectSlotHandle SlotHandle) const;
-	//~ End Host Set-up
 
-	/** Host test hook: sees each request FindSmartObject is given, with the result it found, which it may replace. */
-	TFunction<void(const FSmartObjectRequest& Request, const AActor* UserActor, FSmartObjectRequestResult& InOutResult)> FindSmartObjectHookForTesting;
+	/** Told of every search once it found its result; the listener added last hears first. */
+	FOnHostFindSmartObject OnHostFindSmartObject;
+	/** Told of every claim, occupation and free, refused or not, once it is answered. */
+	FOnHostSmartObjectCall OnHostSmartObjectCall;
+	//~ End Host Set-up
 
 private:
 	const FSmartObjectRuntime* FindRuntime(const FSmartObjectHandle Handle) const;
@@ -189,5 +230,7 @@ private:
 	TArray<int32> FreeEntries;
 	uint32 NextRegistrationSerial = 1;
 	uint32 NextUserID = 1;
+	//~ Begin Host Set-up
 	FSmartObjectHashGrid SpacePartition;
+	//~ End Host Set-up
 };

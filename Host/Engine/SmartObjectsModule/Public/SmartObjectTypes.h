@@ -1,9 +1,11 @@
 #pragma once
 
 #include "CoreMinimal.h"
+#include "UObject/WeakObjectPtr.h"
 
 #include "SmartObjectTypes.generated.h"
 
+class AActor;
 class USmartObjectSubsystem;
 
 /** How strongly a user wants a slot: a claim at a higher priority takes a slot claimed at a lower one, unless it is in use. */
@@ -123,4 +125,20 @@ struct SMARTOBJECTSMODULE_API FSmartObjectUserHandle
 
 private:
 	uint32 ID = 0;
+};
+
+/**
+ * User data naming the actor that uses a smart object: given to a claim (wrapped in a struct view),
+ * it stays with the slot as its holder's data.
+ */
+USTRUCT()
+struct SMARTOBJECTSMODULE_API FSmartObjectActorUserData
+{
+	GENERATED_BODY()
+
+	FSmartObjectActorUserData() = default;
+	explicit FSmartObjectActorUserData(const AActor* InUserActor);
+
+	UPROPERTY()
+	TWeakObjectPtr<const AActor> UserActor;
 };

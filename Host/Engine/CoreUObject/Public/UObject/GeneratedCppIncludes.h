@@ -202,7 +202,8 @@ namespace UECodeGen_Private
 	{
 		static FProperty* Create(const FPropertyParams& Params)
 		{
-			return new FWeakObjectProperty(FName(Params.NameUTF8), FString(Params.CppType), Params.PropertyFlags, static_cast<int32>(Params.Offset), ::StaticClass<TObject>());
+			// A weak reference to a const object (the engine's user data holds one) is of the object's class.
+			return new FWeakObjectProperty(FName(Params.NameUTF8), FString(Params.CppType), Params.PropertyFlags, static_cast<int32>(Params.Offset), ::StaticClass<std::remove_const_t<TObject>>());
 		}
 	};
 
