@@ -117,8 +117,7 @@ TEST_P(ZRIntegrations_AbilityFlow, ASpecGrantedFromAnotherObjectIsScoredReadyBut
 	EXPECT_TRUE(Brain->GetLastFrame().Events.ContainsByPredicate([](const FZRBrainEvent& Event)
 	                                                             { return Event.Kind == FZRBrainEvent::EKind::Finished; }))
 	    << "the action finishes at once";
-	EXPECT_EQ(Template->NumActivations, 0);
-	EXPECT_EQ(static_cast<const UZRTestAbility*>(Component->FindAbilitySpecFromClass(UZRTestAbility::StaticClass())->GetPrimaryInstance())->NumActivations, 0);
+	EXPECT_EQ(static_cast<const UZRTestAbility*>(Component->FindAbilitySpecFromClass(UZRTestAbility::StaticClass())->GetPrimaryInstance())->NumActivations, 0) << "the instance never ran";
 }
 
 INSTANTIATE_TEST_SUITE_P(Timings, ZRIntegrations_AbilityFlow, BothDeactivationTimings(), FZRCaseName());

@@ -2,13 +2,13 @@
 
 #include "CoreMinimal.h"
 #include "Engine/World.h"
+#include "UObject/Class.h"
 #include "ZRBrainComponent.h"
 
 #include <string>
 
 class AActor;
 class UAbilitySystemComponent;
-class UClass;
 class UPackage;
 
 /** An actor of class T spawned in World at Location, with a scene root when its class makes none. */
