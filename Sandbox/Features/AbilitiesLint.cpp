@@ -35,6 +35,23 @@ namespace
 		return Names.empty() ? "nothing" : SandboxText::Join(Names);
 	}
 
+	/**
+	 * A hint for a setting that names the parent of classes the actor is granted (a declared class's
+	 * parent, say): the engine finds specs by their exact class, so the parent finds none.
+	 */
+	std::string DerivedGrantHint(const UAbilitySystemComponent& Component, const UClass* AbilityClass)
+	{
+		std::vector<std::string> Names;
+		for (const FGameplayAbilitySpec& Spec : Component.GetActivatableAbilities())
+		{
+			if (Spec.Ability->GetClass() != AbilityClass && Spec.Ability->GetClass()->IsChildOf(AbilityClass))
+			{
+				Names.push_back(Spec.Ability->GetClass()->GetName().ToStdString());
+			}
+		}
+		return Names.empty() ? "" : "; specs are found by their exact class: name the one it is granted that derives from " + AbilityClass->GetName().ToStdString() + " (" + SandboxText::Join(Names) + ")";
+	}
+
 	const UAbilitySystemComponent* AbilitySystemOf(const FSandboxLintObject& Entry)
 	{
 		const AActor* Actor = Entry.GetControlledActor();
@@ -69,7 +86,7 @@ namespace
 		{
 			const std::string Name = AbilityClass->GetName().ToStdString();
 			Reason = Name + " is not granted";
-			Detail = Name + " was never granted to " + Entry.GetActorName() + " (it is granted " + GrantedNamesOf(*Component) + ")";
+			Detail = Name + " was never granted to " + Entry.GetActorName() + " (it is granted " + GrantedNamesOf(*Component) + ")" + DerivedGrantHint(*Component, AbilityClass);
 		}
 		if (!Reason.empty())
 		{
@@ -139,25 +156,26 @@ namespace
 			} });
 	}
 
-	/** A granted test ability's cost and changes name attributes its actor's component must hold. */
+	/** A granted test ability's cost and changes name attributes its actor's component must hold; warned at the grant, which pairs the class with the actor. */
 	void LintGrant(const FSandboxAbilityGrant& Grant, FSandboxLint& Lint)
 	{
-		const UZRTestAbility* Ability = Cast<UZRTestAbility>(Grant.Template);
+		const UZRTestAbility* Ability = Cast<UZRTestAbility>(Grant.Ability);
 		if (!Ability)
 		{
 			return;
 		}
 		const std::string Name = Ability->GetClass()->GetName().ToStdString();
+		const std::string Where = Grant.Path + "/class";
 		if (Ability->CostAttribute.IsValid() && Ability->CostAmount > 0.0f && !Grant.Component->HasAttributeSetForAttribute(Ability->CostAttribute))
 		{
-			Lint.Warn(Grant.Path + "/settings/CostAttribute", Name + " pays its cost from " + AttributeText(Ability->CostAttribute) + ", but " + Grant.ActorName + "'s ability system holds no " + Ability->CostAttribute.GetAttributeSetClass()->GetName().ToStdString() + ": it can never be activated");
+			Lint.Warn(Where, Name + " pays its cost from " + AttributeText(Ability->CostAttribute) + ", but " + Grant.ActorName + "'s ability system holds no " + Ability->CostAttribute.GetAttributeSetClass()->GetName().ToStdString() + ": it can never be activated");
 		}
 		for (int32 Index = 0; Index < Ability->ChangesOnEnd.Num(); ++Index)
 		{
 			const FGameplayAttribute& Attribute = Ability->ChangesOnEnd[Index].Attribute;
 			if (!Attribute.IsValid() || !Grant.Component->HasAttributeSetForAttribute(Attribute))
 			{
-				Lint.Warn(Grant.Path + "/settings/ChangesOnEnd/" + std::to_string(Index), Name + " changes " + (Attribute.IsValid() ? AttributeText(Attribute) : std::string("no attribute")) + " when it ends, which " + Grant.ActorName + "'s ability system does not hold: the change is left out");
+				Lint.Warn(Where, Name + " changes " + (Attribute.IsValid() ? AttributeText(Attribute) : std::string("no attribute")) + " when it ends (ChangesOnEnd " + std::to_string(Index) + "), which " + Grant.ActorName + "'s ability system does not hold: the change is left out");
 			}
 		}
 	}

@@ -11,7 +11,8 @@ class UGameplayAbility;
 struct FSandboxAbilityGrant
 {
 	std::string ActorName;
-	const UGameplayAbility* Template = nullptr;
+	/** The granted class's default object, as the ability spec holds it. */
+	const UGameplayAbility* Ability = nullptr;
 	const UAbilitySystemComponent* Component = nullptr;
 	/** The JSON pointer of the entry in "abilitySystem" "abilities". */
 	std::string Path;

@@ -1,13 +1,14 @@
-// Attribute sets and granted abilities on an actor's ability system component, and events that set
-// attributes. An ability's settings are its own: each actor is granted the class through a template
-// that carries them, so two actors may tune the same class differently and the class defaults stay
-// untouched.
+// Attribute sets and granted abilities on an actor's ability system component, events that set
+// attributes, and the scenario's own ability classes. As in the engine, an ability is granted as its
+// class's default object: a configured ability is a class of its own, declared under
+// "abilityClasses", so that activation by class finds it.
 
 #include "Abilities/GameplayAbility.h"
 #include "AbilitiesLint.h"
 #include "AbilitySystemComponent.h"
 #include "AttributeSet.h"
 #include "GameplayAbilitySpec.h"
+#include "SandboxAbilityClasses.h"
 #include "SandboxComponents.h"
 #include "SandboxFeatureList.h"
 #include "SandboxJson.h"
@@ -24,8 +25,10 @@
 namespace
 {
 	constexpr FSandboxKey Keys[] = {
+	    {ESandboxKeyLevel::Root, "abilityClasses", R"({"Firebolt": {"parent": "ZRTestTimedAbility", "Duration": 0.3, "CostAmount": 15}})",
+	     "Ability classes of the scenario's own, as Blueprints are made: each derives from a native ability class (parent) and sets its defaults by setting name; grants and AbilityClass settings name them."},
 	    {ESandboxKeyLevel::Actor, "abilitySystem/attributeSets", R"({"ZRTestAttributeSet": {"Health": 30, "MaxHealth": 120}})", "Attribute sets the actor's ability system component holds, by class, with base values by attribute."},
-	    {ESandboxKeyLevel::Actor, "abilitySystem/abilities", R"([{"class": "ZRTestTimedAbility", "settings": {"Duration": 0.3, "CostAttribute": "ZRTestAttributeSet.Mana", "CostAmount": 10}}])", "Abilities granted to the actor's ability system component, each a class with settings of its own."},
+	    {ESandboxKeyLevel::Actor, "abilitySystem/abilities", R"([{"class": "Firebolt"}])", "Abilities granted to the actor's ability system component, each by class: a native one or one of \"abilityClasses\"."},
 	    {ESandboxKeyLevel::Event, "setAttributes", R"({"ZRTestAttributeSet.Health": 80})", "New base values of the actor's attributes, each named \"SetClass.Attribute\"."},
 	};
 
@@ -72,24 +75,51 @@ namespace
 		}
 	}
 
+	/** {"parent": "ZRTestTimedAbility", "Duration": 0.3}: the declaration that carries a grant's settings. */
+	std::string DeclarationOf(const std::string& Parent, const FSandboxJson& Settings)
+	{
+		std::string Text = "{\"" + std::string(FSandboxAbilityClasses::ParentKey) + "\": \"" + Parent + "\"";
+		for (const FSandboxJsonMember& Member : Settings.Members())
+		{
+			Text += ", " + nlohmann::json(Member.Key).dump() + ": " + Member.Value.GetValue().dump();
+		}
+		return Text + "}";
+	}
+
+	/**
+	 * The engine activates by class only the spec granted with the class's default object, so a grant
+	 * from a configured object would be scored ready and never activated: its settings make a class.
+	 */
+	[[noreturn]] void RefuseGrantSettings(const FSandboxJson& Settings, const std::string& ActorName, const UClass* AbilityClass)
+	{
+		const std::string Why = "a granted ability takes no settings: the engine activates by class only the ability granted as its class's default object, so ";
+		const std::string ClassName = AbilityClass->GetName().ToStdString();
+		if (!AbilityClass->HasAnyClassFlags(CLASS_Native))
+		{
+			Settings.Fail(Why + "set them where " + ClassName + " is declared, in \"abilityClasses\"");
+		}
+		const std::string Name = ActorName + ClassName;
+		Settings.Fail(Why + "a configured ability is a class of its own. Declare it at the root, \"abilityClasses\": {\"" + Name + "\": " + DeclarationOf(ClassName, Settings) + "}, and grant {\"class\": \"" + Name + "\"}");
+	}
+
 	void LoadAbilities(const FSandboxJson& Abilities, const FSandboxActor& Actor, UAbilitySystemComponent& Component, std::vector<FSandboxAbilityGrant>& Grants)
 	{
 		for (const FSandboxJson& Entry : Abilities.Items())
 		{
+			// "settings" is known, so that the old form is told how to move rather than of an unknown key.
 			Entry.RequireObject().AllowOnly({"class", "settings"});
 			const FSandboxJson ClassName = Entry.Require("class");
 			UClass* AbilityClass = SandboxSettings::FindClass(ClassName, UGameplayAbility::StaticClass());
+			if (const std::optional<FSandboxJson> Settings = Entry.Find("settings"))
+			{
+				RefuseGrantSettings(*Settings, Actor.Name, AbilityClass);
+			}
 			if (Component.FindAbilitySpecFromClass(AbilityClass))
 			{
 				ClassName.Fail("the actor is already granted " + AbilityClass->GetName().ToStdString());
 			}
-			UGameplayAbility* Template = NewObject<UGameplayAbility>(Actor.Actor, AbilityClass);
-			if (const std::optional<FSandboxJson> Settings = Entry.Find("settings"))
-			{
-				SandboxSettings::Apply(Template, *Settings);
-			}
-			Component.GiveAbility(FGameplayAbilitySpec(Template));
-			Grants.push_back(FSandboxAbilityGrant{Actor.Name, Template, &Component, Entry.GetPath()});
+			Component.GiveAbility(FGameplayAbilitySpec(AbilityClass));
+			Grants.push_back(FSandboxAbilityGrant{Actor.Name, AbilityClass->GetDefaultObject<UGameplayAbility>(), &Component, Entry.GetPath()});
 		}
 	}
 
@@ -142,6 +172,14 @@ namespace
 	public:
 		const char* GetName() const override { return "abilities"; }
 		std::span<const FSandboxKey> GetKeys() const override { return Keys; }
+
+		void LoadWorld(const FSandboxJson& Root, FSandboxScenario& /*Scenario*/) override
+		{
+			if (const std::optional<FSandboxJson> Declarations = Root.Find("abilityClasses"))
+			{
+				Classes.Load(*Declarations);
+			}
+		}
 
 		void LoadActor(const FSandboxJson& ActorJson, const FSandboxActor& Actor, FSandboxScenario& /*Scenario*/) override
 		{
@@ -230,6 +268,7 @@ namespace
 		}
 
 	private:
+		FSandboxAbilityClasses Classes;
 		std::vector<FSandboxAbilityGrant> Grants;
 	};
 }

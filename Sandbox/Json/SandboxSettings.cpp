@@ -239,26 +239,19 @@ namespace SandboxSettings
 			}
 			return Names;
 		}
-
-		void ApplyOne(UObject* Object, const std::string& Name, const FSandboxJson& Value)
-		{
-			const FProperty* Property = FindSetting(Object->GetClass(), Name, Value);
-			CheckNumbers(*Property, Value);
-			const FString Text(ToImportText(Value.GetValue()));
-			const std::string TypeName = Property->GetCPPType().ToStdString();
-			const TCHAR* Rest = Property->ImportText_InContainer(*Text, Object, Object, PPF_None);
-			if (!Rest)
-			{
-				Value.Fail("'" + Text.ToStdString() + "' is not a value of " + Name + " (" + TypeName + ")" + ChoicesHint(*Property, Text.ToStdString()));
-			}
-			if (*SkipSpaces(Rest) != '\0')
-			{
-				Value.Fail("unexpected text '" + std::string(SkipSpaces(Rest)) + "' after the value of " + Name + " (" + TypeName + ")");
-			}
-		}
 	}
 
 	UClass* FindClass(const std::string& Name, UClass* RequiredBase, const FSandboxJson& Place)
+	{
+		UClass* Class = FindSubclass(Name, RequiredBase, Place);
+		if (Class->HasAnyClassFlags(CLASS_Abstract))
+		{
+			Place.Fail("class '" + Name + "' is abstract; name one of its concrete subclasses" + ClassChoicesHint(Class, ""));
+		}
+		return Class;
+	}
+
+	UClass* FindSubclass(const std::string& Name, UClass* RequiredBase, const FSandboxJson& Place)
 	{
 		UClass* Class = FindRegisteredClass(Name);
 		if (!Class)
@@ -275,10 +268,6 @@ namespace SandboxSettings
 		if (!Class->IsChildOf(RequiredBase))
 		{
 			Place.Fail("class '" + Name + "' is not a " + RequiredBase->GetName().ToStdString() + ClassChoicesHint(RequiredBase, ""));
-		}
-		if (Class->HasAnyClassFlags(CLASS_Abstract))
-		{
-			Place.Fail("class '" + Name + "' is abstract; name one of its concrete subclasses" + ClassChoicesHint(Class, ""));
 		}
 		return Class;
 	}
@@ -368,6 +357,11 @@ namespace SandboxSettings
 		return FindClass(Name.RequireString(), RequiredBase, Name);
 	}
 
+	UClass* FindSubclass(const FSandboxJson& Name, UClass* RequiredBase)
+	{
+		return FindSubclass(Name.RequireString(), RequiredBase, Name);
+	}
+
 	FString ToImportText(const nlohmann::json& Value)
 	{
 		return FString(ToText(Value, false));
@@ -382,7 +376,25 @@ namespace SandboxSettings
 	{
 		for (const auto& [Name, Value] : Settings.Members())
 		{
-			ApplyOne(Object, Name, Value);
+			ApplySetting(Object, Name, Value);
 		}
 	}
+
+	void ApplySetting(UObject* Object, const std::string& Name, const FSandboxJson& Value)
+	{
+		const FProperty* Property = FindSetting(Object->GetClass(), Name, Value);
+		CheckNumbers(*Property, Value);
+		const FString Text(ToImportText(Value.GetValue()));
+		const std::string TypeName = Property->GetCPPType().ToStdString();
+		const TCHAR* Rest = Property->ImportText_InContainer(*Text, Object, Object, PPF_None);
+		if (!Rest)
+		{
+			Value.Fail("'" + Text.ToStdString() + "' is not a value of " + Name + " (" + TypeName + ")" + ChoicesHint(*Property, Text.ToStdString()));
+		}
+		if (*SkipSpaces(Rest) != '\0')
+		{
+			Value.Fail("unexpected text '" + std::string(SkipSpaces(Rest)) + "' after the value of " + Name + " (" + TypeName + ")");
+		}
+	}
+
 }

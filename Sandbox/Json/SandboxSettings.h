@@ -23,6 +23,9 @@ namespace SandboxSettings
 	UClass* FindClass(const std::string& Name, UClass* RequiredBase, const FSandboxJson& Place);
 	/** The class a JSON string names. */
 	UClass* FindClass(const FSandboxJson& Name, UClass* RequiredBase);
+	/** As FindClass, abstract classes included: a class to derive from. */
+	UClass* FindSubclass(const std::string& Name, UClass* RequiredBase, const FSandboxJson& Place);
+	UClass* FindSubclass(const FSandboxJson& Name, UClass* RequiredBase);
 
 	/**
 	 * The import text of a JSON value: strings as they are, booleans as True/False, numbers as
@@ -52,4 +55,6 @@ namespace SandboxSettings
 	 * with FSandboxError at the setting.
 	 */
 	void Apply(UObject* Object, const FSandboxJson& Settings);
+	/** Sets one setting, as Apply does each. */
+	void ApplySetting(UObject* Object, const std::string& Name, const FSandboxJson& Value);
 }

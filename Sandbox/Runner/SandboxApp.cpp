@@ -44,11 +44,40 @@ namespace
 		return !Warnings.empty();
 	}
 
-	ESandboxExit Describe(const std::string& What, std::ostream& Out, std::ostream& Err)
+	/** Runs Load, which reads the scenario; false, with the message, when it refused the input. */
+	bool LoadOrReport(const std::string& File, const std::function<void()>& Load, std::ostream& Err)
 	{
 		try
 		{
-			Out << DescribeRegistry(What, MakeSandboxFeatures()).dump(2) << "\n";
+			Load();
+			return true;
+		}
+		catch (const FSandboxError& Error)
+		{
+			ReportBadInput(File, Error, Err);
+		}
+		catch (const nlohmann::json::exception& Error)
+		{
+			// A feature that read a value without checking its kind.
+			ReportBadInput(File, FSandboxError("", Error.what()), Err);
+		}
+		return false;
+	}
+
+	/** A scenario the command line names is loaded first, so that its own classes are described too. */
+	ESandboxExit Describe(const FSandboxCommandLine& CommandLine, std::ostream& Out, std::ostream& Err)
+	{
+		FSandboxRun Run;
+		if (CommandLine.bScenarioNamed && !LoadOrReport(
+		                                      DisplayName(CommandLine.ScenarioPath), [&]()
+		                                      { Run.Load(FSandboxJson::LoadFile(CommandLine.ScenarioPath)); },
+		                                      Err))
+		{
+			return ESandboxExit::BadInput;
+		}
+		try
+		{
+			Out << DescribeRegistry(CommandLine.DescribeWhat, MakeSandboxFeatures()).dump(2) << "\n";
 			return ESandboxExit::Success;
 		}
 		catch (const std::invalid_argument& Error)
@@ -111,24 +140,18 @@ namespace
 		ESandboxExit Play(std::ostream& Out, std::ostream& Err)
 		{
 			const std::string File = DisplayName(CommandLine.ScenarioPath);
-			try
-			{
+			const bool bLoaded = LoadOrReport(
+			    File, [this]()
+			    {
 				Run.Load(FSandboxJson::LoadFile(CommandLine.ScenarioPath), CommandLine.Frames);
 				Run.SetTraceFilter(CommandLine.TracedActors, CommandLine.bChangesOnly);
 				for (FRequestedFile* Requested : {&Picture, &Report, &TraceJson})
 				{
 					Requested->Open();
-				}
-			}
-			catch (const FSandboxError& Error)
+				} },
+			    Err);
+			if (!bLoaded)
 			{
-				ReportBadInput(File, Error, Err);
-				return ESandboxExit::BadInput;
-			}
-			catch (const nlohmann::json::exception& Error)
-			{
-				// A feature that read a value without checking its kind.
-				ReportBadInput(File, FSandboxError("", Error.what()), Err);
 				return ESandboxExit::BadInput;
 			}
 
@@ -223,7 +246,7 @@ namespace
 		}
 		if (CommandLine.bDescribe)
 		{
-			return Describe(CommandLine.DescribeWhat, Out, Err);
+			return Describe(CommandLine, Out, Err);
 		}
 		try
 		{

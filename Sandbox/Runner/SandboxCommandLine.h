@@ -17,6 +17,8 @@ struct FSandboxCommandLine
 	std::string DescribeWhat;
 	/** The scenario file; the default scenario when none is named. */
 	std::string ScenarioPath;
+	/** Whether the command line names the scenario: --describe then describes its classes too. */
+	bool bScenarioNamed = false;
 	/** --frames N, which overrides the scenario's "frames". */
 	std::optional<std::int32_t> Frames;
 	/** --svg FILE: where to write the picture of the last frame. */

@@ -63,6 +63,24 @@ namespace
 		return Object;
 	}
 
+	/** What a class made at run time sets: each setting whose default is not its super class's, as text. */
+	nlohmann::ordered_json DescribeOwnDefaults(const UClass& Class)
+	{
+		nlohmann::ordered_json Defaults = nlohmann::ordered_json::object();
+		const UObject* Own = Class.GetDefaultObject();
+		const UObject* Inherited = Class.GetSuperClass()->GetDefaultObject();
+		for (TFieldIterator<FProperty> It(&Class); It; ++It)
+		{
+			if (!It->Identical(It->ContainerPtrToValuePtr(Own), It->ContainerPtrToValuePtr(Inherited)))
+			{
+				FString Text;
+				It->ExportText_InContainer(Text, Own, nullptr, PPF_None);
+				Defaults[It->GetName().ToStdString()] = Text.ToStdString();
+			}
+		}
+		return Defaults;
+	}
+
 	nlohmann::ordered_json DescribeClass(const UClass& Class)
 	{
 		const UClass* Super = Class.GetSuperClass();
@@ -78,6 +96,11 @@ namespace
 			Properties.push_back(DescribeProperty(*Property, Defaults));
 		}
 		Object["properties"] = std::move(Properties);
+		// Such a class has no properties of its own, only its own defaults.
+		if (Class.HasAnyClassFlags(CLASS_CompiledFromBlueprint))
+		{
+			Object["defaults"] = DescribeOwnDefaults(Class);
+		}
 		return Object;
 	}
 
@@ -125,20 +148,21 @@ namespace
 	constexpr const char* ScriptPrefix = "/Script/";
 	constexpr const char* ModulePackage = "/Script/ZRIntegrations";
 
-	/** "ZRTestTypes" or "/Script/ZRTestTypes" as a loaded package's name; std::invalid_argument listing them otherwise. */
+	/** "ZRTestTypes", "/Script/ZRTestTypes" or "/Game/Firebolt" as a loaded package's name; std::invalid_argument listing them otherwise. */
 	std::string RequirePackageName(const std::string& Name)
 	{
-		const std::vector<std::string> Packages = GetScriptPackageNames();
-		std::string Full = Name.rfind(ScriptPrefix, 0) == 0 ? Name : ScriptPrefix + Name;
+		const std::vector<std::string> Packages = GetTypePackageNames();
+		std::string Full = Name.rfind('/', 0) == 0 ? Name : ScriptPrefix + Name;
 		if (std::find(Packages.begin(), Packages.end(), Full) == Packages.end())
 		{
-			throw std::invalid_argument("--describe: no package is named '" + Name + "'; name all, or one of: " + SandboxText::Join(Packages));
+			const std::string ScenarioHint = Full.rfind(ScriptPrefix, 0) == 0 ? "" : " (a scenario's own classes are there when the command line names the scenario)";
+			throw std::invalid_argument("--describe: no package is named '" + Name + "'; name all, or one of: " + SandboxText::Join(Packages) + ScenarioHint);
 		}
 		return Full;
 	}
 }
 
-std::vector<std::string> GetScriptPackageNames()
+std::vector<std::string> GetTypePackageNames()
 {
 	TArray<UObject*> Packages;
 	GetObjectsOfClass(UPackage::StaticClass(), Packages);
@@ -151,7 +175,17 @@ std::vector<std::string> GetScriptPackageNames()
 			Names.push_back(std::move(Name));
 		}
 	}
+	TArray<UObject*> Classes;
+	GetObjectsOfClass(UClass::StaticClass(), Classes);
+	for (const UObject* Class : Classes)
+	{
+		if (static_cast<const UClass*>(Class)->HasAnyClassFlags(CLASS_CompiledFromBlueprint))
+		{
+			Names.push_back(Class->GetOuter()->GetName().ToStdString());
+		}
+	}
 	std::sort(Names.begin(), Names.end());
+	Names.erase(std::unique(Names.begin(), Names.end()), Names.end());
 	return Names;
 }
 
@@ -174,7 +208,7 @@ nlohmann::ordered_json DescribeRegistry(const std::string& What, const std::vect
 	if (What == "all")
 	{
 		nlohmann::ordered_json Packages = nlohmann::ordered_json::array();
-		for (const std::string& Name : GetScriptPackageNames())
+		for (const std::string& Name : GetTypePackageNames())
 		{
 			Packages.push_back(DescribePackage(Name));
 		}

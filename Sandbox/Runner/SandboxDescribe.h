@@ -9,16 +9,18 @@
 class ISandboxFeature;
 
 /**
- * The registry of one script package ("/Script/ZRIntegrations") as JSON: its classes and enums
- * sorted by name; per class its super class, flags, metadata and own properties in declaration
- * order with their type, flags, metadata, the default exported from the class default object and,
- * for a setting that takes one of a list (an enum, a class, an attribute), its choices; per enum its
- * metadata and enumerators with values and metadata.
+ * The registry of one package ("/Script/ZRIntegrations", or "/Game/Firebolt" of a scenario's class)
+ * as JSON: its classes and enums sorted by name; per class its super class, flags, metadata and own
+ * properties in declaration order with their type, flags, metadata, the default exported from the
+ * class default object and, for a setting that takes one of a list (an enum, a class, an attribute),
+ * its choices; for a class made at run time, which has no properties of its own, "defaults": each
+ * setting its default object holds otherwise than its super class's. Per enum its metadata and
+ * enumerators with values and metadata.
  */
 nlohmann::ordered_json DescribePackage(const std::string& PackageName);
 
-/** Every loaded "/Script/..." package, sorted. */
-std::vector<std::string> GetScriptPackageNames();
+/** Every loaded "/Script/..." package, and the package of each class made at run time, sorted. */
+std::vector<std::string> GetTypePackageNames();
 
 /**
  * The names a scenario may use: actor, action and consideration classes, brain deactivations, and
@@ -29,6 +31,7 @@ nlohmann::ordered_json DescribeSandbox(const std::vector<std::unique_ptr<ISandbo
 /**
  * What --describe prints. Empty: the module's package with the sandbox's names under "sandbox";
  * "all": {"packages": [every package], "sandbox"}; otherwise the package named, with or without
- * "/Script/" (std::invalid_argument listing the packages when there is none).
+ * "/Script/", or by its whole name when it starts with '/' (std::invalid_argument listing the
+ * packages when there is none).
  */
 nlohmann::ordered_json DescribeRegistry(const std::string& What, const std::vector<std::unique_ptr<ISandboxFeature>>& Features);

@@ -44,6 +44,9 @@ FSandboxRun::FSandboxRun()
 FSandboxRun::~FSandboxRun()
 {
 	World->DestroyWorld(false);
+	// The features let go of what they made outside the world (the scenario's ability classes), so
+	// that one collection takes everything the run made.
+	Features.clear();
 	CollectGarbage();
 }
 

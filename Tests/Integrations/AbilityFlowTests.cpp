@@ -93,7 +93,7 @@ TEST_P(ZRIntegrations_AbilityFlow, ActivatesWhileReadyAndWaitsOutTheCooldown)
 
 TEST_P(ZRIntegrations_AbilityFlow, ARunningAbilityWithoutCooldownStaysReadyAndTheBrainKeepsWaiting)
 {
-	UZRTestAbility* HalfSecond = NewObject<UZRTestAbility>(Actor);
+	UZRTestAbility* HalfSecond = TestWorld.DeclareClassDefaults<UZRTestAbility>("HalfSecondAbility");
 	HalfSecond->Duration = 0.5f;
 	Grant(HalfSecond);
 	ExpectFrames({
@@ -102,6 +102,22 @@ TEST_P(ZRIntegrations_AbilityFlow, ARunningAbilityWithoutCooldownStaysReadyAndTh
 	    {"the ability ends and the action finishes", 1.0f, false, false, false},
 	    {"ready again", 1.0f, true, true, true},
 	});
+}
+
+TEST_P(ZRIntegrations_AbilityFlow, ASpecGrantedFromAnotherObjectIsScoredReadyButNeverActivated)
+{
+	// Found by class, so the consideration scores it; activated by class only from the default object.
+	UZRTestAbility* Template = NewObject<UZRTestAbility>(Actor);
+	Template->Duration = 0.5f;
+	Grant(Template);
+	ExpectFrames({
+	    {"ready, and the activation fails", 1.0f, true, false, false},
+	    {"still ready, and it fails again", 1.0f, true, false, false},
+	});
+	EXPECT_TRUE(Brain->GetLastFrame().Events.ContainsByPredicate([](const FZRBrainEvent& Event)
+	                                                             { return Event.Kind == FZRBrainEvent::EKind::Finished; }))
+	    << "the action finishes at once";
+	EXPECT_EQ(static_cast<const UZRTestAbility*>(Component->FindAbilitySpecFromClass(UZRTestAbility::StaticClass())->GetPrimaryInstance())->NumActivations, 0) << "the instance never ran";
 }
 
 INSTANTIATE_TEST_SUITE_P(Timings, ZRIntegrations_AbilityFlow, BothDeactivationTimings(), FZRCaseName());

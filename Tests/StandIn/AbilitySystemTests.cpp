@@ -253,7 +253,7 @@ TEST_F(ZRStandIn_AbilitySystem, TheInstanceTakesTheSettingsOfTheGrantedObject)
 	Template->Duration = 0.5f;
 	const FProperty* OwnedTags = UZRTestAbility::StaticClass()->FindPropertyByName(FName("ActivationOwnedTags"));
 	ASSERT_NE(OwnedTags->ImportText_InContainer("(State.Casting)", Template, Template, PPF_None), nullptr);
-	Component->GiveAbility(FGameplayAbilitySpec(Template));
+	const FGameplayAbilitySpecHandle Handle = Component->GiveAbility(FGameplayAbilitySpec(Template));
 
 	UZRTestAbility* Instance = static_cast<UZRTestAbility*>(InstanceOf(UZRTestAbility::StaticClass()));
 	ASSERT_NE(Instance, Template);
@@ -261,13 +261,67 @@ TEST_F(ZRStandIn_AbilitySystem, TheInstanceTakesTheSettingsOfTheGrantedObject)
 	EXPECT_EQ(UZRTestAbility::StaticClass()->GetDefaultObject<UZRTestAbility>()->Duration, -1.0f) << "the class defaults are left alone";
 
 	const FGameplayTag Casting = FGameplayTag::RequestGameplayTag(FName("State.Casting"));
-	ASSERT_TRUE(Component->TryActivateAbilityByClass(UZRTestAbility::StaticClass(), true));
+	ASSERT_TRUE(Component->TryActivateAbility(Handle, true)) << "by handle: by class only the default object's spec is activated";
 	EXPECT_TRUE(Component->HasMatchingGameplayTag(Casting)) << "the activation owned tags are the component's while it runs";
 	Component->AbilityEndedCallbacks.AddLambda([this, Casting](UGameplayAbility*)
 	                                           { EXPECT_FALSE(Component->HasMatchingGameplayTag(Casting)) << "and are gone before the end is told"; });
 	TickSeconds(0.5f);
 	EXPECT_FALSE(Instance->IsActive());
 	EXPECT_EQ(Ended.size(), 1u);
+}
+
+TEST_F(ZRStandIn_AbilitySystem, ASpecGrantedFromAnotherObjectIsFoundByClassButNotActivatedByClass)
+{
+	UZRTestAbility* Template = NewObject<UZRTestAbility>(Actor);
+	Template->Duration = 0.0f;
+	const FGameplayAbilitySpecHandle Handle = Component->GiveAbility(FGameplayAbilitySpec(Template));
+	const FGameplayAbilitySpec* Spec = Component->FindAbilitySpecFromClass(UZRTestAbility::StaticClass());
+	ASSERT_NE(Spec, nullptr) << "found by the class of its ability";
+	EXPECT_EQ(Spec->Handle, Handle);
+	EXPECT_TRUE(CanActivate(UZRTestAbility::StaticClass()));
+
+	EXPECT_FALSE(Component->TryActivateAbilityByClass(UZRTestAbility::StaticClass(), true)) << "its ability is not the class default object";
+	EXPECT_TRUE(Ended.empty());
+	EXPECT_TRUE(Component->TryActivateAbility(Handle, true));
+	EXPECT_EQ(Ended.size(), 1u);
+}
+
+TEST_F(ZRStandIn_AbilitySystem, ByClassTheDefaultObjectsSpecIsActivatedBesideOthers)
+{
+	UZRTestAbility* Template = NewObject<UZRTestAbility>(Actor);
+	Component->GiveAbility(FGameplayAbilitySpec(Template));
+	const FGameplayAbilitySpecHandle FromDefaults = Give(UZRTestAbility::StaticClass());
+
+	ASSERT_TRUE(Component->TryActivateAbilityByClass(UZRTestAbility::StaticClass(), true));
+	EXPECT_TRUE(Component->FindAbilitySpecFromHandle(FromDefaults)->IsActive()) << "the spec of the default object, granted second";
+	EXPECT_FALSE(Component->FindAbilitySpecFromClass(UZRTestAbility::StaticClass())->IsActive()) << "the first spec of the class, the template's";
+}
+
+TEST_F(ZRStandIn_AbilitySystem, ADeclaredClassIsActivatedByClassWithItsOwnCostAndDuration)
+{
+	const FGameplayAttribute Mana = UZRTestAttributeSet::GetManaAttribute();
+	UZRTestAbility* Firebolt = TestWorld.DeclareClassDefaults<UZRTestAbility>("Firebolt", UZRTestTimedAbility::StaticClass());
+	Firebolt->Duration = 0.75f;
+	Firebolt->CostAttribute = Mana;
+	Firebolt->CostAmount = 15.0f;
+	UClass* FireboltClass = Firebolt->GetClass();
+	Component->SetNumericAttributeBase(Mana, 40.0f);
+	Give(FireboltClass);
+	const FGameplayAbilitySpec* Spec = Component->FindAbilitySpecFromClass(FireboltClass);
+	ASSERT_NE(Spec, nullptr);
+	EXPECT_EQ(Spec->Ability, Firebolt) << "the ability spec's ability is the declared class's default object";
+	UGameplayAbility* Instance = Spec->GetPrimaryInstance();
+	EXPECT_EQ(Instance->GetClass(), FireboltClass);
+	EXPECT_EQ(Component->FindAbilitySpecFromClass(UZRTestTimedAbility::StaticClass()), nullptr) << "its parent was not granted";
+
+	ASSERT_TRUE(Component->TryActivateAbilityByClass(FireboltClass, true));
+	EXPECT_EQ(Component->GetNumericAttribute(Mana), 25.0f) << "the declared cost is paid";
+	TickSeconds(0.5f);
+	EXPECT_TRUE(Instance->IsActive()) << "the parent's half second is not the declared duration";
+	TickSeconds(0.25f);
+	EXPECT_FALSE(Instance->IsActive());
+	EXPECT_EQ(Ended, std::vector<UGameplayAbility*>{Instance});
+	EXPECT_FALSE(Component->TryActivateAbilityByClass(UZRTestTimedAbility::StaticClass(), true));
 }
 
 TEST_F(ZRStandIn_AbilitySystem, SpecsAreFoundByTheirExactClassOnly)

@@ -2,7 +2,10 @@
 
 #include "AbilitySystemComponent.h"
 #include "GameFramework/Actor.h"
+#include "Misc/AssertionMacros.h"
 #include "Modules/ModuleManager.h"
+#include "UObject/HostRuntimeClass.h"
+#include "UObject/Package.h"
 
 FZRTestWorld::FZRTestWorld()
 {
@@ -13,6 +16,10 @@ FZRTestWorld::FZRTestWorld()
 FZRTestWorld::~FZRTestWorld()
 {
 	World->DestroyWorld(false);
+	for (UPackage* Package : ClassPackages)
+	{
+		Package->MarkAsGarbage();
+	}
 	CollectGarbage();
 }
 
@@ -37,6 +44,16 @@ UZRBrainComponent* FZRTestWorld::AddBrain(AActor* Owner, EZRDeactivationTiming T
 	UZRBrainComponent* Brain = NewObject<UZRBrainComponent>(Owner);
 	Brain->DeactivationTiming = Timing;
 	return Brain;
+}
+
+UClass* FZRTestWorld::DeclareClass(const TCHAR* Name, UClass* Parent)
+{
+	UPackage* Package = CreatePackage(*(FString("/Game/") + Name));
+	FString Error;
+	UClass* Class = CreateHostRuntimeClass(Package, FName(Name), Parent, Error);
+	checkf(Class, "cannot declare %s: %s", Name, *Error);
+	ClassPackages.Add(Package);
+	return Class;
 }
 
 void FZRTestWorld::Tick(int32 Frames, float DeltaSeconds)

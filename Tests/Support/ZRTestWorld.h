@@ -2,12 +2,14 @@
 
 #include "CoreMinimal.h"
 #include "Engine/World.h"
+#include "UObject/Class.h"
 #include "ZRBrainComponent.h"
 
 #include <string>
 
 class AActor;
 class UAbilitySystemComponent;
+class UPackage;
 
 /** An actor of class T spawned in World at Location, with a scene root when its class makes none. */
 template <class T>
@@ -45,10 +47,22 @@ public:
 
 	UZRBrainComponent* AddBrain(AActor* Owner, EZRDeactivationTiming Timing = EZRDeactivationTiming::EndOfFrame);
 
+	/**
+	 * A class made at run time from Parent, as a Blueprint is, in a package of its own
+	 * ("/Game/<Name>"); its default object is the caller's to configure. It goes with the world.
+	 */
+	UClass* DeclareClass(const TCHAR* Name, UClass* Parent);
+	template <class T>
+	T* DeclareClassDefaults(const TCHAR* Name, UClass* Parent = ::StaticClass<T>())
+	{
+		return DeclareClass(Name, Parent)->GetDefaultObject<T>();
+	}
+
 	void BeginPlay() { World->BeginPlay(); }
 	static constexpr float DefaultDeltaSeconds = 1.0f / 30.0f;
 	void Tick(int32 Frames = 1, float DeltaSeconds = DefaultDeltaSeconds);
 
 private:
 	UWorld* World = nullptr;
+	TArray<UPackage*> ClassPackages;
 };

@@ -77,7 +77,8 @@ namespace
 	 * while the ability runs, and State as the parent of State.Alert.
 	 */
 	const std::string LintScenario = PatchScenario(Scenario, R"([
-		{"op": "add", "path": "/actors/0/abilitySystem/abilities", "value": [{"class": "ZRTestAbility", "settings": {"ActivationOwnedTags": ["State.Resting"]}}]},
+		{"op": "add", "path": "/abilityClasses", "value": {"Rest": {"parent": "ZRTestAbility", "ActivationOwnedTags": ["State.Resting"]}}},
+		{"op": "add", "path": "/actors/0/abilitySystem/abilities", "value": [{"class": "Rest"}]},
 		{"op": "add", "path": "/actors/0/brain", "value": {"options": [{"name": "Watch", "action": {"class": "ZRTestAction"}, "considerations": [
 			{"class": "ZRGameplayTagConsideration", "name": "Alert", "settings": {"Tags": ["State.Alert", "Status.Stunned"], "bRequireAll": false}},
 			{"class": "ZRGameplayTagConsideration", "name": "Awake", "settings": {"Tags": ["State.Resting"], "bInvert": true}},

@@ -200,7 +200,8 @@ namespace
 			{
 				Attributes[Name] = Value.get<float>();
 			}
-			const nlohmann::json& Settings = AbilitySystem.at("abilities").at(0).at("settings");
+			const std::string AbilityClass = AbilitySystem.at("abilities").at(0).at("class").get<std::string>();
+			const nlohmann::json& Settings = Scenario.at("abilityClasses").at(AbilityClass);
 			Duration = Settings.at("Duration").get<float>();
 			CooldownDuration = Settings.value("CooldownDuration", 0.0f);
 			CostAmount = Settings.value("CostAmount", 0.0f);

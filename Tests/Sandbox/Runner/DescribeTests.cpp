@@ -258,3 +258,50 @@ TEST(ZRSandbox_Describe, UnknownPackageListsThePackages)
 	EXPECT_NE(Result.Err.find("no package is named 'ZRTestTyeps'"), std::string::npos) << Result.Err;
 	EXPECT_NE(Result.Err.find("/Script/ZRTestTypes"), std::string::npos) << Result.Err;
 }
+
+namespace
+{
+	constexpr const char* ScenarioWithAClass = R"({"frames": 1,
+		"abilityClasses": {"Firebolt": {"parent": "ZRTestTimedAbility", "Duration": 0.3, "CostAmount": 15}},
+		"actors": [{"name": "Mage", "abilitySystem": {"abilities": [{"class": "Firebolt"}]}}]})";
+}
+
+TEST(ZRSandbox_Describe, ANamedScenariosClassIsDescribedInItsOwnPackage)
+{
+	const std::string Path = WriteTempFile("firebolt.json", ScenarioWithAClass);
+	const FSandboxResult Result = RunSandbox({Path, "--describe", "/Game/Firebolt"});
+	ASSERT_EQ(Result.Exit, ESandboxExit::Success) << Result.Err;
+	const FJson Registry = FJson::parse(Result.Out);
+	EXPECT_EQ(Registry.at("package"), "/Game/Firebolt");
+	ASSERT_EQ(Names(Registry.at("classes")), std::vector<std::string>{"Firebolt"});
+	const FJson& Class = Registry.at("classes").at(0);
+	EXPECT_EQ(Class.at("super"), "ZRTestTimedAbility");
+	EXPECT_EQ(Class.at("flags"), FJson::array({"CompiledFromBlueprint"})) << "not native, not abstract";
+	EXPECT_EQ(Class.at("properties"), FJson::array()) << "no properties of its own";
+	EXPECT_EQ(Class.at("defaults"), FJson::parse(R"({"Duration": "0.3", "CostAmount": "15.0"})")) << "what its default object holds otherwise than its parent's";
+
+	const FJson Sandbox = FJson::parse(RunSandbox({Path, "--describe"}).Out).at("sandbox");
+	const std::vector<std::string> Abilities = Sandbox.at("abilityClasses").get<std::vector<std::string>>();
+	EXPECT_NE(std::find(Abilities.begin(), Abilities.end(), "Firebolt"), Abilities.end()) << "a name a setting may use";
+	const FJson All = FJson::parse(RunSandbox({Path, "--describe=all"}).Out);
+	EXPECT_NE(std::find_if(All.at("packages").begin(), All.at("packages").end(), [](const FJson& Package)
+	                       { return Package.at("package") == "/Game/Firebolt"; }),
+	          All.at("packages").end());
+}
+
+TEST(ZRSandbox_Describe, AScenariosPackageIsUnknownWithoutTheScenario)
+{
+	const FSandboxResult Result = RunSandbox({"--describe", "/Game/Firebolt"});
+	EXPECT_EQ(Result.Exit, ESandboxExit::BadInput);
+	EXPECT_NE(Result.Err.find("no package is named '/Game/Firebolt'"), std::string::npos) << Result.Err;
+	EXPECT_NE(Result.Err.find("a scenario's own classes are there when the command line names the scenario"), std::string::npos) << Result.Err;
+}
+
+TEST(ZRSandbox_Describe, AScenarioThatDoesNotLoadDescribesNothing)
+{
+	const std::string Path = WriteTempFile("bad-parent.json", PatchScenario(ScenarioWithAClass, R"([{"op": "replace", "path": "/abilityClasses/Firebolt/parent", "value": "ZRTestAction"}])"));
+	const FSandboxResult Result = RunSandbox({Path, "--describe", "/Game/Firebolt"});
+	EXPECT_EQ(Result.Exit, ESandboxExit::BadInput);
+	EXPECT_EQ(Result.Out, "");
+	EXPECT_NE(Result.Err.find("bad-parent.json: /abilityClasses/Firebolt/parent: class 'ZRTestAction' is not a GameplayAbility"), std::string::npos) << Result.Err;
+}

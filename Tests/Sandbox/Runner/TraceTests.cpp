@@ -16,9 +16,10 @@ namespace
 	constexpr const char* Scenario = R"({
 		"frames": 5,
 		"deltaSeconds": 0.1,
+		"abilityClasses": {"Spell": {"parent": "ZRTestAbility", "Duration": 0.25, "ActivationOwnedTags": ["State.Casting"]}},
 		"actors": [
-			{"name": "Mage", "abilitySystem": {"abilities": [{"class": "ZRTestAbility", "settings": {"Duration": 0.25, "ActivationOwnedTags": ["State.Casting"]}}]},
-			 "brain": {"options": [{"name": "Cast", "action": {"class": "ZRActivateAbilityAction", "settings": {"AbilityClass": "ZRTestAbility"}}, "considerations": [
+			{"name": "Mage", "abilitySystem": {"abilities": [{"class": "Spell"}]},
+			 "brain": {"options": [{"name": "Cast", "action": {"class": "ZRActivateAbilityAction", "settings": {"AbilityClass": "Spell"}}, "considerations": [
 				{"class": "ZRGameplayTagConsideration", "name": "NotCasting", "settings": {"Tags": ["State.Casting"], "bInvert": true}}]}]}},
 			{"name": "Guard", "abilitySystem": {"tags": ["State.Alert"]},
 			 "brain": {"options": [{"name": "Watch", "action": {"class": "ZRTestAction"}, "considerations": [
@@ -132,7 +133,7 @@ TEST(ZRSandbox_Trace, ChangesOnlyLeavesOutWhatStayedTheSame)
 	                                         "  Guard keeps Watch running (no option scored above 0)",
 	                                         "    + Watch  0.000 = Alert 0.000",
 	                                         "  after the tick:",
-	                                         "  Mage ability ZRTestAbility: ready",
+	                                         "  Mage ability Spell: ready",
 	                                         "  Mage tags: (none)",
 	                                         "  Guard tags: (none)",
 	                                     }))

@@ -65,7 +65,8 @@ public:
 	/** Ends the running activation as the ability itself would. */
 	void EndNow();
 
-	/** Activations this object has run; counted on the instance that runs them. */
+	/** Activations this object has run; counted on the instance that runs them. Shown, not set. */
+	UPROPERTY(VisibleAnywhere, Transient, Category = "Test")
 	int32 NumActivations = 0;
 	/** Run at the start of each activation of this object, for tests that look at what holds while it runs. */
 	std::function<void()> DuringActivation;

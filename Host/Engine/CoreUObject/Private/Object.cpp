@@ -6,6 +6,7 @@
 #include "UObject/Package.h"
 #include "UObject/UObjectArray.h"
 #include "UObject/UObjectGlobals.h"
+#include "UObject/UnrealType.h"
 #include "UObjectHash.h"
 
 namespace
@@ -150,9 +151,77 @@ UObject* FWeakObjectPtr::Get() const
 	return Item->Object;
 }
 
-UObject* StaticConstructObject_Internal(const UClass* Class, UObject* Outer, FName Name, EObjectFlags Flags)
+namespace
+{
+	/** What a new object of Class starts from when no template is given; see StaticConstructObject_Internal. */
+	const UObject* DefaultArchetypeOf(const UClass* Class, EObjectFlags Flags)
+	{
+		if (Class->HasAnyClassFlags(CLASS_Native))
+		{
+			return nullptr;
+		}
+		if (Flags & RF_ClassDefaultObject)
+		{
+			const UClass* Super = Class->GetSuperClass();
+			return Super ? Super->GetDefaultObject() : nullptr;
+		}
+		return Class->GetDefaultObject();
+	}
+
+	bool IsSubobjectOf(const FProperty& Property, const void* Value, const UObject* Archetype)
+	{
+		if (const FObjectProperty* ObjectProperty = CastField<FObjectProperty>(&Property))
+		{
+			const UObject* Object = ObjectProperty->GetObjectPropertyValue(Value);
+			return Object && Object->GetOuter() == Archetype;
+		}
+		if (const FArrayProperty* ArrayProperty = CastField<FArrayProperty>(&Property))
+		{
+			for (int32 Index = 0; Index < ArrayProperty->Num(Value); ++Index)
+			{
+				if (IsSubobjectOf(*ArrayProperty->Inner, ArrayProperty->GetElement(Value, Index), Archetype))
+				{
+					return true;
+				}
+			}
+		}
+		return false;
+	}
+
+	/**
+	 * Whether the archetype's value refers to one of its own subobjects (a root component, the list
+	 * of its components): the engine instances those for the new object, and here its constructor
+	 * has already made its own, so the value is not copied.
+	 */
+	bool HoldsSubobjectOf(const FProperty& Property, const UObject* Archetype)
+	{
+		return IsSubobjectOf(Property, Property.ContainerPtrToValuePtr(Archetype), Archetype);
+	}
+
+	/** The properties both have: the new object's class's, or those of the super class whose default object is the archetype. */
+	void CopyArchetypeValues(const UObject* Archetype, UObject* Object)
+	{
+		const UClass* Shared = Archetype->IsA(Object->GetClass()) ? Object->GetClass() : Archetype->GetClass();
+		for (TFieldIterator<FProperty> It(Shared); It; ++It)
+		{
+			if (!HoldsSubobjectOf(**It, Archetype))
+			{
+				It->CopyCompleteValue_InContainer(Object, Archetype);
+			}
+		}
+	}
+}
+
+UObject* StaticConstructObject_Internal(const UClass* Class, UObject* Outer, FName Name, EObjectFlags Flags, const UObject* Template)
 {
 	if (!Class || !Class->ClassConstructor || (Class->HasAnyClassFlags(CLASS_Abstract) && !(Flags & RF_ClassDefaultObject)))
+	{
+		return nullptr;
+	}
+	const UObject* Archetype = Template ? Template : DefaultArchetypeOf(Class, Flags);
+	// The archetype's properties are copied, so they must all be the new object's: a template is of the
+	// class (or below it), and a default object's archetype is its super class's default object.
+	if (Archetype && !(Archetype->IsA(Class) || ((Flags & RF_ClassDefaultObject) && Class->IsChildOf(Archetype->GetClass()))))
 	{
 		return nullptr;
 	}
@@ -166,6 +235,10 @@ UObject* StaticConstructObject_Internal(const UClass* Class, UObject* Outer, FNa
 	{
 		FScopedObjectConstruction Scope(Initializer);
 		Object = Class->ClassConstructor(Initializer);
+	}
+	if (Archetype)
+	{
+		CopyArchetypeValues(Archetype, Object);
 	}
 	Object->PostInitProperties();
 	return Object;

@@ -357,6 +357,7 @@ TArray<const TCHAR*> ParseClassFlags(EClassFlags InFlags)
 	    {CLASS_EditInlineNew, "EditInlineNew"},
 	    {CLASS_CollapseCategories, "CollapseCategories"},
 	    {CLASS_Interface, "Interface"},
+	    {CLASS_CompiledFromBlueprint, "CompiledFromBlueprint"},
 	    {CLASS_MinimalAPI, "MinimalAPI"},
 	    {CLASS_RequiredAPI, "RequiredAPI"},
 	    {CLASS_DefaultToInstanced, "DefaultToInstanced"},

@@ -3,21 +3,6 @@
 #include "Abilities/GameplayAbility.h"
 #include "AbilitySystemComponent.h"
 #include "GameFramework/Actor.h"
-#include "UObject/UnrealType.h"
-
-namespace
-{
-	/** An instance starts from the ability spec's ability object, as the engine initialises an object from its archetype. */
-	void CopyPropertiesFrom(const UObject* Source, UObject* Target)
-	{
-		for (TFieldIterator<FProperty> It(Source->GetClass()); It; ++It)
-		{
-			FString Text;
-			It->ExportText_InContainer(Text, Source, nullptr, PPF_None);
-			It->ImportText_InContainer(*Text, Target, Target, PPF_None);
-		}
-	}
-}
 
 FGameplayAbilitySpecHandle UAbilitySystemComponent::GiveAbility(const FGameplayAbilitySpec& AbilitySpec)
 {
@@ -36,11 +21,11 @@ FGameplayAbilitySpecHandle UAbilitySystemComponent::GiveAbility(const FGameplayA
 	return Spec.Handle;
 }
 
-UGameplayAbility* UAbilitySystemComponent::CreateNewInstanceOfAbility(const UGameplayAbility* Ability)
+UGameplayAbility* UAbilitySystemComponent::CreateNewInstanceOfAbility(UGameplayAbility* Ability)
 {
 	UObject* Outer = GetOwner() ? static_cast<UObject*>(GetOwner()) : this;
-	UGameplayAbility* Instance = NewObject<UGameplayAbility>(Outer, Ability->GetClass());
-	CopyPropertiesFrom(Ability, Instance);
+	// Made with the ability spec's ability as its archetype, so that it starts from that object's values.
+	UGameplayAbility* Instance = NewObject<UGameplayAbility>(Outer, Ability->GetClass(), NAME_None, RF_NoFlags, Ability);
 	Instance->CurrentActorInfo = AbilityActorInfo;
 	return Instance;
 }
@@ -71,7 +56,12 @@ FGameplayAbilitySpec* UAbilitySystemComponent::FindAbilitySpecFromHandle(FGamepl
 
 bool UAbilitySystemComponent::TryActivateAbilityByClass(TSubclassOf<UGameplayAbility> InAbilityToActivate, bool bAllowRemoteActivation)
 {
-	const FGameplayAbilitySpec* Spec = FindAbilitySpecFromClass(InAbilityToActivate);
+	// Unlike FindAbilitySpecFromClass, which compares classes, this looks for the spec granted with
+	// the class's default object: one granted from another object of the class is not activated.
+	const UGameplayAbility* Defaults = InAbilityToActivate.GetDefaultObject();
+	const FGameplayAbilitySpec* Spec = Defaults ? ActivatableAbilities.Items.FindByPredicate([Defaults](const FGameplayAbilitySpec& Candidate)
+	                                                                                         { return Candidate.Ability == Defaults; })
+	                                            : nullptr;
 	return Spec && TryActivateAbility(Spec->Handle, bAllowRemoteActivation);
 }
 

@@ -91,11 +91,15 @@ public:
 	FGameplayAbilitySpecHandle GiveAbility(const FGameplayAbilitySpec& AbilitySpec);
 	TArray<FGameplayAbilitySpec>& GetActivatableAbilities() { return ActivatableAbilities.Items; }
 	const TArray<FGameplayAbilitySpec>& GetActivatableAbilities() const { return ActivatableAbilities.Items; }
-	/** The ability spec granted for exactly that class, or null. The pointer lasts until abilities are next given. */
+	/** The ability spec whose ability is of exactly that class, or null. The pointer lasts until abilities are next given. */
 	FGameplayAbilitySpec* FindAbilitySpecFromClass(TSubclassOf<UGameplayAbility> InAbilityClass) const;
 	FGameplayAbilitySpec* FindAbilitySpecFromHandle(FGameplayAbilitySpecHandle Handle) const;
 
-	/** Activates the ability granted for that class when its activation test passes; true when it was activated. */
+	/**
+	 * Activates the ability spec granted with the class's default object when its activation test
+	 * passes; true when it was activated. A spec granted from another object of the class is found
+	 * by FindAbilitySpecFromClass but not activated here.
+	 */
 	UFUNCTION(BlueprintCallable, Category = "Abilities")
 	bool TryActivateAbilityByClass(TSubclassOf<UGameplayAbility> InAbilityToActivate, bool bAllowRemoteActivation = true);
 	/**
@@ -130,7 +134,7 @@ protected:
 private:
 	/** The attribute's value inside the component's set of its class, or null. */
 	FGameplayAttributeData* FindAttributeData(const FGameplayAttribute& Attribute) const;
-	UGameplayAbility* CreateNewInstanceOfAbility(const UGameplayAbility* Ability);
+	UGameplayAbility* CreateNewInstanceOfAbility(UGameplayAbility* Ability);
 	/** Cancels what runs of one spec; looked up by handle, since a cancel may change the ability spec list. */
 	void CancelAbilitySpec(FGameplayAbilitySpecHandle Handle, const UGameplayAbility* Ignore);
 

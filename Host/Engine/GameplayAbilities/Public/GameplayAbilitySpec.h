@@ -11,9 +11,11 @@
 class UGameplayAbility;
 
 /**
- * An ability as granted to a component. Ability is the class default object, or another object of
- * the class whose settings the grant should carry; the object that runs the ability's activations
- * is the ability spec's one instance, made from Ability (the host build instances every ability once per
+ * An ability as granted to a component. Ability is the class default object; the engine's
+ * constructor from an object takes one for backward compatibility, since designers configure an
+ * ability as a class of its own (a Blueprint). A spec granted from another object of the class is
+ * found by class but not activated by class. The object that runs the ability's activations is the
+ * ability spec's one instance, made from Ability (the host build instances every ability once per
  * actor).
  */
 USTRUCT(BlueprintType)

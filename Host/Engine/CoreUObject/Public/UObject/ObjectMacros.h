@@ -106,6 +106,7 @@ enum EClassFlags : uint32
 	CLASS_EditInlineNew = 0x00001000u,
 	CLASS_CollapseCategories = 0x00002000u,
 	CLASS_Interface = 0x00004000u,
+	CLASS_CompiledFromBlueprint = 0x00040000u,
 	CLASS_MinimalAPI = 0x00080000u,
 	CLASS_RequiredAPI = 0x00100000u,
 	CLASS_DefaultToInstanced = 0x00200000u,

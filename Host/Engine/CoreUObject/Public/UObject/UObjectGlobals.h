@@ -45,8 +45,15 @@ private:
 	EObjectFlags Flags = RF_NoFlags;
 };
 
-/** Builds an object of Class (which must be a T and not abstract) inside Outer. */
-COREUOBJECT_API UObject* StaticConstructObject_Internal(const UClass* Class, UObject* Outer, FName Name, EObjectFlags Flags);
+/**
+ * Builds an object of Class (which must be a T and not abstract) inside Outer. After the native
+ * constructor the object takes the property values of its archetype: Template when given (an
+ * object of Class or of a subclass), else the class default object of a class made at run time
+ * (or, for that default object itself, its super class's). A native class's default object holds
+ * what its constructor sets, so objects of native classes keep what the constructor made. Null for
+ * a class that cannot be built or a template of another class.
+ */
+COREUOBJECT_API UObject* StaticConstructObject_Internal(const UClass* Class, UObject* Outer, FName Name, EObjectFlags Flags, const UObject* Template = nullptr);
 
 COREUOBJECT_API UPackage* GetTransientPackage();
 COREUOBJECT_API UPackage* CreatePackage(const TCHAR* PackageName);
@@ -67,9 +74,9 @@ COREUOBJECT_API void CollectGarbage(EObjectFlags KeepFlags = RF_NoFlags, bool bP
 COREUOBJECT_API void ProcessNewlyLoadedUObjects(FName ModuleName = NAME_None);
 
 template <class T>
-T* NewObject(UObject* Outer, const UClass* Class, FName Name = NAME_None, EObjectFlags Flags = RF_NoFlags)
+T* NewObject(UObject* Outer, const UClass* Class, FName Name = NAME_None, EObjectFlags Flags = RF_NoFlags, UObject* Template = nullptr)
 {
-	return static_cast<T*>(StaticConstructObject_Internal(Class, Outer, Name, Flags));
+	return static_cast<T*>(StaticConstructObject_Internal(Class, Outer, Name, Flags, Template));
 }
 
 template <class T>
@@ -79,9 +86,9 @@ T* NewObject(UObject* Outer = reinterpret_cast<UObject*>(GetTransientPackage()))
 }
 
 template <class T>
-T* NewObject(UObject* Outer, FName Name, EObjectFlags Flags = RF_NoFlags)
+T* NewObject(UObject* Outer, FName Name, EObjectFlags Flags = RF_NoFlags, UObject* Template = nullptr)
 {
-	return NewObject<T>(Outer, ::StaticClass<T>(), Name, Flags);
+	return NewObject<T>(Outer, ::StaticClass<T>(), Name, Flags, Template);
 }
 
 template <class T>

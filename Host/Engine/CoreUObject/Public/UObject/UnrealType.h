@@ -86,6 +86,12 @@ public:
 	}
 
 	virtual bool Identical(const void* A, const void* B) const = 0;
+	/** Makes the value at Dest a copy of the value at Src. */
+	virtual void CopyCompleteValue(void* Dest, const void* Src) const = 0;
+	void CopyCompleteValue_InContainer(void* Dest, const void* Src) const
+	{
+		CopyCompleteValue(ContainerPtrToValuePtr(Dest), ContainerPtrToValuePtr(Src));
+	}
 
 protected:
 	virtual void ExportValue(FString& Out, const void* Value, int32 PortFlags) const = 0;
@@ -119,6 +125,7 @@ public:
 	const TCppType& GetPropertyValue(const void* Value) const { return *static_cast<const TCppType*>(Value); }
 	void SetPropertyValue(void* Value, const TCppType& NewValue) const { *static_cast<TCppType*>(Value) = NewValue; }
 	bool Identical(const void* A, const void* B) const override { return GetPropertyValue(A) == GetPropertyValue(B); }
+	void CopyCompleteValue(void* Dest, const void* Src) const override { SetPropertyValue(Dest, GetPropertyValue(Src)); }
 };
 
 // The properties of plain values differ only in their C++ type and text form.
@@ -155,6 +162,7 @@ public:
 	virtual int64 GetEnumValue(const void* Value) const = 0;
 	virtual void SetEnumValue(void* Value, int64 NewValue) const = 0;
 	bool Identical(const void* A, const void* B) const override { return GetEnumValue(A) == GetEnumValue(B); }
+	void CopyCompleteValue(void* Dest, const void* Src) const override { SetEnumValue(Dest, GetEnumValue(Src)); }
 
 protected:
 	void ExportValue(FString& Out, const void* Value, int32 PortFlags) const override;
@@ -189,6 +197,7 @@ public:
 	virtual UObject* GetObjectPropertyValue(const void* Value) const = 0;
 	virtual void SetObjectPropertyValue(void* Value, UObject* NewValue) const = 0;
 	bool Identical(const void* A, const void* B) const override { return GetObjectPropertyValue(A) == GetObjectPropertyValue(B); }
+	void CopyCompleteValue(void* Dest, const void* Src) const override { SetObjectPropertyValue(Dest, GetObjectPropertyValue(Src)); }
 
 protected:
 	void ExportValue(FString& Out, const void* Value, int32 PortFlags) const override;
@@ -283,6 +292,7 @@ public:
 			return TextA == TextB;
 		}
 	}
+	void CopyCompleteValue(void* Dest, const void* Src) const override { *static_cast<TStruct*>(Dest) = *static_cast<const TStruct*>(Src); }
 
 protected:
 	void ExportValue(FString& Out, const void* Value, int32 PortFlags) const override
@@ -357,6 +367,7 @@ public:
 	void* GetElement(void* Value, int32 Index) const override { return &(*static_cast<TArray<TElement>*>(Value))[Index]; }
 	const void* GetElement(const void* Value, int32 Index) const override { return &(*static_cast<const TArray<TElement>*>(Value))[Index]; }
 	void Resize(void* Value, int32 NewNum) const override { static_cast<TArray<TElement>*>(Value)->SetNum(NewNum); }
+	void CopyCompleteValue(void* Dest, const void* Src) const override { *static_cast<TArray<TElement>*>(Dest) = *static_cast<const TArray<TElement>*>(Src); }
 
 protected:
 	/** Reads into a scratch array, so that text which fails part-way leaves the value alone. */
