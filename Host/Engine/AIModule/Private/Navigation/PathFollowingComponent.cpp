@@ -41,6 +41,11 @@ UPathFollowingComponent::UPathFollowingComponent(const FObjectInitializer& Objec
 	PrimaryComponentTick.bCanEverTick = true;
 }
 
+bool UPathFollowingComponent::HasPartialPath() const
+{
+	return Status != EPathFollowingStatus::Idle && Path.bIsPartial;
+}
+
 bool UPathFollowingComponent::HasReached(const FVector& TestPoint, EPathFollowingReachMode InReachMode, float InAcceptanceRadius) const
 {
 	const APawn* Pawn = GetPawn();
@@ -50,8 +55,7 @@ bool UPathFollowingComponent::HasReached(const FVector& TestPoint, EPathFollowin
 FAIRequestID UPathFollowingComponent::RequestMoveWithImmediateFinish(EPathFollowingResult::Type Result)
 {
 	AbortMove(*this, FPathFollowingResultFlags::NewRequest);
-	Path.PathPoints.Reset();
-	Path.bIsPartial = false;
+	ResetPath();
 	CurrentRequestId = NextRequestId();
 	const FAIRequestID RequestId = CurrentRequestId;
 	OnPathFinished(Result, Result == EPathFollowingResult::Success ? FPathFollowingResultFlags::AlreadyAtGoal : FPathFollowingResultFlags::None);
@@ -146,6 +150,12 @@ bool UPathFollowingComponent::HasReachedDestination(const APawn& Pawn) const
 	return HasReachedInternal(Pawn, GoalLocation, AcceptanceRadius, ReachMode) || HasReachedInternal(Pawn, Path.PathPoints.Last(), MyDefaultAcceptanceRadius, ReachMode);
 }
 
+void UPathFollowingComponent::ResetPath()
+{
+	Path.PathPoints.Reset();
+	Path.bIsPartial = false;
+}
+
 void UPathFollowingComponent::FollowPath(APawn& Pawn, float DeltaTime)
 {
 	// Walks the path in X and Y at the pawn's speed; the height follows the path, and the root
@@ -182,8 +192,7 @@ void UPathFollowingComponent::OnPathFinished(EPathFollowingResult::Type Code, FP
 	// Idle before the broadcast, so that a listener may request the next move.
 	Status = EPathFollowingStatus::Idle;
 	CurrentRequestId = FAIRequestID::InvalidRequest;
-	Path.PathPoints.Reset();
-	Path.bIsPartial = false;
+	ResetPath();
 	NextPathPoint = 0;
 	OnRequestFinished.Broadcast(FinishedRequestId, FPathFollowingResult(Code, Flags));
 }

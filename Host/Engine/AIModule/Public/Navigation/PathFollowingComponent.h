@@ -3,7 +3,9 @@
 #include "AITypes.h"
 #include "Components/ActorComponent.h"
 #include "CoreMinimal.h"
-#include "Navigation/HostNavigationGrid.h"
+//~ Begin Host Set-up
+#include "Navigation/HostNavigationTypes.h"
+//~ End Host Set-up
 
 #include "PathFollowingComponent.generated.h"
 
@@ -131,7 +133,7 @@ public:
 
 	EPathFollowingStatus::Type GetStatus() const { return Status; }
 	FAIRequestID GetCurrentRequestId() const { return CurrentRequestId; }
-	bool HasPartialPath() const { return Status != EPathFollowingStatus::Idle && Path.bIsPartial; }
+	bool HasPartialPath() const;
 	/** Whether the last move ended at its goal: a success on a full path. */
 	bool DidMoveReachGoal() const { return bLastMoveReachedGoal && Status == EPathFollowingStatus::Idle; }
 	float GetAcceptanceRadius() const { return AcceptanceRadius; }
@@ -149,24 +151,17 @@ public:
 	void EndPlay(const EEndPlayReason::Type EndPlayReason) override;
 	//~ End UActorComponent Interface
 
-	//~ Begin Host Set-up
-	/** Starts following InPath toward GoalLocation, after aborting the move under way; stands in for RequestMove. */
-	FAIRequestID RequestMove(const FHostNavigationPath& InPath, const FVector& InGoalLocation, float InAcceptanceRadius, EPathFollowingReachMode InReachMode);
-	/** The path being followed; empty when idle. */
-	const FHostNavigationPath& GetHostPath() const { return Path; }
-	//~ End Host Set-up
-
 private:
 	APawn* GetPawn() const;
 	float ResolveAcceptanceRadius(float InAcceptanceRadius) const;
 	/** The engine's cylinder test against a location goal, from the agent's feet. */
 	bool HasReachedInternal(const APawn& Pawn, const FVector& GoalLocation, float RadiusThreshold, EPathFollowingReachMode InReachMode) const;
 	bool HasReachedDestination(const APawn& Pawn) const;
+	void ResetPath();
 	void FollowPath(APawn& Pawn, float DeltaTime);
 	void OnPathFinished(EPathFollowingResult::Type Code, FPathFollowingResultFlags::Type Flags);
 	FAIRequestID NextRequestId();
 
-	FHostNavigationPath Path;
 	/** The path point walked toward. */
 	int32 NextPathPoint = 0;
 	FVector GoalLocation = FVector::ZeroVector;
@@ -177,4 +172,16 @@ private:
 	uint32 LastRequestId = FAIRequestID::AnyRequestID;
 	bool bLastMoveReachedGoal = false;
 	float MyDefaultAcceptanceRadius = 0.0f;
+
+	//~ Begin Host Set-up
+public:
+	/** Starts following InPath toward GoalLocation, after aborting the move under way; stands in for RequestMove. */
+	FAIRequestID RequestMove(const FHostNavigationPath& InPath, const FVector& InGoalLocation, float InAcceptanceRadius, EPathFollowingReachMode InReachMode);
+	/** The path being followed; empty when idle. */
+	const FHostNavigationPath& GetHostPath() const { return Path; }
+
+private:
+	/** Where the engine keeps its navigation path. */
+	FHostNavigationPath Path;
+	//~ End Host Set-up
 };
