@@ -5,9 +5,6 @@
 
 namespace UE::AIModule::Private
 {
-	/** How far above or below the goal the agent's feet may be, as a share of its half height. */
-	constexpr float MinAgentHalfHeightPct = 0.05f;
-
 	FPathFollowingResultFlags::Type FlagOf(EPathFollowingResult::Type Code)
 	{
 		switch (Code)
@@ -132,13 +129,13 @@ bool UPathFollowingComponent::HasReachedInternal(const APawn& Pawn, const FVecto
 	float AgentHalfHeight = 0.0f;
 	Pawn.GetSimpleCollisionCylinder(AgentRadius, AgentHalfHeight);
 	const bool bOverlapAgent = InReachMode == EPathFollowingReachMode::OverlapAgent || InReachMode == EPathFollowingReachMode::OverlapAgentAndGoal;
-	const double UseRadius = static_cast<double>(RadiusThreshold) + (bOverlapAgent ? AgentRadius : 0.0f);
+	const double UseRadius = static_cast<double>(RadiusThreshold) + (bOverlapAgent ? AgentRadius * MinAgentRadiusPct : 0.0f);
 	const FVector ToGoal = InGoalLocation - Pawn.GetNavAgentLocation();
 	if (FMath::Square(ToGoal.X) + FMath::Square(ToGoal.Y) > FMath::Square(UseRadius))
 	{
 		return false;
 	}
-	return FMath::Abs(ToGoal.Z) <= static_cast<double>(AgentHalfHeight * UE::AIModule::Private::MinAgentHalfHeightPct);
+	return FMath::Abs(ToGoal.Z) <= static_cast<double>(AgentHalfHeight * MinAgentHalfHeightPct);
 }
 
 bool UPathFollowingComponent::HasReachedDestination(const APawn& Pawn) const

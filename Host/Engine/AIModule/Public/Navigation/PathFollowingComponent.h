@@ -110,13 +110,13 @@ DECLARE_MULTICAST_DELEGATE_TwoParams(FRequestCompletedSignature, FAIRequestID /*
 /**
  * Moves the pawn of the controller that owns it along a path, at the pawn's speed, in its own tick.
  * Each tick first tests whether the goal is reached, then moves: a move ends the tick after the
- * pawn came close enough. The reach test is the engine's cylinder: the distance in X and Y to the
- * path's end is at most the acceptance radius (plus the agent's radius when the request overlaps
- * the agent), and the agent's feet are within 5% of its half height of the end's height. On a
- * partial path the pawn also stops within the acceptance radius of the original goal, and
- * otherwise walks to the path's end, which finishes the move as a success. A new request, an
- * abort, the pawn's loss or the component's end finish the move under way, and OnRequestFinished
- * tells of every end.
+ * pawn came close enough. The reach test is the engine's: the distance in X and Y to the path's end
+ * is at most the acceptance radius, plus MinAgentRadiusPct of the agent's radius when the request
+ * overlaps the agent, and the agent's feet are at most MinAgentHalfHeightPct of its half height
+ * above or below the end (a location goal has no radius or height of its own). On a partial path
+ * the pawn also stops within reach of the original goal, and otherwise walks to the path's end,
+ * which finishes the move as a success. A new request, an abort, the pawn's loss or the
+ * component's end finish the move under way, and OnRequestFinished tells of every end.
  */
 UCLASS(ClassGroup = AI)
 class AIMODULE_API UPathFollowingComponent : public UActorComponent
@@ -139,7 +139,7 @@ public:
 	float GetAcceptanceRadius() const { return AcceptanceRadius; }
 	float GetDefaultAcceptanceRadius() const { return MyDefaultAcceptanceRadius; }
 
-	/** The reach test for an agent standing still, at TestPoint. */
+	/** The reach test for an agent standing still, at TestPoint; MoveToLocation answers "already at goal" by it. */
 	bool HasReached(const FVector& TestPoint, EPathFollowingReachMode ReachMode, float InAcceptanceRadius = DefaultAcceptanceRadius) const;
 	/** A request that finishes at once with Result, after aborting the one under way. */
 	FAIRequestID RequestMoveWithImmediateFinish(EPathFollowingResult::Type Result);
@@ -150,6 +150,12 @@ public:
 	void TickComponent(float DeltaTime, ELevelTick TickType, FActorComponentTickFunction* ThisTickFunction) override;
 	void EndPlay(const EEndPlayReason::Type EndPlayReason) override;
 	//~ End UActorComponent Interface
+
+protected:
+	/** The share of the agent's radius that a reach test overlapping the agent adds to the acceptance radius. */
+	float MinAgentRadiusPct = 1.1f;
+	/** How far the agent's feet may be above or below the goal, as a share of the agent's half height. */
+	float MinAgentHalfHeightPct = 1.05f;
 
 private:
 	APawn* GetPawn() const;
@@ -179,6 +185,8 @@ public:
 	FAIRequestID RequestMove(const FHostNavigationPath& InPath, const FVector& InGoalLocation, float InAcceptanceRadius, EPathFollowingReachMode InReachMode);
 	/** The path being followed; empty when idle. */
 	const FHostNavigationPath& GetHostPath() const { return Path; }
+	/** MinAgentRadiusPct, with which the sandbox explains where a walk stopped. */
+	float GetHostMinAgentRadiusPct() const { return MinAgentRadiusPct; }
 
 private:
 	/** Where the engine keeps its navigation path. */
