@@ -41,13 +41,6 @@ namespace
 	const FVector BenchLocation(300.0, 0.0, 0.0);
 	constexpr float BehaviorSeconds = 1.0f;
 
-	/** What a task's delegates told; shared with the bindings, which may outlive the fixture's frames. */
-	struct FTaskEnds
-	{
-		int32 Succeeded = 0;
-		int32 Failed = 0;
-	};
-
 	/**
 	 * A pawn on a floor, possessed by an AI controller that keeps the tasks made for it, whose brain
 	 * runs the action; a bench near it whose slot runs a one-second gameplay behavior. A second
@@ -92,19 +85,10 @@ namespace
 		UZRTestTimedGameplayBehavior* GetBehavior() const
 		{
 			const UTask* Task = GetTask();
-			return Task ? Cast<UZRTestTimedGameplayBehavior>(Task->GetGameplayBehavior()) : nullptr;
+			return Task ? Cast<UZRTestTimedGameplayBehavior>(Task->GetHostGameplayBehavior()) : nullptr;
 		}
-
-		/** Counts how the task the last activation made ends; for a task still running. */
-		void FollowTask()
-		{
-			UTask* Task = GetTask();
-			ASSERT_NE(Task, nullptr);
-			Task->OnSucceeded.AddLambda([Ends = Ends]()
-			                            { ++Ends->Succeeded; });
-			Task->OnFailed.AddLambda([Ends = Ends]()
-			                         { ++Ends->Failed; });
-		}
+		/** What the delegates of the task the last activation made told. */
+		const UTask::FHostBroadcasts& Ends() const { return GetTask()->GetHostBroadcasts(); }
 
 		/** Ticks until Done holds; false when it did not within MaxFrames. */
 		bool TickUntil(const std::function<bool()>& Done, int32 MaxFrames = 300)
@@ -132,7 +116,6 @@ namespace
 		USmartObjectSubsystem* Subsystem = nullptr;
 		USmartObjectComponent* Bench = nullptr;
 		std::unique_ptr<FZRFindSmartObjectRecorder> Recorder;
-		std::shared_ptr<FTaskEnds> Ends = std::make_shared<FTaskEnds>();
 	};
 
 	class ZRIntegrations_UseGameplayBehaviorSmartObjectAction : public TZRUseGameplayBehaviorActionTest<EZRDeactivationTiming>
@@ -172,9 +155,8 @@ TEST_P(ZRIntegrations_UseGameplayBehaviorSmartObjectAction, HandsTheClaimToATask
 	Activate();
 	UTask* Task = GetTask();
 	ASSERT_NE(Task, nullptr);
-	FollowTask();
 	EXPECT_EQ(Task->GetState(), EGameplayTaskState::Active) << "started";
-	EXPECT_TRUE(Subsystem->IsClaimedSmartObjectValid(Task->GetClaimHandle())) << "the task holds the action's claim";
+	EXPECT_TRUE(Subsystem->IsClaimedSmartObjectValid(Task->GetHostClaimHandle())) << "the task holds the action's claim";
 	EXPECT_EQ(Subsystem->GetSlotUserActor(SlotOf(Bench, 0)), Pawn);
 	EXPECT_EQ(Controller->GetMoveStatus(), EPathFollowingStatus::Moving) << "walking there first";
 
@@ -192,8 +174,8 @@ TEST_P(ZRIntegrations_UseGameplayBehaviorSmartObjectAction, HandsTheClaimToATask
 	Tick();
 	EXPECT_EQ(NumFinished(), 1);
 	ExpectFinishedOncePerActivation();
-	EXPECT_EQ(Ends->Succeeded, 1);
-	EXPECT_EQ(Ends->Failed, 0) << "a finished task is not cancelled";
+	EXPECT_EQ(Ends().Succeeded, 1);
+	EXPECT_EQ(Ends().Failed, 0) << "a finished task is not cancelled";
 	EXPECT_EQ(GetBehavior()->NumInterruptedEnds, 0);
 	EXPECT_EQ(Controller->Tasks.Num(), 1);
 }
@@ -207,13 +189,12 @@ TEST_P(ZRIntegrations_UseGameplayBehaviorSmartObjectAction, WithoutMovingRunsThe
 	EXPECT_EQ(SlotState(), EState::Occupied);
 	ASSERT_NE(GetBehavior(), nullptr);
 	EXPECT_EQ(GetBehavior()->GetAvatar(), Pawn);
-	FollowTask();
 
 	ASSERT_TRUE(TickUntil([this]()
 	                      { return NumFinished() > 0; }));
 	Tick();
 	ExpectFinishedOncePerActivation();
-	EXPECT_EQ(Ends->Succeeded, 1);
+	EXPECT_EQ(Ends().Succeeded, 1);
 	EXPECT_EQ(SlotState(), EState::Free);
 	EXPECT_EQ(Pawn->GetActorLocation(), Start);
 }
@@ -255,7 +236,6 @@ TEST_P(ZRIntegrations_UseGameplayBehaviorSmartObjectActionCancel, DeactivationCa
 {
 	Action->bMoveToSlot = GetCase().bMoveToSlot;
 	Activate();
-	FollowTask();
 	Tick();
 	ASSERT_NE(SlotState(), EState::Free) << "the claim is the task's while it runs";
 
@@ -263,8 +243,8 @@ TEST_P(ZRIntegrations_UseGameplayBehaviorSmartObjectActionCancel, DeactivationCa
 	EXPECT_FALSE(Action->IsActive());
 	EXPECT_EQ(NumFinished(), 0);
 	EXPECT_EQ(GetTask()->GetState(), EGameplayTaskState::Finished);
-	EXPECT_EQ(Ends->Failed, 1) << "cancelled once";
-	EXPECT_EQ(Ends->Succeeded, 0);
+	EXPECT_EQ(Ends().Failed, 1) << "cancelled once";
+	EXPECT_EQ(Ends().Succeeded, 0);
 	EXPECT_EQ(SlotState(), EState::Free);
 	EXPECT_EQ(Controller->GetMoveStatus(), EPathFollowingStatus::Idle) << "no move left running";
 	if (!GetCase().bMoveToSlot)
@@ -379,7 +359,7 @@ TEST_P(ZRIntegrations_UseGameplayBehaviorSmartObjectAction, ASlotWithoutAGamepla
 	ASSERT_TRUE(TickUntil([this]()
 	                      { return NumFinished() > 1; }));
 	EXPECT_EQ(GetTask()->GetState(), EGameplayTaskState::Finished) << "nothing to run on arrival";
-	EXPECT_EQ(GetTask()->GetGameplayBehavior(), nullptr);
+	EXPECT_EQ(GetTask()->GetHostGameplayBehavior(), nullptr);
 	Tick();
 	ExpectFinishedOncePerActivation();
 	EXPECT_EQ(SlotState(), EState::Free);
@@ -389,12 +369,11 @@ TEST_P(ZRIntegrations_UseGameplayBehaviorSmartObjectAction, APawnDestroyedMidUse
 {
 	Action->bMoveToSlot = false;
 	Activate();
-	FollowTask();
 	// The AI controller goes with its pawn, and the brain with it: the action is deactivated.
 	Pawn->Destroy();
 	EXPECT_FALSE(Action->IsActive());
 	EXPECT_EQ(GetTask()->GetState(), EGameplayTaskState::Finished);
-	EXPECT_EQ(Ends->Failed, 1);
+	EXPECT_EQ(Ends().Failed, 1);
 	EXPECT_EQ(SlotState(), EState::Free);
 }
 
