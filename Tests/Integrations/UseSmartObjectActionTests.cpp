@@ -6,6 +6,7 @@
 #include "BehaviorTree/BlackboardComponent.h"
 #include "GameFramework/Actor.h"
 #include "GameFramework/Pawn.h"
+#include "NavFilters/NavigationQueryFilter.h"
 #include "Navigation/HostNavigationSubsystem.h"
 #include "Navigation/PathFollowingComponent.h"
 #include "SmartObjectBlueprintFunctionLibrary.h"
@@ -403,6 +404,26 @@ INSTANTIATE_TEST_SUITE_P(Table, ZRIntegrations_UseSmartObjectActionWalk,
                              {{"SlotAtRootHeight"}, FVector(400.0, 0.0, RootHeight), 60.0f},
                          }),
                          FZRCaseName());
+
+// Every argument of the request, the ones the host ignores included.
+TEST_P(ZRIntegrations_UseSmartObjectAction, AsksForTheMoveWithEveryArgumentItPasses)
+{
+	PlaceBench(FVector(250.0, -40.0, 0.0));
+	Action->AcceptanceRadius = 45.0f;
+	Controller->RecordHostMoveToLocationRequests();
+	Activate();
+	ASSERT_EQ(Controller->GetHostMoveToLocationRequests().Num(), 1);
+	const AAIController::FHostMoveToLocationRequest& Request = Controller->GetHostMoveToLocationRequests()[0];
+	EXPECT_EQ(Request.Dest, Subsystem->GetSlotLocation(SlotOf(Bench, 0)).GetValue()) << "the slot's location";
+	EXPECT_EQ(Request.Dest, FVector(250.0, -40.0, 0.0));
+	EXPECT_EQ(Request.AcceptanceRadius, 45.0f);
+	EXPECT_TRUE(Request.bStopOnOverlap);
+	EXPECT_TRUE(Request.bUsePathfinding);
+	EXPECT_FALSE(Request.bProjectDestinationToNavigation);
+	EXPECT_TRUE(Request.bCanStrafe);
+	EXPECT_EQ(Request.FilterClass.Get(), nullptr) << "the controller's default filter";
+	EXPECT_TRUE(Request.bAllowPartialPath);
+}
 
 // ---------------------------------------------------------------------------------------------
 // The use phase.

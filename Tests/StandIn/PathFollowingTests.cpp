@@ -3,6 +3,7 @@
 
 #include "AIController.h"
 #include "GameFramework/Pawn.h"
+#include "NavFilters/NavigationQueryFilter.h"
 #include "Navigation/HostNavigationSubsystem.h"
 #include "Navigation/PathFollowingComponent.h"
 #include "ZRNamedCase.h"
@@ -156,6 +157,41 @@ INSTANTIATE_TEST_SUITE_P(Table, ZRStandIn_PathFollowingRequests,
                              {{"ProjectedOffNavigation"}, {.Dest = FVector(2100.0, 0.0, 0.0), .bUsePathfinding = false, .bProjectDestination = true}, EPathFollowingRequestResult::Failed},
                          }),
                          FZRCaseName());
+
+// Each argument takes a different pattern over the three calls, so that one recorded in another's place shows.
+TEST_F(ZRStandIn_PathFollowing, RecordsEveryMoveToLocationCallOnceAsked)
+{
+	using FRequest = AAIController::FHostMoveToLocationRequest;
+	ASSERT_EQ(Controller->MoveToLocation(FVector(500.0, 0.0, 0.0)), EPathFollowingRequestResult::RequestSuccessful);
+	EXPECT_TRUE(Controller->GetHostMoveToLocationRequests().IsEmpty()) << "nothing kept until asked";
+
+	Controller->RecordHostMoveToLocationRequests();
+	const std::vector<FRequest> Calls = {
+	    {FVector(100.0, 200.0, 0.0), 42.0f, /*bStopOnOverlap=*/true, /*bUsePathfinding=*/false, /*bProjectDestinationToNavigation=*/false, /*bCanStrafe=*/true, UNavigationQueryFilter::StaticClass(), /*bAllowPartialPath=*/true},
+	    {FVector(-300.0, 0.0, 0.0), -1.0f, false, true, false, true, nullptr, false},
+	    // Off navigation and projected: a failed request is kept all the same.
+	    {FVector(2100.0, 0.0, 0.0), 7.0f, false, false, true, false, nullptr, true},
+	};
+	for (const FRequest& Call : Calls)
+	{
+		Controller->MoveToLocation(Call.Dest, Call.AcceptanceRadius, Call.bStopOnOverlap, Call.bUsePathfinding, Call.bProjectDestinationToNavigation, Call.bCanStrafe, Call.FilterClass, Call.bAllowPartialPath);
+	}
+	const TArray<FRequest>& Recorded = Controller->GetHostMoveToLocationRequests();
+	ASSERT_EQ(Recorded.Num(), static_cast<int32>(Calls.size()));
+	for (int32 Index = 0; Index < Recorded.Num(); ++Index)
+	{
+		SCOPED_TRACE(Index);
+		const FRequest& Call = Calls[static_cast<size_t>(Index)];
+		EXPECT_EQ(Recorded[Index].Dest, Call.Dest);
+		EXPECT_EQ(Recorded[Index].AcceptanceRadius, Call.AcceptanceRadius);
+		EXPECT_EQ(Recorded[Index].bStopOnOverlap, Call.bStopOnOverlap);
+		EXPECT_EQ(Recorded[Index].bUsePathfinding, Call.bUsePathfinding);
+		EXPECT_EQ(Recorded[Index].bProjectDestinationToNavigation, Call.bProjectDestinationToNavigation);
+		EXPECT_EQ(Recorded[Index].bCanStrafe, Call.bCanStrafe);
+		EXPECT_EQ(Recorded[Index].FilterClass.Get(), Call.FilterClass.Get());
+		EXPECT_EQ(Recorded[Index].bAllowPartialPath, Call.bAllowPartialPath);
+	}
+}
 
 // ---------------------------------------------------------------------------------------------
 // Walking and stopping.

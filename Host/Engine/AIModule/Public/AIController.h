@@ -61,4 +61,32 @@ private:
 
 	UPROPERTY()
 	TObjectPtr<UGameplayTasksComponent> CachedGameplayTasksComponent;
+
+	//~ Begin Host Set-up
+public:
+	/** The arguments of one MoveToLocation call, as made. */
+	struct FHostMoveToLocationRequest
+	{
+		FVector Dest = FVector::ZeroVector;
+		float AcceptanceRadius = 0.0f;
+		bool bStopOnOverlap = false;
+		bool bUsePathfinding = false;
+		bool bProjectDestinationToNavigation = false;
+		bool bCanStrafe = false;
+		TSubclassOf<UNavigationQueryFilter> FilterClass;
+		bool bAllowPartialPath = false;
+	};
+
+	/**
+	 * Keeps the arguments of every MoveToLocation call from now on, failed or not, so that tests see
+	 * also those the host ignores. Off by default: a long run would keep them all.
+	 */
+	void RecordHostMoveToLocationRequests() { bRecordsHostMoveToLocationRequests = true; }
+	/** The calls recorded, oldest first. */
+	const TArray<FHostMoveToLocationRequest>& GetHostMoveToLocationRequests() const { return HostMoveToLocationRequests; }
+
+private:
+	TArray<FHostMoveToLocationRequest> HostMoveToLocationRequests;
+	bool bRecordsHostMoveToLocationRequests = false;
+	//~ End Host Set-up
 };
