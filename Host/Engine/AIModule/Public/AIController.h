@@ -26,10 +26,10 @@ public:
 
 	/**
 	 * Aborts the move under way and moves the pawn toward Dest. AcceptanceRadius -1 takes the path
-	 * following component's default; bStopOnOverlap adds the pawn's radius to it. Without
-	 * pathfinding the pawn walks straight to Dest. With pathfinding the request fails when the pawn
-	 * or Dest is off navigation, or when Dest cannot be reached and partial paths are not allowed.
-	 * bCanStrafe and FilterClass change nothing in the host.
+	 * following component's default; bStopOnOverlap adds the pawn's radius to it, times the
+	 * component's MinAgentRadiusPct (1.1). Without pathfinding the pawn walks straight to Dest. With
+	 * pathfinding the request fails when the pawn or Dest is off navigation, or when Dest cannot be
+	 * reached and partial paths are not allowed. bCanStrafe and FilterClass change nothing in the host.
 	 */
 	EPathFollowingRequestResult::Type MoveToLocation(const FVector& Dest, float AcceptanceRadius = -1, bool bStopOnOverlap = true, bool bUsePathfinding = true, bool bProjectDestinationToNavigation = false, bool bCanStrafe = true, TSubclassOf<UNavigationQueryFilter> FilterClass = {}, bool bAllowPartialPath = true);
 	/** Aborts the move under way. */
