@@ -8,7 +8,6 @@
 #include "Engine/World.h"
 #include "GameFramework/Pawn.h"
 #include "GameplayTask.h"
-#include "Navigation/HostNavigationGrid.h"
 #include "Navigation/HostNavigationSubsystem.h"
 #include "Navigation/PathFollowingComponent.h"
 #include "PawnsLint.h"
@@ -158,7 +157,7 @@ namespace
 			Min = FVector(std::min(Min.X, Area.Min.X), std::min(Min.Y, Area.Min.Y), 0.0);
 			Max = FVector(std::max(Max.X, Area.Max.X), std::max(Max.Y, Area.Max.Y), 0.0);
 		}
-		const double Cells = std::ceil((Max.X - Min.X) / FHostNavigationGrid::CellSize) * std::ceil((Max.Y - Min.Y) / FHostNavigationGrid::CellSize);
+		const double Cells = std::ceil((Max.X - Min.X) / UHostNavigationSubsystem::GetCellSize()) * std::ceil((Max.Y - Min.Y) / UHostNavigationSubsystem::GetCellSize());
 		if (Cells > MaxNavigationCells)
 		{
 			Place.Fail("the navigation bounds span " + SandboxTrace::FormatNumber(Cells / 1.0e6) + " million cells of 25 cm; at most 1 million: keep bounds to the area the pawns use");

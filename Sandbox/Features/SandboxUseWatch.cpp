@@ -91,7 +91,7 @@ void FSandboxUseWatch::Step(const USmartObjectSubsystem& Subsystem, const std::v
 	const std::optional<FVector> Slot = FindSlot(Subsystem, Objects, *Pawn);
 	if (Slot && FVector::Dist(Pawn->GetActorLocation(), *Slot) > Action->AcceptanceRadius)
 	{
-		Lines = Explain(TimeSeconds - ActivatedAt, *Pawn, *Slot);
+		Lines = Explain(TimeSeconds - ActivatedAt, *Pawn, *Slot, PathFollowing->GetHostMinAgentRadiusPct());
 	}
 }
 
@@ -118,7 +118,7 @@ std::optional<FVector> FSandboxUseWatch::FindSlot(const USmartObjectSubsystem& S
 	return std::nullopt;
 }
 
-std::vector<std::string> FSandboxUseWatch::Explain(double Seconds, const APawn& Pawn, const FVector& Slot) const
+std::vector<std::string> FSandboxUseWatch::Explain(double Seconds, const APawn& Pawn, const FVector& Slot, float MinAgentRadiusPct) const
 {
 	const FVector Root = Pawn.GetActorLocation();
 	const double Radius = Action->AcceptanceRadius;
@@ -137,7 +137,7 @@ std::vector<std::string> FSandboxUseWatch::Explain(double Seconds, const APawn& 
 	}
 	else if (Across > Radius)
 	{
-		Why += "; path following stops on overlap once the feet are within AcceptanceRadius + the pawn's radius (" + Number(Radius) + " + " + Number(Pawn.GetSimpleCollisionRadius()) + ") across, so only a last step that ends within " + Number(Radius) + " across arrives, or a pawn the move request finds there already";
+		Why += "; path following stops on overlap once the feet are within AcceptanceRadius + MinAgentRadiusPct x the pawn's radius (" + Number(Radius) + " + " + Number(MinAgentRadiusPct) + " x " + Number(Pawn.GetSimpleCollisionRadius()) + ") across, so only a last step that ends within " + Number(Radius) + " across arrives, or a pawn the move request finds there already";
 	}
 	Explained.push_back(Why);
 	return Explained;

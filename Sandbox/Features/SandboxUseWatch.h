@@ -17,7 +17,7 @@ class USmartObjectSubsystem;
  * Watches one use action of a brain for a walk that ends where the action's arrival test can never
  * pass: the action counts the pawn arrived only when its root is within AcceptanceRadius of the slot
  * in three dimensions, while path following stops the feet once they are within AcceptanceRadius plus
- * the pawn's radius across. The action then waits until the brain switches away; the watch says so
+ * 1.1 times the pawn's radius across. The action then waits until the brain switches away; the watch says so
  * once per activation, with the distance and what would make it arrive.
  */
 class FSandboxUseWatch
@@ -38,7 +38,7 @@ private:
 
 	/** The slot of the claim in the action's key, or else the one its pawn holds. */
 	std::optional<FVector> FindSlot(const USmartObjectSubsystem& Subsystem, const std::vector<USmartObjectComponent*>& Objects, const APawn& Pawn) const;
-	std::vector<std::string> Explain(double Seconds, const APawn& Pawn, const FVector& Slot) const;
+	std::vector<std::string> Explain(double Seconds, const APawn& Pawn, const FVector& Slot, float MinAgentRadiusPct) const;
 
 	std::string ActorName;
 	std::string Label;

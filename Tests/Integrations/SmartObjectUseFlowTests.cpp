@@ -177,7 +177,7 @@ TEST_P(ZRIntegrations_SmartObjectUseFlow, FromAfarWalksStopsShortAndReleasesWhen
 		EXPECT_EQ(Frame(true, false), UseOption);
 	}
 	EXPECT_EQ(Controller->GetMoveStatus(), EPathFollowingStatus::Idle) << "the walk is over";
-	EXPECT_LT(FVector::Dist2D(Villager->GetActorLocation(), BenchLocation), Use->AcceptanceRadius + 34.0);
+	EXPECT_LE(FVector::Dist2D(Villager->GetActorLocation(), BenchLocation), Use->AcceptanceRadius + 1.1 * 34.0) << "the reach of path following, which adds 1.1 times the radius";
 	EXPECT_EQ(SlotState(), EState::Claimed) << "never counted as arrived";
 	EXPECT_EQ(Brain->GetActiveAction(), Use);
 	EXPECT_EQ(KeyClaim(), Held);

@@ -44,13 +44,6 @@ namespace
 	const FVector BenchLocation(300.0, 0.0, 0.0);
 	constexpr float BehaviorSeconds = 1.0f;
 
-	/** What a task's delegates told; shared with the bindings, which may outlive the fixture's frames. */
-	struct FTaskEnds
-	{
-		int32 Succeeded = 0;
-		int32 Failed = 0;
-	};
-
 	/**
 	 * A pawn on a floor, possessed by an AI controller that keeps the tasks made for it, whose brain
 	 * runs the action; a bench near it whose slot runs a one-second gameplay behavior. A second
@@ -96,19 +89,10 @@ namespace
 		UZRTestTimedGameplayBehavior* GetBehavior() const
 		{
 			const UTask* Task = GetTask();
-			return Task ? Cast<UZRTestTimedGameplayBehavior>(Task->GetGameplayBehavior()) : nullptr;
+			return Task ? Cast<UZRTestTimedGameplayBehavior>(Task->GetHostGameplayBehavior()) : nullptr;
 		}
-
-		/** Counts how the task the last activation made ends; for a task still running. */
-		void FollowTask()
-		{
-			UTask* Task = GetTask();
-			ASSERT_NE(Task, nullptr);
-			Task->OnSucceeded.AddLambda([Ends = Ends]()
-			                            { ++Ends->Succeeded; });
-			Task->OnFailed.AddLambda([Ends = Ends]()
-			                         { ++Ends->Failed; });
-		}
+		/** What the delegates of the task the last activation made told. */
+		const UTask::FHostBroadcasts& Ends() const { return GetTask()->GetHostBroadcasts(); }
 
 		/** Ticks until Done holds; false when it did not within MaxFrames. */
 		bool TickUntil(const std::function<bool()>& Done, int32 MaxFrames = 300)
@@ -144,7 +128,6 @@ namespace
 		USmartObjectComponent* Bench = nullptr;
 		std::unique_ptr<FZRFindSmartObjectRecorder> Recorder;
 		std::unique_ptr<FZRSmartObjectCallRecorder> Calls;
-		std::shared_ptr<FTaskEnds> Ends = std::make_shared<FTaskEnds>();
 	};
 
 	class ZRIntegrations_UseGameplayBehaviorSmartObjectAction : public TZRUseGameplayBehaviorActionTest<EZRDeactivationTiming>
@@ -185,7 +168,6 @@ TEST_P(ZRIntegrations_UseGameplayBehaviorSmartObjectAction, HandsTheClaimToATask
 	Activate();
 	UTask* Task = GetTask();
 	ASSERT_NE(Task, nullptr);
-	FollowTask();
 	EXPECT_EQ(Task->GetState(), EGameplayTaskState::Active) << "started";
 	const FSmartObjectClaimHandle Claim = LastClaim();
 	EXPECT_EQ(Calls->Calls, std::vector<FHostSmartObjectCall>{(FHostSmartObjectCall{EHostSmartObjectCall::Claim, SlotOf(Bench, 0), Claim, ESmartObjectClaimPriority::AboveNormal, true})}) << "one claim, at the action's priority";
@@ -210,8 +192,8 @@ TEST_P(ZRIntegrations_UseGameplayBehaviorSmartObjectAction, HandsTheClaimToATask
 	EXPECT_EQ(NumFinished(), 1);
 	EXPECT_EQ(Frees().size(), 1u) << "the action, finishing, frees nothing of the task's";
 	ExpectFinishedOncePerActivation();
-	EXPECT_EQ(Ends->Succeeded, 1);
-	EXPECT_EQ(Ends->Failed, 0) << "a finished task is not cancelled";
+	EXPECT_EQ(Ends().Succeeded, 1);
+	EXPECT_EQ(Ends().Failed, 0) << "a finished task is not cancelled";
 	EXPECT_EQ(GetBehavior()->NumInterruptedEnds, 0);
 	EXPECT_EQ(Controller->Tasks.Num(), 1);
 }
@@ -225,13 +207,12 @@ TEST_P(ZRIntegrations_UseGameplayBehaviorSmartObjectAction, WithoutMovingRunsThe
 	EXPECT_EQ(SlotState(), EState::Occupied);
 	ASSERT_NE(GetBehavior(), nullptr);
 	EXPECT_EQ(GetBehavior()->GetAvatar(), Pawn);
-	FollowTask();
 
 	ASSERT_TRUE(TickUntil([this]()
 	                      { return NumFinished() > 0; }));
 	Tick();
 	ExpectFinishedOncePerActivation();
-	EXPECT_EQ(Ends->Succeeded, 1);
+	EXPECT_EQ(Ends().Succeeded, 1);
 	EXPECT_EQ(SlotState(), EState::Free);
 	EXPECT_EQ(Pawn->GetActorLocation(), Start);
 }
@@ -291,7 +272,6 @@ TEST_P(ZRIntegrations_UseGameplayBehaviorSmartObjectActionCancel, DeactivationCa
 {
 	Action->bMoveToSlot = GetCase().bMoveToSlot;
 	Activate();
-	FollowTask();
 	Tick();
 	ASSERT_NE(SlotState(), EState::Free) << "the claim is the task's while it runs";
 	EXPECT_TRUE(Frees().empty());
@@ -300,8 +280,8 @@ TEST_P(ZRIntegrations_UseGameplayBehaviorSmartObjectActionCancel, DeactivationCa
 	EXPECT_FALSE(Action->IsActive());
 	EXPECT_EQ(NumFinished(), 0);
 	EXPECT_EQ(GetTask()->GetState(), EGameplayTaskState::Finished);
-	EXPECT_EQ(Ends->Failed, 1) << "cancelled once";
-	EXPECT_EQ(Ends->Succeeded, 0);
+	EXPECT_EQ(Ends().Failed, 1) << "cancelled once";
+	EXPECT_EQ(Ends().Succeeded, 0);
 	EXPECT_EQ(SlotState(), EState::Free);
 	EXPECT_EQ(Frees(), std::vector<FHostSmartObjectCall>{FreeCall(LastClaim(), true)}) << "the task's free alone: the action makes none of its own";
 	EXPECT_EQ(Controller->GetMoveStatus(), EPathFollowingStatus::Idle) << "no move left running";
@@ -417,7 +397,7 @@ TEST_P(ZRIntegrations_UseGameplayBehaviorSmartObjectAction, ASlotWithoutAGamepla
 	ASSERT_TRUE(TickUntil([this]()
 	                      { return NumFinished() > 1; }));
 	EXPECT_EQ(GetTask()->GetState(), EGameplayTaskState::Finished) << "nothing to run on arrival";
-	EXPECT_EQ(GetTask()->GetGameplayBehavior(), nullptr);
+	EXPECT_EQ(GetTask()->GetHostGameplayBehavior(), nullptr);
 	Tick();
 	ExpectFinishedOncePerActivation();
 	EXPECT_EQ(SlotState(), EState::Free);
@@ -427,12 +407,11 @@ TEST_P(ZRIntegrations_UseGameplayBehaviorSmartObjectAction, APawnDestroyedMidUse
 {
 	Action->bMoveToSlot = false;
 	Activate();
-	FollowTask();
 	// The AI controller goes with its pawn, and the brain with it: the action is deactivated.
 	Pawn->Destroy();
 	EXPECT_FALSE(Action->IsActive());
 	EXPECT_EQ(GetTask()->GetState(), EGameplayTaskState::Finished);
-	EXPECT_EQ(Ends->Failed, 1);
+	EXPECT_EQ(Ends().Failed, 1);
 	EXPECT_EQ(SlotState(), EState::Free);
 	EXPECT_EQ(Frees().size(), 1u);
 }

@@ -6,6 +6,7 @@
 #include "BehaviorTree/BlackboardComponent.h"
 #include "GameFramework/Actor.h"
 #include "GameFramework/Pawn.h"
+#include "NavFilters/NavigationQueryFilter.h"
 #include "Navigation/HostNavigationSubsystem.h"
 #include "Navigation/PathFollowingComponent.h"
 #include "SmartObjectBlueprintFunctionLibrary.h"
@@ -378,8 +379,9 @@ namespace
 	};
 }
 
-// The same radius goes to the move, whose reach test adds the pawn's 34 cm: a character stops
-// farther across than the radius, its root 88 cm above the floor, and is never counted as arrived.
+// The same radius goes to the move, whose reach test adds 1.1 times the pawn's 34 cm: a character
+// stops within a step (20 cm at 600 cm/s) of that reach across, farther than the radius, its root
+// 88 cm above the floor, and is never counted as arrived.
 TEST_P(ZRIntegrations_UseSmartObjectActionWalk, AWalkingCharacterStopsOutsideTheAcceptanceRadius)
 {
 	const FWalkCase& Case = GetCase();
@@ -391,8 +393,10 @@ TEST_P(ZRIntegrations_UseSmartObjectActionWalk, AWalkingCharacterStopsOutsideThe
 	Tick(120);
 	EXPECT_EQ(MoveStatus(), EPathFollowingStatus::Idle) << "the path following has stopped";
 	const double Across = FVector::Dist2D(Pawn->GetActorLocation(), Case.SlotLocation);
-	EXPECT_GT(Across, Case.AcceptanceRadius);
-	EXPECT_LE(Across, Case.AcceptanceRadius + 34.0);
+	const double Reach = Case.AcceptanceRadius + 1.1 * 34.0;
+	EXPECT_GT(Across, Reach - 600.0 * Frame);
+	EXPECT_LE(Across, Reach);
+	EXPECT_GT(FVector::Dist(Pawn->GetActorLocation(), Case.SlotLocation), Case.AcceptanceRadius);
 	EXPECT_EQ(SlotState(), EState::Claimed) << "never occupied";
 	EXPECT_TRUE(Action->IsActive()) << "waiting until the brain switches away";
 }
@@ -400,10 +404,33 @@ TEST_P(ZRIntegrations_UseSmartObjectActionWalk, AWalkingCharacterStopsOutsideThe
 INSTANTIATE_TEST_SUITE_P(Table, ZRIntegrations_UseSmartObjectActionWalk,
                          TimingsAnd(std::vector<FWalkCase>{
                              {{"FloorSlotDefaultRadius"}, FVector(400.0, 0.0, 0.0), 60.0f},
+                             // Fifteen steps from these, the last step ends at the far and the near end of the stop.
+                             {{"FloorSlotStopsAtTheFarEnd"}, FVector(397.3, 0.0, 0.0), 60.0f},
+                             {{"FloorSlotStopsAtTheNearEnd"}, FVector(397.5, 0.0, 0.0), 60.0f},
                              {{"FloorSlotWideRadius"}, FVector(600.0, 0.0, 0.0), 200.0f},
                              {{"SlotAtRootHeight"}, FVector(400.0, 0.0, RootHeight), 60.0f},
                          }),
                          FZRCaseName());
+
+// Every argument of the request, the ones the host ignores included.
+TEST_P(ZRIntegrations_UseSmartObjectAction, AsksForTheMoveWithEveryArgumentItPasses)
+{
+	PlaceBench(FVector(250.0, -40.0, 0.0));
+	Action->AcceptanceRadius = 45.0f;
+	Controller->RecordHostMoveToLocationRequests();
+	Activate();
+	ASSERT_EQ(Controller->GetHostMoveToLocationRequests().Num(), 1);
+	const AAIController::FHostMoveToLocationRequest& Request = Controller->GetHostMoveToLocationRequests()[0];
+	EXPECT_EQ(Request.Dest, Subsystem->GetSlotLocation(SlotOf(Bench, 0)).GetValue()) << "the slot's location";
+	EXPECT_EQ(Request.Dest, FVector(250.0, -40.0, 0.0));
+	EXPECT_EQ(Request.AcceptanceRadius, 45.0f);
+	EXPECT_TRUE(Request.bStopOnOverlap);
+	EXPECT_TRUE(Request.bUsePathfinding);
+	EXPECT_FALSE(Request.bProjectDestinationToNavigation);
+	EXPECT_TRUE(Request.bCanStrafe);
+	EXPECT_EQ(Request.FilterClass.Get(), nullptr) << "the controller's default filter";
+	EXPECT_TRUE(Request.bAllowPartialPath);
+}
 
 // ---------------------------------------------------------------------------------------------
 // The use phase.

@@ -138,7 +138,7 @@ void FZRSoak::DestroyOne(FZRSoakAgent& Agent)
 		default:
 		{
 			UAITask_UseGameplayBehaviorSmartObject* Task = FindRunningTask(Controller);
-			UGameplayBehavior* Behavior = Task ? Task->GetGameplayBehavior() : nullptr;
+			UGameplayBehavior* Behavior = Task ? Task->GetHostGameplayBehavior() : nullptr;
 			AActor* Avatar = Agent.Controlled.Get();
 			if (IsValid(Behavior) && Avatar)
 			{

@@ -269,7 +269,7 @@ std::string FZRSoak::CheckTasks(FZRSoakAgent& Agent)
 		}
 		if (const UAITask_UseGameplayBehaviorSmartObject* UseTask = Cast<UAITask_UseGameplayBehaviorSmartObject>(Task))
 		{
-			HeldClaims.Add(UseTask->GetClaimHandle());
+			HeldClaims.Add(UseTask->GetHostClaimHandle());
 		}
 		if (Agent.Tasks.ContainsByPredicate([Task](const FZRSoakTask& Seen)
 		                                    { return Seen.Task.Get() == Task; }))

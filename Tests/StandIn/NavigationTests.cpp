@@ -27,7 +27,7 @@ namespace
 		/** True when no point of the path's segments lies inside the box widened by the agent radius, to within half a cell. */
 		bool StaysOutOf(const FHostNavigationPath& Path, const FVector& Min, const FVector& Max) const
 		{
-			const double Widening = Navigation->GetAgentRadius() - FHostNavigationGrid::CellSize / 2.0;
+			const double Widening = Navigation->GetAgentRadius() - UHostNavigationSubsystem::GetCellSize() / 2.0;
 			for (int32 Index = 1; Index < Path.PathPoints.Num(); ++Index)
 			{
 				for (int32 Step = 0; Step <= 100; ++Step)

@@ -3,6 +3,7 @@
 
 #include "AIController.h"
 #include "GameFramework/Pawn.h"
+#include "NavFilters/NavigationQueryFilter.h"
 #include "Navigation/HostNavigationSubsystem.h"
 #include "Navigation/PathFollowingComponent.h"
 #include "ZRNamedCase.h"
@@ -144,11 +145,8 @@ TEST_P(ZRStandIn_PathFollowingRequests, ComeToTheEnginesResult)
 
 INSTANTIATE_TEST_SUITE_P(Table, ZRStandIn_PathFollowingRequests,
                          testing::ValuesIn(std::vector<FRequestCase>{
-                             // The agent's 34 cm radius widens the acceptance radius: 50 <= 20 + 34.
-                             {{"WithinRadiusPlusAgentRadius"}, {.Dest = FVector(50.0, 0.0, 0.0), .AcceptanceRadius = 20.0f}, EPathFollowingRequestResult::AlreadyAtGoal},
+                             // The reach test's own boundaries are ZRStandIn_PathFollowingReachBoundary's.
                              {{"DefaultRadiusIsTheAgentsOwn"}, {.Dest = FVector(30.0, 0.0, 0.0)}, EPathFollowingRequestResult::AlreadyAtGoal},
-                             {{"JustBeyondRadiusPlusAgentRadius"}, {.Dest = FVector(55.0, 0.0, 0.0), .AcceptanceRadius = 20.0f}, EPathFollowingRequestResult::RequestSuccessful},
-                             {{"AboveTheFeetIsNotThere"}, {.Dest = FVector(0.0, 0.0, 10.0), .AcceptanceRadius = 20.0f}, EPathFollowingRequestResult::RequestSuccessful},
                              {{"Reachable"}, {.Dest = FVector(500.0, 0.0, 0.0)}, EPathFollowingRequestResult::RequestSuccessful},
                              {{"OffNavigation"}, {.Dest = FVector(2100.0, 0.0, 0.0)}, EPathFollowingRequestResult::Failed},
                              {{"InvalidLocation"}, {.Dest = FVector(FLT_MAX, FLT_MAX, FLT_MAX)}, EPathFollowingRequestResult::Failed},
@@ -159,6 +157,41 @@ INSTANTIATE_TEST_SUITE_P(Table, ZRStandIn_PathFollowingRequests,
                              {{"ProjectedOffNavigation"}, {.Dest = FVector(2100.0, 0.0, 0.0), .bUsePathfinding = false, .bProjectDestination = true}, EPathFollowingRequestResult::Failed},
                          }),
                          FZRCaseName());
+
+// Each argument takes a different pattern over the three calls, so that one recorded in another's place shows.
+TEST_F(ZRStandIn_PathFollowing, RecordsEveryMoveToLocationCallOnceAsked)
+{
+	using FRequest = AAIController::FHostMoveToLocationRequest;
+	ASSERT_EQ(Controller->MoveToLocation(FVector(500.0, 0.0, 0.0)), EPathFollowingRequestResult::RequestSuccessful);
+	EXPECT_TRUE(Controller->GetHostMoveToLocationRequests().IsEmpty()) << "nothing kept until asked";
+
+	Controller->RecordHostMoveToLocationRequests();
+	const std::vector<FRequest> Calls = {
+	    {FVector(100.0, 200.0, 0.0), 42.0f, /*bStopOnOverlap=*/true, /*bUsePathfinding=*/false, /*bProjectDestinationToNavigation=*/false, /*bCanStrafe=*/true, UNavigationQueryFilter::StaticClass(), /*bAllowPartialPath=*/true},
+	    {FVector(-300.0, 0.0, 0.0), -1.0f, false, true, false, true, nullptr, false},
+	    // Off navigation and projected: a failed request is kept all the same.
+	    {FVector(2100.0, 0.0, 0.0), 7.0f, false, false, true, false, nullptr, true},
+	};
+	for (const FRequest& Call : Calls)
+	{
+		Controller->MoveToLocation(Call.Dest, Call.AcceptanceRadius, Call.bStopOnOverlap, Call.bUsePathfinding, Call.bProjectDestinationToNavigation, Call.bCanStrafe, Call.FilterClass, Call.bAllowPartialPath);
+	}
+	const TArray<FRequest>& Recorded = Controller->GetHostMoveToLocationRequests();
+	ASSERT_EQ(Recorded.Num(), static_cast<int32>(Calls.size()));
+	for (int32 Index = 0; Index < Recorded.Num(); ++Index)
+	{
+		SCOPED_TRACE(Index);
+		const FRequest& Call = Calls[static_cast<size_t>(Index)];
+		EXPECT_EQ(Recorded[Index].Dest, Call.Dest);
+		EXPECT_EQ(Recorded[Index].AcceptanceRadius, Call.AcceptanceRadius);
+		EXPECT_EQ(Recorded[Index].bStopOnOverlap, Call.bStopOnOverlap);
+		EXPECT_EQ(Recorded[Index].bUsePathfinding, Call.bUsePathfinding);
+		EXPECT_EQ(Recorded[Index].bProjectDestinationToNavigation, Call.bProjectDestinationToNavigation);
+		EXPECT_EQ(Recorded[Index].bCanStrafe, Call.bCanStrafe);
+		EXPECT_EQ(Recorded[Index].FilterClass.Get(), Call.FilterClass.Get());
+		EXPECT_EQ(Recorded[Index].bAllowPartialPath, Call.bAllowPartialPath);
+	}
+}
 
 // ---------------------------------------------------------------------------------------------
 // Walking and stopping.
@@ -183,6 +216,8 @@ namespace
 		bool bStopOnOverlap;
 		/** The distance in X and Y within which the pawn counts as arrived. */
 		double ReachDistance;
+		/** Chosen so that the last step ends within reach, but not within the radius plus the agent's whole radius. */
+		double GoalDistance = 600.0;
 	};
 
 	class ZRStandIn_PathFollowingReach : public ZRStandIn_PathFollowing, public testing::WithParamInterface<FReachCase>
@@ -193,13 +228,13 @@ namespace
 TEST_P(ZRStandIn_PathFollowingReach, StopsTheFrameAfterComingWithinReach)
 {
 	const FReachCase& Case = GetParam();
-	const FVector Goal(600.0, 0.0, 0.0);
+	const FVector Goal(Case.GoalDistance, 0.0, 0.0);
 	ASSERT_EQ(Controller->MoveToLocation(Goal, Case.AcceptanceRadius, Case.bStopOnOverlap), EPathFollowingRequestResult::RequestSuccessful);
 	const FAIRequestID RequestId = Controller->GetCurrentMoveRequestID();
 	EXPECT_TRUE(RequestId.IsValid());
 
-	// The pawn walks 30 cm a frame from 600 cm away; the frame that starts within reach ends the move.
-	const int32 FramesToReach = static_cast<int32>(std::ceil((600.0 - Case.ReachDistance) / 30.0));
+	// The pawn walks 30 cm a frame; the frame that starts within reach ends the move.
+	const int32 FramesToReach = static_cast<int32>(std::ceil((Case.GoalDistance - Case.ReachDistance) / 30.0));
 	EXPECT_EQ(TickUntilIdle(), FramesToReach + 1);
 	const double Distance = FVector::Dist2D(Feet(), Goal);
 	EXPECT_LE(Distance, Case.ReachDistance);
@@ -215,9 +250,63 @@ TEST_P(ZRStandIn_PathFollowingReach, StopsTheFrameAfterComingWithinReach)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ZRStandIn_PathFollowingReach,
-                         testing::Values(FReachCase{{"OverlapAddsTheAgentRadius"}, 100.0f, true, 134.0},
+                         testing::Values(FReachCase{{"OverlapAdds110PctOfTheAgentRadius"}, 100.0f, true, 100.0 + 1.1 * 34.0, 615.0},
                                          FReachCase{{"ExactLocationUsesTheRadiusAlone"}, 100.0f, false, 100.0},
-                                         FReachCase{{"DefaultRadiusWithOverlap"}, -1.0f, true, 34.0}),
+                                         FReachCase{{"DefaultRadiusWithOverlap"}, -1.0f, true, 1.1 * 34.0, 636.0}),
+                         FZRCaseName());
+
+namespace
+{
+	struct FReachBoundaryCase : TZRNamedCase<FReachBoundaryCase>
+	{
+		/** Where the goal is, from the agent's feet. */
+		FVector FromFeet;
+		float AcceptanceRadius = 20.0f;
+		bool bStopOnOverlap = true;
+		bool bExpectedThere = false;
+		float AgentRadius = 34.0f;
+		float AgentHalfHeight = 88.0f;
+	};
+
+	class ZRStandIn_PathFollowingReachBoundary : public ZRStandIn_PathFollowing, public testing::WithParamInterface<FReachBoundaryCase>
+	{
+	};
+}
+
+// The engine's reach test: within the acceptance radius plus 1.1 times the agent's radius (with stop
+// on overlap) in X and Y, and within 1.05 times its half height up or down. A request that passes it
+// is already at its goal; walking ends by the same test (ZRStandIn_PathFollowingReach).
+TEST_P(ZRStandIn_PathFollowingReachBoundary, AlreadyAtGoalJustWithinTheEnginesReachAndNotJustBeyond)
+{
+	const FReachBoundaryCase& Case = GetParam();
+	Pawn->SetHostCollisionCylinder(Case.AgentRadius, Case.AgentHalfHeight);
+	Pawn->SetActorLocation(FVector(0.0, 0.0, Case.AgentHalfHeight));
+	ASSERT_EQ(Feet(), FVector::ZeroVector);
+	const EPathFollowingRequestResult::Type Result = Controller->MoveToLocation(Feet() + Case.FromFeet, Case.AcceptanceRadius, Case.bStopOnOverlap);
+	EXPECT_EQ(Result, Case.bExpectedThere ? EPathFollowingRequestResult::AlreadyAtGoal : EPathFollowingRequestResult::RequestSuccessful);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ZRStandIn_PathFollowingReachBoundary,
+                         testing::ValuesIn(std::vector<FReachBoundaryCase>{
+                             // 20 + 1.1 x 34 = 57.4 across.
+                             {{"AcrossJustWithin"}, FVector(57.39, 0.0, 0.0), 20.0f, true, true},
+                             {{"AcrossJustBeyond"}, FVector(57.41, 0.0, 0.0), 20.0f, true, false},
+                             {{"DiagonalJustWithin"}, FVector(40.5, 40.5, 0.0), 20.0f, true, true},
+                             {{"DiagonalJustBeyond"}, FVector(40.6, 40.6, 0.0), 20.0f, true, false},
+                             {{"WithoutOverlapJustWithinTheRadius"}, FVector(19.99, 0.0, 0.0), 20.0f, false, true},
+                             {{"WithoutOverlapJustBeyondTheRadius"}, FVector(20.01, 0.0, 0.0), 20.0f, false, false},
+                             // 1.05 x 88 = 92.4 up or down, whatever the acceptance radius.
+                             {{"AboveJustWithin"}, FVector(0.0, 0.0, 92.39), 20.0f, true, true},
+                             {{"AboveJustBeyond"}, FVector(0.0, 0.0, 92.41), 20.0f, true, false},
+                             {{"BelowJustWithin"}, FVector(0.0, 0.0, -92.39), 20.0f, true, true},
+                             {{"BelowJustBeyond"}, FVector(0.0, 0.0, -92.41), 20.0f, true, false},
+                             {{"AWideRadiusLeavesTheHeightAlone"}, FVector(0.0, 0.0, 92.41), 500.0f, true, false},
+                             // The agent's own cylinder: 20 + 1.1 x 30 = 53 across, 1.05 x 50 = 52.5 up.
+                             {{"SmallerAgentAcrossJustWithin"}, FVector(52.99, 0.0, 0.0), 20.0f, true, true, 30.0f, 50.0f},
+                             {{"SmallerAgentAcrossJustBeyond"}, FVector(53.01, 0.0, 0.0), 20.0f, true, false, 30.0f, 50.0f},
+                             {{"SmallerAgentAboveJustWithin"}, FVector(0.0, 0.0, 52.49), 20.0f, true, true, 30.0f, 50.0f},
+                             {{"SmallerAgentAboveJustBeyond"}, FVector(0.0, 0.0, 52.51), 20.0f, true, false, 30.0f, 50.0f},
+                         }),
                          FZRCaseName());
 
 TEST_F(ZRStandIn_PathFollowing, PartialPathStopsShortAndStillSucceeds)
@@ -228,7 +317,7 @@ TEST_F(ZRStandIn_PathFollowing, PartialPathStopsShortAndStillSucceeds)
 	EXPECT_TRUE(Controller->HasPartialPath());
 	EXPECT_LE(TickUntilIdle(), 200);
 	EXPECT_FALSE(Feet().X > 380.0 && Feet().X < 620.0 && Feet().Y > -120.0 && Feet().Y < 120.0) << "outside the pen";
-	EXPECT_GT(FVector::Dist2D(Feet(), Goal), 60.0 + 34.0) << "short of the goal's reach";
+	EXPECT_GT(FVector::Dist2D(Feet(), Goal), 60.0 + 1.1 * 34.0) << "short of the goal's reach";
 	ASSERT_EQ(Finished.size(), 1u);
 	EXPECT_EQ(Finished[0].Result.Code, EPathFollowingResult::Success) << "the end of a partial path is a success, as in the engine";
 	EXPECT_FALSE(PathFollowing->DidMoveReachGoal());

@@ -38,14 +38,6 @@ namespace
 	constexpr float BehaviorSeconds = 1.0f;
 	const FVector BenchLocation(300.0, 0.0, 0.0);
 
-	/** What the task's delegates told. */
-	struct FTaskEnds
-	{
-		int32 Succeeded = 0;
-		int32 Failed = 0;
-		int32 MoveToFailed = 0;
-	};
-
 	/**
 	 * A floor from -2000 to 2000; an AI controller possessing a pawn at the origin (root 88 cm up);
 	 * a bench whose one slot runs a timed gameplay behavior. The pawn claims the slot for the task.
@@ -85,12 +77,6 @@ namespace
 				ADD_FAILURE() << "no task made";
 				return nullptr;
 			}
-			Task->OnSucceeded.AddLambda([this]()
-			                            { ++Ends.Succeeded; });
-			Task->OnFailed.AddLambda([this]()
-			                         { ++Ends.Failed; });
-			Task->OnMoveToFailed.AddLambda([this]()
-			                               { ++Ends.MoveToFailed; });
 			Task->ReadyForActivation();
 			return Task;
 		}
@@ -101,7 +87,9 @@ namespace
 			return USmartObjectBlueprintFunctionLibrary::MarkSmartObjectSlotAsClaimed(Stranger, SlotOf(Bench, 0), Stranger, Priority);
 		}
 
-		UZRTestTimedGameplayBehavior* Behavior() const { return Cast<UZRTestTimedGameplayBehavior>(Task->GetGameplayBehavior()); }
+		UZRTestTimedGameplayBehavior* Behavior() const { return Cast<UZRTestTimedGameplayBehavior>(Task->GetHostGameplayBehavior()); }
+		/** What the task's delegates told. */
+		const UTask::FHostBroadcasts& Ends() const { return Task->GetHostBroadcasts(); }
 		EState SlotState() const { return Subsystem->GetSlotState(SlotOf(Bench, 0)); }
 		void Tick(int32 Frames = 1) { TestWorld.Tick(Frames, FrameSeconds); }
 
@@ -109,14 +97,12 @@ namespace
 		void ExpectFailedOnce() const
 		{
 			EXPECT_EQ(Task->GetState(), EGameplayTaskState::Finished);
-			EXPECT_EQ(Ends.Failed, 1);
-			EXPECT_EQ(Ends.Succeeded, 0);
+			EXPECT_EQ(Ends().Failed, 1);
+			EXPECT_EQ(Ends().Succeeded, 0);
 			EXPECT_FALSE(HoldsItsSlot(*Subsystem, Claim));
-			EXPECT_FALSE(Task->GetClaimHandle().IsValid()) << "freed as it ended";
+			EXPECT_FALSE(Task->GetHostClaimHandle().IsValid()) << "freed as it ended";
 		}
 
-		/** Before the world, which may still end tasks as it goes. */
-		FTaskEnds Ends;
 		FZRTestWorld TestWorld;
 		UHostNavigationSubsystem* Navigation = nullptr;
 		AAIController* Controller = nullptr;
@@ -148,7 +134,7 @@ TEST_F(ZRStandIn_UseGameplayBehaviorSmartObjectTask, FactoriesMakeNoTaskWithoutA
 		EXPECT_EQ(Made->GetState(), EGameplayTaskState::AwaitingActivation) << "nothing starts before ReadyForActivation";
 		EXPECT_EQ(Made->GetAIController(), Controller);
 		EXPECT_EQ(Made->GetAvatarActor(), Pawn);
-		EXPECT_EQ(Made->GetClaimHandle(), Claimed);
+		EXPECT_EQ(Made->GetHostClaimHandle(), Claimed);
 		EXPECT_EQ(SlotState(), EState::Claimed);
 		Made->ExternalCancel();
 		EXPECT_EQ(SlotState(), EState::Free) << "the claim is the task's from the start: a task cancelled unstarted frees it";
@@ -180,8 +166,8 @@ TEST_F(ZRStandIn_UseGameplayBehaviorSmartObjectTask, UsesTheSlotWhereThePawnStan
 	EXPECT_EQ(Behavior()->NumEnds, 1);
 	EXPECT_EQ(Behavior()->NumInterruptedEnds, 0);
 	EXPECT_EQ(Task->GetState(), EGameplayTaskState::Finished) << "ends with the behavior";
-	EXPECT_EQ(Ends.Succeeded, 1);
-	EXPECT_EQ(Ends.Failed, 0);
+	EXPECT_EQ(Ends().Succeeded, 1);
+	EXPECT_EQ(Ends().Failed, 0);
 	EXPECT_EQ(SlotState(), EState::Free);
 	EXPECT_FALSE(HoldsItsSlot(*Subsystem, Claim));
 }
@@ -192,7 +178,7 @@ TEST_F(ZRStandIn_UseGameplayBehaviorSmartObjectTask, WalksToTheSlotBeforeUsingIt
 	EXPECT_EQ(Task->GetState(), EGameplayTaskState::Active);
 	EXPECT_EQ(Controller->GetMoveStatus(), EPathFollowingStatus::Moving);
 	EXPECT_EQ(SlotState(), EState::Claimed) << "only claimed on the way";
-	EXPECT_EQ(Task->GetGameplayBehavior(), nullptr);
+	EXPECT_EQ(Task->GetHostGameplayBehavior(), nullptr);
 
 	Tick(2);
 	EXPECT_EQ(SlotState(), EState::Claimed) << "arrived, but the move ends the frame after";
@@ -204,8 +190,8 @@ TEST_F(ZRStandIn_UseGameplayBehaviorSmartObjectTask, WalksToTheSlotBeforeUsingIt
 	EXPECT_TRUE(Behavior()->IsRunning());
 
 	Tick(4);
-	EXPECT_EQ(Ends.Succeeded, 1);
-	EXPECT_EQ(Ends.MoveToFailed, 0);
+	EXPECT_EQ(Ends().Succeeded, 1);
+	EXPECT_EQ(Ends().MoveToFailed, 0);
 	EXPECT_EQ(SlotState(), EState::Free);
 }
 
@@ -235,7 +221,7 @@ TEST_P(ZRStandIn_UseGameplayBehaviorSmartObjectTaskStart, EndsInsideReadyForActi
 	GetParam().Step(*this);
 	StartTask(GetParam().bMoveToSlot);
 	ExpectFailedOnce();
-	EXPECT_EQ(Ends.MoveToFailed, GetParam().MoveToFailed);
+	EXPECT_EQ(Ends().MoveToFailed, GetParam().MoveToFailed);
 	EXPECT_EQ(SlotState(), EState::Free);
 	EXPECT_EQ(Controller->GetMoveStatus(), EPathFollowingStatus::Idle);
 }
@@ -291,7 +277,7 @@ TEST_F(ZRStandIn_UseGameplayBehaviorSmartObjectTask, ACancelWhileWalkingStopsThe
 	Tick();
 	Task->ExternalCancel();
 	ExpectFailedOnce();
-	EXPECT_EQ(Ends.MoveToFailed, 0) << "the task stopped its own move";
+	EXPECT_EQ(Ends().MoveToFailed, 0) << "the task stopped its own move";
 	EXPECT_EQ(Controller->GetMoveStatus(), EPathFollowingStatus::Idle);
 	EXPECT_EQ(SlotState(), EState::Free);
 	const FVector Stopped = Pawn->GetActorLocation();
@@ -299,26 +285,62 @@ TEST_F(ZRStandIn_UseGameplayBehaviorSmartObjectTask, ACancelWhileWalkingStopsThe
 	EXPECT_EQ(Pawn->GetActorLocation(), Stopped);
 }
 
-TEST_F(ZRStandIn_UseGameplayBehaviorSmartObjectTask, ACancelWhileTheBehaviorRunsAbortsItAndFreesTheClaimOnce)
+namespace
+{
+	struct FEndWhileUsingCase : TZRNamedCase<FEndWhileUsingCase>
+	{
+		void (*End)(UTask& Task);
+		bool bOwnerFinished;
+	};
+
+	class ZRStandIn_UseGameplayBehaviorSmartObjectTaskEndWhileUsing : public ZRStandIn_UseGameplayBehaviorSmartObjectTask, public testing::WithParamInterface<FEndWhileUsingCase>
+	{
+	};
+}
+
+// The task overrides no cancel: every end reaches OnDestroy, which aborts the running behavior while
+// the claim still holds the slot, then frees the claim.
+TEST_P(ZRStandIn_UseGameplayBehaviorSmartObjectTaskEndWhileUsing, AbortsTheBehaviorInOnDestroyThenFreesTheClaimOnce)
 {
 	StartTask(false);
 	Tick();
-	Task->ExternalCancel();
+	ASSERT_TRUE(Behavior() && Behavior()->IsRunning());
+	std::vector<EState> SlotAtEachEnd;
+	Behavior()->GetOnBehaviorFinishedDelegate().AddLambda([this, &SlotAtEachEnd](UGameplayBehavior&, AActor&, bool)
+	                                                      { SlotAtEachEnd.push_back(SlotState()); });
+	GetParam().End(*Task);
 	EXPECT_EQ(Behavior()->NumEnds, 1);
 	EXPECT_EQ(Behavior()->NumInterruptedEnds, 1) << "aborted";
+	EXPECT_EQ(SlotAtEachEnd, std::vector<EState>{EState::Occupied}) << "aborted before the claim was freed";
+	EXPECT_EQ(Task->HasOwnerFinished(), GetParam().bOwnerFinished);
 	ExpectFailedOnce();
 	EXPECT_EQ(SlotState(), EState::Free);
 
 	// A later claim is someone else's: nothing the ended task hears or does frees it.
 	const FSmartObjectClaimHandle Later = StrangerClaims(ESmartObjectClaimPriority::Normal);
 	ASSERT_TRUE(HoldsItsSlot(*Subsystem, Later));
-	Task->ExternalCancel();
+	GetParam().End(*Task);
 	Tick(6);
 	Pawn->Destroy();
 	EXPECT_TRUE(HoldsItsSlot(*Subsystem, Later));
-	EXPECT_EQ(Ends.Failed, 1);
+	EXPECT_EQ(Subsystem->GetSlotUserActor(SlotOf(Bench, 0)), Stranger);
+	EXPECT_EQ(Ends().Failed, 1);
 	EXPECT_EQ(Behavior()->NumEnds, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, ZRStandIn_UseGameplayBehaviorSmartObjectTaskEndWhileUsing,
+                         testing::ValuesIn(std::vector<FEndWhileUsingCase>{
+                             {{"ExternalCancel"}, [](UTask& Task)
+                              { Task.ExternalCancel(); },
+                              false},
+                             {{"EndTask"}, [](UTask& Task)
+                              { Task.EndTask(); },
+                              false},
+                             {{"TaskOwnerEnded"}, [](UTask& Task)
+                              { Task.TaskOwnerEnded(); },
+                              true},
+                         }),
+                         FZRCaseName());
 
 namespace
 {
@@ -342,7 +364,7 @@ TEST_P(ZRStandIn_UseGameplayBehaviorSmartObjectTaskLoss, EndsAsAFailureFreeingWh
 	Tick();
 	Case.Step(*this);
 	ExpectFailedOnce();
-	EXPECT_EQ(Ends.MoveToFailed, Case.MoveToFailed);
+	EXPECT_EQ(Ends().MoveToFailed, Case.MoveToFailed);
 	EXPECT_EQ(Task->HasOwnerFinished(), Case.bOwnerFinished);
 	EXPECT_EQ(SlotState(), Case.SlotAfter);
 	if (Case.bMoveToSlot && IsValid(Controller))
@@ -433,12 +455,10 @@ TEST_F(ZRStandIn_UseGameplayBehaviorSmartObjectTask, AClaimTakenBeforeItStartsFa
 	Task = UTask::UseSmartObjectWithGameplayBehavior(Controller, Pawns);
 	ASSERT_NE(Task, nullptr);
 	Claim = Pawns;
-	Task->OnFailed.AddLambda([this]()
-	                         { ++Ends.Failed; });
 	const FSmartObjectClaimHandle Taker = StrangerClaims();
 	Task->ReadyForActivation();
 	ExpectFailedOnce();
-	EXPECT_EQ(Task->GetGameplayBehavior(), nullptr) << "a claim that no longer holds its slot occupies nothing";
+	EXPECT_EQ(Task->GetHostGameplayBehavior(), nullptr) << "a claim that no longer holds its slot occupies nothing";
 	EXPECT_TRUE(HoldsItsSlot(*Subsystem, Taker));
 	EXPECT_EQ(SlotState(), EState::Claimed);
 }

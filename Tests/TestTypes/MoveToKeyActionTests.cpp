@@ -51,6 +51,8 @@ namespace
 		}
 
 		UPathFollowingComponent* PathFollowing() const { return Controller->GetPathFollowingComponent(); }
+		/** How far across path following stops the pawn, with stop on overlap: the engine adds 1.1 times its radius. */
+		double Reach() const { return Action->AcceptanceRadius + 1.1 * Pawn->GetSimpleCollisionRadius(); }
 
 		/** A second option the brain switches to once its gate, returned at 0, is raised. */
 		UZRTestConsideration* AddOtherOption()
@@ -92,7 +94,7 @@ TEST_P(ZRTestTypes_MoveToKeyAction, WalksToTheKeysLocationAndFinishesOnArrival)
 	const int32 Frames = TickUntilFinished();
 	EXPECT_GT(Frames, 10) << "400 cm at 20 cm a frame takes more than a few frames";
 	EXPECT_LE(Frames, 30);
-	EXPECT_LE(FVector::Dist2D(Pawn->GetActorLocation(), Far), Action->AcceptanceRadius + Pawn->GetSimpleCollisionRadius()) << testing::PrintToString(Pawn->GetActorLocation());
+	EXPECT_LE(FVector::Dist2D(Pawn->GetActorLocation(), Far), Reach()) << testing::PrintToString(Pawn->GetActorLocation());
 	Tick();
 	ExpectFinishedOncePerActivation();
 }
@@ -189,7 +191,7 @@ TEST_P(ZRTestTypes_MoveToKeyAction, FollowsTheKeyWhenObserving)
 	EXPECT_EQ(Action->GetGoal(), Turned) << "within the tolerance the move goes on";
 
 	TickUntilFinished();
-	EXPECT_LE(FVector::Dist2D(Pawn->GetActorLocation(), Turned), 50.0 + Action->AcceptanceRadius + Pawn->GetSimpleCollisionRadius()) << testing::PrintToString(Pawn->GetActorLocation());
+	EXPECT_LE(FVector::Dist2D(Pawn->GetActorLocation(), Turned), 50.0 + Reach()) << testing::PrintToString(Pawn->GetActorLocation());
 }
 
 TEST_P(ZRTestTypes_MoveToKeyAction, WithoutObservingTheFirstGoalStands)
@@ -198,7 +200,7 @@ TEST_P(ZRTestTypes_MoveToKeyAction, WithoutObservingTheFirstGoalStands)
 	Activate();
 	Blackboard->SetValueAsVector(GoalKey, FVector(0.0, 400.0, 0.0));
 	TickUntilFinished();
-	EXPECT_LE(FVector::Dist2D(Pawn->GetActorLocation(), Far), Action->AcceptanceRadius + Pawn->GetSimpleCollisionRadius()) << testing::PrintToString(Pawn->GetActorLocation());
+	EXPECT_LE(FVector::Dist2D(Pawn->GetActorLocation(), Far), Reach()) << testing::PrintToString(Pawn->GetActorLocation());
 }
 
 TEST_P(ZRTestTypes_MoveToKeyAction, PawnLostWhileMovingFinishesTheAction)

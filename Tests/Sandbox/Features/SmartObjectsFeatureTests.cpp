@@ -287,7 +287,7 @@ namespace
 			{"name": "Island", "location": [900, 300, 0], "smartObject": {"slots": [{"behaviors": [{"class": "ZRTestOtherBehaviorDefinition"}]}]}},
 			{"name": "Low", "class": "Pawn", "location": [110, 100, 88], "blackboard": {"Seat": "SOClaimHandle"}, "brain": {"options": [
 				{"name": "Sit", "action": {"class": "ZRUseSmartObjectAction", "settings": {"BehaviorDefinitionClass": "ZRTestBehaviorDefinition", "ClaimHandleKey": "Seat"}}}]}},
-			{"name": "Short", "class": "Pawn", "location": [150, 300, 88], "brain": {"options": [
+			{"name": "Short", "class": "Pawn", "location": [124, 300, 88], "brain": {"options": [
 				{"name": "Sit", "action": {"class": "ZRUseSmartObjectAction", "settings": {"BehaviorDefinitionClass": "ZRTestDerivedBehaviorDefinition"}}}]}},
 			{"name": "Lost", "class": "Pawn", "location": [500, 500, 88], "brain": {"options": [
 				{"name": "Sit", "action": {"class": "ZRUseSmartObjectAction", "settings": {"BehaviorDefinitionClass": "ZRTestOtherBehaviorDefinition"}}}]}}
@@ -314,7 +314,7 @@ TEST(ZRSandbox_SmartObjectsFeatureTrace, UseActionLeftWaitingIsToldOnceWithTheDi
 	const FSandboxResult Result = PlayScenario("stall.json", StallScenario);
 	ASSERT_EQ(Result.Exit, ESandboxExit::Success) << Result.Err;
 
-	// 290 cm along x at 60 cm a frame: path following stops the feet 50 cm across, within 60 + 34.
+	// 290 cm along x at 60 cm a frame: path following stops the feet 50 cm across, within 60 + 1.1 x 34.
 	const std::vector<std::pair<int, std::string>> Low = LinesStartingWith(Result.Out, 10, "  Low Sit: ");
 	ASSERT_EQ(Low.size(), 1u) << "told once, in the frame the walk ended\n"
 	                          << Result.Out;
@@ -326,13 +326,13 @@ TEST(ZRSandbox_SmartObjectsFeatureTrace, UseActionLeftWaitingIsToldOnceWithTheDi
 	EXPECT_NE(std::find(LowFrame.begin(), LowFrame.end(), "  Low pawn: at (350.000, 99.999, 88.000), move ended: reached its goal, idle"), LowFrame.end()) << "the walk ended in that frame\n"
 	                                                                                                                                                       << Result.Out;
 
-	// 250 cm at root height: the last step ends 70 cm across, past 60 and within 60 + 34.
+	// 276 cm at root height: the last step ends 96 cm across, past 60 + 34 and within 60 + 1.1 x 34.
 	const std::vector<std::pair<int, std::string>> Short = LinesStartingWith(Result.Out, 10, "  Short Sit: ");
 	ASSERT_EQ(Short.size(), 1u) << Result.Out;
-	EXPECT_NE(Short[0].second.find("stopped the pawn 70.000 cm from its slot, outside AcceptanceRadius 60.000 (70.000 across, 0.000 above it)"), std::string::npos) << Short[0].second;
+	EXPECT_NE(Short[0].second.find("stopped the pawn 96.000 cm from its slot, outside AcceptanceRadius 60.000 (96.000 across, 0.000 above it)"), std::string::npos) << Short[0].second;
 	const std::vector<std::string> ShortFrame = FrameLines(Result.Out, Short[0].first);
 	const std::string ShortWhy = *(std::find(ShortFrame.begin(), ShortFrame.end(), Short[0].second) + 1);
-	EXPECT_NE(ShortWhy.find("path following stops on overlap once the feet are within AcceptanceRadius + the pawn's radius (60.000 + 34.000) across, so only a last step that ends within 60.000 across arrives"), std::string::npos) << ShortWhy;
+	EXPECT_NE(ShortWhy.find("path following stops on overlap once the feet are within AcceptanceRadius + MinAgentRadiusPct x the pawn's radius (60.000 + 1.100 x 34.000) across, so only a last step that ends within 60.000 across arrives"), std::string::npos) << ShortWhy;
 	EXPECT_EQ(ShortWhy.find("higher"), std::string::npos) << "the seat is at the root's height already: " << ShortWhy;
 
 	const std::vector<std::pair<int, std::string>> Lost = LinesStartingWith(Result.Out, 10, "  Lost Sit: ");

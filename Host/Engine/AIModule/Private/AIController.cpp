@@ -15,8 +15,12 @@ AAIController::AAIController(const FObjectInitializer& /*ObjectInitializer*/)
 	}
 }
 
-EPathFollowingRequestResult::Type AAIController::MoveToLocation(const FVector& Dest, float AcceptanceRadius, bool bStopOnOverlap, bool bUsePathfinding, bool bProjectDestinationToNavigation, bool /*bCanStrafe*/, TSubclassOf<UNavigationQueryFilter> /*FilterClass*/, bool bAllowPartialPath)
+EPathFollowingRequestResult::Type AAIController::MoveToLocation(const FVector& Dest, float AcceptanceRadius, bool bStopOnOverlap, bool bUsePathfinding, bool bProjectDestinationToNavigation, bool bCanStrafe, TSubclassOf<UNavigationQueryFilter> FilterClass, bool bAllowPartialPath)
 {
+	if (bRecordsHostMoveToLocationRequests)
+	{
+		HostMoveToLocationRequests.Add({Dest, AcceptanceRadius, bStopOnOverlap, bUsePathfinding, bProjectDestinationToNavigation, bCanStrafe, FilterClass, bAllowPartialPath});
+	}
 	// One request at a time: the one under way ends even when this one fails.
 	if (IsValid(PathFollowingComponent))
 	{

@@ -26,10 +26,10 @@ public:
 
 	/**
 	 * Aborts the move under way and moves the pawn toward Dest. AcceptanceRadius -1 takes the path
-	 * following component's default; bStopOnOverlap adds the pawn's radius to it. Without
-	 * pathfinding the pawn walks straight to Dest. With pathfinding the request fails when the pawn
-	 * or Dest is off navigation, or when Dest cannot be reached and partial paths are not allowed.
-	 * bCanStrafe and FilterClass change nothing in the host.
+	 * following component's default; bStopOnOverlap adds the pawn's radius to it, times the
+	 * component's MinAgentRadiusPct (1.1). Without pathfinding the pawn walks straight to Dest. With
+	 * pathfinding the request fails when the pawn or Dest is off navigation, or when Dest cannot be
+	 * reached and partial paths are not allowed. bCanStrafe and FilterClass change nothing in the host.
 	 */
 	EPathFollowingRequestResult::Type MoveToLocation(const FVector& Dest, float AcceptanceRadius = -1, bool bStopOnOverlap = true, bool bUsePathfinding = true, bool bProjectDestinationToNavigation = false, bool bCanStrafe = true, TSubclassOf<UNavigationQueryFilter> FilterClass = {}, bool bAllowPartialPath = true);
 	/** Aborts the move under way. */
@@ -61,4 +61,32 @@ private:
 
 	UPROPERTY()
 	TObjectPtr<UGameplayTasksComponent> CachedGameplayTasksComponent;
+
+	//~ Begin Host Set-up
+public:
+	/** The arguments of one MoveToLocation call, as made. */
+	struct FHostMoveToLocationRequest
+	{
+		FVector Dest = FVector::ZeroVector;
+		float AcceptanceRadius = 0.0f;
+		bool bStopOnOverlap = false;
+		bool bUsePathfinding = false;
+		bool bProjectDestinationToNavigation = false;
+		bool bCanStrafe = false;
+		TSubclassOf<UNavigationQueryFilter> FilterClass;
+		bool bAllowPartialPath = false;
+	};
+
+	/**
+	 * Keeps the arguments of every MoveToLocation call from now on, failed or not, so that tests see
+	 * also those the host ignores. Off by default: a long run would keep them all.
+	 */
+	void RecordHostMoveToLocationRequests() { bRecordsHostMoveToLocationRequests = true; }
+	/** The calls recorded, oldest first. */
+	const TArray<FHostMoveToLocationRequest>& GetHostMoveToLocationRequests() const { return HostMoveToLocationRequests; }
+
+private:
+	TArray<FHostMoveToLocationRequest> HostMoveToLocationRequests;
+	bool bRecordsHostMoveToLocationRequests = false;
+	//~ End Host Set-up
 };

@@ -5,9 +5,6 @@
 
 namespace UE::AIModule::Private
 {
-	/** How far above or below the goal the agent's feet may be, as a share of its half height. */
-	constexpr float MinAgentHalfHeightPct = 0.05f;
-
 	FPathFollowingResultFlags::Type FlagOf(EPathFollowingResult::Type Code)
 	{
 		switch (Code)
@@ -41,6 +38,11 @@ UPathFollowingComponent::UPathFollowingComponent(const FObjectInitializer& Objec
 	PrimaryComponentTick.bCanEverTick = true;
 }
 
+bool UPathFollowingComponent::HasPartialPath() const
+{
+	return Status != EPathFollowingStatus::Idle && Path.bIsPartial;
+}
+
 bool UPathFollowingComponent::HasReached(const FVector& TestPoint, EPathFollowingReachMode InReachMode, float InAcceptanceRadius) const
 {
 	const APawn* Pawn = GetPawn();
@@ -50,8 +52,7 @@ bool UPathFollowingComponent::HasReached(const FVector& TestPoint, EPathFollowin
 FAIRequestID UPathFollowingComponent::RequestMoveWithImmediateFinish(EPathFollowingResult::Type Result)
 {
 	AbortMove(*this, FPathFollowingResultFlags::NewRequest);
-	Path.PathPoints.Reset();
-	Path.bIsPartial = false;
+	ResetPath();
 	CurrentRequestId = NextRequestId();
 	const FAIRequestID RequestId = CurrentRequestId;
 	OnPathFinished(Result, Result == EPathFollowingResult::Success ? FPathFollowingResultFlags::AlreadyAtGoal : FPathFollowingResultFlags::None);
@@ -128,13 +129,13 @@ bool UPathFollowingComponent::HasReachedInternal(const APawn& Pawn, const FVecto
 	float AgentHalfHeight = 0.0f;
 	Pawn.GetSimpleCollisionCylinder(AgentRadius, AgentHalfHeight);
 	const bool bOverlapAgent = InReachMode == EPathFollowingReachMode::OverlapAgent || InReachMode == EPathFollowingReachMode::OverlapAgentAndGoal;
-	const double UseRadius = static_cast<double>(RadiusThreshold) + (bOverlapAgent ? AgentRadius : 0.0f);
+	const double UseRadius = static_cast<double>(RadiusThreshold) + (bOverlapAgent ? AgentRadius * MinAgentRadiusPct : 0.0f);
 	const FVector ToGoal = InGoalLocation - Pawn.GetNavAgentLocation();
 	if (FMath::Square(ToGoal.X) + FMath::Square(ToGoal.Y) > FMath::Square(UseRadius))
 	{
 		return false;
 	}
-	return FMath::Abs(ToGoal.Z) <= static_cast<double>(AgentHalfHeight * UE::AIModule::Private::MinAgentHalfHeightPct);
+	return FMath::Abs(ToGoal.Z) <= static_cast<double>(AgentHalfHeight * MinAgentHalfHeightPct);
 }
 
 bool UPathFollowingComponent::HasReachedDestination(const APawn& Pawn) const
@@ -144,6 +145,12 @@ bool UPathFollowingComponent::HasReachedDestination(const APawn& Pawn) const
 		return HasReachedInternal(Pawn, Path.PathPoints.Last(), AcceptanceRadius, ReachMode);
 	}
 	return HasReachedInternal(Pawn, GoalLocation, AcceptanceRadius, ReachMode) || HasReachedInternal(Pawn, Path.PathPoints.Last(), MyDefaultAcceptanceRadius, ReachMode);
+}
+
+void UPathFollowingComponent::ResetPath()
+{
+	Path.PathPoints.Reset();
+	Path.bIsPartial = false;
 }
 
 void UPathFollowingComponent::FollowPath(APawn& Pawn, float DeltaTime)
@@ -182,8 +189,7 @@ void UPathFollowingComponent::OnPathFinished(EPathFollowingResult::Type Code, FP
 	// Idle before the broadcast, so that a listener may request the next move.
 	Status = EPathFollowingStatus::Idle;
 	CurrentRequestId = FAIRequestID::InvalidRequest;
-	Path.PathPoints.Reset();
-	Path.bIsPartial = false;
+	ResetPath();
 	NextPathPoint = 0;
 	OnRequestFinished.Broadcast(FinishedRequestId, FPathFollowingResult(Code, Flags));
 }

@@ -3,7 +3,9 @@
 #include "AITypes.h"
 #include "Components/ActorComponent.h"
 #include "CoreMinimal.h"
-#include "Navigation/HostNavigationGrid.h"
+//~ Begin Host Set-up
+#include "Navigation/HostNavigationTypes.h"
+//~ End Host Set-up
 
 #include "PathFollowingComponent.generated.h"
 
@@ -108,13 +110,13 @@ DECLARE_MULTICAST_DELEGATE_TwoParams(FRequestCompletedSignature, FAIRequestID /*
 /**
  * Moves the pawn of the controller that owns it along a path, at the pawn's speed, in its own tick.
  * Each tick first tests whether the goal is reached, then moves: a move ends the tick after the
- * pawn came close enough. The reach test is the engine's cylinder: the distance in X and Y to the
- * path's end is at most the acceptance radius (plus the agent's radius when the request overlaps
- * the agent), and the agent's feet are within 5% of its half height of the end's height. On a
- * partial path the pawn also stops within the acceptance radius of the original goal, and
- * otherwise walks to the path's end, which finishes the move as a success. A new request, an
- * abort, the pawn's loss or the component's end finish the move under way, and OnRequestFinished
- * tells of every end.
+ * pawn came close enough. The reach test is the engine's: the distance in X and Y to the path's end
+ * is at most the acceptance radius, plus MinAgentRadiusPct of the agent's radius when the request
+ * overlaps the agent, and the agent's feet are at most MinAgentHalfHeightPct of its half height
+ * above or below the end (a location goal has no radius or height of its own). On a partial path
+ * the pawn also stops within reach of the original goal, and otherwise walks to the path's end,
+ * which finishes the move as a success. A new request, an abort, the pawn's loss or the
+ * component's end finish the move under way, and OnRequestFinished tells of every end.
  */
 UCLASS(ClassGroup = AI)
 class AIMODULE_API UPathFollowingComponent : public UActorComponent
@@ -131,13 +133,13 @@ public:
 
 	EPathFollowingStatus::Type GetStatus() const { return Status; }
 	FAIRequestID GetCurrentRequestId() const { return CurrentRequestId; }
-	bool HasPartialPath() const { return Status != EPathFollowingStatus::Idle && Path.bIsPartial; }
+	bool HasPartialPath() const;
 	/** Whether the last move ended at its goal: a success on a full path. */
 	bool DidMoveReachGoal() const { return bLastMoveReachedGoal && Status == EPathFollowingStatus::Idle; }
 	float GetAcceptanceRadius() const { return AcceptanceRadius; }
 	float GetDefaultAcceptanceRadius() const { return MyDefaultAcceptanceRadius; }
 
-	/** The reach test for an agent standing still, at TestPoint. */
+	/** The reach test for an agent standing still, at TestPoint; MoveToLocation answers "already at goal" by it. */
 	bool HasReached(const FVector& TestPoint, EPathFollowingReachMode ReachMode, float InAcceptanceRadius = DefaultAcceptanceRadius) const;
 	/** A request that finishes at once with Result, after aborting the one under way. */
 	FAIRequestID RequestMoveWithImmediateFinish(EPathFollowingResult::Type Result);
@@ -149,12 +151,11 @@ public:
 	void EndPlay(const EEndPlayReason::Type EndPlayReason) override;
 	//~ End UActorComponent Interface
 
-	//~ Begin Host Set-up
-	/** Starts following InPath toward GoalLocation, after aborting the move under way; stands in for RequestMove. */
-	FAIRequestID RequestMove(const FHostNavigationPath& InPath, const FVector& InGoalLocation, float InAcceptanceRadius, EPathFollowingReachMode InReachMode);
-	/** The path being followed; empty when idle. */
-	const FHostNavigationPath& GetHostPath() const { return Path; }
-	//~ End Host Set-up
+protected:
+	/** The share of the agent's radius that a reach test overlapping the agent adds to the acceptance radius. */
+	float MinAgentRadiusPct = 1.1f;
+	/** How far the agent's feet may be above or below the goal, as a share of the agent's half height. */
+	float MinAgentHalfHeightPct = 1.05f;
 
 private:
 	APawn* GetPawn() const;
@@ -162,11 +163,11 @@ private:
 	/** The engine's cylinder test against a location goal, from the agent's feet. */
 	bool HasReachedInternal(const APawn& Pawn, const FVector& GoalLocation, float RadiusThreshold, EPathFollowingReachMode InReachMode) const;
 	bool HasReachedDestination(const APawn& Pawn) const;
+	void ResetPath();
 	void FollowPath(APawn& Pawn, float DeltaTime);
 	void OnPathFinished(EPathFollowingResult::Type Code, FPathFollowingResultFlags::Type Flags);
 	FAIRequestID NextRequestId();
 
-	FHostNavigationPath Path;
 	/** The path point walked toward. */
 	int32 NextPathPoint = 0;
 	FVector GoalLocation = FVector::ZeroVector;
@@ -177,4 +178,18 @@ private:
 	uint32 LastRequestId = FAIRequestID::AnyRequestID;
 	bool bLastMoveReachedGoal = false;
 	float MyDefaultAcceptanceRadius = 0.0f;
+
+	//~ Begin Host Set-up
+public:
+	/** Starts following InPath toward GoalLocation, after aborting the move under way; stands in for RequestMove. */
+	FAIRequestID RequestMove(const FHostNavigationPath& InPath, const FVector& InGoalLocation, float InAcceptanceRadius, EPathFollowingReachMode InReachMode);
+	/** The path being followed; empty when idle. */
+	const FHostNavigationPath& GetHostPath() const { return Path; }
+	/** MinAgentRadiusPct, with which the sandbox explains where a walk stopped. */
+	float GetHostMinAgentRadiusPct() const { return MinAgentRadiusPct; }
+
+private:
+	/** Where the engine keeps its navigation path. */
+	FHostNavigationPath Path;
+	//~ End Host Set-up
 };

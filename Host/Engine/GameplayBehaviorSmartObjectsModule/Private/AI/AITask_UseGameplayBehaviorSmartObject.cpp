@@ -9,24 +9,6 @@
 #include "SmartObjectComponent.h"
 #include "SmartObjectSubsystem.h"
 
-namespace UE::GameplayBehaviorSmartObjects::Private
-{
-	UAITask_UseGameplayBehaviorSmartObject* MakeTask(AAIController* Controller, const FSmartObjectClaimHandle& ClaimHandle, bool bLockAILogic, bool bUseMoveTo)
-	{
-		// The engine logs each of these and makes no task.
-		if (Controller == nullptr || Controller->GetPawn() == nullptr)
-		{
-			return nullptr;
-		}
-		UAITask_UseGameplayBehaviorSmartObject* Task = UAITask_UseGameplayBehaviorSmartObject::UseClaimedSmartObject(*Controller, ClaimHandle, bLockAILogic);
-		if (Task)
-		{
-			Task->SetShouldReachSlotLocation(bUseMoveTo);
-		}
-		return Task;
-	}
-}
-
 UAITask_UseGameplayBehaviorSmartObject::UAITask_UseGameplayBehaviorSmartObject(const FObjectInitializer& ObjectInitializer)
     : Super(ObjectInitializer)
 {
@@ -35,12 +17,12 @@ UAITask_UseGameplayBehaviorSmartObject::UAITask_UseGameplayBehaviorSmartObject(c
 // The claim is made before the task; its priority would matter only to a claim the task made itself, and this one makes none.
 UAITask_UseGameplayBehaviorSmartObject* UAITask_UseGameplayBehaviorSmartObject::MoveToAndUseSmartObjectWithGameplayBehavior(AAIController* Controller, FSmartObjectClaimHandle ClaimHandle, bool bLockAILogic, ESmartObjectClaimPriority /*ClaimPriority*/)
 {
-	return UE::GameplayBehaviorSmartObjects::Private::MakeTask(Controller, ClaimHandle, bLockAILogic, /*bUseMoveTo=*/true);
+	return MakeTask(Controller, ClaimHandle, bLockAILogic, /*bUseMoveTo=*/true);
 }
 
 UAITask_UseGameplayBehaviorSmartObject* UAITask_UseGameplayBehaviorSmartObject::UseSmartObjectWithGameplayBehavior(AAIController* Controller, FSmartObjectClaimHandle ClaimHandle, bool bLockAILogic, ESmartObjectClaimPriority /*ClaimPriority*/)
 {
-	return UE::GameplayBehaviorSmartObjects::Private::MakeTask(Controller, ClaimHandle, bLockAILogic, /*bUseMoveTo=*/false);
+	return MakeTask(Controller, ClaimHandle, bLockAILogic, /*bUseMoveTo=*/false);
 }
 
 UAITask_UseGameplayBehaviorSmartObject* UAITask_UseGameplayBehaviorSmartObject::UseClaimedSmartObject(AAIController& Controller, FSmartObjectClaimHandle ClaimHandle, bool /*bLockAILogic*/)
@@ -55,10 +37,19 @@ UAITask_UseGameplayBehaviorSmartObject* UAITask_UseGameplayBehaviorSmartObject::
 	return Task;
 }
 
-void UAITask_UseGameplayBehaviorSmartObject::ExternalCancel()
+UAITask_UseGameplayBehaviorSmartObject* UAITask_UseGameplayBehaviorSmartObject::MakeTask(AAIController* Controller, const FSmartObjectClaimHandle& ClaimHandle, bool bLockAILogic, bool bUseMoveTo)
 {
-	Abort();
-	Super::ExternalCancel();
+	// The engine logs each of these and makes no task.
+	if (Controller == nullptr || Controller->GetPawn() == nullptr)
+	{
+		return nullptr;
+	}
+	UAITask_UseGameplayBehaviorSmartObject* Task = UseClaimedSmartObject(*Controller, ClaimHandle, bLockAILogic);
+	if (Task)
+	{
+		Task->SetShouldReachSlotLocation(bUseMoveTo);
+	}
+	return Task;
 }
 
 void UAITask_UseGameplayBehaviorSmartObject::Activate()
@@ -79,24 +70,11 @@ void UAITask_UseGameplayBehaviorSmartObject::Activate()
 
 void UAITask_UseGameplayBehaviorSmartObject::OnDestroy(bool bInOwnerFinished)
 {
+	// Every end comes here (a cancel, EndTask, the owner's end), so the behavior is aborted here too.
 	StopMoving();
-	if (ClaimedHandle.IsValid())
-	{
-		if (USmartObjectSubsystem* Subsystem = GetSmartObjectSubsystem())
-		{
-			Subsystem->UnregisterSlotInvalidationCallback(ClaimedHandle);
-			Subsystem->MarkSlotAsFree(ClaimedHandle);
-		}
-		ClaimedHandle.Invalidate();
-	}
-	if (GameplayBehavior && bBehaviorFinished)
-	{
-		OnSucceeded.Broadcast();
-	}
-	else
-	{
-		OnFailed.Broadcast();
-	}
+	Abort();
+	FreeClaim();
+	TellEnd();
 	Super::OnDestroy(bInOwnerFinished);
 }
 
@@ -122,7 +100,7 @@ bool UAITask_UseGameplayBehaviorSmartObject::MoveToSlot(const USmartObjectSubsys
 		case EPathFollowingRequestResult::Failed:
 			break;
 	}
-	OnMoveToFailed.Broadcast();
+	TellMoveToFailed();
 	return false;
 }
 
@@ -155,11 +133,12 @@ bool UAITask_UseGameplayBehaviorSmartObject::StartInteraction()
 void UAITask_UseGameplayBehaviorSmartObject::Abort()
 {
 	APawn* Pawn = OwnerController ? OwnerController->GetPawn() : nullptr;
-	if (bBehaviorFinished || !GameplayBehavior || !Pawn)
+	if (!GameplayBehavior || !OnBehaviorFinishedNotifyHandle.IsValid() || !Pawn)
 	{
 		return;
 	}
 	GameplayBehavior->GetOnBehaviorFinishedDelegate().Remove(OnBehaviorFinishedNotifyHandle);
+	OnBehaviorFinishedNotifyHandle.Reset();
 	GameplayBehavior->AbortBehavior(*Pawn);
 }
 
@@ -190,6 +169,40 @@ FAIRequestID UAITask_UseGameplayBehaviorSmartObject::StopListeningToMove()
 	return RequestID;
 }
 
+void UAITask_UseGameplayBehaviorSmartObject::FreeClaim()
+{
+	if (!ClaimedHandle.IsValid())
+	{
+		return;
+	}
+	if (USmartObjectSubsystem* Subsystem = GetSmartObjectSubsystem())
+	{
+		Subsystem->UnregisterSlotInvalidationCallback(ClaimedHandle);
+		Subsystem->MarkSlotAsFree(ClaimedHandle);
+	}
+	ClaimedHandle.Invalidate();
+}
+
+void UAITask_UseGameplayBehaviorSmartObject::TellMoveToFailed()
+{
+	++HostBroadcasts.MoveToFailed;
+	OnMoveToFailed.Broadcast();
+}
+
+void UAITask_UseGameplayBehaviorSmartObject::TellEnd()
+{
+	if (GameplayBehavior && bBehaviorFinished)
+	{
+		++HostBroadcasts.Succeeded;
+		OnSucceeded.Broadcast();
+	}
+	else
+	{
+		++HostBroadcasts.Failed;
+		OnFailed.Broadcast();
+	}
+}
+
 USmartObjectSubsystem* UAITask_UseGameplayBehaviorSmartObject::GetSmartObjectSubsystem() const
 {
 	// Through the controller: a task that never got a tasks component (its pawn's was destroyed) has no world of its own, and must still free its claim.
@@ -211,7 +224,7 @@ void UAITask_UseGameplayBehaviorSmartObject::OnMoveRequestFinished(FAIRequestID 
 		}
 		return;
 	}
-	OnMoveToFailed.Broadcast();
+	TellMoveToFailed();
 	EndTask();
 }
 
@@ -221,6 +234,7 @@ void UAITask_UseGameplayBehaviorSmartObject::OnSmartObjectBehaviorFinished(UGame
 	if (OwnerController && OwnerController->GetPawn() == &Avatar)
 	{
 		Behavior.GetOnBehaviorFinishedDelegate().Remove(OnBehaviorFinishedNotifyHandle);
+		OnBehaviorFinishedNotifyHandle.Reset();
 		bBehaviorFinished = true;
 		EndTask();
 	}
@@ -228,7 +242,6 @@ void UAITask_UseGameplayBehaviorSmartObject::OnSmartObjectBehaviorFinished(UGame
 
 void UAITask_UseGameplayBehaviorSmartObject::OnSlotInvalidated(const FSmartObjectClaimHandle& /*ClaimHandle*/, const ESmartObjectSlotState /*State*/)
 {
-	Abort();
 	EndTask();
 }
 

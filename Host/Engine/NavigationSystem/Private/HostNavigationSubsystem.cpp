@@ -1,8 +1,10 @@
 #include "Navigation/HostNavigationSubsystem.h"
 
+#include "HostNavigationGrid.h"
+
 const FVector UHostNavigationSubsystem::QueryExtent(50.0, 50.0, 250.0);
 
-namespace UE::AIModule::Private
+namespace UE::NavigationSystem::Private
 {
 	FHostNavigationArea MakeArea(const FVector& A, const FVector& B)
 	{
@@ -10,15 +12,20 @@ namespace UE::AIModule::Private
 	}
 }
 
+UHostNavigationSubsystem::UHostNavigationSubsystem()
+    : Grid(MakeShared<FHostNavigationGrid>())
+{
+}
+
 void UHostNavigationSubsystem::AddNavigationBounds(const FVector& Min, const FVector& Max)
 {
-	NavigationBounds.Add(UE::AIModule::Private::MakeArea(Min, Max));
+	NavigationBounds.Add(UE::NavigationSystem::Private::MakeArea(Min, Max));
 	Rebuild();
 }
 
 void UHostNavigationSubsystem::AddBlockedArea(const FVector& Min, const FVector& Max)
 {
-	BlockedAreas.Add(UE::AIModule::Private::MakeArea(Min, Max));
+	BlockedAreas.Add(UE::NavigationSystem::Private::MakeArea(Min, Max));
 	Rebuild();
 }
 
@@ -28,19 +35,24 @@ void UHostNavigationSubsystem::SetAgentRadius(float Radius)
 	Rebuild();
 }
 
+double UHostNavigationSubsystem::GetCellSize()
+{
+	return FHostNavigationGrid::CellSize;
+}
+
 bool UHostNavigationSubsystem::ProjectPointToNavigation(const FVector& Point, FVector& OutLocation) const
 {
-	return Grid.Project(Point, QueryExtent, OutLocation);
+	return Grid->Project(Point, QueryExtent, OutLocation);
 }
 
 bool UHostNavigationSubsystem::FindPathToLocation(const FVector& Start, const FVector& Goal, bool bAllowPartialPath, FHostNavigationPath& OutPath) const
 {
-	return Grid.FindPath(Start, Goal, QueryExtent, bAllowPartialPath, OutPath);
+	return Grid->FindPath(Start, Goal, QueryExtent, bAllowPartialPath, OutPath);
 }
 
 void UHostNavigationSubsystem::Rebuild()
 {
-	Grid.Build(NavigationBounds, BlockedAreas, AgentRadius);
+	Grid->Build(NavigationBounds, BlockedAreas, AgentRadius);
 }
 
 #include UE_INLINE_GENERATED_CPP_BY_NAME(HostNavigationSubsystem)

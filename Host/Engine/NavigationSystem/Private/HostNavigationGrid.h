@@ -1,21 +1,7 @@
 #pragma once
 
 #include "CoreMinimal.h"
-
-/** An axis-aligned box of the host navigation set-up. */
-struct FHostNavigationArea
-{
-	FVector Min = FVector::ZeroVector;
-	FVector Max = FVector::ZeroVector;
-};
-
-/** A path over the floor: two or more points, the first where the agent stands. */
-struct FHostNavigationPath
-{
-	TArray<FVector> PathPoints;
-	/** The goal could not be reached; the path ends at the reachable point nearest it. */
-	bool bIsPartial = false;
-};
+#include "Navigation/HostNavigationTypes.h"
 
 /**
  * The host's nav mesh: square cells over the floor, searched with A* over eight neighbours. A
@@ -24,7 +10,7 @@ struct FHostNavigationPath
  * diagonals only past two walkable sides. A search reuses its scratch memory; only the path it
  * returns is allocated.
  */
-class AIMODULE_API FHostNavigationGrid
+class FHostNavigationGrid
 {
 public:
 	static constexpr double CellSize = 25.0;
@@ -37,10 +23,7 @@ public:
 	/** The floor point nearest Point among cells within Extent (a half size) of it. */
 	bool Project(const FVector& Point, const FVector& Extent, FVector& OutLocation) const;
 
-	/**
-	 * A path from the floor point nearest Start to the one nearest Goal. When Goal's floor cannot
-	 * be reached, and partial paths are allowed, the path ends at the reached point nearest Goal.
-	 */
+	/** UHostNavigationSubsystem::FindPathToLocation, projecting Start and Goal within Extent. */
 	bool FindPath(const FVector& Start, const FVector& Goal, const FVector& Extent, bool bAllowPartialPath, FHostNavigationPath& OutPath) const;
 
 private:

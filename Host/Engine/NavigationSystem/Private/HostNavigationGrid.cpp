@@ -1,10 +1,10 @@
-#include "Navigation/HostNavigationGrid.h"
+#include "HostNavigationGrid.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-namespace UE::AIModule::Private
+namespace UE::NavigationSystem::Private
 {
 	/** Keeps points off cell edges, where they would map to the neighbour. */
 	constexpr double EdgeInset = 1.e-3;
@@ -33,7 +33,7 @@ namespace UE::AIModule::Private
 
 void FHostNavigationGrid::Build(const TArray<FHostNavigationArea>& Floors, const TArray<FHostNavigationArea>& Blocked, double ErosionRadius)
 {
-	using namespace UE::AIModule::Private;
+	using namespace UE::NavigationSystem::Private;
 	Cells.Reset();
 	NumX = 0;
 	NumY = 0;
@@ -138,7 +138,7 @@ FVector FHostNavigationGrid::CellCentre(int32 Index) const
 
 FVector FHostNavigationGrid::NearestPointInCell(int32 Index, const FVector& Point) const
 {
-	using UE::AIModule::Private::EdgeInset;
+	using UE::NavigationSystem::Private::EdgeInset;
 	const int32 CellX = Index % NumX;
 	const int32 CellY = Index / NumX;
 	const double MinX = OriginX + CellX * CellSize;
@@ -148,7 +148,7 @@ FVector FHostNavigationGrid::NearestPointInCell(int32 Index, const FVector& Poin
 
 bool FHostNavigationGrid::ProjectToCell(const FVector& Point, const FVector& Extent, FVector& OutLocation, int32& OutIndex) const
 {
-	using UE::AIModule::Private::ClampedCell;
+	using UE::NavigationSystem::Private::ClampedCell;
 	OutIndex = INDEX_NONE;
 	if (Cells.IsEmpty() || Point.ContainsNaN())
 	{
@@ -158,7 +158,7 @@ bool FHostNavigationGrid::ProjectToCell(const FVector& Point, const FVector& Ext
 	const int32 FirstY = FMath::Max(0, ClampedCell(Point.Y - Extent.Y, OriginY, CellSize, NumY));
 	const int32 LastX = FMath::Min(NumX - 1, ClampedCell(Point.X + Extent.X, OriginX, CellSize, NumX));
 	const int32 LastY = FMath::Min(NumY - 1, ClampedCell(Point.Y + Extent.Y, OriginY, CellSize, NumY));
-	double BestDistanceSquared = UE::AIModule::Private::Infinity;
+	double BestDistanceSquared = UE::NavigationSystem::Private::Infinity;
 	for (int32 CellY = FirstY; CellY <= LastY; ++CellY)
 	{
 		for (int32 CellX = FirstX; CellX <= LastX; ++CellX)
@@ -183,7 +183,7 @@ bool FHostNavigationGrid::ProjectToCell(const FVector& Point, const FVector& Ext
 
 bool FHostNavigationGrid::Search(int32 Start, int32 Goal, const FVector& GoalPoint, int32& OutReached) const
 {
-	using namespace UE::AIModule::Private;
+	using namespace UE::NavigationSystem::Private;
 	// A new stamp forgets the last search without touching every cell.
 	if (++CurrentStamp == 0)
 	{

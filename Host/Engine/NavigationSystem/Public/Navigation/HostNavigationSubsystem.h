@@ -1,10 +1,15 @@
 #pragma once
 
+// Host-only as a whole: the engine has no class of this name, so the engine-only build sees none.
+//~ Begin Host Set-up
 #include "CoreMinimal.h"
-#include "Navigation/HostNavigationGrid.h"
+#include "Navigation/HostNavigationTypes.h"
 #include "Subsystems/WorldSubsystem.h"
+#include "Templates/SharedPointer.h"
 
 #include "HostNavigationSubsystem.generated.h"
+
+class FHostNavigationGrid;
 
 /**
  * Stands in for the world's navigation system and its nav mesh, which the engine builds from level
@@ -15,15 +20,16 @@
  * without bounds has none. Paths are found once, when a move is requested.
  */
 UCLASS()
-class AIMODULE_API UHostNavigationSubsystem : public UWorldSubsystem
+class NAVIGATIONSYSTEM_API UHostNavigationSubsystem : public UWorldSubsystem
 {
 	GENERATED_BODY()
 
 public:
-	//~ Begin Host Set-up
+	UHostNavigationSubsystem();
+
 	/**
 	 * Walkable floor at the box's lower height, over its extent in X and Y. The grid covers every
-	 * bounds' extent at 25 cm a cell: keep bounds to the area that agents use.
+	 * bounds' extent at GetCellSize() a cell: keep bounds to the area that agents use.
 	 */
 	void AddNavigationBounds(const FVector& Min, const FVector& Max);
 	/** A place nothing walks through: its X and Y extent, widened by the agent radius, leaves every floor. */
@@ -33,14 +39,18 @@ public:
 	float GetAgentRadius() const { return AgentRadius; }
 	const TArray<FHostNavigationArea>& GetNavigationBounds() const { return NavigationBounds; }
 	const TArray<FHostNavigationArea>& GetBlockedAreas() const { return BlockedAreas; }
+	/** The width of the grid's square cells, 25 cm. */
+	static double GetCellSize();
 
 	/** The floor point nearest Point within the query extent. */
 	bool ProjectPointToNavigation(const FVector& Point, FVector& OutLocation) const;
-	/** A path between the floor points nearest Start and Goal; see FHostNavigationGrid::FindPath. */
+	/**
+	 * A path from the floor point nearest Start to the one nearest Goal. When Goal's floor cannot
+	 * be reached, and partial paths are allowed, the path ends at the reached point nearest Goal.
+	 */
 	bool FindPathToLocation(const FVector& Start, const FVector& Goal, bool bAllowPartialPath, FHostNavigationPath& OutPath) const;
 
 	static const FVector QueryExtent;
-	//~ End Host Set-up
 
 private:
 	void Rebuild();
@@ -48,5 +58,7 @@ private:
 	TArray<FHostNavigationArea> NavigationBounds;
 	TArray<FHostNavigationArea> BlockedAreas;
 	float AgentRadius = 34.0f;
-	FHostNavigationGrid Grid;
+	/** The module's own: shared only so that this header need not see the type. */
+	TSharedPtr<FHostNavigationGrid> Grid;
 };
+//~ End Host Set-up

@@ -1,0 +1,3 @@
+#include "NavFilters/NavigationQueryFilter.h"
+
+#include UE_INLINE_GENERATED_CPP_BY_NAME(NavigationQueryFilter)
