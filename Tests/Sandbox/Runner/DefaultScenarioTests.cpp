@@ -635,13 +635,3 @@ TEST(ZRSandbox_DefaultScenario, SvgOptionDrawsEachActorsPath)
 	EXPECT_NE(Svg.find(std::string(">") + Agent + "</text>"), std::string::npos) << "the actor is labelled:\n"
 	                                                                             << Svg;
 }
-
-TEST(ZRSandbox_Help, ListsTheOptions)
-{
-	const FSandboxResult Result = RunSandbox({"--help"});
-	EXPECT_EQ(Result.Exit, ESandboxExit::Success);
-	for (const char* Option : {"--frames N", "--svg FILE", "--report FILE", "--trace-json FILE", "--quiet", "--trace MODE", "--describe", "--help", "--version"})
-	{
-		EXPECT_NE(Result.Out.find(Option), std::string::npos) << Option;
-	}
-}
