@@ -1,7 +1,7 @@
 // The command line: options take their value either way, misspelt ones are refused with the
-// nearest known one, --help and --version answer on standard output, --quiet plays without a trace,
-// a progress line shows on a terminal, and a write that fails (a full disk) fails the run with a
-// message instead of passing for a file written.
+// nearest known one, --help (listing every option) and --version answer on standard output, --quiet
+// plays without a trace, a progress line shows on a terminal, and a write that fails (a full disk)
+// fails the run with a message instead of passing for a file written.
 
 #include "SandboxCommandLine.h"
 #include "SandboxTestSupport.h"
@@ -95,6 +95,16 @@ TEST(ZRSandbox_CommandLine, HelpAndVersionAnswerOnStandardOutput)
 	EXPECT_EQ(Version.Exit, ESandboxExit::Success);
 	EXPECT_EQ(Version.Out, "ZRSandbox 1.0\n") << "the plug-in's VersionName";
 	EXPECT_EQ(Version.Err, "");
+}
+
+TEST(ZRSandbox_CommandLine, HelpListsEveryOption)
+{
+	const FSandboxResult Result = RunSandbox({"--help"});
+	EXPECT_EQ(Result.Exit, ESandboxExit::Success);
+	for (const char* Option : {"--frames N", "--svg FILE", "--report FILE", "--trace-json FILE", "--quiet", "--trace MODE", "--describe", "--help", "--version"})
+	{
+		EXPECT_NE(Result.Out.find(Option), std::string::npos) << Option;
+	}
 }
 
 TEST(ZRSandbox_CommandLine, QuietPlaysWithoutATraceAndPrintsTheSameSummary)
