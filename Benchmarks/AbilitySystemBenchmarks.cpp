@@ -89,12 +89,14 @@ namespace ZRBenchmarks
 		    });
 
 		AddComparison(
-		    "Scores", "can-activate-ability score", "bare query: IsValid, FindAbilitySpecFromClass, IsValid, CanActivateAbility", Goal, MakeScene,
+		    "Scores", "can-activate-ability score", "bare query: IsValid, the class's test, FindAbilitySpecFromClass, IsValid, CanActivateAbility", Goal, MakeScene,
 		    [](FAbilityScene& Scene)
 		    { benchmark::DoNotOptimize(Scene.CanActivate->GetValue(nullptr)); },
 		    [](FAbilityScene& Scene)
 		    {
-			    const FGameplayAbilitySpec* Spec = IsValid(Scene.Component) ? Scene.Component->FindAbilitySpecFromClass(UZRTestTimedAbility::StaticClass()) : nullptr;
+			    // The class's own member, tested and passed as the class does.
+			    const TSubclassOf<UGameplayAbility>& AbilityClass = Scene.CanActivate->AbilityClass;
+			    const FGameplayAbilitySpec* Spec = IsValid(Scene.Component) && AbilityClass ? Scene.Component->FindAbilitySpecFromClass(AbilityClass) : nullptr;
 			    if (Spec && IsValid(Spec->Ability))
 			    {
 				    benchmark::DoNotOptimize(Spec->Ability->CanActivateAbility(Spec->Handle, Scene.Component->AbilityActorInfo.Get(), nullptr, nullptr, nullptr));

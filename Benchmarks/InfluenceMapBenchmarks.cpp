@@ -62,19 +62,18 @@ namespace
 		return Map;
 	}
 
-	void Score(FMapScene& Scene)
-	{
-		benchmark::DoNotOptimize(Scene.Consideration->GetValue(nullptr));
-	}
+	/** A lambda, as every case's call is, so that the loop inlines it as it does the bare query. */
+	const auto Score = [](FMapScene& Scene)
+	{ benchmark::DoNotOptimize(Scene.Consideration->GetValue(nullptr)); };
 }
 
 namespace ZRBenchmarks
 {
 	void AddInfluenceMapScores()
 	{
-		// The ratios the module had over the searches as they first stood.
+		// The ratios the module had over the searches as they first stood, and the module's own bound every score has.
 		AddComparison(
-		    "Scores", "influence-map score, lowest value", "bare query: GetMap, GetActorLocation, SearchForLowestValue...", FGoal{1.007, 0.0, true},
+		    "Scores", "influence-map score, lowest value", "bare query: GetMap, GetActorLocation, SearchForLowestValue...", FGoal{1.007, 50.0, true},
 		    []()
 		    { return std::make_unique<FMapScene>(EZRInfluenceMapSearchMode::LowestValue); },
 		    Score,
@@ -89,7 +88,7 @@ namespace ZRBenchmarks
 		    });
 
 		AddComparison(
-		    "Scores", "influence-map score, first match", "bare query: GetMap, GetActorLocation, SearchReturningWorldPosition", FGoal{1.058, 0.0, true},
+		    "Scores", "influence-map score, first match", "bare query: GetMap, GetActorLocation, SearchReturningWorldPosition", FGoal{1.058, 50.0, true},
 		    []()
 		    { return std::make_unique<FMapScene>(EZRInfluenceMapSearchMode::FirstMatch); },
 		    Score,

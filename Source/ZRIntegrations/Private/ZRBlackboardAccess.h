@@ -6,7 +6,10 @@
 #include "CoreMinimal.h"
 #include "GameFramework/Actor.h"
 
-/** How the classes find the controlled actor's blackboard and use its keys: each step written once. */
+/**
+ * How the classes find the controlled actor's blackboard and use its keys: each step written once.
+ * The steps are inline because scores take them on every call.
+ */
 namespace UE::ZRIntegrations::Private
 {
 	/**
@@ -23,7 +26,16 @@ namespace UE::ZRIntegrations::Private
 	}
 
 	/** A key is read or written only when it is named and the blackboard is valid. */
-	bool CanUseKey(const UBlackboardComponent* Blackboard, FName KeyName);
+	inline bool CanUseKey(const UBlackboardComponent* Blackboard, FName KeyName)
+	{
+		return !KeyName.IsNone() && IsValid(Blackboard);
+	}
 
-	void WriteVectorKey(UBlackboardComponent* Blackboard, FName KeyName, const FVector& Location);
+	inline void WriteVectorKey(UBlackboardComponent* Blackboard, FName KeyName, const FVector& Location)
+	{
+		if (CanUseKey(Blackboard, KeyName))
+		{
+			Blackboard->SetValueAsVector(KeyName, Location);
+		}
+	}
 }

@@ -11,32 +11,95 @@
 
 namespace UE::ZRIntegrations::Private
 {
-	/** The relation by the condition's value, so that only its numbering is relied on; unknown values fail. */
-	bool MeetsSearchCondition(float Value, ESearchCondition Condition, float SearchValue)
+	namespace
 	{
-		switch (static_cast<uint8>(Condition))
+		/** The relation by the condition's value, so that only its numbering is relied on; unknown values fail. */
+		bool MeetsSearchCondition(float Value, ESearchCondition Condition, float SearchValue)
 		{
-			case 0:
-				return Value == SearchValue;
-			case 1:
-				return Value > SearchValue;
-			case 2:
-				return Value < SearchValue;
-			case 3:
-				return Value != SearchValue;
-			case 4:
-				return Value >= SearchValue;
-			case 5:
-				return Value <= SearchValue;
-			default:
-				return false;
+			switch (static_cast<uint8>(Condition))
+			{
+				case 0:
+					return Value == SearchValue;
+				case 1:
+					return Value > SearchValue;
+				case 2:
+					return Value < SearchValue;
+				case 3:
+					return Value != SearchValue;
+				case 4:
+					return Value >= SearchValue;
+				case 5:
+					return Value <= SearchValue;
+				default:
+					return false;
+			}
 		}
-	}
 
-	/** The extreme searches report "no cell" with a value at or beyond the float range, or NaN. */
-	bool IsFoundSearchValue(float Value)
-	{
-		return Value > -FLT_MAX && Value < FLT_MAX;
+		/** The extreme searches report "no cell" with a value at or beyond the float range, or NaN. */
+		bool IsFoundSearchValue(float Value)
+		{
+			return Value > -FLT_MAX && Value < FLT_MAX;
+		}
+
+		/** Judges what a highest- or lowest-value search returned. */
+		bool AcceptsExtreme(const UZRInfluenceMapConsideration& Settings, float Value)
+		{
+			return IsFoundSearchValue(Value) && MeetsSearchCondition(Value, Settings.SearchCondition, Settings.SearchValue);
+		}
+
+		/**
+		 * The centre the settings ask for; false when it cannot be had. The controlled actor is read
+		 * only when the centre is its location.
+		 */
+		bool GetSearchCenter(ECenterMode CenterMode, const TWeakObjectPtr<AActor>& ControlledActor, const UBlackboardComponent* Blackboard, const FName& SearchCenterKey, FVector& OutCenter)
+		{
+			if (CenterMode == ECenterMode::ControlledActorLocation)
+			{
+				const AActor* Actor = ControlledActor.Get();
+				if (!IsValid(Actor))
+				{
+					return false;
+				}
+				OutCenter = Actor->GetActorLocation();
+				return true;
+			}
+			if (!IsValid(Blackboard))
+			{
+				return false;
+			}
+			OutCenter = Blackboard->GetValueAsVector(SearchCenterKey);
+			return true;
+		}
+
+		/**
+		 * Runs the search that the settings' SearchMode and bUseInterestSearch select; true when it
+		 * found a cell meeting the condition. The centre is also the point that ties go to.
+		 */
+		bool SearchMap(const UZRInfluenceMapConsideration& Settings, AZRInfluenceMap& Map, const FVector& Center, FVector& OutFound)
+		{
+			if (Settings.SearchMode == EZRInfluenceMapSearchMode::FirstMatch)
+			{
+				if (Settings.bUseInterestSearch)
+				{
+					return Map.SearchWithInterestReturningWorldPosition(Settings.SearchValue, Settings.SearchCondition, Center, Settings.SearchRadius, Settings.InterestTemplate, Settings.InterestMagnitude, Settings.SelfTemplate, Settings.SelfMagnitude, OutFound);
+				}
+				return Map.SearchReturningWorldPosition(Settings.SearchValue, Settings.SearchCondition, Center, Settings.SearchRadius, OutFound);
+			}
+			if (Settings.SearchMode == EZRInfluenceMapSearchMode::HighestValue)
+			{
+				if (Settings.bUseInterestSearch)
+				{
+					return AcceptsExtreme(Settings, Map.SearchWithInterestForHighestValueClosestToPointReturningWorldPosition(Center, Settings.SearchRadius, Center, Settings.InterestTemplate, Settings.InterestMagnitude, Settings.SelfTemplate, Settings.SelfMagnitude, OutFound));
+				}
+				return AcceptsExtreme(Settings, Map.SearchForHighestValueClosestToPointReturningWorldPosition(Center, Settings.SearchRadius, Center, OutFound));
+			}
+			// LowestValue, and any value the enum does not name.
+			if (Settings.bUseInterestSearch)
+			{
+				return AcceptsExtreme(Settings, Map.SearchWithInterestForLowestValueClosestToPointReturningWorldPosition(Center, Settings.SearchRadius, Center, Settings.InterestTemplate, Settings.InterestMagnitude, Settings.SelfTemplate, Settings.SelfMagnitude, OutFound));
+			}
+			return AcceptsExtreme(Settings, Map.SearchForLowestValueClosestToPointReturningWorldPosition(Center, Settings.SearchRadius, Center, OutFound));
+		}
 	}
 }
 
@@ -63,70 +126,18 @@ float UZRInfluenceMapConsideration::GetValue_Implementation(const AActor* /*Acto
 		return 0.0f;
 	}
 	FVector Center = FVector::ZeroVector;
-	if (!GetSearchCenter(Center))
+	if (!UE::ZRIntegrations::Private::GetSearchCenter(SearchCenterMode, ControlledActor, Blackboard, SearchCenterKey, Center))
 	{
 		return 0.0f;
 	}
 	FVector Found = FVector::ZeroVector;
-	if (!SearchMap(*Map, Center, Found))
+	if (!UE::ZRIntegrations::Private::SearchMap(*this, *Map, Center, Found))
 	{
 		return 0.0f;
 	}
 	// Without a blackboard the search still counts; there is only nowhere to put the cell.
 	UE::ZRIntegrations::Private::WriteVectorKey(Blackboard, KeyNameForResult, Found);
 	return 1.0f;
-}
-
-bool UZRInfluenceMapConsideration::GetSearchCenter(FVector& OutCenter) const
-{
-	if (SearchCenterMode == ECenterMode::ControlledActorLocation)
-	{
-		const AActor* Actor = ControlledActor.Get();
-		if (!IsValid(Actor))
-		{
-			return false;
-		}
-		OutCenter = Actor->GetActorLocation();
-		return true;
-	}
-	if (!IsValid(Blackboard))
-	{
-		return false;
-	}
-	OutCenter = Blackboard->GetValueAsVector(SearchCenterKey);
-	return true;
-}
-
-bool UZRInfluenceMapConsideration::SearchMap(AZRInfluenceMap& Map, const FVector& Center, FVector& OutFound) const
-{
-	// The centre is also the point that ties go to.
-	if (SearchMode == EZRInfluenceMapSearchMode::FirstMatch)
-	{
-		if (bUseInterestSearch)
-		{
-			return Map.SearchWithInterestReturningWorldPosition(SearchValue, SearchCondition, Center, SearchRadius, InterestTemplate, InterestMagnitude, SelfTemplate, SelfMagnitude, OutFound);
-		}
-		return Map.SearchReturningWorldPosition(SearchValue, SearchCondition, Center, SearchRadius, OutFound);
-	}
-	if (SearchMode == EZRInfluenceMapSearchMode::HighestValue)
-	{
-		if (bUseInterestSearch)
-		{
-			return AcceptsExtreme(Map.SearchWithInterestForHighestValueClosestToPointReturningWorldPosition(Center, SearchRadius, Center, InterestTemplate, InterestMagnitude, SelfTemplate, SelfMagnitude, OutFound));
-		}
-		return AcceptsExtreme(Map.SearchForHighestValueClosestToPointReturningWorldPosition(Center, SearchRadius, Center, OutFound));
-	}
-	// LowestValue, and any value the enum does not name.
-	if (bUseInterestSearch)
-	{
-		return AcceptsExtreme(Map.SearchWithInterestForLowestValueClosestToPointReturningWorldPosition(Center, SearchRadius, Center, InterestTemplate, InterestMagnitude, SelfTemplate, SelfMagnitude, OutFound));
-	}
-	return AcceptsExtreme(Map.SearchForLowestValueClosestToPointReturningWorldPosition(Center, SearchRadius, Center, OutFound));
-}
-
-bool UZRInfluenceMapConsideration::AcceptsExtreme(float Value) const
-{
-	return UE::ZRIntegrations::Private::IsFoundSearchValue(Value) && UE::ZRIntegrations::Private::MeetsSearchCondition(Value, SearchCondition, SearchValue);
 }
 
 #include UE_INLINE_GENERATED_CPP_BY_NAME(ZRInfluenceMapConsideration)

@@ -47,11 +47,6 @@ namespace UE::ZRIntegrations::Private
 		return IsFound(Result) ? ClaimSlot(ControlledActor, Result.SlotHandle, Priority) : FSmartObjectClaimHandle::InvalidHandle;
 	}
 
-	bool IsValidClaim(const FSmartObjectClaimHandle& Claim)
-	{
-		return Claim.SmartObjectHandle != FSmartObjectHandle::Invalid && Claim.SlotHandle.GetSmartObjectHandle() != FSmartObjectHandle::Invalid && Claim.UserHandle != FSmartObjectUserHandle::Invalid;
-	}
-
 	void FreeClaim(AActor& ControlledActor, const FSmartObjectClaimHandle& Claim)
 	{
 		USmartObjectBlueprintFunctionLibrary::MarkSmartObjectSlotAsFree(&ControlledActor, Claim);
@@ -75,14 +70,5 @@ namespace UE::ZRIntegrations::Private
 		{
 			USmartObjectBlueprintFunctionLibrary::SetValueAsSOClaimHandle(Blackboard, KeyName, Claim);
 		}
-	}
-
-	FSmartObjectClaimHandle ReadClaimKey(UBlackboardComponent* Blackboard, FName KeyName)
-	{
-		if (!CanUseKey(Blackboard, KeyName))
-		{
-			return FSmartObjectClaimHandle::InvalidHandle;
-		}
-		return USmartObjectBlueprintFunctionLibrary::GetValueAsSOClaimHandle(Blackboard, KeyName);
 	}
 }

@@ -3,18 +3,22 @@
 #pragma once
 
 #include "CoreMinimal.h"
+#include "SmartObjectBlueprintFunctionLibrary.h"
 #include "SmartObjectRuntime.h"
 #include "SmartObjectSubsystem.h"
 #include "SmartObjectTypes.h"
 #include "Templates/SubclassOf.h"
+#include "ZRBlackboardAccess.h"
 
 class AActor;
-class UBlackboardComponent;
 class USmartObjectBehaviorDefinition;
 struct FGameplayTagContainer;
 struct FGameplayTagQuery;
 
-/** How the smart-object classes reach the subsystem, their claims and their claim keys: each step written once. */
+/**
+ * How the smart-object classes reach the subsystem, their claims and their claim keys: each step
+ * written once. Those a score takes on every call are inline.
+ */
 namespace UE::ZRIntegrations::Private
 {
 	/** A search needs a valid subsystem, a valid controlled actor and a radius above 0, tested in that order. */
@@ -37,7 +41,10 @@ namespace UE::ZRIntegrations::Private
 	FSmartObjectClaimHandle FindAndClaimSlot(const USmartObjectSubsystem& Subsystem, AActor& ControlledActor, const TArray<TSubclassOf<USmartObjectBehaviorDefinition>>& BehaviorDefinitionClasses, const FGameplayTagQuery& ActivityRequirements, const FGameplayTagContainer& UserTags, float SearchRadius, ESmartObjectClaimPriority Priority);
 
 	/** The handle alone, not whether the subsystem still holds the claim: object, slot's object and user are all set. */
-	bool IsValidClaim(const FSmartObjectClaimHandle& Claim);
+	inline bool IsValidClaim(const FSmartObjectClaimHandle& Claim)
+	{
+		return Claim.SmartObjectHandle != FSmartObjectHandle::Invalid && Claim.SlotHandle.GetSmartObjectHandle() != FSmartObjectHandle::Invalid && Claim.UserHandle != FSmartObjectUserHandle::Invalid;
+	}
 
 	/** Frees the claim; what the engine answers does not matter: the caller goes on as if it is gone. */
 	void FreeClaim(AActor& ControlledActor, const FSmartObjectClaimHandle& Claim);
@@ -52,5 +59,12 @@ namespace UE::ZRIntegrations::Private
 	void WriteClaimKey(UBlackboardComponent* Blackboard, FName KeyName, const FSmartObjectClaimHandle& Claim);
 
 	/** The key's claim, or the invalid handle without asking when the blackboard or the key name is missing. */
-	FSmartObjectClaimHandle ReadClaimKey(UBlackboardComponent* Blackboard, FName KeyName);
+	inline FSmartObjectClaimHandle ReadClaimKey(UBlackboardComponent* Blackboard, FName KeyName)
+	{
+		if (!CanUseKey(Blackboard, KeyName))
+		{
+			return FSmartObjectClaimHandle::InvalidHandle;
+		}
+		return USmartObjectBlueprintFunctionLibrary::GetValueAsSOClaimHandle(Blackboard, KeyName);
+	}
 }

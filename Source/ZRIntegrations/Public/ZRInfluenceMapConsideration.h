@@ -8,7 +8,6 @@
 
 #include "ZRInfluenceMapConsideration.generated.h"
 
-class AZRInfluenceMap;
 class UBlackboardComponent;
 class UZRInfluenceMapTemplate;
 class UZRInfluenceMapsSubsystem;
@@ -102,12 +101,4 @@ protected:
 
 	UPROPERTY(Transient)
 	UBlackboardComponent* Blackboard = nullptr;
-
-private:
-	/** The centre the settings ask for; false when it cannot be had. */
-	bool GetSearchCenter(FVector& OutCenter) const;
-	/** Runs the search that SearchMode and bUseInterestSearch select; true when it found a cell meeting the condition. */
-	bool SearchMap(AZRInfluenceMap& Map, const FVector& Center, FVector& OutFound) const;
-	/** Judges what a highest- or lowest-value search returned. */
-	bool AcceptsExtreme(float Value) const;
 };
