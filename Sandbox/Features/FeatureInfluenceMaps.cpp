@@ -24,13 +24,13 @@
 #include "ZRInfluenceMap.h"
 #include "ZRInfluenceMapConsideration.h"
 #include "ZRInfluenceMapTemplate.h"
-#include "ZRInfluenceMapsSubsystem.h"
 #include "ZRTestRecordingInfluenceMap.h"
 
 #include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace
@@ -95,12 +95,6 @@ namespace
 		}
 	}
 
-	const AZRInfluenceMap* SearchedMap(const FSandboxInfluenceSearch& Search, const FSandboxScenario& Scenario)
-	{
-		const UZRInfluenceMapsSubsystem* Subsystem = UZRInfluenceMapsSubsystem::Get(Scenario.GetWorld());
-		return Subsystem ? Subsystem->GetMap(Search.Consideration->MapName) : nullptr;
-	}
-
 	void PrintStamps(const FMap& Map, const FSandboxScenario& Scenario, std::ostream& Out)
 	{
 		for (const FStamper& Stamper : Map.Stampers)
@@ -146,7 +140,7 @@ namespace
 
 	void DrawFoundCells(const FSandboxInfluenceSearch& Search, const std::string& Label, const FSandboxScenario& Scenario, FSandboxSvg& Svg)
 	{
-		const AZRInfluenceMap* Map = SearchedMap(Search, Scenario);
+		const AZRInfluenceMap* Map = SearchedInfluenceMap(Search, Scenario);
 		if (!Map || Search.Found.empty())
 		{
 			return;
@@ -244,6 +238,7 @@ namespace
 					{
 						if (UZRInfluenceMapConsideration* Consideration = Cast<UZRInfluenceMapConsideration>(Options[Option].Considerations[Index].Get()))
 						{
+							SearchesByConsideration.emplace(Consideration, Searches.size());
 							Searches.push_back(FSandboxInfluenceSearch{Brain.GetComponent(), Option, Index, Consideration, {}, {}});
 							Labels.push_back(Brain.GetActorName() + " " + Brain.GetOptions()[static_cast<size_t>(Option)].ConsiderationNames[static_cast<size_t>(Index)]);
 						}
@@ -299,11 +294,10 @@ namespace
 			LintInfluenceSearches(MapNames, Lint);
 		}
 
-		std::string GetFinding(const UZRConsideration& Consideration, const FSandboxScenario& /*Scenario*/) const override
+		std::string GetFinding(const UZRConsideration& Consideration, const FSandboxScenario& Scenario) const override
 		{
-			const auto It = std::find_if(Searches.begin(), Searches.end(), [&Consideration](const FSandboxInfluenceSearch& Search)
-			                             { return Search.Consideration == &Consideration; });
-			return It == Searches.end() ? std::string() : It->Finding;
+			const auto It = SearchesByConsideration.find(&Consideration);
+			return It == SearchesByConsideration.end() ? std::string() : DescribeInfluenceFinding(Searches[It->second], Scenario);
 		}
 
 		void RecordFrame(const FSandboxScenario& Scenario, ISandboxPicture& Picture) const override
@@ -317,7 +311,7 @@ namespace
 			for (size_t Index = 0; Index < Searches.size(); ++Index)
 			{
 				const FSandboxInfluenceSearch& Search = Searches[Index];
-				const AZRInfluenceMap* Map = SearchedMap(Search, Scenario);
+				const AZRInfluenceMap* Map = SearchedInfluenceMap(Search, Scenario);
 				int32 X = 0;
 				int32 Y = 0;
 				if (Map && Search.bFoundThisFrame && Map->GetCellAtWorldPosition(Search.Found.back(), X, Y))
@@ -468,6 +462,7 @@ namespace
 
 		std::vector<FMap> Maps;
 		std::vector<FSandboxInfluenceSearch> Searches;
+		std::unordered_map<const UZRConsideration*, size_t> SearchesByConsideration;
 		/** Per search, how the picture labels its cells: the actor and the consideration. */
 		std::vector<std::string> Labels;
 		double LastStepSeconds = 0.0;

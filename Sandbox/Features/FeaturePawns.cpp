@@ -26,6 +26,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -59,11 +60,13 @@ namespace
 		UPathFollowingComponent* PathFollowing = nullptr;
 		std::vector<FMove> Moves;
 		/** How moves ended in the frame under way, as their results tell. */
-		std::vector<std::string> EndedThisFrame;
+		std::vector<const char*> EndedThisFrame;
+		/** How moves ended in the frame just played, for its line. */
+		std::vector<const char*> EndedLastFrame;
 		/** Per task of the controller: shown as finished already, so the trace leaves it out from then on. */
 		std::vector<bool> TaskShownFinished;
-		std::string Shown;
-		std::vector<std::string> TaskLines;
+		/** The tasks the frame just played shows. */
+		std::vector<const UGameplayTask*> ShownTasks;
 	};
 
 	const char* TaskStateName(EGameplayTaskState State)
@@ -89,7 +92,7 @@ namespace
 		return "(" + SandboxTrace::FormatNumber(Vector.X) + ", " + SandboxTrace::FormatNumber(Vector.Y) + ", " + SandboxTrace::FormatNumber(Vector.Z) + ")";
 	}
 
-	std::string ResultText(const FPathFollowingResult& Result, bool bPartial)
+	const char* ResultText(const FPathFollowingResult& Result, bool bPartial)
 	{
 		if (Result.IsSuccess())
 		{
@@ -248,7 +251,7 @@ namespace
 			for (const std::unique_ptr<FPawnRecord>& Record : Records)
 			{
 				RecordMove(*Record);
-				Record->Shown = PawnText(*Record);
+				std::swap(Record->EndedLastFrame, Record->EndedThisFrame);
 				Record->EndedThisFrame.clear();
 				RecordTasks(*Record);
 			}
@@ -267,10 +270,10 @@ namespace
 				{
 					continue;
 				}
-				Out << "  " << Record->Name << " pawn: " << Record->Shown << "\n";
-				for (const std::string& Line : Record->TaskLines)
+				Out << "  " << Record->Name << " pawn: " << PawnText(*Record) << "\n";
+				for (const UGameplayTask* Task : Record->ShownTasks)
 				{
-					Out << "  " << Record->Name << " task " << Line << "\n";
+					Out << "  " << Record->Name << " task " << Task->GetClass()->GetName().ToStdString() << ": " << TaskStateName(Task->GetState()) << "\n";
 				}
 			}
 		}
@@ -355,7 +358,7 @@ namespace
 		/** Each task still running, and once more the frame it is seen finished. */
 		static void RecordTasks(FPawnRecord& Record)
 		{
-			Record.TaskLines.clear();
+			Record.ShownTasks.clear();
 			if (!IsValid(Record.Controller))
 			{
 				return;
@@ -371,10 +374,11 @@ namespace
 					continue;
 				}
 				Record.TaskShownFinished[static_cast<size_t>(Index)] = Task->IsFinished();
-				Record.TaskLines.push_back(Task->GetClass()->GetName().ToStdString() + ": " + TaskStateName(Task->GetState()));
+				Record.ShownTasks.push_back(Task);
 			}
 		}
 
+		/** Where the pawn stands after the frame and what its path following did, worded only for the trace. */
 		static std::string PawnText(const FPawnRecord& Record)
 		{
 			if (!IsValid(Record.Pawn))
@@ -387,9 +391,9 @@ namespace
 			{
 				return Text + "no AI controller";
 			}
-			for (const std::string& Ended : Record.EndedThisFrame)
+			for (const char* Ended : Record.EndedLastFrame)
 			{
-				Text += Ended + ", ";
+				Text += std::string(Ended) + ", ";
 			}
 			if (PathFollowing->GetStatus() != EPathFollowingStatus::Moving)
 			{

@@ -22,6 +22,7 @@
 #include "SandboxUseWatch.h"
 #include "SmartObjectComponent.h"
 #include "SmartObjectDefinition.h"
+#include "SmartObjectNames.h"
 #include "SmartObjectSearches.h"
 #include "SmartObjectSubsystem.h"
 #include "SmartObjectsLint.h"
@@ -30,7 +31,6 @@
 #include <cctype>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace
@@ -61,14 +61,13 @@ namespace
 		std::vector<FSlotView> Slots;
 	};
 
-	/** An SO Claim Handle key of an actor's blackboard, and what it held after the last frame. */
+	/** An SO Claim Handle key of an actor's blackboard, whose line says what it holds after the frame. */
 	struct FClaimKey
 	{
 		std::string ActorName;
 		std::string Label;
 		UBlackboardComponent* Blackboard = nullptr;
 		FName Key;
-		std::string Shown;
 	};
 
 	const char* StateName(ESmartObjectSlotState State)
@@ -160,7 +159,7 @@ namespace
 
 		void LoadActor(const FSandboxJson& ActorJson, const FSandboxActor& Actor, FSandboxScenario& /*Scenario*/) override
 		{
-			Names.emplace(Actor.Actor, Actor.Name);
+			Names.AddActor(Actor.Actor, Actor.Name);
 			FindClaimKeys(Actor);
 			const std::optional<FSandboxJson> SmartObject = ActorJson.Find("smartObject");
 			if (!SmartObject)
@@ -183,6 +182,7 @@ namespace
 			Component->SetDefinition(Definition);
 			FPlacedObject& Placed = Objects.emplace_back(FPlacedObject{Actor.Name, Component, {}});
 			Components.push_back(Component);
+			Names.AddObject(Actor.Name, Component);
 			for (const FSmartObjectSlotDefinition& Slot : Definition->GetSlots())
 			{
 				Placed.Slots.push_back(FSlotView{ESmartObjectSlotState::Invalid, Slot.bEnabled, {}, Actor.Actor->GetActorLocation() + FVector(Slot.Offset)});
@@ -194,7 +194,7 @@ namespace
 			UseWatches = FSandboxUseWatch::FindIn(Brains);
 			if (USmartObjectSubsystem* Subsystem = USmartObjectSubsystem::GetCurrent(Scenario.GetWorld()))
 			{
-				Searches.Watch(Brains, *Subsystem);
+				Searches.Watch(Brains, *Subsystem, Names);
 			}
 		}
 
@@ -210,10 +210,10 @@ namespace
 
 		void StepBeforeTick(FSandboxScenario& Scenario) override
 		{
-			if (const USmartObjectSubsystem* Subsystem = USmartObjectSubsystem::GetCurrent(Scenario.GetWorld()))
+			if (USmartObjectSubsystem::GetCurrent(Scenario.GetWorld()))
 			{
-				Searches.BeforeTick([this, Subsystem](const FSmartObjectClaimHandle& Claim)
-				                    { return ClaimText(*Subsystem, Claim); });
+				Names.IndexRegistered();
+				Searches.BeforeTick(Scenario);
 			}
 		}
 
@@ -224,25 +224,21 @@ namespace
 			{
 				return;
 			}
+			Names.IndexRegistered();
 			for (FPlacedObject& Object : Objects)
 			{
 				RecordSlots(*Subsystem, Object);
-			}
-			for (FClaimKey& Key : ClaimKeys)
-			{
-				Key.Shown = IsValid(Key.Blackboard) ? ClaimText(*Subsystem, Key.Blackboard->GetValue<UBlackboardKeyType_SOClaimHandle>(Key.Key)) : "(its blackboard is gone)";
 			}
 			for (FSandboxUseWatch& Watch : UseWatches)
 			{
 				Watch.Step(*Subsystem, Components, Scenario.GetTimeSeconds());
 			}
-			Searches.AfterTick(*Subsystem, [this](const FSmartObjectSlotHandle& Slot)
-			                   { return SlotName(Slot); });
+			Searches.AfterTick();
 		}
 
 		std::string GetFinding(const UZRConsideration& Consideration, const FSandboxScenario& /*Scenario*/) const override
 		{
-			return Searches.GetFinding(Consideration);
+			return Searches.Describe(Consideration);
 		}
 
 		void PrintFrame(const FSandboxScenario& Scenario, std::ostream& Out) const override
@@ -257,11 +253,12 @@ namespace
 					}
 				}
 			}
+			const USmartObjectSubsystem* Subsystem = USmartObjectSubsystem::GetCurrent(Scenario.GetWorld());
 			for (const FClaimKey& Key : ClaimKeys)
 			{
 				if (Scenario.IsTraced(Key.ActorName))
 				{
-					Out << "  " << Key.Label << ": " << Key.Shown << "\n";
+					Out << "  " << Key.Label << ": " << (Subsystem ? KeyText(*Subsystem, Key) : std::string()) << "\n";
 				}
 			}
 			for (const FSandboxUseWatch& Watch : UseWatches)
@@ -357,16 +354,6 @@ namespace
 			return Scenario.IsTraced(Object.Name) || (!Slot.Holder.empty() && Scenario.IsTraced(Slot.Holder));
 		}
 
-		std::string NameOf(const AActor* Actor) const
-		{
-			if (!Actor)
-			{
-				return "an actor that is gone";
-			}
-			const auto It = Names.find(Actor);
-			return It != Names.end() ? It->second : Actor->GetName().ToStdString();
-		}
-
 		void FindClaimKeys(const FSandboxActor& Actor)
 		{
 			UBlackboardComponent* Blackboard = Actor.Actor->FindComponentByClass<UBlackboardComponent>();
@@ -379,7 +366,7 @@ namespace
 			{
 				if (Cast<UBlackboardKeyType_SOClaimHandle>(Entry.KeyType.Get()))
 				{
-					ClaimKeys.push_back(FClaimKey{Actor.Name, Actor.Name + " " + Entry.EntryName.ToString().ToStdString(), Blackboard, Entry.EntryName, {}});
+					ClaimKeys.push_back(FClaimKey{Actor.Name, Actor.Name + " " + Entry.EntryName.ToString().ToStdString(), Blackboard, Entry.EntryName});
 				}
 			}
 		}
@@ -393,7 +380,7 @@ namespace
 				const FSmartObjectSlotHandle SlotHandle(Handle, static_cast<int32>(Index));
 				Slot.State = Subsystem.GetSlotState(SlotHandle);
 				const bool bHeld = Slot.State == ESmartObjectSlotState::Claimed || Slot.State == ESmartObjectSlotState::Occupied;
-				Slot.Holder = bHeld ? NameOf(Subsystem.GetSlotUserActor(SlotHandle)) : std::string();
+				Slot.Holder = bHeld ? Names.NameOf(Subsystem.GetSlotUserActor(SlotHandle)) : std::string();
 				if (const TOptional<FVector> Location = Subsystem.GetSlotLocation(SlotHandle); Location.IsSet())
 				{
 					Slot.Location = Location.GetValue();
@@ -401,42 +388,10 @@ namespace
 			}
 		}
 
-		/** "Bench slot 0", or empty for a slot of no object registered. */
-		std::string SlotName(const FSmartObjectSlotHandle& Slot) const
+		/** What the key holds now, as its line after the tick says it. */
+		std::string KeyText(const USmartObjectSubsystem& Subsystem, const FClaimKey& Key) const
 		{
-			for (const FPlacedObject& Object : Objects)
-			{
-				if (IsValid(Object.Component) && Object.Component->GetRegisteredHandle() == Slot.GetSmartObjectHandle())
-				{
-					return Object.Name + " slot " + std::to_string(Slot.GetSlotIndex());
-				}
-			}
-			return "";
-		}
-
-		/**
-		 * "Bench slot 0, held" while the claim holds its slot; otherwise what the slot holds now and
-		 * what the subsystem's live check answers, which asks only whether the slot is still there:
-		 * "Bench slot 0, taken by Bouncer; the live check still reads it as held".
-		 */
-		std::string ClaimText(const USmartObjectSubsystem& Subsystem, const FSmartObjectClaimHandle& Claim) const
-		{
-			if (!Claim.IsValid())
-			{
-				return "no claim";
-			}
-			const std::string Slot = SlotName(FSmartObjectSlotHandle(Claim.SmartObjectHandle, Claim.SlotHandle.GetSlotIndex()));
-			if (Slot.empty())
-			{
-				return "a claim on an object no longer registered";
-			}
-			const FSmartObjectClaimHandle Holder = Subsystem.GetSlotClaimHandle(Claim.SlotHandle);
-			if (Holder == Claim)
-			{
-				return Slot + ", held";
-			}
-			const std::string Now = Holder.IsValid() ? ", taken by " + NameOf(Subsystem.GetSlotUserActor(Claim.SlotHandle)) : ", freed";
-			return Slot + Now + (Subsystem.IsClaimedSmartObjectValid(Claim) ? "; the live check still reads it as held" : "; the live check reads it as gone");
+			return IsValid(Key.Blackboard) ? Names.ClaimText(Names.ViewClaim(Subsystem, Key.Blackboard->GetValue<UBlackboardKeyType_SOClaimHandle>(Key.Key))) : "(its blackboard is gone)";
 		}
 
 		std::vector<FPlacedObject> Objects;
@@ -444,8 +399,8 @@ namespace
 		std::vector<USmartObjectComponent*> Components;
 		std::vector<FClaimKey> ClaimKeys;
 		std::vector<FSandboxUseWatch> UseWatches;
+		FSandboxSmartObjectNames Names;
 		FSandboxSmartObjectSearches Searches;
-		std::unordered_map<const AActor*, std::string> Names;
 	};
 }
 

@@ -4,6 +4,7 @@
 #include "BehaviorTree/BlackboardComponent.h"
 #include "GameFramework/Actor.h"
 #include "SandboxBlackboardKeys.h"
+#include "SandboxDescriptions.h"
 #include "SandboxScenario.h"
 #include "SandboxTrace.h"
 #include "Templates/Casts.h"
@@ -14,13 +15,12 @@
 #include "ZRTestRecordingInfluenceMap.h"
 
 #include <algorithm>
-#include <cstring>
+#include <bit>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
-#include <utility>
 #include <vector>
 
 namespace
@@ -131,82 +131,143 @@ namespace
 		return "found " + InfluenceCellText(Map, Record.Position) + " at (" + SandboxTrace::FormatNumber(Record.Position.X) + ", " + SandboxTrace::FormatNumber(Record.Position.Y) + "), value " + SandboxTrace::FormatNumber(Record.Value) + WhereKept(Search);
 	}
 
-	/**
-	 * The records of one map's frame by what a search was given, in the order they were kept, so
-	 * that a search whose centre has not moved since finds its own at once: a crowd's thousands of
-	 * searches would otherwise each walk all the others' records.
-	 */
-	class FRecordIndex
+	const AZRInfluenceMap* MapOf(const FSandboxInfluenceSearch& Search, const UZRInfluenceMapsSubsystem* Subsystem)
 	{
-	public:
-		explicit FRecordIndex(const AZRTestRecordingInfluenceMap& Map)
+		return Subsystem ? Subsystem->GetMap(Search.Consideration->MapName) : nullptr;
+	}
+
+	/** A search's call as the map kept it, bit for bit: a centre the search saw exactly. */
+	struct FCallKey
+	{
+		EZRTestMapSearch Kind = EZRTestMapSearch::Match;
+		int32 Radius = 0;
+		uint64 X = 0;
+		uint64 Y = 0;
+		uint64 Z = 0;
+
+		FCallKey(EZRTestMapSearch InKind, int32 InRadius, const FVector& Center)
+		    : Kind(InKind)
+		    , Radius(InRadius)
+		    , X(std::bit_cast<uint64>(Center.X))
+		    , Y(std::bit_cast<uint64>(Center.Y))
+		    , Z(std::bit_cast<uint64>(Center.Z))
 		{
-			for (const FZRTestMapSearchRecord& Record : Map.GetSearches())
-			{
-				ByCall[KeyOf(Record.Call.Search, Record.Call.Radius, Record.Call.Center)].push_back(&Record);
-			}
 		}
 
-		/** The first record given exactly this, not taken yet; null when there is none. */
-		const FZRTestMapSearchRecord* FindExact(EZRTestMapSearch Kind, int32 Radius, const FVector& Center, const std::unordered_set<const FZRTestMapSearchRecord*>& Taken) const
+		bool operator==(const FCallKey& Other) const = default;
+	};
+
+	struct FCallKeyHash
+	{
+		size_t operator()(const FCallKey& Key) const
 		{
-			const auto It = ByCall.find(KeyOf(Kind, Radius, Center));
-			if (It == ByCall.end())
+			size_t Hash = std::hash<uint64>()(Key.X);
+			for (const uint64 Part : {Key.Y, Key.Z, static_cast<uint64>(Key.Kind) << 32 | static_cast<uint32>(Key.Radius)})
+			{
+				Hash = Hash * 1000003u ^ std::hash<uint64>()(Part);
+			}
+			return Hash;
+		}
+	};
+
+	/**
+	 * Hands out the records of one map's frame, each once. The brains score in the order they
+	 * searched, so a search's record is most often the first one not taken yet; any other is found
+	 * by what the search was given, through an index made the first time it is needed: a crowd's
+	 * thousands of searches would otherwise each walk all the others' records.
+	 */
+	class FRecordMatcher
+	{
+	public:
+		explicit FRecordMatcher(const AZRTestRecordingInfluenceMap& Map)
+		    : Records(Map.GetSearches())
+		    , Taken(static_cast<size_t>(Records.Num()), false)
+		{
+		}
+
+		/** Same kind and radius, centre nearest to Center (the first of equals); null when none is left. */
+		const FZRTestMapSearchRecord* Take(EZRTestMapSearch Kind, int32 Radius, const std::optional<FVector>& Center)
+		{
+			// A centre the search saw exactly is the nearest there is, and the first of equals, as below.
+			int32 Best = Center ? FindExact(FCallKey(Kind, Radius, *Center)) : INDEX_NONE;
+			if (Best == INDEX_NONE)
+			{
+				Best = FindNearest(Kind, Radius, Center);
+			}
+			if (Best == INDEX_NONE)
 			{
 				return nullptr;
 			}
-			const auto Untaken = std::find_if(It->second.begin(), It->second.end(), [&Taken](const FZRTestMapSearchRecord* Record)
-			                                  { return Taken.count(Record) == 0; });
-			return Untaken == It->second.end() ? nullptr : *Untaken;
+			Taken[static_cast<size_t>(Best)] = true;
+			while (FirstUntaken < Records.Num() && Taken[static_cast<size_t>(FirstUntaken)])
+			{
+				++FirstUntaken;
+			}
+			return &Records[Best];
 		}
 
 	private:
-		static std::string KeyOf(EZRTestMapSearch Kind, int32 Radius, const FVector& Center)
+		static FCallKey KeyOf(const FZRTestMapSearchRecord& Record)
 		{
-			std::string Key(sizeof(Kind) + sizeof(Radius) + 3 * sizeof(double), '\0');
-			char* Out = Key.data();
-			for (const auto& [Data, Size] : {std::pair<const void*, size_t>{&Kind, sizeof(Kind)}, {&Radius, sizeof(Radius)}, {&Center.X, sizeof(double)}, {&Center.Y, sizeof(double)}, {&Center.Z, sizeof(double)}})
-			{
-				std::memcpy(Out, Data, Size);
-				Out += Size;
-			}
-			return Key;
+			return FCallKey(Record.Call.Search, Record.Call.Radius, Record.Call.Center);
 		}
 
-		std::unordered_map<std::string, std::vector<const FZRTestMapSearchRecord*>> ByCall;
-	};
-
-	/** The record of Search's own search among those its map kept: same kind and radius, centre nearest to its own. */
-	const FZRTestMapSearchRecord* TakeRecord(const FSandboxInfluenceSearch& Search, const AZRTestRecordingInfluenceMap& Map, const FRecordIndex& Index, std::unordered_set<const FZRTestMapSearchRecord*>& Taken)
-	{
-		const std::optional<FVector> Center = CenterOf(Search);
-		const EZRTestMapSearch Kind = KindOf(*Search.Consideration);
-		const int32 Radius = Search.Consideration->SearchRadius;
-		// A centre the search saw exactly is the nearest there is, and the first of equals, as below.
-		const FZRTestMapSearchRecord* Best = Center ? Index.FindExact(Kind, Radius, *Center, Taken) : nullptr;
-		if (!Best)
+		/** The first record not taken that was given exactly this; INDEX_NONE when there is none. */
+		int32 FindExact(const FCallKey& Key)
 		{
-			double BestDistance = std::numeric_limits<double>::max();
-			for (const FZRTestMapSearchRecord& Record : Map.GetSearches())
+			// Every record before the first untaken one is taken, so this one is the first of its call.
+			if (FirstUntaken < Records.Num() && KeyOf(Records[FirstUntaken]) == Key)
 			{
-				if (Record.Call.Search != Kind || Record.Call.Radius != Radius || Taken.count(&Record) > 0)
+				return FirstUntaken;
+			}
+			if (ByCall.empty())
+			{
+				for (int32 Index = 0; Index < Records.Num(); ++Index)
+				{
+					ByCall[KeyOf(Records[Index])].push_back(Index);
+				}
+			}
+			const auto It = ByCall.find(Key);
+			if (It == ByCall.end())
+			{
+				return INDEX_NONE;
+			}
+			const auto Untaken = std::find_if(It->second.begin(), It->second.end(), [this](int32 Index)
+			                                  { return !Taken[static_cast<size_t>(Index)]; });
+			return Untaken == It->second.end() ? INDEX_NONE : *Untaken;
+		}
+
+		int32 FindNearest(EZRTestMapSearch Kind, int32 Radius, const std::optional<FVector>& Center) const
+		{
+			int32 Best = INDEX_NONE;
+			double BestDistance = std::numeric_limits<double>::max();
+			for (int32 Index = FirstUntaken; Index < Records.Num(); ++Index)
+			{
+				const FZRTestMapSearchRecord& Record = Records[Index];
+				if (Record.Call.Search != Kind || Record.Call.Radius != Radius || Taken[static_cast<size_t>(Index)])
 				{
 					continue;
 				}
 				const double Distance = Center ? FVector::Dist(*Center, Record.Call.Center) : 0.0;
-				if (!Best || Distance < BestDistance)
+				if (Best == INDEX_NONE || Distance < BestDistance)
 				{
-					Best = &Record;
+					Best = Index;
 					BestDistance = Distance;
 				}
 			}
+			return Best;
 		}
-		if (Best)
-		{
-			Taken.insert(Best);
-		}
-		return Best;
-	}
+
+		const TArray<FZRTestMapSearchRecord>& Records;
+		std::vector<bool> Taken;
+		int32 FirstUntaken = 0;
+		std::unordered_map<FCallKey, std::vector<int32>, FCallKeyHash> ByCall;
+	};
+}
+
+const AZRInfluenceMap* SearchedInfluenceMap(const FSandboxInfluenceSearch& Search, const FSandboxScenario& Scenario)
+{
+	return MapOf(Search, UZRInfluenceMapsSubsystem::Get(Scenario.GetWorld()));
 }
 
 std::string InfluenceCellText(const AZRInfluenceMap& Map, const FVector& Location)
@@ -223,26 +284,34 @@ std::string InfluenceCellText(const AZRInfluenceMap& Map, const FVector& Locatio
 void ReadInfluenceFindings(std::vector<FSandboxInfluenceSearch>& Searches, const FSandboxScenario& Scenario)
 {
 	const UZRInfluenceMapsSubsystem* Subsystem = UZRInfluenceMapsSubsystem::Get(Scenario.GetWorld());
-	std::unordered_set<const FZRTestMapSearchRecord*> Taken;
-	std::unordered_map<const AZRTestRecordingInfluenceMap*, FRecordIndex> Indices;
+	std::unordered_map<const AZRTestRecordingInfluenceMap*, FRecordMatcher> Matchers;
 	for (FSandboxInfluenceSearch& Search : Searches)
 	{
-		AZRInfluenceMap* Map = Subsystem ? Subsystem->GetMap(Search.Consideration->MapName) : nullptr;
-		const AZRTestRecordingInfluenceMap* Recording = Cast<AZRTestRecordingInfluenceMap>(Map);
+		const AZRTestRecordingInfluenceMap* Recording = Cast<AZRTestRecordingInfluenceMap>(MapOf(Search, Subsystem));
 		const FZRTestMapSearchRecord* Record = nullptr;
 		if (Recording)
 		{
-			const FRecordIndex& Index = Indices.try_emplace(Recording, *Recording).first->second;
-			Record = TakeRecord(Search, *Recording, Index, Taken);
+			FRecordMatcher& Matcher = Matchers.try_emplace(Recording, *Recording).first->second;
+			Record = Matcher.Take(KindOf(*Search.Consideration), Search.Consideration->SearchRadius, CenterOf(Search));
 		}
-		const std::string Center = CenterKeyProblem(Search);
-		// A key that holds no location sends the search to the end of the world; what it met there says nothing.
-		Search.Finding = !Record ? NothingSearched(Search, Map) : Center.empty() ? DescribeRecord(Search, *Map, *Record)
-		                                                                         : "searched around no location: " + Center;
+		Search.Record = Record ? std::optional<FZRTestMapSearchRecord>(*Record) : std::nullopt;
 		Search.bFoundThisFrame = Record && Record->bFound && ScoreOf(Search) > 0.0f;
 		if (Search.bFoundThisFrame)
 		{
 			Search.Found.push_back(Record->Position);
 		}
 	}
+}
+
+std::string DescribeInfluenceFinding(const FSandboxInfluenceSearch& Search, const FSandboxScenario& Scenario)
+{
+	SandboxDescriptions::CountOne();
+	const AZRInfluenceMap* Map = SearchedInfluenceMap(Search, Scenario);
+	if (!Search.Record || !Map)
+	{
+		return NothingSearched(Search, Map);
+	}
+	// A key that holds no location sends the search to the end of the world; what it met there says nothing.
+	const std::string Center = CenterKeyProblem(Search);
+	return Center.empty() ? DescribeRecord(Search, *Map, *Search.Record) : "searched around no location: " + Center;
 }

@@ -10,23 +10,46 @@ std::string BlackboardKeyTypeName(const UClass* KeyType)
 	return Name.rfind(Prefix, 0) == 0 ? Name.substr(Prefix.size()) : Name;
 }
 
-std::string FindBlackboardKeyProblem(const AActor* Actor, FName Key, const UClass* KeyType)
+FSandboxBlackboardKeyCheck CheckBlackboardKey(const AActor* Actor, FName Key, const UClass* KeyType)
 {
+	using EProblem = FSandboxBlackboardKeyCheck::EProblem;
 	const UBlackboardComponent* Blackboard = IsValid(Actor) ? Actor->FindComponentByClass<UBlackboardComponent>() : nullptr;
-	const std::string KeyName = "'" + Key.ToString().ToStdString() + "'";
 	if (!Blackboard)
 	{
-		return "the actor has no \"blackboard\" to hold " + KeyName;
+		return {EProblem::NoBlackboard};
 	}
 	const FBlackboard::FKey Id = Blackboard->GetKeyID(Key);
 	if (Id == FBlackboard::InvalidKey)
 	{
-		return "the actor's blackboard has no key " + KeyName;
+		return {EProblem::NoSuchKey};
 	}
 	const UClass* Found = Blackboard->GetKeyType(Id).Get();
-	if (!Found || !Found->IsChildOf(KeyType))
+	return !Found || !Found->IsChildOf(KeyType) ? FSandboxBlackboardKeyCheck{EProblem::OtherType, Found} : FSandboxBlackboardKeyCheck{};
+}
+
+std::string DescribeBlackboardKeyProblem(const FSandboxBlackboardKeyCheck& Check, FName Key, const UClass* KeyType)
+{
+	using EProblem = FSandboxBlackboardKeyCheck::EProblem;
+	if (Check.HasKey())
 	{
-		return KeyName + " is a " + BlackboardKeyTypeName(Found) + " key, not a " + BlackboardKeyTypeName(KeyType) + " key";
+		return "";
+	}
+	const std::string KeyName = "'" + Key.ToString().ToStdString() + "'";
+	switch (Check.Problem)
+	{
+		case EProblem::NoBlackboard:
+			return "the actor has no \"blackboard\" to hold " + KeyName;
+		case EProblem::NoSuchKey:
+			return "the actor's blackboard has no key " + KeyName;
+		case EProblem::OtherType:
+			return KeyName + " is a " + BlackboardKeyTypeName(Check.FoundType) + " key, not a " + BlackboardKeyTypeName(KeyType) + " key";
+		case EProblem::None:
+			break;
 	}
 	return "";
+}
+
+std::string FindBlackboardKeyProblem(const AActor* Actor, FName Key, const UClass* KeyType)
+{
+	return DescribeBlackboardKeyProblem(CheckBlackboardKey(Actor, Key, KeyType), Key, KeyType);
 }

@@ -80,7 +80,11 @@ public:
 
 	/** Each frame, before the frame's events and the world's tick: the world moves on (movement goes here). */
 	virtual void StepBeforeTick(FSandboxScenario& /*Scenario*/) {}
-	/** Each frame, after the world's tick and before the trace: what the frame did, kept for printing and the picture. */
+	/**
+	 * Each frame, after the world's tick and before the trace: what the frame did, kept as data for
+	 * printing and the picture. Words nothing: the trace's lines are made when it prints them, so
+	 * that a run without a trace costs no text.
+	 */
 	virtual void StepAfterTick(FSandboxScenario& /*Scenario*/) {}
 
 	/**
@@ -91,7 +95,8 @@ public:
 	/**
 	 * What a consideration of the feature's system found in the frame just played (the cell, slot or
 	 * claim its search came to, and where it put it), printed under its option's line; empty for a
-	 * consideration the feature does not know.
+	 * consideration the feature does not know. Called only for a line the trace prints: the finding
+	 * is worded now (counted by SandboxDescriptions), looked up in constant time.
 	 */
 	virtual std::string GetFinding(const UZRConsideration& /*Consideration*/, const FSandboxScenario& /*Scenario*/) const { return {}; }
 	/** The feature's lines of the summary after the last frame. */

@@ -4,22 +4,29 @@
 #include "BehaviorTree/BlackboardComponent.h"
 #include "BlackboardKeyType_SOClaimHandle.h"
 #include "GameFramework/Actor.h"
-#include "SandboxBlackboardKeys.h"
 #include "SandboxBrain.h"
+#include "SandboxDescriptions.h"
+#include "SandboxScenario.h"
 #include "SandboxTrace.h"
 #include "Templates/Casts.h"
 #include "ZRBrainComponent.h"
 #include "ZRHasClaimedSmartObjectConsideration.h"
 #include "ZRSmartObjectConsideration.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
 {
-	/** The search is the consideration's: same user, a box of its radius, its behavior classes. */
-	bool IsSearchOf(const AActor* UserActor, const FSmartObjectRequest& Request, const AActor* Controlled, const UZRSmartObjectConsideration& Consideration)
+	/** The search is the consideration's kind: a box of its radius and its behavior classes. */
+	bool IsSearchOf(const FSmartObjectRequest& Request, const UZRSmartObjectConsideration& Consideration)
 	{
-		return UserActor == Controlled && std::abs(Request.QueryBox.GetExtent().X - Consideration.SearchRadius) < 0.01 && Request.Filter.BehaviorDefinitionClasses == Consideration.BehaviorDefinitionClasses;
+		return std::abs(Request.QueryBox.GetExtent().X - Consideration.SearchRadius) < 0.01 && Request.Filter.BehaviorDefinitionClasses == Consideration.BehaviorDefinitionClasses;
+	}
+
+	const AActor* ControlledBy(const FSandboxBrain& Brain)
+	{
+		return Brain.GetComponent()->GetControlledActor();
 	}
 
 	std::string PlaceText(const FVector& Location)
@@ -40,8 +47,10 @@ namespace
 	}
 }
 
-void FSandboxSmartObjectSearches::Watch(const std::vector<FSandboxBrain>& Brains, USmartObjectSubsystem& Subsystem)
+void FSandboxSmartObjectSearches::Watch(const std::vector<FSandboxBrain>& Brains, USmartObjectSubsystem& InSubsystem, const FSandboxSmartObjectNames& InNames)
 {
+	Subsystem = &InSubsystem;
+	Names = &InNames;
 	for (const FSandboxBrain& Brain : Brains)
 	{
 		for (const FZRBrainOption& Option : Brain.GetComponent()->GetOptions())
@@ -50,11 +59,13 @@ void FSandboxSmartObjectSearches::Watch(const std::vector<FSandboxBrain>& Brains
 			{
 				if (const UZRSmartObjectConsideration* Search = Cast<UZRSmartObjectConsideration>(Consideration))
 				{
-					Searchers.push_back(FSearcher{&Brain, Search, {}});
+					Entries.emplace(Consideration, FEntry{true, Searchers.size()});
+					Searchers.push_back(FSearcher{&Brain, Search, nullptr, false, FVector::ZeroVector, {}});
 				}
 				else if (const UZRHasClaimedSmartObjectConsideration* Reader = Cast<UZRHasClaimedSmartObjectConsideration>(Consideration))
 				{
-					ClaimReaders.push_back(FClaimReader{&Brain, Reader, {}});
+					Entries.emplace(Consideration, FEntry{false, ClaimReaders.size()});
+					ClaimReaders.push_back(FClaimReader{&Brain, Reader, {}, {}});
 				}
 			}
 		}
@@ -62,76 +73,143 @@ void FSandboxSmartObjectSearches::Watch(const std::vector<FSandboxBrain>& Brains
 	if (!Searchers.empty())
 	{
 		// Only listens: the result the subsystem found goes back unchanged. The subsystem goes with the world, before this.
-		Subsystem.OnHostFindSmartObject.AddLambda([this](const FSmartObjectRequest& Request, const AActor* UserActor, const FSmartObjectRequestResult& Result)
-		                                          { Records.push_back(FSearchRecord{UserActor, Request, Result}); });
+		InSubsystem.OnHostFindSmartObject.AddLambda([this](const FSmartObjectRequest& Request, const AActor* UserActor, const FSmartObjectRequestResult& Result)
+		                                            { Hear(Request, UserActor, Result); });
 	}
 }
 
-void FSandboxSmartObjectSearches::BeforeTick(const FClaimNamer& ClaimName)
+void FSandboxSmartObjectSearches::ChoosePrinted(const FSandboxScenario& Scenario)
 {
-	Records.clear();
-	for (FClaimReader& Reader : ClaimReaders)
+	bPrintedChosen = true;
+	for (size_t Index = 0; Index < Searchers.size(); ++Index)
 	{
-		const AActor* Controlled = Reader.Brain->GetComponent()->GetControlledActor();
-		const FName Key = Reader.Consideration->ClaimHandleKey;
-		const std::string Problem = Key.IsNone() ? std::string("ClaimHandleKey is None") : FindBlackboardKeyProblem(Controlled, Key, UBlackboardKeyType_SOClaimHandle::StaticClass());
-		if (!Problem.empty())
+		if (Scenario.IsPrinted(Searchers[Index].Brain->GetActorName()))
 		{
-			Reader.Finding = "read no claim: " + Problem;
-			continue;
+			PrintedSearchers.push_back(Index);
 		}
+	}
+	for (size_t Index = 0; Index < ClaimReaders.size(); ++Index)
+	{
+		if (Scenario.IsPrinted(ClaimReaders[Index].Brain->GetActorName()))
+		{
+			PrintedReaders.push_back(Index);
+		}
+	}
+}
+
+void FSandboxSmartObjectSearches::IndexSearchersByUser()
+{
+	const bool bCurrent = !SearchersByUser.empty() && std::all_of(PrintedSearchers.begin(), PrintedSearchers.end(), [this](size_t Index)
+	                                                              { return Searchers[Index].User == ControlledBy(*Searchers[Index].Brain); });
+	if (bCurrent || PrintedSearchers.empty())
+	{
+		return;
+	}
+	SearchersByUser.clear();
+	for (const size_t Index : PrintedSearchers)
+	{
+		Searchers[Index].User = ControlledBy(*Searchers[Index].Brain);
+		SearchersByUser[Searchers[Index].User].push_back(Index);
+	}
+}
+
+void FSandboxSmartObjectSearches::BeforeTick(const FSandboxScenario& Scenario)
+{
+	if (!bPrintedChosen)
+	{
+		ChoosePrinted(Scenario);
+	}
+	IndexSearchersByUser();
+	for (const size_t Index : PrintedSearchers)
+	{
+		Searchers[Index].bHeard = false;
+	}
+	bHearing = true;
+	for (const size_t Index : PrintedReaders)
+	{
+		ReadClaim(ClaimReaders[Index]);
+	}
+}
+
+void FSandboxSmartObjectSearches::ReadClaim(FClaimReader& Reader) const
+{
+	const AActor* Controlled = ControlledBy(*Reader.Brain);
+	const FName Key = Reader.Consideration->ClaimHandleKey;
+	if (Key.IsNone())
+	{
+		return;
+	}
+	Reader.Check = CheckBlackboardKey(Controlled, Key, UBlackboardKeyType_SOClaimHandle::StaticClass());
+	if (Reader.Check.HasKey())
+	{
 		const UBlackboardComponent* Blackboard = Controlled->FindComponentByClass<UBlackboardComponent>();
-		Reader.Finding = "read " + Key.ToString().ToStdString() + ": " + ClaimName(Blackboard->GetValue<UBlackboardKeyType_SOClaimHandle>(Key));
+		Reader.Claim = Names->ViewClaim(*Subsystem, Blackboard->GetValue<UBlackboardKeyType_SOClaimHandle>(Key));
 	}
 }
 
-void FSandboxSmartObjectSearches::AfterTick(const USmartObjectSubsystem& Subsystem, const FSlotNamer& SlotName)
+void FSandboxSmartObjectSearches::AfterTick()
 {
-	std::vector<bool> Taken(Records.size(), false);
-	for (FSearcher& Searcher : Searchers)
+	bHearing = false;
+}
+
+void FSandboxSmartObjectSearches::Hear(const FSmartObjectRequest& Request, const AActor* UserActor, const FSmartObjectRequestResult& Result)
+{
+	const auto It = bHearing ? SearchersByUser.find(UserActor) : SearchersByUser.end();
+	if (It == SearchersByUser.end())
 	{
-		Searcher.Finding = Describe(Searcher, Subsystem, SlotName, Taken);
+		return;
+	}
+	for (const size_t Index : It->second)
+	{
+		FSearcher& Searcher = Searchers[Index];
+		if (!Searcher.bHeard && IsSearchOf(Request, *Searcher.Consideration))
+		{
+			Searcher.bHeard = true;
+			Searcher.Center = Request.QueryBox.GetCenter();
+			Searcher.Result = Result;
+			return;
+		}
 	}
 }
 
-std::string FSandboxSmartObjectSearches::Describe(const FSearcher& Searcher, const USmartObjectSubsystem& Subsystem, const FSlotNamer& SlotName, std::vector<bool>& Taken) const
+std::string FSandboxSmartObjectSearches::Describe(const UZRConsideration& Consideration) const
 {
-	const AActor* Controlled = Searcher.Brain->GetComponent()->GetControlledActor();
+	const auto It = Entries.find(&Consideration);
+	if (It == Entries.end())
+	{
+		return {};
+	}
+	SandboxDescriptions::CountOne();
+	const FEntry& Entry = It->second;
+	return Entry.bSearcher ? DescribeSearch(Searchers[Entry.Index]) : DescribeClaimRead(ClaimReaders[Entry.Index]);
+}
+
+std::string FSandboxSmartObjectSearches::DescribeSearch(const FSearcher& Searcher) const
+{
 	const UZRSmartObjectConsideration& Consideration = *Searcher.Consideration;
-	for (size_t Index = 0; Index < Records.size(); ++Index)
+	if (!Searcher.bHeard)
 	{
-		const FSearchRecord& Record = Records[Index];
-		if (Taken[Index] || !IsSearchOf(Record.UserActor, Record.Request, Controlled, Consideration))
-		{
-			continue;
-		}
-		Taken[Index] = true;
-		const TOptional<FVector> Location = Record.Result.IsValid() ? Subsystem.GetSlotLocation(Record.Result) : TOptional<FVector>();
-		if (!Location.IsSet())
-		{
-			return "no slot within " + SandboxTrace::FormatNumber(Consideration.SearchRadius) + " cm answers the search";
-		}
-		const double Distance = FVector::Dist(Location.GetValue(), Record.Request.QueryBox.GetCenter());
-		return "found " + SlotName(Record.Result.SlotHandle) + " at " + PlaceText(Location.GetValue()) + ", " + SandboxTrace::FormatNumber(Distance) + " cm away" + WhereKept(Consideration, Controlled);
+		return Consideration.SearchRadius <= 0.0f ? "searched nothing: SearchRadius is 0 or less" : "searched nothing";
 	}
-	return Consideration.SearchRadius <= 0.0f ? "searched nothing: SearchRadius is 0 or less" : "searched nothing";
+	const TOptional<FVector> Location = Searcher.Result.IsValid() ? Subsystem->GetSlotLocation(Searcher.Result) : TOptional<FVector>();
+	if (!Location.IsSet())
+	{
+		return "no slot within " + SandboxTrace::FormatNumber(Consideration.SearchRadius) + " cm answers the search";
+	}
+	const double Distance = FVector::Dist(Location.GetValue(), Searcher.Center);
+	return "found " + Names->SlotName(Searcher.Result.SlotHandle) + " at " + PlaceText(Location.GetValue()) + ", " + SandboxTrace::FormatNumber(Distance) + " cm away" + WhereKept(Consideration, ControlledBy(*Searcher.Brain));
 }
 
-std::string FSandboxSmartObjectSearches::GetFinding(const UZRConsideration& Consideration) const
+std::string FSandboxSmartObjectSearches::DescribeClaimRead(const FClaimReader& Reader) const
 {
-	for (const FSearcher& Searcher : Searchers)
+	const FName Key = Reader.Consideration->ClaimHandleKey;
+	if (Key.IsNone())
 	{
-		if (Searcher.Consideration == &Consideration)
-		{
-			return Searcher.Finding;
-		}
+		return "read no claim: ClaimHandleKey is None";
 	}
-	for (const FClaimReader& Reader : ClaimReaders)
+	if (!Reader.Check.HasKey())
 	{
-		if (Reader.Consideration == &Consideration)
-		{
-			return Reader.Finding;
-		}
+		return "read no claim: " + DescribeBlackboardKeyProblem(Reader.Check, Key, UBlackboardKeyType_SOClaimHandle::StaticClass());
 	}
-	return {};
+	return "read " + Key.ToString().ToStdString() + ": " + Names->ClaimText(Reader.Claim);
 }

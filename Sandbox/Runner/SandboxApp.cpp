@@ -145,6 +145,7 @@ namespace
 			    {
 				Run.Load(FSandboxJson::LoadFile(CommandLine.ScenarioPath), CommandLine.Frames);
 				Run.SetTraceFilter(CommandLine.TracedActors, CommandLine.bChangesOnly);
+				Run.SetTracePrinted(CommandLine.bTrace);
 				for (FRequestedFile* Requested : {&Picture, &Report, &TraceJson})
 				{
 					Requested->Open();

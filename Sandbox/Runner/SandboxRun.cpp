@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <sstream>
+#include <stdexcept>
 
 namespace
 {
@@ -293,6 +294,11 @@ void FSandboxRun::PlayFrame()
 
 void FSandboxRun::PrintFrame(std::ostream& Out)
 {
+	if (!bTracePrinted)
+	{
+		// The features kept nothing of what the considerations found: the trace would say wrong things.
+		throw std::logic_error("FSandboxRun::PrintFrame without SetTracePrinted(true) before Play");
+	}
 	std::ostringstream Body;
 	for (const FSandboxScheduledEvent* Event : FrameEvents)
 	{
@@ -315,10 +321,10 @@ void FSandboxRun::PrintFrame(std::ostream& Out)
 	{
 		Feature->PrintFrame(*this, WorldLines);
 	}
-	if (!WorldLines.str().empty())
+	if (const std::string AfterTick = WorldLines.str(); !AfterTick.empty())
 	{
 		Body << SandboxTrace::AfterTickHeading << "\n"
-		     << WorldLines.str();
+		     << AfterTick;
 	}
 	const std::string Shown = bChangesOnly ? Changes.Filter(Body.str()) : Body.str();
 	if (bChangesOnly && Shown.empty())
@@ -416,4 +422,9 @@ double FSandboxRun::GetTimeSeconds() const
 bool FSandboxRun::IsTraced(const std::string& ActorName) const
 {
 	return TracedActors.empty() || std::find(TracedActors.begin(), TracedActors.end(), ActorName) != TracedActors.end();
+}
+
+bool FSandboxRun::IsPrinted(const std::string& ActorName) const
+{
+	return bTracePrinted && IsTraced(ActorName);
 }

@@ -63,12 +63,18 @@ public:
 	 * changed since the frame before. After Load; FSandboxError naming --actor for an unknown actor.
 	 */
 	void SetTraceFilter(const std::vector<std::string>& InTracedActors, bool bInChangesOnly);
+	/**
+	 * Whether PrintFrame is called after each frame; before Play. Without it the features keep
+	 * nothing only the trace shows, and PrintFrame refuses to print.
+	 */
+	void SetTracePrinted(bool bInTracePrinted) { bTracePrinted = bInTracePrinted; }
 	/** The designer's lint of the loaded scenario: the runner's checks, then each feature's, then the options'. */
 	std::vector<FSandboxWarning> Lint() const;
 	int32 GetFramesPlayed() const { return FramesPlayed; }
 	/**
 	 * The trace of the frame just played: its heading and events, each brain's scores and deeds,
 	 * each feature's lines, as the trace filter lets them through (it keeps the frame's lines).
+	 * std::logic_error unless SetTracePrinted(true) came before Play.
 	 */
 	void PrintFrame(std::ostream& Out);
 	/** What each brain chose over the frames played, then each feature's summary. */
@@ -90,6 +96,7 @@ public:
 	int32 GetFrame() const override { return Frame; }
 	double GetTimeSeconds() const override;
 	bool IsTraced(const std::string& ActorName) const override;
+	bool IsPrinted(const std::string& ActorName) const override;
 	//~ End FSandboxScenario Interface
 
 private:
@@ -134,6 +141,7 @@ private:
 	FSandboxActorPaths Paths;
 	std::vector<std::string> TracedActors;
 	bool bChangesOnly = false;
+	bool bTracePrinted = false;
 	FSandboxChangeFilter Changes;
 	double DeltaSeconds = 0.1;
 	int32 ScenarioFrames = 10;

@@ -32,4 +32,9 @@ public:
 	virtual double GetTimeSeconds() const = 0;
 	/** Whether the trace shows the actor's lines (--actor picks some; all by default). */
 	virtual bool IsTraced(const std::string& ActorName) const = 0;
+	/**
+	 * Whether each frame's trace is printed and shows the actor's lines: what only the trace says
+	 * (what a consideration found) need be kept for these actors alone. The same over a whole run.
+	 */
+	virtual bool IsPrinted(const std::string& ActorName) const = 0;
 };

@@ -92,6 +92,21 @@ namespace
 	class ZRSandbox_InfluenceMapsFeatureFinding : public testing::TestWithParam<FFindingCase>
 	{
 	};
+
+	/** How the first sheep is made: a pawn's brain runs on its controller, which ticks after every actor the scenario lists, so the lamb searches first. */
+	struct FTwoSheepCase : TZRNamedCase<FTwoSheepCase>
+	{
+		const char* SheepPatch;
+	};
+
+	const FTwoSheepCase TwoSheepCases[] = {
+	    {{"SheepAnActor"}, ""},
+	    {{"SheepAPawn"}, R"(, {"op": "add", "path": "/actors/2/class", "value": "Pawn"})"},
+	};
+
+	class ZRSandbox_InfluenceMapsTwoSheep : public testing::TestWithParam<FTwoSheepCase>
+	{
+	};
 }
 
 TEST_P(ZRSandbox_InfluenceMapsFeatureBadInput, StopsBeforeAnyFrameNamingThePath)
@@ -142,14 +157,15 @@ TEST_P(ZRSandbox_InfluenceMapsFeatureFinding, SaysWhatTheSearchCameTo)
 
 INSTANTIATE_TEST_SUITE_P(Cases, ZRSandbox_InfluenceMapsFeatureFinding, testing::ValuesIn(FindingCases), FZRCaseName());
 
-TEST(ZRSandbox_InfluenceMapsFeatureFinding, EachOfTwoSheepGetsItsOwnKeylessFinding)
+TEST_P(ZRSandbox_InfluenceMapsTwoSheep, EachGetsItsOwnKeylessFinding)
 {
 	// Two brains with the same keyless search from different cells: each line names its own cell.
-	const std::string TwoSheep = PatchScenario(Scenario, R"([
+	const std::string TwoSheep = PatchScenario(Scenario, std::string(R"([
 		{"op": "replace", "path": "/actors/2/brain/options/0/considerations", "value": [{"class": "ZRInfluenceMapConsideration", "name": "Near", "settings": {
 			"MapName": "Threat", "SearchMode": "HighestValue", "SearchCondition": "GreaterThanOrEqualTo", "SearchValue": 0, "SearchRadius": 1}}]},
 		{"op": "add", "path": "/actors/-", "value": {"name": "Lamb", "location": [950, 850, 0], "brain": {"options": [{"name": "Flee", "action": {"class": "ZRTestAction"}, "considerations": [{"class": "ZRInfluenceMapConsideration", "name": "Near", "settings": {
-			"MapName": "Threat", "SearchMode": "HighestValue", "SearchCondition": "GreaterThanOrEqualTo", "SearchValue": 0, "SearchRadius": 1}}]}]}}}])");
+			"MapName": "Threat", "SearchMode": "HighestValue", "SearchCondition": "GreaterThanOrEqualTo", "SearchValue": 0, "SearchRadius": 1}}]}]}}})") +
+	                                                         GetParam().SheepPatch + "]");
 	const FSandboxResult Result = PlayScenario("two-sheep.json", TwoSheep, {"--frames=1"});
 	ASSERT_EQ(Result.Exit, ESandboxExit::Success) << Result.Err;
 	EXPECT_EQ(FindingLines(Result.Out, 0), (std::vector<std::string>{
@@ -157,6 +173,20 @@ TEST(ZRSandbox_InfluenceMapsFeatureFinding, EachOfTwoSheepGetsItsOwnKeylessFindi
 	                                           "        Near: found cell (19, 19) at (950.000, 950.000), value 1.000, kept nowhere (KeyNameForResult is None)",
 	                                       }))
 	    << Result.Out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ZRSandbox_InfluenceMapsTwoSheep, testing::ValuesIn(TwoSheepCases), FZRCaseName());
+
+TEST(ZRSandbox_InfluenceMapsFeatureFinding, ASearchWhoseCentreMovedSinceIsToldByTheNearestCentre)
+{
+	// There searches around Away before Away's own search writes it, so in frame 0 the key has moved
+	// off the centre There searched around (the key's first value, off the map).
+	const FSandboxResult Result = PlayScenario("moved-centre.json", PatchScenario(Scenario, R"([{"op": "add", "path": "/actors/2/brain/options/0/considerations/0", "value": {"class": "ZRInfluenceMapConsideration", "name": "There", "settings": {
+		"MapName": "Threat", "SearchMode": "HighestValue", "SearchCondition": "GreaterThanOrEqualTo", "SearchValue": 0, "SearchRadius": 0, "SearchCenterMode": "BlackboardKey", "SearchCenterKey": "Away"}}}])"),
+	                                           {"--frames=2"});
+	ASSERT_EQ(Result.Exit, ESandboxExit::Success) << Result.Err;
+	EXPECT_EQ(FindingLines(Result.Out, 0).at(0), "        There: no cell within 0 cells") << Result.Out;
+	EXPECT_EQ(FindingLines(Result.Out, 1).at(0), "        There: found cell (0, 9) at (-950.000, -50.000), value 0.529, kept nowhere (KeyNameForResult is None)") << Result.Out;
 }
 
 TEST(ZRSandbox_InfluenceMapsFeatureTrace, PictureShadesTheMapAndOutlinesFoundCells)

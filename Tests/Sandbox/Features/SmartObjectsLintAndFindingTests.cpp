@@ -113,6 +113,28 @@ TEST(ZRSandbox_SmartObjectsFinding, SaysWhichSlotASearchFoundAndWhichClaimAKeyHe
 	    << Result.Out;
 }
 
+TEST(ZRSandbox_SmartObjectsFinding, EachSearcherGetsItsOwnSearch)
+{
+	// The walker, listed first, is a pawn: its brain runs on its controller, which ticks after the
+	// villager, so it searches once the villager has claimed the only slot.
+	const FSandboxResult Result = PlayScenario("two-searchers.json", PatchScenario(BenchScenario, R"([
+		{"op": "copy", "from": "/actors/1", "path": "/actors/1"},
+		{"op": "replace", "path": "/actors/1/name", "value": "Walker"},
+		{"op": "add", "path": "/actors/1/class", "value": "Pawn"},
+		{"op": "add", "path": "/actors/1/location", "value": [300, -450, 0]}])"),
+	                                           {"--frames=1"});
+	ASSERT_EQ(Result.Exit, ESandboxExit::Success) << Result.Err;
+	EXPECT_EQ(FrameLinesStartingWith(Result.Out, 0, {"  Walker chose", "  Villager chose", "        "}), (std::vector<std::string>{
+	                                                                                                         "  Walker chose nothing (no option scored above 0)",
+	                                                                                                         "        Near: no slot within 1000.000 cm answers the search",
+	                                                                                                         "        NoSeat: read Seat: no claim",
+	                                                                                                         "  Villager chose Claim",
+	                                                                                                         "        Near: found Bench slot 0 at (300.000, -50.000, 0.000), 304.138 cm away, into Spot",
+	                                                                                                         "        NoSeat: read Seat: no claim",
+	                                                                                                     }))
+	    << Result.Out;
+}
+
 TEST(ZRSandbox_SmartObjectsFinding, SaysWhyNothingWasFound)
 {
 	struct FCase : TZRNamedCase<FCase>

@@ -4,6 +4,7 @@
 // then read the difference before committing it.
 
 #include "SandboxTestSupport.h"
+#include "ZRNamedCase.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +38,28 @@ namespace
 		return Stems;
 	}
 
-	class ZRSandbox_GoldenTrace : public testing::TestWithParam<std::string>
+	/** A shipped scenario, named as a test name may be ("ability_cycle"). */
+	struct FGoldenScenario : TZRNamedCase<FGoldenScenario>
+	{
+		std::string Stem;
+	};
+
+	std::vector<FGoldenScenario> ShippedScenarios()
+	{
+		std::vector<FGoldenScenario> Scenarios;
+		for (const std::string& Stem : FileStems(ScenarioDir, ".json"))
+		{
+			std::string Name = Stem;
+			std::replace_if(
+			    Name.begin(), Name.end(), [](char C)
+			    { return !std::isalnum(static_cast<unsigned char>(C)); },
+			    '_');
+			Scenarios.push_back(FGoldenScenario{{Name}, Stem});
+		}
+		return Scenarios;
+	}
+
+	class ZRSandbox_GoldenTrace : public testing::TestWithParam<FGoldenScenario>
 	{
 	};
 
@@ -141,7 +163,7 @@ namespace
 
 TEST_P(ZRSandbox_GoldenTrace, ScenarioPlaysToItsGoldenTrace)
 {
-	const std::string Name = GetParam();
+	const std::string Name = GetParam().Stem;
 	const FSandboxResult Result = RunSandbox(ArgumentsFor(Name));
 	ASSERT_EQ(Result.Exit, ESandboxExit::Success) << Result.Err;
 	EXPECT_EQ(Result.Err, "");
@@ -161,8 +183,9 @@ TEST_P(ZRSandbox_GoldenTrace, ScenarioPlaysToItsGoldenTrace)
 TEST_P(ZRSandbox_GoldenTrace, SummaryCountsWhatTheTraceShows)
 {
 	// A scenario whose golden file keeps only its summary is traced over its first frames.
-	std::vector<std::string> Args{(ScenarioDir / (GetParam() + ".json")).string()};
-	if (std::filesystem::exists(GoldenDir / (GetParam() + ".args")))
+	const std::string& Name = GetParam().Stem;
+	std::vector<std::string> Args{(ScenarioDir / (Name + ".json")).string()};
+	if (std::filesystem::exists(GoldenDir / (Name + ".args")))
 	{
 		Args.push_back("--frames=5");
 	}
@@ -178,13 +201,7 @@ TEST_P(ZRSandbox_GoldenTrace, SummaryCountsWhatTheTraceShows)
 	EXPECT_EQ(Summary, Shown) << "frames chosen and activations, per actor and option";
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenarios, ZRSandbox_GoldenTrace, testing::ValuesIn(FileStems(ScenarioDir, ".json")), [](const testing::TestParamInfo<std::string>& Info)
-                         {
-	std::string Name = Info.param;
-	std::replace_if(Name.begin(), Name.end(), [](char C)
-	                { return !std::isalnum(static_cast<unsigned char>(C)); },
-	                '_');
-	return Name; });
+INSTANTIATE_TEST_SUITE_P(Scenarios, ZRSandbox_GoldenTrace, testing::ValuesIn(ShippedScenarios()), FZRCaseName());
 
 TEST(ZRSandbox_GoldenTraceFiles, EachGoldenTraceHasItsScenario)
 {
