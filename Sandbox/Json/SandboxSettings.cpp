@@ -308,7 +308,14 @@ namespace SandboxSettings
 				const FArrayProperty* Array = CastField<FArrayProperty>(&Property);
 				for (const FSandboxJson& Item : Json.is_array() ? Value.Items() : std::vector<FSandboxJson>())
 				{
-					Array ? FailAtTheFaultInside(*Array->Inner, Name, Item) : CheckTag(Item);
+					if (Array)
+					{
+						FailAtTheFaultInside(*Array->Inner, Name, Item);
+					}
+					else
+					{
+						CheckTag(Item);
+					}
 				}
 				return;
 			}

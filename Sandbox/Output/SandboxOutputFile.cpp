@@ -157,9 +157,16 @@ bool FSandboxOutputFile::Close(std::string& OutError)
 {
 	StreamOfBuffer.flush();
 	int Error = Buffer->Detach();
-	if (Error == 0 && !TemporaryPath.empty() && std::rename(TemporaryPath.c_str(), TargetPath.c_str()) != 0)
+	if (Error == 0 && !TemporaryPath.empty())
 	{
-		Error = errno;
+		if (std::rename(TemporaryPath.c_str(), TargetPath.c_str()) == 0)
+		{
+			TemporaryPath.clear();
+		}
+		else
+		{
+			Error = errno;
+		}
 	}
 	RemoveTemporary();
 	if (Error != 0)
@@ -174,7 +181,6 @@ void FSandboxOutputFile::RemoveTemporary()
 {
 	if (!TemporaryPath.empty())
 	{
-		// After the rename there is nothing left to remove, and the call fails harmlessly.
 		::unlink(TemporaryPath.c_str());
 		TemporaryPath.clear();
 	}
