@@ -170,10 +170,33 @@ namespace SandboxSettings
 			return End != Text.c_str() && *SkipSpaces(End) == '\0' ? std::optional<double>(Number) : std::nullopt;
 		}
 
+		std::vector<std::string> MemberNamesOf(const UStruct& Struct)
+		{
+			std::vector<std::string> Names;
+			for (TFieldIterator<FProperty> It(&Struct); It; ++It)
+			{
+				Names.push_back(It->GetName().ToStdString());
+			}
+			return Names;
+		}
+
+		/** As a setting, a struct's member must be spelt as declared, though the import ignores case. */
+		const FProperty& FindMember(const FStructProperty& Struct, const FSandboxJsonMember& Member)
+		{
+			const FProperty* Inner = Struct.Struct->FindPropertyByName(FName(Member.Key.c_str()));
+			if (!Inner || Inner->GetName().ToStdString() != Member.Key)
+			{
+				const std::vector<std::string> Names = MemberNamesOf(*Struct.Struct);
+				Member.Value.Fail("F" + Struct.Struct->GetName().ToStdString() + " has no member '" + Member.Key + "'; its members are: " + SandboxText::Join(Names) + SandboxText::DidYouMean(Member.Key, Names));
+			}
+			return *Inner;
+		}
+
 		/**
 		 * The import takes any number strtod reads and narrows it silently: a float setting given 1e39
 		 * would hold infinity, and one given 1e-50 would hold 0. Numbers a setting cannot hold as
-		 * written are refused here, in plain settings, in lists and in struct members given as objects.
+		 * written are refused here, in plain settings, in lists and in struct members given as objects,
+		 * whose names are checked on the way.
 		 */
 		void CheckNumbers(const FProperty& Property, const FSandboxJson& Value)
 		{
@@ -204,19 +227,121 @@ namespace SandboxSettings
 			{
 				for (const FSandboxJsonMember& Member : Value.Members())
 				{
-					if (const FProperty* Inner = Struct->Struct->FindPropertyByName(FName(Member.Key.c_str())))
-					{
-						CheckNumbers(*Inner, Member.Value);
-					}
+					CheckNumbers(FindMember(*Struct, Member), Member.Value);
 				}
 			}
+		}
+
+		/** The objects an object reference may name, as the scenario declared them ("InterestTemplate": "Crowd"). */
+		std::vector<std::string> ObjectChoicesOf(const FProperty& Property)
+		{
+			const FObjectPropertyBase* Reference = CastField<FObjectPropertyBase>(&Property);
+			if (!Reference || CastField<FClassProperty>(&Property))
+			{
+				return {};
+			}
+			TArray<UObject*> Objects;
+			GetObjectsOfClass(Reference->PropertyClass, Objects);
+			std::vector<std::string> Names{"None"};
+			for (const UObject* Object : Objects)
+			{
+				if (!Object->HasAnyFlags(RF_ClassDefaultObject))
+				{
+					Names.push_back(Object->GetName().ToStdString());
+				}
+			}
+			std::sort(Names.begin() + 1, Names.end());
+			return Names;
+		}
+
+		/** What a message offers for a value that did not import: ChoicesOf, or the objects a reference may name. */
+		std::vector<std::string> MessageChoicesOf(const FProperty& Property)
+		{
+			std::vector<std::string> Choices = ChoicesOf(Property);
+			return Choices.empty() ? ObjectChoicesOf(Property) : Choices;
 		}
 
 		/** "; the values are: A, B" and the nearest of them, for a value that did not import. */
 		std::string ChoicesHint(const FProperty& Property, const std::string& Text)
 		{
-			const std::vector<std::string> Choices = ChoicesOf(Property);
+			const std::vector<std::string> Choices = MessageChoicesOf(Property);
 			return Choices.empty() ? "" : "; the values are: " + SandboxText::Join(Choices) + SandboxText::DidYouMean(Text, Choices);
+		}
+
+		bool IsTag(const FProperty& Property)
+		{
+			return Property.GetCPPType() == TEXT("FGameplayTag");
+		}
+
+		/** A tag container imports from a list, as an array does. */
+		bool IsList(const FProperty& Property)
+		{
+			return CastField<FArrayProperty>(&Property) || Property.GetCPPType() == TEXT("FGameplayTagContainer");
+		}
+
+		/** A tag is names joined by dots; a space or a bracket would only show as import text that does not read. */
+		void CheckTag(const FSandboxJson& Tag)
+		{
+			const nlohmann::json& Json = Tag.GetValue();
+			if (Json.is_string() && NeedsQuotes(Json.get<std::string>()))
+			{
+				Tag.Fail("'" + Json.get<std::string>() + "' is not a gameplay tag: a tag is names joined by dots (Status.Stunned), without spaces, commas, brackets, '=' or quotes");
+			}
+		}
+
+		/**
+		 * For a setting that did not import: fails at the list item or struct member that holds the
+		 * fault, so that the message names it instead of the whole setting's import text. Returns
+		 * when it finds none there.
+		 */
+		void FailAtTheFaultInside(const FProperty& Property, const std::string& Name, const FSandboxJson& Value)
+		{
+			const nlohmann::json& Json = Value.GetValue();
+			const std::string TypeName = Property.GetCPPType().ToStdString();
+			if (IsList(Property))
+			{
+				// A string in brackets is import text, which a designer may write as the editor shows it.
+				if (!Json.is_array() && !(Json.is_string() && Json.get<std::string>().rfind('(', 0) == 0))
+				{
+					Value.Fail(Name + " is a list (" + TypeName + "): write a JSON list, as [" + Json.dump() + "]");
+				}
+				const FArrayProperty* Array = CastField<FArrayProperty>(&Property);
+				for (const FSandboxJson& Item : Json.is_array() ? Value.Items() : std::vector<FSandboxJson>())
+				{
+					if (Array)
+					{
+						FailAtTheFaultInside(*Array->Inner, Name, Item);
+					}
+					else
+					{
+						CheckTag(Item);
+					}
+				}
+				return;
+			}
+			if (IsTag(Property))
+			{
+				CheckTag(Value);
+				return;
+			}
+			const FStructProperty* Struct = CastField<FStructProperty>(&Property);
+			if (Struct && Json.is_object())
+			{
+				for (const FSandboxJsonMember& Member : Value.Members())
+				{
+					FailAtTheFaultInside(FindMember(*Struct, Member), Member.Key, Member.Value);
+				}
+				return;
+			}
+			if (Json.is_string())
+			{
+				const std::string Text = Json.get<std::string>();
+				const std::vector<std::string> Choices = MessageChoicesOf(Property);
+				if (!Choices.empty() && std::find(Choices.begin(), Choices.end(), Text) == Choices.end())
+				{
+					Value.Fail("'" + Text + "' is not a value of " + Name + " (" + TypeName + ")" + ChoicesHint(Property, Text));
+				}
+			}
 		}
 
 		/** "; the <Base> classes are: ..." for a class name that does not fit. */
@@ -389,6 +514,7 @@ namespace SandboxSettings
 		const TCHAR* Rest = Property->ImportText_InContainer(*Text, Object, Object, PPF_None);
 		if (!Rest)
 		{
+			FailAtTheFaultInside(*Property, Name, Value);
 			Value.Fail("'" + Text.ToStdString() + "' is not a value of " + Name + " (" + TypeName + ")" + ChoicesHint(*Property, Text.ToStdString()));
 		}
 		if (*SkipSpaces(Rest) != '\0')

@@ -1,8 +1,11 @@
 #include "SandboxOutputFile.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
+#include <sys/stat.h>
 #include <unistd.h>
 
 class FSandboxOutputFile::FBuffer final : public std::streambuf
@@ -87,17 +90,50 @@ FSandboxOutputFile::FSandboxOutputFile()
 {
 }
 
+namespace
+{
+	/** A device or a pipe (/dev/stdout, /dev/full) is written as it is: only a file can be replaced. */
+	bool IsReplaceable(const std::string& Path)
+	{
+		struct stat Status = {};
+		return ::stat(Path.c_str(), &Status) != 0 ? errno == ENOENT : S_ISREG(Status.st_mode);
+	}
+
+	/** Creates ".name.<pid>.<n>.tmp" beside Path, a name no other file has; -1 with errno set on failure. */
+	int CreateTemporaryBeside(const std::string& Path, std::string& OutTemporaryPath)
+	{
+		const std::filesystem::path Target(Path);
+		for (int Attempt = 0; Attempt < 100; ++Attempt)
+		{
+			const std::string Name = "." + Target.filename().string() + "." + std::to_string(::getpid()) + "." + std::to_string(Attempt) + ".tmp";
+			OutTemporaryPath = (Target.parent_path() / Name).string();
+			const int Descriptor = ::open(OutTemporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+			if (Descriptor >= 0 || errno != EEXIST)
+			{
+				return Descriptor;
+			}
+		}
+		errno = EEXIST;
+		return -1;
+	}
+}
+
 FSandboxOutputFile::~FSandboxOutputFile()
 {
 	Buffer->Detach();
+	RemoveTemporary();
 }
 
 bool FSandboxOutputFile::Open(const std::string& Path, std::string& OutError)
 {
-	const int Descriptor = ::open(Path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+	TargetPath = Path;
+	TemporaryPath.clear();
+	const bool bReplaceable = IsReplaceable(Path);
+	const int Descriptor = bReplaceable ? CreateTemporaryBeside(Path, TemporaryPath) : ::open(Path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
 	if (Descriptor < 0)
 	{
 		OutError = std::strerror(errno);
+		TemporaryPath.clear();
 		return false;
 	}
 	Buffer->Attach(Descriptor, true);
@@ -107,6 +143,7 @@ bool FSandboxOutputFile::Open(const std::string& Path, std::string& OutError)
 
 void FSandboxOutputFile::OpenStandardOutput()
 {
+	TemporaryPath.clear();
 	Buffer->Attach(STDOUT_FILENO, false);
 	StreamOfBuffer.clear();
 }
@@ -119,11 +156,32 @@ bool FSandboxOutputFile::IsOpen() const
 bool FSandboxOutputFile::Close(std::string& OutError)
 {
 	StreamOfBuffer.flush();
-	const int Error = Buffer->Detach();
+	int Error = Buffer->Detach();
+	if (Error == 0 && !TemporaryPath.empty())
+	{
+		if (std::rename(TemporaryPath.c_str(), TargetPath.c_str()) == 0)
+		{
+			TemporaryPath.clear();
+		}
+		else
+		{
+			Error = errno;
+		}
+	}
+	RemoveTemporary();
 	if (Error != 0)
 	{
 		OutError = std::strerror(Error);
 		return false;
 	}
 	return true;
+}
+
+void FSandboxOutputFile::RemoveTemporary()
+{
+	if (!TemporaryPath.empty())
+	{
+		::unlink(TemporaryPath.c_str());
+		TemporaryPath.clear();
+	}
 }

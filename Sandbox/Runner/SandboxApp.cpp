@@ -11,6 +11,7 @@
 #include "SandboxRecording.h"
 #include "SandboxReport.h"
 #include "SandboxRun.h"
+#include "SandboxSharedFiles.h"
 #include "SandboxSvg.h"
 #include "SandboxTrace.h"
 
@@ -139,6 +140,10 @@ namespace
 
 		ESandboxExit Play(std::ostream& Out, std::ostream& Err)
 		{
+			if (!RefuseSharedFiles(Err))
+			{
+				return ESandboxExit::BadInput;
+			}
 			const std::string File = DisplayName(CommandLine.ScenarioPath);
 			const bool bLoaded = LoadOrReport(
 			    File, [this]()
@@ -200,6 +205,17 @@ namespace
 		}
 
 	private:
+		/** An output over the scenario or over another output would destroy it: refused before anything is read or written. */
+		bool RefuseSharedFiles(std::ostream& Err) const
+		{
+			const std::string Shared = FindSharedFile({{"the scenario", CommandLine.ScenarioPath}, {Picture.Option, Picture.Path}, {Report.Option, Report.Path}, {TraceJson.Option, TraceJson.Path}});
+			if (!Shared.empty())
+			{
+				Err << "ZRSandbox: " << Shared << "; an output never overwrites the scenario or another output\n";
+			}
+			return Shared.empty();
+		}
+
 		ESandboxExit WriteFiles(const FSandboxRecording* Recording, std::ostream& Out, std::ostream& Err)
 		{
 			bool bWritten = Picture.Write([this](std::ostream& Stream)

@@ -11,7 +11,7 @@
 
 TEST(ZRSandbox_Copies, EachCopyIsAnActorOfItsOwnOnTheGrid)
 {
-	const std::string Json = TempPath("guards.json");
+	const std::string Json = TempPath("guards-trace.json");
 	const FSandboxResult Result = PlayScenario("guards.json", R"({
 		"frames": 2,
 		"actors": [
