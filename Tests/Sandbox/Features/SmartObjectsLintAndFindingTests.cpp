@@ -1,7 +1,7 @@
 // The smart-objects feature's lint and findings: searches that no placed slot can answer (no object,
 // a behavior nobody offers, activity requirements nobody meets), claim keys that are None, of
-// another type or written by nothing; and under each smart-object consideration the slot its search
-// found, or the claim it read.
+// another type or written by nothing, a use action whose walk can never end where it counts as
+// arrived; and under each smart-object consideration the slot its search found, or the claim it read.
 
 #include "SandboxTestSupport.h"
 #include "ZRNamedCase.h"
@@ -68,6 +68,30 @@ namespace
 	{
 	};
 
+	/** A patron that walks to a seat at the root's height and uses it; a seat on the floor is a patch away. */
+	constexpr const char* TavernScenario = R"({
+		"frames": 1,
+		"navigation": {"bounds": [{"min": [0, 0, 0], "max": [1000, 1000, 100]}]},
+		"actors": [
+			{"name": "Table", "location": [500, 500, 0], "smartObject": {"slots": [
+				{"offset": [0, 80, 88], "behaviors": [{"class": "ZRTestBehaviorDefinition"}]}]}},
+			{"name": "Patron", "class": "Pawn", "location": [100, 100, 88], "blackboard": {"Seat": "SOClaimHandle"},
+			 "brain": {"options": [
+				{"name": "Sit", "action": {"class": "ZRUseSmartObjectAction", "settings": {"ClaimHandleKey": "Seat", "BehaviorDefinitionClass": "ZRTestBehaviorDefinition"}}}]}}
+		]
+	})";
+
+	// Defaults: AcceptanceRadius 60, radius 34 (1.1 x 34 = 37.4), a last step of 600 x 0.1 = 60.
+	const FSandboxLintCase TavernLintCases[] = {
+	    {{"SeatOnTheFloor"}, R"([{"op": "replace", "path": "/actors/0/smartObject/slots/0/offset/2", "value": 0}])", "/actors/1/brain/options/0/action/settings/bMoveToSlot", "Sit never counts Patron's walking pawn as arrived: at best its walk ends with the root 37.400 across and 88.000 up from a slot, 95.618 cm, outside AcceptanceRadius 60.000"},
+	    {{"ShortLastStep"}, R"([{"op": "add", "path": "/deltaSeconds", "value": 0.01}])", "/actors/1/brain/options/0/action/settings/bMoveToSlot", "at best its walk ends with the root 91.400 across and 0.000 up from a slot, 91.400 cm, outside AcceptanceRadius 60.000"},
+	    {{"WidePawn"}, R"([{"op": "add", "path": "/actors/1/pawn", "value": {"radius": 80}}])", "/actors/1/brain/options/0/action/settings/bMoveToSlot", "a slot at the root's height, a thinner pawn or a longer step, bMoveToSlot false, or ZRUseGameplayBehaviorSmartObjectAction changes that"},
+	};
+
+	class ZRSandbox_SmartObjectsTavernLint : public testing::TestWithParam<FSandboxLintCase>
+	{
+	};
+
 	/** The lines under the villager's options in a frame: what each consideration found. */
 	std::vector<std::string> FindingLines(const std::string& Trace, int Frame)
 	{
@@ -94,6 +118,18 @@ TEST_P(ZRSandbox_SmartObjectsBenchLint, WarnsAtTheSetting)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ZRSandbox_SmartObjectsBenchLint, testing::ValuesIn(BenchLintCases), FZRCaseName());
+
+TEST(ZRSandbox_SmartObjectsTavernLint, ASeatAtTheRootsHeightHasNoWarnings)
+{
+	ExpectPlaysWithoutWarnings("tavern-lint.json", TavernScenario);
+}
+
+TEST_P(ZRSandbox_SmartObjectsTavernLint, WarnsThatTheWalkNeverArrives)
+{
+	ExpectWarned(TavernScenario, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ZRSandbox_SmartObjectsTavernLint, testing::ValuesIn(TavernLintCases), FZRCaseName());
 
 TEST(ZRSandbox_SmartObjectsFinding, SaysWhichSlotASearchFoundAndWhichClaimAKeyHeld)
 {
