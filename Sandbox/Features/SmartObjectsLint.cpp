@@ -261,6 +261,79 @@ namespace
 			} });
 	}
 
+	/** One class that claims slots, at the priority it claims at. */
+	struct FClaimer
+	{
+		FSandboxLintObject Entry;
+		ESmartObjectClaimPriority Priority;
+	};
+
+	std::vector<FClaimer> Claimers(FSandboxLint& Lint)
+	{
+		std::vector<FClaimer> Result;
+		Lint.ForEach<UZRClaimSmartObjectAction>([&Result](const UZRClaimSmartObjectAction& Action, const FSandboxLintObject& Entry)
+		                                        { Result.push_back({Entry, Action.ClaimPriority}); });
+		Lint.ForEach<UZRUseSmartObjectAction>([&Result](const UZRUseSmartObjectAction& Action, const FSandboxLintObject& Entry)
+		                                      { Result.push_back({Entry, Action.ClaimPriority}); });
+		Lint.ForEach<UZRUseGameplayBehaviorSmartObjectAction>([&Result](const UZRUseGameplayBehaviorSmartObjectAction& Action, const FSandboxLintObject& Entry)
+		                                                      { Result.push_back({Entry, Action.ClaimPriority}); });
+		return Result;
+	}
+
+	const char* PriorityName(ESmartObjectClaimPriority Priority)
+	{
+		static const char* const Names[] = {"None", "Low", "BelowNormal", "Normal", "AboveNormal", "High"};
+		return Names[static_cast<size_t>(Priority)];
+	}
+
+	/** Another claimer whose claims the search at Normal shows to Claimer wrongly: Claimer cannot take them, or cannot see them. */
+	const FClaimer* FindMisjudgedClaimer(const FClaimer& Claimer, const std::vector<FClaimer>& All)
+	{
+		const bool bAbove = Claimer.Priority > ESmartObjectClaimPriority::Normal;
+		for (const FClaimer& Other : All)
+		{
+			const bool bSame = Other.Entry.Brain == Claimer.Entry.Brain && Other.Entry.Option == Claimer.Entry.Option;
+			const bool bSeenWrongly = bAbove ? Other.Priority >= ESmartObjectClaimPriority::Normal && Other.Priority < Claimer.Priority
+			                                 : Other.Priority < ESmartObjectClaimPriority::Normal && Other.Priority >= Claimer.Priority;
+			if (!bSame && Other.Priority != ESmartObjectClaimPriority::None && bSeenWrongly)
+			{
+				return &Other;
+			}
+		}
+		return nullptr;
+	}
+
+	/** The searches filter at Normal whatever a class claims at; warns where the scene's other claimers make that matter. */
+	void LintClaimPriorities(FSandboxLint& Lint)
+	{
+		const std::vector<FClaimer> All = Claimers(Lint);
+		for (const FClaimer& Claimer : All)
+		{
+			const std::string Path = Claimer.Entry.SettingPath("ClaimPriority");
+			const std::string Name = Claimer.Entry.GetName() + " of " + Claimer.Entry.GetActorName();
+			if (Claimer.Priority == ESmartObjectClaimPriority::None)
+			{
+				Lint.Warn(Path, "ClaimPriority of " + Name + " is None: every claim it makes fails");
+				continue;
+			}
+			const FClaimer* Other = Claimer.Priority == ESmartObjectClaimPriority::Normal ? nullptr : FindMisjudgedClaimer(Claimer, All);
+			if (!Other)
+			{
+				continue;
+			}
+			const std::string Prefix = Name + " claims at " + PriorityName(Claimer.Priority) + ", but its search filters at Normal: ";
+			const std::string OtherName = Other->Entry.GetName() + " of " + Other->Entry.GetActorName() + " claims at " + PriorityName(Other->Priority);
+			if (Claimer.Priority > ESmartObjectClaimPriority::Normal)
+			{
+				Lint.Warn(Path, Prefix + "it never sees the slots that " + OtherName + ", so it never takes them over");
+			}
+			else
+			{
+				Lint.Warn(Path, Prefix + "it can be handed a slot that " + OtherName + ", which it then cannot take, every frame, while free slots wait");
+			}
+		}
+	}
+
 	void LintClaimReaders(FSandboxLint& Lint)
 	{
 		const std::map<const FSandboxBrain*, std::set<std::string>> Written = ClaimKeysWritten(Lint);
@@ -280,4 +353,5 @@ void LintSmartObjects(const FSandboxScenario& Scenario, FSandboxLint& Lint)
 	LintSearchers(PlacedSlots(Scenario), Lint);
 	LintClaimReaders(Lint);
 	LintUseArrival(Scenario, Lint);
+	LintClaimPriorities(Lint);
 }

@@ -92,6 +92,30 @@ namespace
 	{
 	};
 
+	/** Two patrons that claim one of two seats each, at Normal. */
+	constexpr const char* ClaimersScenario = R"({
+		"frames": 1,
+		"actors": [
+			{"name": "Table", "smartObject": {"slots": [
+				{"offset": [0, 50, 0], "behaviors": [{"class": "ZRTestBehaviorDefinition"}]},
+				{"offset": [0, -50, 0], "behaviors": [{"class": "ZRTestBehaviorDefinition"}]}]}},
+			{"name": "Ann", "blackboard": {"Seat": "SOClaimHandle"},
+			 "brain": {"options": [{"name": "Claim", "action": {"class": "ZRClaimSmartObjectAction", "settings": {"ClaimHandleKey": "Seat"}}}]}},
+			{"name": "Bob", "blackboard": {"Seat": "SOClaimHandle"},
+			 "brain": {"options": [{"name": "Claim", "action": {"class": "ZRClaimSmartObjectAction", "settings": {"ClaimHandleKey": "Seat"}}}]}}
+		]
+	})";
+
+	const FSandboxLintCase ClaimPriorityCases[] = {
+	    {{"None"}, R"([{"op": "add", "path": "/actors/1/brain/options/0/action/settings/ClaimPriority", "value": "None"}])", "/actors/1/brain/options/0/action/settings/ClaimPriority", "ClaimPriority of Claim of Ann is None: every claim it makes fails"},
+	    {{"HighBesideNormal"}, R"([{"op": "add", "path": "/actors/1/brain/options/0/action/settings/ClaimPriority", "value": "High"}])", "/actors/1/brain/options/0/action/settings/ClaimPriority", "Claim of Ann claims at High, but its search filters at Normal: it never sees the slots that Claim of Bob claims at Normal, so it never takes them over"},
+	    {{"LowBesideLow"}, R"([{"op": "add", "path": "/actors/1/brain/options/0/action/settings/ClaimPriority", "value": "Low"}, {"op": "add", "path": "/actors/2/brain/options/0/action/settings/ClaimPriority", "value": "Low"}])", "/actors/2/brain/options/0/action/settings/ClaimPriority", "Claim of Bob claims at Low, but its search filters at Normal: it can be handed a slot that Claim of Ann claims at Low, which it then cannot take, every frame, while free slots wait"},
+	};
+
+	class ZRSandbox_SmartObjectsClaimPriorityLint : public testing::TestWithParam<FSandboxLintCase>
+	{
+	};
+
 	/** The lines under the villager's options in a frame: what each consideration found. */
 	std::vector<std::string> FindingLines(const std::string& Trace, int Frame)
 	{
@@ -130,6 +154,24 @@ TEST_P(ZRSandbox_SmartObjectsTavernLint, WarnsThatTheWalkNeverArrives)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ZRSandbox_SmartObjectsTavernLint, testing::ValuesIn(TavernLintCases), FZRCaseName());
+
+TEST(ZRSandbox_SmartObjectsClaimPriorityLint, ClaimersAtNormalHaveNoWarnings)
+{
+	ExpectPlaysWithoutWarnings("claimers-lint.json", ClaimersScenario);
+}
+
+TEST(ZRSandbox_SmartObjectsClaimPriorityLint, ALowClaimerAloneHasNoWarning)
+{
+	const std::string Scenario = PatchScenario(ClaimersScenario, R"([{"op": "add", "path": "/actors/1/brain/options/0/action/settings/ClaimPriority", "value": "Low"}])");
+	ExpectPlaysWithoutWarnings("low-alone.json", Scenario);
+}
+
+TEST_P(ZRSandbox_SmartObjectsClaimPriorityLint, WarnsWhatTheClassWillDo)
+{
+	ExpectWarned(ClaimersScenario, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ZRSandbox_SmartObjectsClaimPriorityLint, testing::ValuesIn(ClaimPriorityCases), FZRCaseName());
 
 TEST(ZRSandbox_SmartObjectsFinding, SaysWhichSlotASearchFoundAndWhichClaimAKeyHeld)
 {
