@@ -119,6 +119,7 @@ TEST(ZRSandbox_LintOfCopies, AMisspeltTagInACrowdIsWarnedOnceWithTheCopiesCount)
 	const std::vector<std::string> AtTags = WarningsAt(Played, "crowd-typo.json", "/actors/1/brain/options/2/considerations/1/settings/Tags");
 	ASSERT_EQ(AtTags.size(), 1u) << Played.Err;
 	EXPECT_NE(AtTags[0].find("Tired looks for State.Tird, which no actor ever owns"), std::string::npos) << AtTags[0];
+	EXPECT_NE(AtTags[0].find("did you mean 'State.Tired'?"), std::string::npos) << AtTags[0];
 	EXPECT_NE(AtTags[0].find("(in 1,000 copies: Villager1, Villager2, Villager3, ...)"), std::string::npos) << AtTags[0];
 	const std::vector<std::string> AtOption = WarningsAt(Played, "crowd-typo.json", "/actors/1/brain/options/2");
 	ASSERT_EQ(AtOption.size(), 1u) << Played.Err;
