@@ -334,6 +334,28 @@ namespace
 		}
 	}
 
+	/** The engine takes any value for these; a negative one cannot be meant. */
+	void WarnOfNegative(const FSandboxLintObject& Entry, const char* Setting, float Value, const char* Consequence, FSandboxLint& Lint)
+	{
+		if (Value < 0.0f)
+		{
+			Lint.Warn(Entry.SettingPath(Setting), Setting + std::string(" of ") + Entry.GetName() + " is negative (" + Number(Value) + "): " + Consequence);
+		}
+	}
+
+	void LintNegativeRadii(FSandboxLint& Lint)
+	{
+		constexpr const char* NoSearch = "its search finds no slot";
+		Lint.ForEach<UZRClaimSmartObjectAction>([&Lint](const UZRClaimSmartObjectAction& Action, const FSandboxLintObject& Entry)
+		                                        { WarnOfNegative(Entry, "SearchRadius", Action.SearchRadius, NoSearch, Lint); });
+		Lint.ForEach<UZRUseSmartObjectAction>([&Lint](const UZRUseSmartObjectAction& Action, const FSandboxLintObject& Entry)
+		                                      {
+			WarnOfNegative(Entry, "SearchRadius", Action.SearchRadius, NoSearch, Lint);
+			WarnOfNegative(Entry, "AcceptanceRadius", Action.AcceptanceRadius, "no pawn is ever within it, so none counts as arrived", Lint); });
+		Lint.ForEach<UZRUseGameplayBehaviorSmartObjectAction>([&Lint](const UZRUseGameplayBehaviorSmartObjectAction& Action, const FSandboxLintObject& Entry)
+		                                                      { WarnOfNegative(Entry, "SearchRadius", Action.SearchRadius, NoSearch, Lint); });
+	}
+
 	void LintClaimReaders(FSandboxLint& Lint)
 	{
 		const std::map<const FSandboxBrain*, std::set<std::string>> Written = ClaimKeysWritten(Lint);
@@ -354,4 +376,5 @@ void LintSmartObjects(const FSandboxScenario& Scenario, FSandboxLint& Lint)
 	LintClaimReaders(Lint);
 	LintUseArrival(Scenario, Lint);
 	LintClaimPriorities(Lint);
+	LintNegativeRadii(Lint);
 }

@@ -85,6 +85,8 @@ namespace
 	const FSandboxLintCase TavernLintCases[] = {
 	    {{"SeatOnTheFloor"}, R"([{"op": "replace", "path": "/actors/0/smartObject/slots/0/offset/2", "value": 0}])", "/actors/1/brain/options/0/action/settings/bMoveToSlot", "Sit never counts Patron's walking pawn as arrived: at best its walk ends with the root 37.400 across and 88.000 up from a slot, 95.618 cm, outside AcceptanceRadius 60.000"},
 	    {{"ShortLastStep"}, R"([{"op": "add", "path": "/deltaSeconds", "value": 0.01}])", "/actors/1/brain/options/0/action/settings/bMoveToSlot", "at best its walk ends with the root 91.400 across and 0.000 up from a slot, 91.400 cm, outside AcceptanceRadius 60.000"},
+	    {{"NegativeAcceptanceRadius"}, R"([{"op": "add", "path": "/actors/1/brain/options/0/action/settings/AcceptanceRadius", "value": -1}])", "/actors/1/brain/options/0/action/settings/AcceptanceRadius", "AcceptanceRadius of Sit is negative (-1.000): no pawn is ever within it, so none counts as arrived"},
+	    {{"NegativeUseSearchRadius"}, R"([{"op": "add", "path": "/actors/1/brain/options/0/action/settings/SearchRadius", "value": -5}])", "/actors/1/brain/options/0/action/settings/SearchRadius", "SearchRadius of Sit is negative (-5.000): its search finds no slot"},
 	    {{"WidePawn"}, R"([{"op": "add", "path": "/actors/1/pawn", "value": {"radius": 80}}])", "/actors/1/brain/options/0/action/settings/bMoveToSlot", "a slot at the root's height, a thinner pawn or a longer step, bMoveToSlot false, or ZRUseGameplayBehaviorSmartObjectAction changes that"},
 	};
 
@@ -107,6 +109,7 @@ namespace
 	})";
 
 	const FSandboxLintCase ClaimPriorityCases[] = {
+	    {{"NegativeClaimSearchRadius"}, R"([{"op": "add", "path": "/actors/1/brain/options/0/action/settings/SearchRadius", "value": -5}])", "/actors/1/brain/options/0/action/settings/SearchRadius", "SearchRadius of Claim is negative (-5.000): its search finds no slot"},
 	    {{"None"}, R"([{"op": "add", "path": "/actors/1/brain/options/0/action/settings/ClaimPriority", "value": "None"}])", "/actors/1/brain/options/0/action/settings/ClaimPriority", "ClaimPriority of Claim of Ann is None: every claim it makes fails"},
 	    {{"HighBesideNormal"}, R"([{"op": "add", "path": "/actors/1/brain/options/0/action/settings/ClaimPriority", "value": "High"}])", "/actors/1/brain/options/0/action/settings/ClaimPriority", "Claim of Ann claims at High, but its search filters at Normal: it never sees the slots that Claim of Bob claims at Normal, so it never takes them over"},
 	    {{"LowBesideLow"}, R"([{"op": "add", "path": "/actors/1/brain/options/0/action/settings/ClaimPriority", "value": "Low"}, {"op": "add", "path": "/actors/2/brain/options/0/action/settings/ClaimPriority", "value": "Low"}])", "/actors/2/brain/options/0/action/settings/ClaimPriority", "Claim of Bob claims at Low, but its search filters at Normal: it can be handed a slot that Claim of Ann claims at Low, which it then cannot take, every frame, while free slots wait"},
