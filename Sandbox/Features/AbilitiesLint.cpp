@@ -146,9 +146,16 @@ namespace
 				const std::string MaxProblem = CheckAttribute(Entry, "MaxAttribute", Consideration.MaxAttribute, Lint);
 				Problem = Problem.empty() ? MaxProblem : Problem;
 			}
-			else if (Consideration.MaxValue <= 0.0f)
+			else
 			{
-				Problem = Problem.empty() ? "MaxValue is " + SandboxTrace::FormatNumber(Consideration.MaxValue) : Problem;
+				if (Consideration.MaxAttribute.IsValid())
+				{
+					Lint.Warn(Entry.SettingPath("MaxAttribute"), "MaxAttribute of " + Entry.GetName() + " is set, but bNormalizeByAttribute is false: the value is divided by MaxValue (" + SandboxTrace::FormatNumber(Consideration.MaxValue) + ") instead");
+				}
+				if (Consideration.MaxValue <= 0.0f)
+				{
+					Problem = Problem.empty() ? "MaxValue is " + SandboxTrace::FormatNumber(Consideration.MaxValue) : Problem;
+				}
 			}
 			if (!Problem.empty())
 			{

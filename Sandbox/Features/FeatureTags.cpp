@@ -158,7 +158,17 @@ namespace
 			{
 				return;
 			}
-			Lint.Warn(Entry.SettingPath("Tags"), Entry.GetName() + " looks for " + SandboxText::Join(Unowned) + ", which no actor ever owns: none starts with it, no event adds it, no granted ability owns it while it runs");
+			std::vector<std::string> Owned;
+			for (const FGameplayTag& Tag : MayOwn)
+			{
+				Owned.push_back(Tag.ToString().ToStdString());
+			}
+			std::string Message = Entry.GetName() + " looks for " + SandboxText::Join(Unowned) + ", which no actor ever owns: none starts with it, no event adds it, no granted ability owns it while it runs";
+			for (const std::string& Tag : Unowned)
+			{
+				Message += SandboxText::DidYouMean(Tag, Owned);
+			}
+			Lint.Warn(Entry.SettingPath("Tags"), Message);
 			const bool bNeverMatches = Consideration.bRequireAll || Unowned.size() == static_cast<size_t>(Consideration.Tags.Num());
 			if (bNeverMatches && !Consideration.bInvert)
 			{

@@ -25,6 +25,11 @@ namespace
 	}
 }
 
+double WalkStopAcross(double AcceptanceRadius, double MinAgentRadiusPct, const APawn& Pawn)
+{
+	return AcceptanceRadius + MinAgentRadiusPct * Pawn.GetSimpleCollisionRadius();
+}
+
 FSandboxUseWatch::FSandboxUseWatch(std::string InActorName, std::string InLabel, UZRBrainComponent* InBrain, const UZRUseSmartObjectAction* InAction)
     : ActorName(std::move(InActorName))
     , Label(std::move(InLabel))

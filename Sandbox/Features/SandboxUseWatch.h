@@ -14,6 +14,12 @@ class USmartObjectComponent;
 class USmartObjectSubsystem;
 
 /**
+ * How far across from its goal path following stops a walk asked to stop on overlap: the feet within
+ * AcceptanceRadius plus MinAgentRadiusPct times the pawn's radius.
+ */
+double WalkStopAcross(double AcceptanceRadius, double MinAgentRadiusPct, const APawn& Pawn);
+
+/**
  * Watches one use action of a brain for a walk that ends where the action's arrival test can never
  * pass: the action counts the pawn arrived only when its root is within AcceptanceRadius of the slot
  * in three dimensions, while path following stops the feet once they are within AcceptanceRadius plus

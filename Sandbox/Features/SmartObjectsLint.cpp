@@ -1,13 +1,20 @@
 #include "SmartObjectsLint.h"
 
+#include "AIController.h"
 #include "BehaviorTree/Blackboard/BlackboardKeyType_Vector.h"
 #include "BlackboardKeyType_SOClaimHandle.h"
 #include "GameFramework/Actor.h"
+#include "GameFramework/Pawn.h"
+#include "Navigation/PathFollowingComponent.h"
+#include "SandboxBrain.h"
 #include "SandboxLint.h"
 #include "SandboxScenario.h"
 #include "SandboxText.h"
+#include "SandboxTrace.h"
+#include "SandboxUseWatch.h"
 #include "SmartObjectComponent.h"
 #include "SmartObjectDefinition.h"
+#include "ZRBrainComponent.h"
 #include "ZRClaimSmartObjectAction.h"
 #include "ZRHasClaimedSmartObjectConsideration.h"
 #include "ZRReleaseSmartObjectAction.h"
@@ -16,28 +23,43 @@
 #include "ZRUseSmartObjectAction.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
 {
-	/** The enabled slots the scenario's smart objects offer; a disabled slot answers no search. */
-	std::vector<const FSmartObjectSlotDefinition*> PlacedSlots(const FSandboxScenario& Scenario)
+	/** Where each enabled slot of the scenario's smart objects stands in the world. */
+	std::vector<std::pair<const FSmartObjectSlotDefinition*, FVector>> PlacedSlotLocations(const FSandboxScenario& Scenario)
 	{
-		std::vector<const FSmartObjectSlotDefinition*> Slots;
+		std::vector<std::pair<const FSmartObjectSlotDefinition*, FVector>> Slots;
 		for (const FSandboxActor& Actor : Scenario.GetActors())
 		{
 			const USmartObjectComponent* Component = Actor.Actor->FindComponentByClass<USmartObjectComponent>();
 			const USmartObjectDefinition* Definition = Component ? Component->GetDefinition() : nullptr;
 			for (int32 Index = 0; Definition && Index < Definition->GetSlots().Num(); ++Index)
 			{
-				if (Definition->GetSlots()[Index].bEnabled)
+				const FSmartObjectSlotDefinition& Slot = Definition->GetSlots()[Index];
+				if (Slot.bEnabled)
 				{
-					Slots.push_back(&Definition->GetSlots()[Index]);
+					Slots.emplace_back(&Slot, Actor.Actor->GetActorLocation() + FVector(Slot.Offset));
 				}
 			}
+		}
+		return Slots;
+	}
+
+	/** The enabled slots the scenario's smart objects offer; a disabled slot answers no search. */
+	std::vector<const FSmartObjectSlotDefinition*> PlacedSlots(const FSandboxScenario& Scenario)
+	{
+		std::vector<const FSmartObjectSlotDefinition*> Slots;
+		for (const std::pair<const FSmartObjectSlotDefinition*, FVector>& Slot : PlacedSlotLocations(Scenario))
+		{
+			Slots.push_back(Slot.first);
 		}
 		return Slots;
 	}
@@ -182,6 +204,159 @@ namespace
 		                                                      { CheckSearch(Entry, {"BehaviorDefinitionClasses", ClassesOf(Action.BehaviorDefinitionClasses), &Action.ActivityRequirements, Action.SearchRadius}, Slots, Lint); });
 	}
 
+	/** Where a walk with stop on overlap can end at best: how far across and up from the slot the root stands. */
+	struct FBestArrival
+	{
+		double Across = 0.0;
+		double Up = 0.0;
+
+		double Distance() const { return std::sqrt(Across * Across + Up * Up); }
+	};
+
+	/** Path following stops the feet within the stop across, and the last step may carry them up to its length inside it. */
+	FBestArrival BestArrival(const UZRUseSmartObjectAction& Action, const APawn& Pawn, float MinAgentRadiusPct, double DeltaSeconds, const FVector& Slot)
+	{
+		FBestArrival Best;
+		Best.Up = std::abs(Pawn.GetActorLocation().Z - Slot.Z);
+		// Beyond this height the overlap never counts and the walk goes on to the slot itself.
+		const bool bStopsOnOverlap = Best.Up <= 1.05 * Pawn.GetSimpleCollisionHalfHeight();
+		const double LastStep = Pawn.GetHostMaxSpeed() * DeltaSeconds;
+		Best.Across = bStopsOnOverlap ? std::max(0.0, WalkStopAcross(Action.AcceptanceRadius, MinAgentRadiusPct, Pawn) - LastStep) : 0.0;
+		return Best;
+	}
+
+	std::string Number(double Value)
+	{
+		return SandboxTrace::FormatNumber(Value);
+	}
+
+	/** Warns when no slot the action may walk to lets its walking pawn count as arrived, even at the walk's best. */
+	void LintUseArrival(const FSandboxScenario& Scenario, FSandboxLint& Lint)
+	{
+		const std::vector<std::pair<const FSmartObjectSlotDefinition*, FVector>> Slots = PlacedSlotLocations(Scenario);
+		Lint.ForEach<UZRUseSmartObjectAction>([&Slots, &Scenario, &Lint](const UZRUseSmartObjectAction& Action, const FSandboxLintObject& Entry)
+		                                      {
+			const APawn* Pawn = Cast<APawn>(Entry.GetControlledActor());
+			const AAIController* Controller = Entry.Brain->GetComponent()->GetAIController();
+			const UPathFollowingComponent* PathFollowing = Controller ? Controller->GetPathFollowingComponent() : nullptr;
+			if (!Action.bMoveToSlot || !Pawn || !PathFollowing)
+			{
+				return;
+			}
+			std::optional<FBestArrival> Nearest;
+			for (const std::pair<const FSmartObjectSlotDefinition*, FVector>& Slot : Slots)
+			{
+				if (Action.BehaviorDefinitionClass && !Offers(*Slot.first, Action.BehaviorDefinitionClass.Get()))
+				{
+					continue;
+				}
+				const FBestArrival Best = BestArrival(Action, *Pawn, PathFollowing->GetHostMinAgentRadiusPct(), Scenario.GetDeltaSeconds(), Slot.second);
+				if (!Nearest || Best.Distance() < Nearest->Distance())
+				{
+					Nearest = Best;
+				}
+			}
+			if (Nearest && Nearest->Distance() > Action.AcceptanceRadius)
+			{
+				Lint.Warn(Entry.SettingPath("bMoveToSlot"), Entry.GetName() + " never counts " + Entry.GetActorName() + "'s walking pawn as arrived: at best its walk ends with the root " + Number(Nearest->Across) + " across and " + Number(Nearest->Up) + " up from a slot, " + Number(Nearest->Distance()) + " cm, outside AcceptanceRadius " + Number(Action.AcceptanceRadius) + " (path following stops the feet within AcceptanceRadius + " + Number(PathFollowing->GetHostMinAgentRadiusPct()) + " x the pawn's radius " + Number(Pawn->GetSimpleCollisionRadius()) + " across, less a last step of speed x deltaSeconds, " + Number(Pawn->GetHostMaxSpeed() * Scenario.GetDeltaSeconds()) + "); a slot at the root's height, a thinner pawn or a longer step, bMoveToSlot false, or ZRUseGameplayBehaviorSmartObjectAction changes that");
+			} });
+	}
+
+	/** One class that claims slots, at the priority it claims at. */
+	struct FClaimer
+	{
+		FSandboxLintObject Entry;
+		ESmartObjectClaimPriority Priority;
+	};
+
+	std::vector<FClaimer> Claimers(FSandboxLint& Lint)
+	{
+		std::vector<FClaimer> Result;
+		Lint.ForEach<UZRClaimSmartObjectAction>([&Result](const UZRClaimSmartObjectAction& Action, const FSandboxLintObject& Entry)
+		                                        { Result.push_back({Entry, Action.ClaimPriority}); });
+		Lint.ForEach<UZRUseSmartObjectAction>([&Result](const UZRUseSmartObjectAction& Action, const FSandboxLintObject& Entry)
+		                                      { Result.push_back({Entry, Action.ClaimPriority}); });
+		Lint.ForEach<UZRUseGameplayBehaviorSmartObjectAction>([&Result](const UZRUseGameplayBehaviorSmartObjectAction& Action, const FSandboxLintObject& Entry)
+		                                                      { Result.push_back({Entry, Action.ClaimPriority}); });
+		return Result;
+	}
+
+	const char* PriorityName(ESmartObjectClaimPriority Priority)
+	{
+		static const char* const Names[] = {"None", "Low", "BelowNormal", "Normal", "AboveNormal", "High"};
+		return Names[static_cast<size_t>(Priority)];
+	}
+
+	/** Another claimer whose claims the search at Normal shows to Claimer wrongly: Claimer cannot take them, or cannot see them. */
+	const FClaimer* FindMisjudgedClaimer(const FClaimer& Claimer, const std::vector<FClaimer>& All)
+	{
+		const bool bAbove = Claimer.Priority > ESmartObjectClaimPriority::Normal;
+		for (const FClaimer& Other : All)
+		{
+			const bool bSame = Other.Entry.Brain == Claimer.Entry.Brain && Other.Entry.Option == Claimer.Entry.Option;
+			const bool bSeenWrongly = bAbove ? Other.Priority >= ESmartObjectClaimPriority::Normal && Other.Priority < Claimer.Priority
+			                                 : Other.Priority < ESmartObjectClaimPriority::Normal && Other.Priority >= Claimer.Priority;
+			if (!bSame && Other.Priority != ESmartObjectClaimPriority::None && bSeenWrongly)
+			{
+				return &Other;
+			}
+		}
+		return nullptr;
+	}
+
+	/** The searches filter at Normal whatever a class claims at; warns where the scene's other claimers make that matter. */
+	void LintClaimPriorities(FSandboxLint& Lint)
+	{
+		const std::vector<FClaimer> All = Claimers(Lint);
+		for (const FClaimer& Claimer : All)
+		{
+			const std::string Path = Claimer.Entry.SettingPath("ClaimPriority");
+			const std::string Name = Claimer.Entry.GetName() + " of " + Claimer.Entry.GetActorName();
+			if (Claimer.Priority == ESmartObjectClaimPriority::None)
+			{
+				Lint.Warn(Path, "ClaimPriority of " + Name + " is None: every claim it makes fails");
+				continue;
+			}
+			const FClaimer* Other = Claimer.Priority == ESmartObjectClaimPriority::Normal ? nullptr : FindMisjudgedClaimer(Claimer, All);
+			if (!Other)
+			{
+				continue;
+			}
+			const std::string Prefix = Name + " claims at " + PriorityName(Claimer.Priority) + ", but its search filters at Normal: ";
+			const std::string OtherName = Other->Entry.GetName() + " of " + Other->Entry.GetActorName() + " claims at " + PriorityName(Other->Priority);
+			if (Claimer.Priority > ESmartObjectClaimPriority::Normal)
+			{
+				Lint.Warn(Path, Prefix + "it never sees the slots that " + OtherName + ", so it never takes them over");
+			}
+			else
+			{
+				Lint.Warn(Path, Prefix + "it can be handed a slot that " + OtherName + ", which it then cannot take, every frame, while free slots wait");
+			}
+		}
+	}
+
+	/** The engine takes any value for these; a negative one cannot be meant. */
+	void WarnOfNegative(const FSandboxLintObject& Entry, const char* Setting, float Value, const char* Consequence, FSandboxLint& Lint)
+	{
+		if (Value < 0.0f)
+		{
+			Lint.Warn(Entry.SettingPath(Setting), Setting + std::string(" of ") + Entry.GetName() + " is negative (" + Number(Value) + "): " + Consequence);
+		}
+	}
+
+	void LintNegativeRadii(FSandboxLint& Lint)
+	{
+		constexpr const char* NoSearch = "its search finds no slot";
+		Lint.ForEach<UZRClaimSmartObjectAction>([&Lint](const UZRClaimSmartObjectAction& Action, const FSandboxLintObject& Entry)
+		                                        { WarnOfNegative(Entry, "SearchRadius", Action.SearchRadius, NoSearch, Lint); });
+		Lint.ForEach<UZRUseSmartObjectAction>([&Lint](const UZRUseSmartObjectAction& Action, const FSandboxLintObject& Entry)
+		                                      {
+			WarnOfNegative(Entry, "SearchRadius", Action.SearchRadius, NoSearch, Lint);
+			WarnOfNegative(Entry, "AcceptanceRadius", Action.AcceptanceRadius, "no pawn is ever within it, so none counts as arrived", Lint); });
+		Lint.ForEach<UZRUseGameplayBehaviorSmartObjectAction>([&Lint](const UZRUseGameplayBehaviorSmartObjectAction& Action, const FSandboxLintObject& Entry)
+		                                                      { WarnOfNegative(Entry, "SearchRadius", Action.SearchRadius, NoSearch, Lint); });
+	}
+
 	void LintClaimReaders(FSandboxLint& Lint)
 	{
 		const std::map<const FSandboxBrain*, std::set<std::string>> Written = ClaimKeysWritten(Lint);
@@ -200,4 +375,7 @@ void LintSmartObjects(const FSandboxScenario& Scenario, FSandboxLint& Lint)
 {
 	LintSearchers(PlacedSlots(Scenario), Lint);
 	LintClaimReaders(Lint);
+	LintUseArrival(Scenario, Lint);
+	LintClaimPriorities(Lint);
+	LintNegativeRadii(Lint);
 }

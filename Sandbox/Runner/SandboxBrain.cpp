@@ -105,7 +105,13 @@ FSandboxBrain FSandboxBrain::Load(const FSandboxJson& BrainJson, const FSandboxA
 
 	FSandboxBrain Brain(Actor.Name, Component);
 	std::set<std::string> Names;
-	for (const FSandboxJson& OptionJson : BrainJson.Require("options").Items())
+	const FSandboxJson OptionsJson = BrainJson.Require("options");
+	const std::vector<FSandboxJson> OptionJsons = OptionsJson.Items();
+	if (OptionJsons.empty())
+	{
+		throw FSandboxError(OptionsJson.GetPath(), "a brain without options never acts; give it an option or leave out \"brain\"");
+	}
+	for (const FSandboxJson& OptionJson : OptionJsons)
 	{
 		FSandboxBrainOption Option = LoadOption(Component, OptionJson);
 		if (!Names.insert(Option.Name).second)

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -49,6 +50,105 @@ namespace
 			Result.push_back(Part);
 		}
 		return Result;
+	}
+
+	/** "/actors/3" of a path inside an actor's entry; empty for a path elsewhere. */
+	std::string ActorEntryOf(const std::string& Path)
+	{
+		const std::vector<std::string> PathTokens = Tokens(Path);
+		return PathTokens.size() >= 3 && PathTokens[1] == "actors" ? "/actors/" + PathTokens[2] : std::string();
+	}
+
+	bool IsNamePart(char C)
+	{
+		return std::isalnum(static_cast<unsigned char>(C)) != 0 || C == '_';
+	}
+
+	/** Message with each whole-word Name replaced by a mark, so that the copies of one entry compare equal. */
+	std::string WithoutName(const std::string& Message, const std::string& Name)
+	{
+		std::string Result;
+		size_t From = 0;
+		for (size_t At = Message.find(Name); At != std::string::npos; At = Message.find(Name, At + 1))
+		{
+			const size_t End = At + Name.size();
+			if ((At == 0 || !IsNamePart(Message[At - 1])) && (End == Message.size() || !IsNamePart(Message[End])))
+			{
+				Result += Message.substr(From, At - From) + '\x01';
+				From = End;
+				At = End - 1;
+			}
+		}
+		return Result + Message.substr(From);
+	}
+
+	/** The actors each entry of the scenario's "actors" became: several for an entry with copies. */
+	std::map<std::string, std::vector<std::string>> ActorsByEntry(const std::vector<FSandboxBrain>& Brains)
+	{
+		std::map<std::string, std::vector<std::string>> Actors;
+		for (const FSandboxBrain& Brain : Brains)
+		{
+			if (!Brain.GetOptions().empty())
+			{
+				Actors[ActorEntryOf(Brain.GetOptions().front().Path)].push_back(Brain.GetActorName());
+			}
+		}
+		return Actors;
+	}
+
+	std::string CopiesText(const std::vector<std::string>& Names)
+	{
+		constexpr size_t Shown = 3;
+		std::string Text = " (in " + SandboxText::WithThousands(static_cast<long long>(Names.size())) + " copies: ";
+		for (size_t Index = 0; Index < std::min(Shown, Names.size()); ++Index)
+		{
+			Text += (Index == 0 ? "" : ", ") + Names[Index];
+		}
+		return Text + (Names.size() > Shown ? ", ...)" : ")");
+	}
+
+	/**
+	 * One warning per message over the copies of an actor entry, which differ only in the actor's
+	 * name: the first copy's, with how many copies say it and the first of their names.
+	 */
+	std::vector<FSandboxWarning> MergeCopies(const std::vector<FSandboxWarning>& Warnings, const std::vector<FSandboxBrain>& Brains)
+	{
+		const std::map<std::string, std::vector<std::string>> Actors = ActorsByEntry(Brains);
+		std::vector<FSandboxWarning> Merged;
+		std::vector<std::vector<std::string>> SaidBy;
+		std::map<std::pair<std::string, std::string>, size_t> Seen;
+		for (const FSandboxWarning& Warning : Warnings)
+		{
+			const auto It = Actors.find(ActorEntryOf(Warning.Path));
+			const std::string* Name = nullptr;
+			for (size_t Index = 0; It != Actors.end() && It->second.size() > 1 && !Name && Index < It->second.size(); ++Index)
+			{
+				Name = WithoutName(Warning.Message, It->second[Index]) != Warning.Message ? &It->second[Index] : nullptr;
+			}
+			if (It == Actors.end() || It->second.size() < 2)
+			{
+				Merged.push_back(Warning);
+				SaidBy.emplace_back();
+				continue;
+			}
+			// A message that names no copy is said once per copy, in the copies' order.
+			const auto [Entry, bNew] = Seen.emplace(std::make_pair(Warning.Path, Name ? WithoutName(Warning.Message, *Name) : Warning.Message), Merged.size());
+			if (bNew)
+			{
+				Merged.push_back(Warning);
+				SaidBy.emplace_back();
+			}
+			std::vector<std::string>& Names = SaidBy[Entry->second];
+			Names.push_back(Name ? *Name : It->second[std::min(Names.size(), It->second.size() - 1)]);
+		}
+		for (size_t Index = 0; Index < Merged.size(); ++Index)
+		{
+			if (SaidBy[Index].size() > 1)
+			{
+				Merged[Index].Message += CopiesText(SaidBy[Index]);
+			}
+		}
+		return Merged;
 	}
 
 	/** Document order: "/actors/2" before "/actors/10", a value before what lies inside it. */
@@ -137,6 +237,8 @@ std::vector<FSandboxWarning> FSandboxLint::Finish()
 		}
 	}
 	NeverScoring.clear();
-	std::stable_sort(Warnings.begin(), Warnings.end(), ComesBefore);
-	return std::move(Warnings);
+	std::vector<FSandboxWarning> Merged = MergeCopies(Warnings, Brains);
+	Warnings.clear();
+	std::stable_sort(Merged.begin(), Merged.end(), ComesBefore);
+	return Merged;
 }

@@ -82,7 +82,7 @@ public:
 	const std::vector<FSandboxBrain>& GetBrains() const { return Brains; }
 	/** The events of the frame just played, in file order. */
 	const std::vector<const FSandboxScheduledEvent*>& GetFrameEvents() const { return FrameEvents; }
-	double GetDeltaSeconds() const { return DeltaSeconds; }
+	double GetDeltaSeconds() const override { return DeltaSeconds; }
 	/** Each feature's part of the frame's world picture, for a recorded run. */
 	void RecordFeatures(ISandboxPicture& Picture) const;
 	/** The actors' paths, and whatever the features draw. */

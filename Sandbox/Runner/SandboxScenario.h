@@ -30,6 +30,8 @@ public:
 	virtual AActor* RequireActor(const FSandboxJson& Name) const = 0;
 	virtual int32 GetFrame() const = 0;
 	virtual double GetTimeSeconds() const = 0;
+	/** The time each frame's tick lasts. */
+	virtual double GetDeltaSeconds() const = 0;
 	/** Whether the trace shows the actor's lines (--actor picks some; all by default). */
 	virtual bool IsTraced(const std::string& ActorName) const = 0;
 	/**

@@ -13,7 +13,7 @@ namespace
 		"frames": 2,
 		"navigation": {"bounds": [{"min": [-500, -500, 0], "max": [500, 500, 200]}]},
 		"actors": [
-			{"name": "Bench", "location": [300, 0, 0], "smartObject": {"slots": [{"offset": [0, -60, 0]}]}},
+			{"name": "Bench", "location": [300, 0, 0], "smartObject": {"slots": [{"offset": [0, -60, 88]}]}},
 			{"name": "Scout", "class": "Pawn", "location": [0, 0, 88], "blackboard": {"Goal": "Vector"},
 			 "brain": {"options": [
 				{"name": "Walk", "action": {"class": "ZRTestMoveToKeyAction", "settings": {"LocationKey": "Goal"}}},

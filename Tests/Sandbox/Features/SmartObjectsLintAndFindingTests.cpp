@@ -1,7 +1,7 @@
 // The smart-objects feature's lint and findings: searches that no placed slot can answer (no object,
 // a behavior nobody offers, activity requirements nobody meets), claim keys that are None, of
-// another type or written by nothing; and under each smart-object consideration the slot its search
-// found, or the claim it read.
+// another type or written by nothing, a use action whose walk can never end where it counts as
+// arrived; and under each smart-object consideration the slot its search found, or the claim it read.
 
 #include "SandboxTestSupport.h"
 #include "ZRNamedCase.h"
@@ -68,6 +68,57 @@ namespace
 	{
 	};
 
+	/** A patron that walks to a seat at the root's height and uses it; a seat on the floor is a patch away. */
+	constexpr const char* TavernScenario = R"({
+		"frames": 1,
+		"navigation": {"bounds": [{"min": [0, 0, 0], "max": [1000, 1000, 100]}]},
+		"actors": [
+			{"name": "Table", "location": [500, 500, 0], "smartObject": {"slots": [
+				{"offset": [0, 80, 88], "behaviors": [{"class": "ZRTestBehaviorDefinition"}]}]}},
+			{"name": "Patron", "class": "Pawn", "location": [100, 100, 88], "blackboard": {"Seat": "SOClaimHandle"},
+			 "brain": {"options": [
+				{"name": "Sit", "action": {"class": "ZRUseSmartObjectAction", "settings": {"ClaimHandleKey": "Seat", "BehaviorDefinitionClass": "ZRTestBehaviorDefinition"}}}]}}
+		]
+	})";
+
+	// Defaults: AcceptanceRadius 60, radius 34 (1.1 x 34 = 37.4), a last step of 600 x 0.1 = 60.
+	const FSandboxLintCase TavernLintCases[] = {
+	    {{"SeatOnTheFloor"}, R"([{"op": "replace", "path": "/actors/0/smartObject/slots/0/offset/2", "value": 0}])", "/actors/1/brain/options/0/action/settings/bMoveToSlot", "Sit never counts Patron's walking pawn as arrived: at best its walk ends with the root 37.400 across and 88.000 up from a slot, 95.618 cm, outside AcceptanceRadius 60.000"},
+	    {{"ShortLastStep"}, R"([{"op": "add", "path": "/deltaSeconds", "value": 0.01}])", "/actors/1/brain/options/0/action/settings/bMoveToSlot", "at best its walk ends with the root 91.400 across and 0.000 up from a slot, 91.400 cm, outside AcceptanceRadius 60.000"},
+	    {{"NegativeAcceptanceRadius"}, R"([{"op": "add", "path": "/actors/1/brain/options/0/action/settings/AcceptanceRadius", "value": -1}])", "/actors/1/brain/options/0/action/settings/AcceptanceRadius", "AcceptanceRadius of Sit is negative (-1.000): no pawn is ever within it, so none counts as arrived"},
+	    {{"NegativeUseSearchRadius"}, R"([{"op": "add", "path": "/actors/1/brain/options/0/action/settings/SearchRadius", "value": -5}])", "/actors/1/brain/options/0/action/settings/SearchRadius", "SearchRadius of Sit is negative (-5.000): its search finds no slot"},
+	    {{"WidePawn"}, R"([{"op": "add", "path": "/actors/1/pawn", "value": {"radius": 80}}])", "/actors/1/brain/options/0/action/settings/bMoveToSlot", "a slot at the root's height, a thinner pawn or a longer step, bMoveToSlot false, or ZRUseGameplayBehaviorSmartObjectAction changes that"},
+	};
+
+	class ZRSandbox_SmartObjectsTavernLint : public testing::TestWithParam<FSandboxLintCase>
+	{
+	};
+
+	/** Two patrons that claim one of two seats each, at Normal. */
+	constexpr const char* ClaimersScenario = R"({
+		"frames": 1,
+		"actors": [
+			{"name": "Table", "smartObject": {"slots": [
+				{"offset": [0, 50, 0], "behaviors": [{"class": "ZRTestBehaviorDefinition"}]},
+				{"offset": [0, -50, 0], "behaviors": [{"class": "ZRTestBehaviorDefinition"}]}]}},
+			{"name": "Ann", "blackboard": {"Seat": "SOClaimHandle"},
+			 "brain": {"options": [{"name": "Claim", "action": {"class": "ZRClaimSmartObjectAction", "settings": {"ClaimHandleKey": "Seat"}}}]}},
+			{"name": "Bob", "blackboard": {"Seat": "SOClaimHandle"},
+			 "brain": {"options": [{"name": "Claim", "action": {"class": "ZRClaimSmartObjectAction", "settings": {"ClaimHandleKey": "Seat"}}}]}}
+		]
+	})";
+
+	const FSandboxLintCase ClaimPriorityCases[] = {
+	    {{"NegativeClaimSearchRadius"}, R"([{"op": "add", "path": "/actors/1/brain/options/0/action/settings/SearchRadius", "value": -5}])", "/actors/1/brain/options/0/action/settings/SearchRadius", "SearchRadius of Claim is negative (-5.000): its search finds no slot"},
+	    {{"None"}, R"([{"op": "add", "path": "/actors/1/brain/options/0/action/settings/ClaimPriority", "value": "None"}])", "/actors/1/brain/options/0/action/settings/ClaimPriority", "ClaimPriority of Claim of Ann is None: every claim it makes fails"},
+	    {{"HighBesideNormal"}, R"([{"op": "add", "path": "/actors/1/brain/options/0/action/settings/ClaimPriority", "value": "High"}])", "/actors/1/brain/options/0/action/settings/ClaimPriority", "Claim of Ann claims at High, but its search filters at Normal: it never sees the slots that Claim of Bob claims at Normal, so it never takes them over"},
+	    {{"LowBesideLow"}, R"([{"op": "add", "path": "/actors/1/brain/options/0/action/settings/ClaimPriority", "value": "Low"}, {"op": "add", "path": "/actors/2/brain/options/0/action/settings/ClaimPriority", "value": "Low"}])", "/actors/2/brain/options/0/action/settings/ClaimPriority", "Claim of Bob claims at Low, but its search filters at Normal: it can be handed a slot that Claim of Ann claims at Low, which it then cannot take, every frame, while free slots wait"},
+	};
+
+	class ZRSandbox_SmartObjectsClaimPriorityLint : public testing::TestWithParam<FSandboxLintCase>
+	{
+	};
+
 	/** The lines under the villager's options in a frame: what each consideration found. */
 	std::vector<std::string> FindingLines(const std::string& Trace, int Frame)
 	{
@@ -94,6 +145,36 @@ TEST_P(ZRSandbox_SmartObjectsBenchLint, WarnsAtTheSetting)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ZRSandbox_SmartObjectsBenchLint, testing::ValuesIn(BenchLintCases), FZRCaseName());
+
+TEST(ZRSandbox_SmartObjectsTavernLint, ASeatAtTheRootsHeightHasNoWarnings)
+{
+	ExpectPlaysWithoutWarnings("tavern-lint.json", TavernScenario);
+}
+
+TEST_P(ZRSandbox_SmartObjectsTavernLint, WarnsThatTheWalkNeverArrives)
+{
+	ExpectWarned(TavernScenario, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ZRSandbox_SmartObjectsTavernLint, testing::ValuesIn(TavernLintCases), FZRCaseName());
+
+TEST(ZRSandbox_SmartObjectsClaimPriorityLint, ClaimersAtNormalHaveNoWarnings)
+{
+	ExpectPlaysWithoutWarnings("claimers-lint.json", ClaimersScenario);
+}
+
+TEST(ZRSandbox_SmartObjectsClaimPriorityLint, ALowClaimerAloneHasNoWarning)
+{
+	const std::string Scenario = PatchScenario(ClaimersScenario, R"([{"op": "add", "path": "/actors/1/brain/options/0/action/settings/ClaimPriority", "value": "Low"}])");
+	ExpectPlaysWithoutWarnings("low-alone.json", Scenario);
+}
+
+TEST_P(ZRSandbox_SmartObjectsClaimPriorityLint, WarnsWhatTheClassWillDo)
+{
+	ExpectWarned(ClaimersScenario, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ZRSandbox_SmartObjectsClaimPriorityLint, testing::ValuesIn(ClaimPriorityCases), FZRCaseName());
 
 TEST(ZRSandbox_SmartObjectsFinding, SaysWhichSlotASearchFoundAndWhichClaimAKeyHeld)
 {

@@ -108,3 +108,36 @@ TEST(ZRSandbox_Lint, WarningsOptionTakesErrorOrWarn)
 	EXPECT_EQ(Clean.Exit, ESandboxExit::Success) << "no warning, nothing to refuse:\n"
 	                                             << Clean.Err;
 }
+
+TEST(ZRSandbox_LintOfCopies, AMisspeltTagInACrowdIsWarnedOnceWithTheCopiesCount)
+{
+	nlohmann::json Crowd = nlohmann::json::parse(ReadTextFile(std::string(ZR_SANDBOX_SCENARIO_DIR) + "/crowd.json"));
+	nlohmann::json& Tired = Crowd["actors"][1]["brain"]["options"][2]["considerations"][1];
+	ASSERT_EQ(Tired["name"], "Tired");
+	Tired["settings"]["Tags"][0] = "State.Tird";
+	const FSandboxResult Played = PlayScenario("crowd-typo.json", Crowd.dump(), {"--quiet", "--frames", "1"});
+	const std::vector<std::string> AtTags = WarningsAt(Played, "crowd-typo.json", "/actors/1/brain/options/2/considerations/1/settings/Tags");
+	ASSERT_EQ(AtTags.size(), 1u) << Played.Err;
+	EXPECT_NE(AtTags[0].find("Tired looks for State.Tird, which no actor ever owns"), std::string::npos) << AtTags[0];
+	EXPECT_NE(AtTags[0].find("did you mean 'State.Tired'?"), std::string::npos) << AtTags[0];
+	EXPECT_NE(AtTags[0].find("(in 1,000 copies: Villager1, Villager2, Villager3, ...)"), std::string::npos) << AtTags[0];
+	const std::vector<std::string> AtOption = WarningsAt(Played, "crowd-typo.json", "/actors/1/brain/options/2");
+	ASSERT_EQ(AtOption.size(), 1u) << Played.Err;
+	EXPECT_NE(AtOption[0].find("option 'Claim' of Villager1 can never score above 0"), std::string::npos) << AtOption[0];
+}
+
+TEST(ZRSandbox_LintOfCopies, AFewCopiesAreAllNamed)
+{
+	constexpr const char* TwoCopies = R"({
+		"frames": 1,
+		"actors": [
+			{"name": "Villager", "copies": {"count": 2, "spacing": [100, 0]},
+			 "brain": {"options": [{"name": "Rest", "action": {"class": "ZRTestAction"}, "considerations": [
+				{"class": "ZRTestConsideration", "name": "Never", "settings": {"Value": 0}}]}]}}
+		]
+	})";
+	const FSandboxResult Played = PlayScenario("two-copies.json", TwoCopies, {"--quiet"});
+	const std::vector<std::string> AtOption = WarningsAt(Played, "two-copies.json", "/actors/0/brain/options/0");
+	ASSERT_EQ(AtOption.size(), 1u) << Played.Err;
+	EXPECT_NE(AtOption[0].find("option 'Rest' of Villager1 can never score above 0 as configured; always 0: Never: Value is 0.000 (in 2 copies: Villager1, Villager2)"), std::string::npos) << AtOption[0];
+}

@@ -81,6 +81,7 @@ namespace
 	    {{"MalformedTagInSetting"}, R"([{"op": "replace", "path": "/actors/0/brain/options/0/considerations/0/settings/Tags", "value": ["Not a tag"]}])", "/actors/0/brain/options/0/considerations/0/settings/Tags/0", "'Not a tag' is not a gameplay tag: a tag is names joined by dots"},
 	    {{"UnknownDeactivation"}, R"([{"op": "replace", "path": "/actors/0/brain/deactivation", "value": "Later"}])", "/actors/0/brain/deactivation", "expected InsideFinished or EndOfFrame"},
 	    {{"OptionWithoutAction"}, R"([{"op": "remove", "path": "/actors/0/brain/options/0/action"}])", "/actors/0/brain/options/0/action", "missing"},
+	    {{"BrainWithoutOptions"}, R"([{"op": "replace", "path": "/actors/0/brain/options", "value": []}])", "/actors/0/brain/options", "a brain without options never acts"},
 	    {{"TwoOptionsOfOneName"}, R"([{"op": "replace", "path": "/actors/0/brain/options/1/name", "value": "Act"}])", "/actors/0/brain/options/1/name", "two options are named 'Act'"},
 	    // Events.
 	    {{"EventWithoutAFrame"}, R"([{"op": "remove", "path": "/events/0/frame"}])", "/events/0/frame", "missing; this key is required"},
