@@ -165,8 +165,8 @@ TEST(ZRSandbox_SmartObjectsClaimPriorityLint, ClaimersAtNormalHaveNoWarnings)
 
 TEST(ZRSandbox_SmartObjectsClaimPriorityLint, ALowClaimerAloneHasNoWarning)
 {
-	const std::string Scenario = PatchScenario(ClaimersScenario, R"([{"op": "add", "path": "/actors/1/brain/options/0/action/settings/ClaimPriority", "value": "Low"}])");
-	ExpectPlaysWithoutWarnings("low-alone.json", Scenario);
+	const std::string LowAlone = PatchScenario(ClaimersScenario, R"([{"op": "add", "path": "/actors/1/brain/options/0/action/settings/ClaimPriority", "value": "Low"}])");
+	ExpectPlaysWithoutWarnings("low-alone.json", LowAlone);
 }
 
 TEST_P(ZRSandbox_SmartObjectsClaimPriorityLint, WarnsWhatTheClassWillDo)
