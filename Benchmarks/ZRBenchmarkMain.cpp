@@ -1,7 +1,9 @@
 // Runs the cases under Google Benchmark (the default), counts their instructions under callgrind
 // (--zr_count_instructions, or --zr_count_instructions=<text> for the cases whose names hold it), or times them and prints the table beside the counts that a callgrind
-// run left in a directory (--zr_table=<directory>).
+// run left in a directory (--zr_table=<directory>). --zr_village=<villagers> prints the village
+// scenario of that size instead, for the sandbox to play.
 
+#include "VillageScenario.h"
 #include "ZRBenchmarkSuites.h"
 #include "ZRBenchmarkTable.h"
 #include "ZRInstructionCount.h"
@@ -10,7 +12,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -18,6 +22,7 @@ namespace
 {
 	const char* const CountFlag = "--zr_count_instructions";
 	const char* const TableFlag = "--zr_table=";
+	const char* const VillageFlag = "--zr_village=";
 
 	/**
 	 * Keeps each case's figures for the table, the fastest of its repetitions (the machine's other
@@ -43,6 +48,10 @@ namespace
 				const auto [Found, bFirst] = Results.try_emplace(Name);
 				ZRBenchmarks::FTimedResult& Timed = Found->second;
 				Timed.SlowestNanosecondsPerCall = std::max(Timed.SlowestNanosecondsPerCall, NanosecondsPerCall);
+				if (const auto Peak = Result.counters.find(ZRBenchmarks::PeakBytesCounter); Peak != Result.counters.end())
+				{
+					Timed.PeakBytes = std::max(Timed.PeakBytes, Peak->second.value);
+				}
 				if (!bFirst && Timed.NanosecondsPerCall <= NanosecondsPerCall)
 				{
 					continue;
@@ -57,6 +66,20 @@ namespace
 
 		std::map<std::string, ZRBenchmarks::FTimedResult> Results;
 	};
+
+	int PrintVillage(const char* Villagers)
+	{
+		try
+		{
+			std::fputs(ZRBenchmarks::MakeVillage(std::atoi(Villagers)).Text.c_str(), stdout);
+			return 0;
+		}
+		catch (const std::exception& Error)
+		{
+			std::fprintf(stderr, "%s%s: %s\n", VillageFlag, Villagers, Error.what());
+			return 2;
+		}
+	}
 
 	int CountInstructions(const std::string& NamePart)
 	{
@@ -84,6 +107,7 @@ int main(int argc, char** argv)
 	// scenes, built and torn down many times, have scattered; the table still prints them last.
 	ZRBenchmarks::AddBrainFrames();
 	ZRBenchmarks::AddSandboxLoads();
+	ZRBenchmarks::AddVillages();
 	ZRBenchmarks::AddAbilitySystemScores();
 	ZRBenchmarks::AddInfluenceMapScores();
 	ZRBenchmarks::AddSmartObjectScores();
@@ -100,6 +124,10 @@ int main(int argc, char** argv)
 		{
 			const char* NamePart = argv[Index] + std::strlen(CountFlag);
 			return CountInstructions(*NamePart == '=' ? NamePart + 1 : "");
+		}
+		if (std::strncmp(argv[Index], VillageFlag, std::strlen(VillageFlag)) == 0)
+		{
+			return PrintVillage(argv[Index] + std::strlen(VillageFlag));
 		}
 		if (std::strncmp(argv[Index], TableFlag, std::strlen(TableFlag)) == 0)
 		{

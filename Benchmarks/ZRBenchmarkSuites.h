@@ -11,4 +11,5 @@ namespace ZRBenchmarks
 	void AddSmartObjectActionSteps();
 	void AddBrainFrames();
 	void AddSandboxLoads();
+	void AddVillages();
 }

@@ -14,6 +14,8 @@ namespace ZRBenchmarks
 			Comparison,
 			/** A figure taken at several sizes (agents), with its growth from one size to the next. */
 			Scaled,
+			/** A village's load, frames and world's tick at one size, held against the section's first. */
+			Village,
 			Note,
 		};
 
@@ -30,6 +32,9 @@ namespace ZRBenchmarks
 			std::string Label;
 			std::string Unit;
 			std::string CaseName;
+			/** For village rows: the frames a play plays, and its goals. */
+			int32_t Frames = 0;
+			FVillageGoal VillageGoal;
 		};
 
 		std::vector<FRow>& GetRows()
@@ -62,13 +67,14 @@ namespace ZRBenchmarks
 				std::printf("%-62s %12s %14s %12s  %s\n", "what", "time", "instructions", "allocations", "goal");
 				std::string Section;
 				const FRow* PreviousScaled = nullptr;
+				const FRow* FirstVillage = nullptr;
 				// The calls first, then the scales, whatever order their cases ran in.
 				std::vector<const FRow*> Rows;
 				for (const bool bScaled : {false, true})
 				{
 					for (const FRow& Row : GetRows())
 					{
-						if ((Row.Kind == ERowKind::Scaled) == bScaled)
+						if ((Row.Kind == ERowKind::Scaled || Row.Kind == ERowKind::Village) == bScaled)
 						{
 							Rows.push_back(&Row);
 						}
@@ -81,6 +87,7 @@ namespace ZRBenchmarks
 					{
 						Section = Row.Section;
 						PreviousScaled = nullptr;
+						FirstVillage = nullptr;
 						std::printf("\n== %s\n", Section.c_str());
 					}
 					switch (Row.Kind)
@@ -91,6 +98,10 @@ namespace ZRBenchmarks
 						case ERowKind::Scaled:
 							PrintScaled(Row, PreviousScaled);
 							PreviousScaled = &Row;
+							break;
+						case ERowKind::Village:
+							FirstVillage = FirstVillage ? FirstVillage : &Row;
+							PrintVillage(Row, *FirstVillage);
 							break;
 						case ERowKind::Note:
 							std::printf("%s\n", Row.Subject.c_str());
@@ -167,6 +178,80 @@ namespace ZRBenchmarks
 				const std::optional<double> TimeGrowth = Divide(Whole.Nanoseconds, Smaller.Nanoseconds);
 				const std::string GrowthGoal = "<= " + FormatRatio(1.1 * Linear) + " (time): " + Verdict(TimeGrowth, 1.1 * Linear);
 				PrintLine("  growth over " + FormatCount(Previous->Agents) + " agents", FormatRatio(TimeGrowth), FormatRatio(Divide(Whole.Instructions, Smaller.Instructions)), "", GrowthGoal);
+			}
+
+			void PrintVillage(const FRow& Row, const FRow& First) const
+			{
+				const FVillageGoal& Goal = Row.VillageGoal;
+				const double Villagers = Row.Agents;
+				const double VillagerFrames = Villagers * Row.Frames;
+				const std::string Size = FormatCount(Villagers) + " villagers";
+				const std::string LoadCase = GetVillageLoadCaseName(Row.Agents);
+				const std::string FramesCase = GetVillageFramesCaseName(Row.Agents);
+				const bool bFirst = &Row == &First;
+
+				const FFigures Load = GetFigures(LoadCase);
+				PrintLine("village load, " + Size, FormatTime(Load.Nanoseconds), FormatCount(Load.Instructions), FormatCount(Load.Allocations), "");
+				const FFigures LoadPerVillager = GetFigures(LoadCase, Villagers);
+				const FFigures FirstLoadPerVillager = GetFigures(GetVillageLoadCaseName(First.Agents), First.Agents);
+				PrintLine("  per villager", FormatTime(LoadPerVillager.Nanoseconds), FormatCount(LoadPerVillager.Instructions), FormatCount(LoadPerVillager.Allocations), bFirst ? "" : GrowthGoal(Goal, LoadPerVillager, FirstLoadPerVillager, First.Agents));
+
+				const FFigures Frame = GetFigures(FramesCase, Row.Frames);
+				std::string FrameGoal;
+				if (Goal.MaxFrameMilliseconds > 0.0)
+				{
+					FrameGoal = "< " + FormatCount(Goal.MaxFrameMilliseconds) + " ms: " + Verdict(Divide(Frame.Nanoseconds, 1.0e6), Goal.MaxFrameMilliseconds);
+				}
+				PrintLine("village frame, " + Size + " (sandbox, --quiet)", FormatTime(Frame.Nanoseconds), FormatCount(Frame.Instructions), FormatCount(Frame.Allocations), FrameGoal);
+				const FFigures PerVillagerFrame = GetFigures(FramesCase, VillagerFrames);
+				const FFigures FirstPerVillagerFrame = GetFigures(GetVillageFramesCaseName(First.Agents), static_cast<double>(First.Agents) * First.Frames);
+				PrintLine("  per villager-frame", FormatTime(PerVillagerFrame.Nanoseconds), FormatCount(PerVillagerFrame.Instructions), FormatCount(PerVillagerFrame.Allocations), bFirst ? "" : GrowthGoal(Goal, PerVillagerFrame, FirstPerVillagerFrame, First.Agents));
+
+				const FFigures World = GetFigures(GetVillageWorldTicksCaseName(Row.Agents), Row.Frames);
+				PrintLine("  the world's own tick", FormatTime(World.Nanoseconds), FormatCount(World.Instructions), FormatCount(World.Allocations), "");
+				const std::optional<double> TimeOverWorld = Divide(Frame.Nanoseconds, World.Nanoseconds);
+				std::string OverWorldGoal;
+				if (Goal.MaxFrameOverWorldTick > 0.0)
+				{
+					OverWorldGoal = "<= " + FormatRatio(Goal.MaxFrameOverWorldTick) + " (time): " + Verdict(TimeOverWorld, Goal.MaxFrameOverWorldTick);
+				}
+				PrintLine("  frame over the world's tick", FormatRatio(TimeOverWorld), FormatRatio(Divide(Frame.Instructions, World.Instructions)), "", OverWorldGoal);
+
+				const std::optional<double> Peak = GetPeakBytes(FramesCase);
+				const std::optional<double> PeakPerVillager = Divide(Peak, 1000.0 * Villagers);
+				std::string PeakText = PeakPerVillager ? Format("%.1f KB", *PeakPerVillager) : std::string("-");
+				if (Goal.MaxPeakKilobytesPerVillager > 0.0)
+				{
+					PeakText += "; at most " + FormatCount(Goal.MaxPeakKilobytesPerVillager) + " KB: " + Verdict(PeakPerVillager, Goal.MaxPeakKilobytesPerVillager);
+				}
+				PrintLine("  peak memory per villager (the whole process)", "", "", "", PeakText);
+			}
+
+			/** The figure against the first village's: instructions are held, and without them the time is told. */
+			static std::string GrowthGoal(const FVillageGoal& Goal, const FFigures& Figures, const FFigures& FirstFigures, int32_t FirstVillagers)
+			{
+				if (Goal.MaxGrowthOverFirst <= 0.0)
+				{
+					return {};
+				}
+				const std::string Bound = "<= " + FormatRatio(Goal.MaxGrowthOverFirst) + " the figure at " + FormatCount(FirstVillagers) + " (instructions): ";
+				const std::optional<double> Growth = Divide(Figures.Instructions, FirstFigures.Instructions);
+				if (!Growth)
+				{
+					const std::optional<double> TimeGrowth = Divide(Figures.Nanoseconds, FirstFigures.Nanoseconds);
+					return Bound + "not measured" + (TimeGrowth ? "; time " + FormatRatio(TimeGrowth) : std::string());
+				}
+				return Bound + FormatRatio(Growth) + ", " + Verdict(Growth, Goal.MaxGrowthOverFirst);
+			}
+
+			std::optional<double> GetPeakBytes(const std::string& CaseName) const
+			{
+				const auto It = Timed.find(CaseName);
+				if (It == Timed.end() || It->second.PeakBytes <= 0.0)
+				{
+					return std::nullopt;
+				}
+				return It->second.PeakBytes;
 			}
 
 			static void PrintLine(const std::string& What, const std::string& Time, const std::string& Count, const std::string& Allocations, const std::string& Goal)
@@ -313,6 +398,17 @@ namespace ZRBenchmarks
 		AddScaledRow("Sandbox loads: a crowd scenario of that kind parsed, checked and built (its teardown not counted)", "sandbox load", "agent", GetLoadCaseName(Agents), Agents, 1000.0 * MaxSeconds);
 	}
 
+	void AddVillageRows(int32_t Villagers, int32_t Frames, const FVillageGoal& Goal)
+	{
+		FRow Row;
+		Row.Kind = ERowKind::Village;
+		Row.Section = "The village: crowd.json's tile of 1,000 villagers, 50 benches and a wolf, repeated; its frames played as --quiet plays them";
+		Row.Agents = Villagers;
+		Row.Frames = Frames;
+		Row.VillageGoal = Goal;
+		GetRows().push_back(Row);
+	}
+
 	void AddNoteRow(const std::string& Section, const std::string& Note)
 	{
 		FRow Row;
@@ -339,6 +435,21 @@ namespace ZRBenchmarks
 	std::string GetLoadCaseName(int32_t Agents)
 	{
 		return "sandbox load/" + std::to_string(Agents);
+	}
+
+	std::string GetVillageLoadCaseName(int32_t Villagers)
+	{
+		return "village load/" + std::to_string(Villagers);
+	}
+
+	std::string GetVillageFramesCaseName(int32_t Villagers)
+	{
+		return "village frames/" + std::to_string(Villagers);
+	}
+
+	std::string GetVillageWorldTicksCaseName(int32_t Villagers)
+	{
+		return "village world ticks/" + std::to_string(Villagers);
 	}
 
 	void PrintTable(const std::map<std::string, FTimedResult>& Timed, const std::map<std::string, uint64_t>& Instructions)

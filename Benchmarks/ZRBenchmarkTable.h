@@ -1,7 +1,8 @@
 #pragma once
 
 // The one table scripts/bench prints: each score beside its bare query, each action step beside the
-// engine calls it makes, and brain frames by crowd size, every figure with its goal beside it.
+// engine calls it makes, brain frames by crowd size, sandbox loads and the village by its size,
+// every figure with its goal beside it.
 
 #include "ZRBenchmarkCases.h"
 
@@ -22,12 +23,30 @@ namespace ZRBenchmarks
 		bool bNoAllocations = false;
 	};
 
+	/** What a village row is held against; a bound of 0 is not held. */
+	struct FVillageGoal
+	{
+		/** Longest sandbox frame, in milliseconds. */
+		double MaxFrameMilliseconds = 0.0;
+		/** Most time of a sandbox frame over the world's own tick of the same scene. */
+		double MaxFrameOverWorldTick = 0.0;
+		/** Most instructions per villager (load) and per villager-frame over those of the first village row. */
+		double MaxGrowthOverFirst = 0.0;
+		/** Most resident memory of the whole process at its peak over the load and the frames, per villager, in kilobytes of 1,000 bytes. */
+		double MaxPeakKilobytesPerVillager = 0.0;
+	};
+
+	/** The Google Benchmark counter a case sets to the process's resident bytes at its runs' peak. */
+	inline constexpr const char* PeakBytesCounter = "peak bytes";
+
 	/** One case's Google Benchmark figures: those of its fastest run, and the slowest run's time. */
 	struct FTimedResult
 	{
 		double NanosecondsPerCall = 0.0;
 		double SlowestNanosecondsPerCall = 0.0;
 		double AllocationsPerCall = 0.0;
+		/** The most resident memory the process held at any run's peak, when the case measures it. */
+		double PeakBytes = 0.0;
 	};
 
 	/** Adds a table row and the cases it compares: the module's call and the engine calls it makes, made directly. */
@@ -36,6 +55,11 @@ namespace ZRBenchmarks
 	void AddFrameRow(int32_t Agents, double MaxMilliseconds);
 	/** Adds a table row for loading a sandbox scenario of that many agents; a time of 0 is not held. */
 	void AddLoadRow(int32_t Agents, double MaxSeconds);
+	/**
+	 * Adds the table rows of a village of that many villagers playing that many frames: its load, its
+	 * frames and the world's own tick of the same scene, and its peak memory.
+	 */
+	void AddVillageRows(int32_t Villagers, int32_t Frames, const FVillageGoal& Goal);
 	/** Adds a line of text to a section, for what has no figure. */
 	void AddNoteRow(const std::string& Section, const std::string& Note);
 
@@ -44,6 +68,9 @@ namespace ZRBenchmarks
 	std::string GetReferenceCaseName(const std::string& Subject);
 	std::string GetFrameCaseName(int32_t Agents);
 	std::string GetLoadCaseName(int32_t Agents);
+	std::string GetVillageLoadCaseName(int32_t Villagers);
+	std::string GetVillageFramesCaseName(int32_t Villagers);
+	std::string GetVillageWorldTicksCaseName(int32_t Villagers);
 
 	/** Registers a call of the module's and the same engine calls made directly, and the row that compares them. */
 	template <typename SceneFactoryType, typename SubjectCallType, typename ReferenceCallType>

@@ -33,13 +33,16 @@ namespace
 {
 	constexpr FSandboxKey Keys[] = {
 	    {ESandboxKeyLevel::Root, "navigation", R"({"bounds": [{"min": [-1000, -1000, 0], "max": [1000, 1000, 200]}], "blocked": [{"min": [200, -100, 0], "max": [300, 100, 100]}]})",
-	     "Walkable floor at each bounds' lower height, and places that block paths (widened by the agent radius, 34); without bounds nothing is on navigation."},
+	     "Walkable floor at each bounds' lower height, at most 4 million cells of 25 cm in all, and places that block paths (widened by the agent radius, 34); without bounds nothing is on navigation."},
 	    {ESandboxKeyLevel::Actor, "pawn", R"({"speed": 600, "halfHeight": 88, "radius": 34})",
 	     "For an actor of a Pawn class, which an AI controller possesses: its walking speed (cm/s) and collision cylinder; its location is its root, halfHeight above the floor."},
 	};
 
-	/** The navigation grid has a cell every 25 cm over the box around all bounds, and a search may walk it all. */
-	constexpr double MaxNavigationCells = 1.0e6;
+	/**
+	 * The navigation grid keeps a cell every 25 cm only where bounds lie, and a search may walk them
+	 * all: 4 million cells are 25 ha, a village of 100,000 at crowd.json's density.
+	 */
+	constexpr double MaxNavigationCells = 4.0e6;
 	constexpr double MaxPawnMeasure = 1.0e6;
 	constexpr double PathDash = 20.0;
 
@@ -146,24 +149,18 @@ namespace
 		return Areas;
 	}
 
-	/** The grid spans every bounds at once, so the budget is on the box around them all. */
+	/** Each bounds counts its own cells, those under another bounds too: a bound on the cells the grid keeps. */
 	void RequireGridWithinBudget(const std::vector<FHostNavigationArea>& Bounds, const FSandboxJson& Place)
 	{
-		if (Bounds.empty())
-		{
-			return;
-		}
-		FVector Min = Bounds.front().Min;
-		FVector Max = Bounds.front().Max;
+		const double CellSize = UHostNavigationSubsystem::GetCellSize();
+		double Cells = 0.0;
 		for (const FHostNavigationArea& Area : Bounds)
 		{
-			Min = FVector(std::min(Min.X, Area.Min.X), std::min(Min.Y, Area.Min.Y), 0.0);
-			Max = FVector(std::max(Max.X, Area.Max.X), std::max(Max.Y, Area.Max.Y), 0.0);
+			Cells += std::ceil((Area.Max.X - Area.Min.X) / CellSize) * std::ceil((Area.Max.Y - Area.Min.Y) / CellSize);
 		}
-		const double Cells = std::ceil((Max.X - Min.X) / UHostNavigationSubsystem::GetCellSize()) * std::ceil((Max.Y - Min.Y) / UHostNavigationSubsystem::GetCellSize());
 		if (Cells > MaxNavigationCells)
 		{
-			Place.Fail("the navigation bounds span " + SandboxTrace::FormatNumber(Cells / 1.0e6) + " million cells of 25 cm; at most 1 million: keep bounds to the area the pawns use");
+			Place.Fail("the navigation bounds cover " + SandboxTrace::FormatNumber(Cells / 1.0e6) + " million cells of 25 cm; at most 4 million (25 ha of floor): keep bounds to the area the pawns use");
 		}
 	}
 

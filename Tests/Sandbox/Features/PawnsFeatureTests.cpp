@@ -38,7 +38,7 @@ namespace
 	    {{"BoundsInTwoDimensions"}, R"([{"op": "replace", "path": "/navigation/bounds/0/min", "value": [0, 0]}])", "/navigation/bounds/0/min", "expected [x, y, z], found 2 numbers"},
 	    {{"BoundsTurnedInsideOut"}, R"([{"op": "replace", "path": "/navigation/bounds/0/max", "value": [-600, 500, 100]}])", "/navigation/bounds/0/max", "the box's max must lie beyond its min in x and in y, and not below it"},
 	    {{"BlockedUpsideDown"}, R"([{"op": "replace", "path": "/navigation/blocked/0/max", "value": [200, 50, -1]}])", "/navigation/blocked/0/max", "the box's max must lie beyond its min in x and in y, and not below it"},
-	    {{"BoundsTooWideForTheGrid"}, R"([{"op": "add", "path": "/navigation/bounds/-", "value": {"min": [30000, 30000, 0], "max": [30100, 30100, 0]}}])", "/navigation/bounds", "the navigation bounds span 1.498 million cells of 25 cm; at most 1 million"},
+	    {{"BoundsOverTheGridsBudget"}, R"([{"op": "add", "path": "/navigation/bounds/-", "value": {"min": [0, 0, 0], "max": [80000, 40000, 0]}}])", "/navigation/bounds", "the navigation bounds cover 5.122 million cells of 25 cm; at most 4 million (25 ha of floor)"},
 	    {{"BlockedAreaMisspelt"}, R"([{"op": "move", "from": "/navigation/blocked/0/min", "path": "/navigation/blocked/0/mn"}])", "/navigation/blocked/0/mn", "did you mean 'min'?"},
 	};
 
@@ -58,6 +58,18 @@ TEST_P(ZRSandbox_PawnsFeatureBadInput, StopsBeforeAnyFrameNamingThePath)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ZRSandbox_PawnsFeatureBadInput, testing::ValuesIn(BadInputCases), FZRCaseName());
+
+TEST(ZRSandbox_PawnsFeatureBudget, AdmitsAVillagesFloorAndBoundsFarApart)
+{
+	// 2400 by 1600 cells, a village of 100,000 at crowd.json's density, with the scenario's 40 by 40.
+	const std::string Village = PatchScenario(Scenario, R"([{"op": "add", "path": "/navigation/bounds/-", "value": {"min": [0, 0, 0], "max": [60000, 40000, 0]}}])");
+	const FSandboxResult VillageResult = PlayScenario("village-floor.json", Village);
+	EXPECT_EQ(VillageResult.Exit, ESandboxExit::Success) << VillageResult.Err;
+	// The box around these would be 1.5 million cells; they cover 1604.
+	const std::string FarApart = PatchScenario(Scenario, R"([{"op": "add", "path": "/navigation/bounds/-", "value": {"min": [30000, 30000, 0], "max": [30050, 30050, 0]}}])");
+	const FSandboxResult FarApartResult = PlayScenario("far-apart.json", FarApart);
+	EXPECT_EQ(FarApartResult.Exit, ESandboxExit::Success) << FarApartResult.Err;
+}
 
 TEST(ZRSandbox_PawnsFeatureTrace, EveryPawnIsPossessedAndItsBrainControlsThePawn)
 {

@@ -10,11 +10,6 @@ namespace UE::NavigationSystem::Private
 	constexpr double EdgeInset = 1.e-3;
 	constexpr double Infinity = std::numeric_limits<double>::infinity();
 
-	bool ContainsXY(const FHostNavigationArea& Area, double X, double Y, double Widening)
-	{
-		return X >= Area.Min.X - Widening && X <= Area.Max.X + Widening && Y >= Area.Min.Y - Widening && Y <= Area.Max.Y + Widening;
-	}
-
 	/** The A* estimate over eight neighbours, in cells. */
 	double OctileDistance(int32 DeltaX, int32 DeltaY)
 	{
@@ -29,12 +24,51 @@ namespace UE::NavigationSystem::Private
 		return static_cast<int32>(FMath::Clamp(std::floor((Coordinate - Origin) / CellSize), -1.0, static_cast<double>(Num)));
 	}
 
+	/**
+	 * The first and last of Num cells from Origin whose centres lie within Low and High, the first
+	 * past the last when none do. Estimated, then settled on the centres as the cells compute them,
+	 * so that a cell is inside exactly when its centre is.
+	 */
+	void CentreSpan(double Low, double High, double Origin, int32 Num, int32& OutFirst, int32& OutLast)
+	{
+		constexpr double CellSize = FHostNavigationGrid::CellSize;
+		const auto Centre = [Origin](int32 Cell)
+		{ return Origin + (Cell + 0.5) * CellSize; };
+		const auto Clamped = [Num](double Cell)
+		{ return static_cast<int32>(FMath::Clamp(Cell, 0.0, static_cast<double>(Num - 1))); };
+		OutFirst = Clamped(std::ceil((Low - Origin) / CellSize - 0.5));
+		while (OutFirst > 0 && Centre(OutFirst - 1) >= Low)
+		{
+			--OutFirst;
+		}
+		while (OutFirst < Num && Centre(OutFirst) < Low)
+		{
+			++OutFirst;
+		}
+		OutLast = Clamped(std::floor((High - Origin) / CellSize - 0.5));
+		while (OutLast < Num - 1 && Centre(OutLast + 1) <= High)
+		{
+			++OutLast;
+		}
+		while (OutLast >= 0 && Centre(OutLast) > High)
+		{
+			--OutLast;
+		}
+	}
 }
 
 void FHostNavigationGrid::Build(const TArray<FHostNavigationArea>& Floors, const TArray<FHostNavigationArea>& Blocked, double ErosionRadius)
 {
 	using namespace UE::NavigationSystem::Private;
-	Cells.Reset();
+	Blocks.Empty();
+	BlockCoordinates.Reset();
+	CellFloors.Reset();
+	FloorHeights.Reset();
+	Costs.Reset();
+	Parents.Reset();
+	Stamps.Reset();
+	CurrentStamp = 0;
+	LastSearchedCells = 0;
 	NumX = 0;
 	NumY = 0;
 	if (Floors.IsEmpty())
@@ -54,50 +88,118 @@ void FHostNavigationGrid::Build(const TArray<FHostNavigationArea>& Floors, const
 	}
 	NumX = FMath::Max(1, static_cast<int32>(std::ceil((MaxX - OriginX) / CellSize)));
 	NumY = FMath::Max(1, static_cast<int32>(std::ceil((MaxY - OriginY) / CellSize)));
-	Cells.Init(FCell(), NumX * NumY);
-	for (int32 Index = 0; Index < Cells.Num(); ++Index)
+	for (const FHostNavigationArea& Floor : Floors)
 	{
-		const FVector Centre = CellCentre(Index);
-		const FHostNavigationArea* Floor = Floors.FindByPredicate([&Centre](const FHostNavigationArea& Area)
-		                                                          { return ContainsXY(Area, Centre.X, Centre.Y, 0.0); });
-		if (!Floor)
-		{
-			continue;
-		}
-		Cells[Index].FloorZ = Floor->Min.Z;
-		Cells[Index].bWalkable = !Blocked.ContainsByPredicate([&Centre, ErosionRadius](const FHostNavigationArea& Area)
-		                                                      { return ContainsXY(Area, Centre.X, Centre.Y, ErosionRadius); });
+		FloorHeights.Add(Floor.Min.Z);
+		AddBlocks(CentresWithin(Floor, 0.0));
 	}
-	Costs.Init(0.0, Cells.Num());
-	Parents.Init(INDEX_NONE, Cells.Num());
-	Stamps.Init(0, Cells.Num());
-	CurrentStamp = 0;
+	CellFloors.Init(INDEX_NONE, BlockCoordinates.Num() * BlockCells);
+	// Laid from the last floor to the first, so that the earlier one is left where they overlap.
+	for (int32 Floor = Floors.Num() - 1; Floor >= 0; --Floor)
+	{
+		ForEachHeldCell(CentresWithin(Floors[Floor], 0.0), [this, Floor](int32 Cell)
+		                { CellFloors[Cell] = Floor; });
+	}
+	for (const FHostNavigationArea& Area : Blocked)
+	{
+		ForEachHeldCell(CentresWithin(Area, ErosionRadius), [this](int32 Cell)
+		                { CellFloors[Cell] = INDEX_NONE; });
+	}
+}
+
+FHostNavigationGrid::FCellRange FHostNavigationGrid::CentresWithin(const FHostNavigationArea& Area, double Widening) const
+{
+	using UE::NavigationSystem::Private::CentreSpan;
+	FCellRange Range;
+	CentreSpan(Area.Min.X - Widening, Area.Max.X + Widening, OriginX, NumX, Range.FirstX, Range.LastX);
+	CentreSpan(Area.Min.Y - Widening, Area.Max.Y + Widening, OriginY, NumY, Range.FirstY, Range.LastY);
+	return Range;
+}
+
+void FHostNavigationGrid::AddBlocks(const FCellRange& Range)
+{
+	if (Range.IsEmpty())
+	{
+		return;
+	}
+	for (int32 BlockY = Range.FirstY / BlockSide; BlockY <= Range.LastY / BlockSide; ++BlockY)
+	{
+		for (int32 BlockX = Range.FirstX / BlockSide; BlockX <= Range.LastX / BlockSide; ++BlockX)
+		{
+			const FBlockKey Key{BlockX, BlockY};
+			if (!Blocks.Contains(Key))
+			{
+				Blocks.Add(Key, BlockCoordinates.Add(Key));
+			}
+		}
+	}
+}
+
+template <typename VisitorType>
+void FHostNavigationGrid::ForEachHeldCell(const FCellRange& Range, VisitorType Visit)
+{
+	if (Range.IsEmpty())
+	{
+		return;
+	}
+	for (int32 BlockY = Range.FirstY / BlockSide; BlockY <= Range.LastY / BlockSide; ++BlockY)
+	{
+		for (int32 BlockX = Range.FirstX / BlockSide; BlockX <= Range.LastX / BlockSide; ++BlockX)
+		{
+			const int32* Block = Blocks.Find(FBlockKey{BlockX, BlockY});
+			if (!Block)
+			{
+				continue;
+			}
+			const int32 FirstX = FMath::Max(Range.FirstX, BlockX * BlockSide);
+			const int32 LastX = FMath::Min(Range.LastX, BlockX * BlockSide + BlockSide - 1);
+			const int32 FirstY = FMath::Max(Range.FirstY, BlockY * BlockSide);
+			const int32 LastY = FMath::Min(Range.LastY, BlockY * BlockSide + BlockSide - 1);
+			for (int32 CellY = FirstY; CellY <= LastY; ++CellY)
+			{
+				for (int32 CellX = FirstX; CellX <= LastX; ++CellX)
+				{
+					Visit(*Block * BlockCells + (CellY % BlockSide) * BlockSide + CellX % BlockSide);
+				}
+			}
+		}
+	}
 }
 
 bool FHostNavigationGrid::Project(const FVector& Point, const FVector& Extent, FVector& OutLocation) const
 {
-	int32 Index = INDEX_NONE;
-	return ProjectToCell(Point, Extent, OutLocation, Index);
+	int32 Cell = INDEX_NONE;
+	return ProjectToCell(Point, Extent, OutLocation, Cell);
 }
 
-bool FHostNavigationGrid::FindPath(const FVector& Start, const FVector& Goal, const FVector& Extent, bool bAllowPartialPath, FHostNavigationPath& OutPath) const
+bool FHostNavigationGrid::FindPath(const FVector& Start, const FVector& Goal, const FVector& Extent, bool bAllowPartialPath, bool bTryStraightLine, FHostNavigationPath& OutPath) const
 {
+	LastSearchedCells = 0;
 	FVector StartPoint;
 	FVector GoalPoint;
-	int32 StartIndex = INDEX_NONE;
-	int32 GoalIndex = INDEX_NONE;
-	if (!ProjectToCell(Start, Extent, StartPoint, StartIndex) || !ProjectToCell(Goal, Extent, GoalPoint, GoalIndex))
+	int32 StartCell = INDEX_NONE;
+	int32 GoalCell = INDEX_NONE;
+	if (!ProjectToCell(Start, Extent, StartPoint, StartCell) || !ProjectToCell(Goal, Extent, GoalPoint, GoalCell))
 	{
 		return false;
 	}
+	// The search's path would be smoothed to this segment all the same.
+	if (bTryStraightLine && HasLineOfSight(StartPoint, GoalPoint))
+	{
+		OutPath.PathPoints.Reset();
+		OutPath.PathPoints.Add(StartPoint);
+		OutPath.PathPoints.Add(GoalPoint);
+		OutPath.bIsPartial = false;
+		return true;
+	}
 	int32 Reached = INDEX_NONE;
-	const bool bFound = Search(StartIndex, GoalIndex, GoalPoint, Reached);
+	const bool bFound = Search(StartCell, GoalCell, GoalPoint, Reached);
 	if (!bFound && !bAllowPartialPath)
 	{
 		return false;
 	}
 	const FVector EndPoint = bFound ? GoalPoint : NearestPointInCell(Reached, GoalPoint);
-	BuildPoints(StartPoint, StartIndex, Reached, EndPoint, OutPath);
+	BuildPoints(StartPoint, StartCell, Reached, EndPoint, OutPath);
 	OutPath.bIsPartial = !bFound;
 	return true;
 }
@@ -119,38 +221,53 @@ bool FHostNavigationGrid::ToCell(double X, double Y, int32& OutCellX, int32& Out
 	return true;
 }
 
-bool FHostNavigationGrid::IsWalkable(int32 CellX, int32 CellY) const
+int32 FHostNavigationGrid::FindCell(int32 CellX, int32 CellY) const
 {
-	return CellX >= 0 && CellY >= 0 && CellX < NumX && CellY < NumY && Cells[ToIndex(CellX, CellY)].bWalkable;
+	if (CellX < 0 || CellY < 0 || CellX >= NumX || CellY >= NumY)
+	{
+		return INDEX_NONE;
+	}
+	const int32* Block = Blocks.Find(FBlockKey{CellX / BlockSide, CellY / BlockSide});
+	return Block ? *Block * BlockCells + (CellY % BlockSide) * BlockSide + CellX % BlockSide : INDEX_NONE;
 }
 
-bool FHostNavigationGrid::CanStep(int32 FromIndex, int32 ToIndexValue) const
+void FHostNavigationGrid::GetCellCoordinates(int32 Cell, int32& OutCellX, int32& OutCellY) const
 {
-	return FMath::Abs(Cells[FromIndex].FloorZ - Cells[ToIndexValue].FloorZ) <= MaxStepHeight;
+	const FBlockKey& Block = BlockCoordinates[Cell / BlockCells];
+	const int32 InBlock = Cell % BlockCells;
+	OutCellX = Block.X * BlockSide + InBlock % BlockSide;
+	OutCellY = Block.Y * BlockSide + InBlock / BlockSide;
 }
 
-FVector FHostNavigationGrid::CellCentre(int32 Index) const
+bool FHostNavigationGrid::CanStep(int32 FromCell, int32 ToCell) const
 {
-	const int32 CellX = Index % NumX;
-	const int32 CellY = Index / NumX;
-	return FVector(OriginX + (CellX + 0.5) * CellSize, OriginY + (CellY + 0.5) * CellSize, Cells[Index].FloorZ);
+	return FMath::Abs(GetFloorZ(FromCell) - GetFloorZ(ToCell)) <= MaxStepHeight;
 }
 
-FVector FHostNavigationGrid::NearestPointInCell(int32 Index, const FVector& Point) const
+FVector FHostNavigationGrid::CellCentre(int32 Cell) const
+{
+	int32 CellX = 0;
+	int32 CellY = 0;
+	GetCellCoordinates(Cell, CellX, CellY);
+	return FVector(OriginX + (CellX + 0.5) * CellSize, OriginY + (CellY + 0.5) * CellSize, GetFloorZ(Cell));
+}
+
+FVector FHostNavigationGrid::NearestPointInCell(int32 Cell, const FVector& Point) const
 {
 	using UE::NavigationSystem::Private::EdgeInset;
-	const int32 CellX = Index % NumX;
-	const int32 CellY = Index / NumX;
+	int32 CellX = 0;
+	int32 CellY = 0;
+	GetCellCoordinates(Cell, CellX, CellY);
 	const double MinX = OriginX + CellX * CellSize;
 	const double MinY = OriginY + CellY * CellSize;
-	return FVector(FMath::Clamp(Point.X, MinX + EdgeInset, MinX + CellSize - EdgeInset), FMath::Clamp(Point.Y, MinY + EdgeInset, MinY + CellSize - EdgeInset), Cells[Index].FloorZ);
+	return FVector(FMath::Clamp(Point.X, MinX + EdgeInset, MinX + CellSize - EdgeInset), FMath::Clamp(Point.Y, MinY + EdgeInset, MinY + CellSize - EdgeInset), GetFloorZ(Cell));
 }
 
-bool FHostNavigationGrid::ProjectToCell(const FVector& Point, const FVector& Extent, FVector& OutLocation, int32& OutIndex) const
+bool FHostNavigationGrid::ProjectToCell(const FVector& Point, const FVector& Extent, FVector& OutLocation, int32& OutCell) const
 {
 	using UE::NavigationSystem::Private::ClampedCell;
-	OutIndex = INDEX_NONE;
-	if (Cells.IsEmpty() || Point.ContainsNaN())
+	OutCell = INDEX_NONE;
+	if (CellFloors.IsEmpty() || Point.ContainsNaN())
 	{
 		return false;
 	}
@@ -163,27 +280,34 @@ bool FHostNavigationGrid::ProjectToCell(const FVector& Point, const FVector& Ext
 	{
 		for (int32 CellX = FirstX; CellX <= LastX; ++CellX)
 		{
-			const int32 Index = ToIndex(CellX, CellY);
-			if (!Cells[Index].bWalkable || FMath::Abs(Point.Z - Cells[Index].FloorZ) > Extent.Z)
+			const int32 Cell = FindCell(CellX, CellY);
+			if (!IsWalkable(Cell) || FMath::Abs(Point.Z - GetFloorZ(Cell)) > Extent.Z)
 			{
 				continue;
 			}
-			const FVector Nearest = NearestPointInCell(Index, Point);
+			const FVector Nearest = NearestPointInCell(Cell, Point);
 			const double DistanceSquared = FMath::Square(Nearest.X - Point.X) + FMath::Square(Nearest.Y - Point.Y);
 			if (DistanceSquared < BestDistanceSquared)
 			{
 				BestDistanceSquared = DistanceSquared;
 				OutLocation = Nearest;
-				OutIndex = Index;
+				OutCell = Cell;
 			}
 		}
 	}
-	return OutIndex != INDEX_NONE;
+	return OutCell != INDEX_NONE;
 }
 
 bool FHostNavigationGrid::Search(int32 Start, int32 Goal, const FVector& GoalPoint, int32& OutReached) const
 {
 	using namespace UE::NavigationSystem::Private;
+	if (Stamps.Num() != CellFloors.Num())
+	{
+		Costs.Init(0.0, CellFloors.Num());
+		Parents.Init(INDEX_NONE, CellFloors.Num());
+		Stamps.Init(0, CellFloors.Num());
+		CurrentStamp = 0;
+	}
 	// A new stamp forgets the last search without touching every cell.
 	if (++CurrentStamp == 0)
 	{
@@ -192,20 +316,24 @@ bool FHostNavigationGrid::Search(int32 Start, int32 Goal, const FVector& GoalPoi
 	}
 	const auto Later = [](const FOpenNode& A, const FOpenNode& B)
 	{ return A.Estimate > B.Estimate; };
-	const int32 GoalX = Goal % NumX;
-	const int32 GoalY = Goal / NumX;
-	const auto Visit = [&](int32 Index, int32 Parent, double Cost)
+	int32 GoalX = 0;
+	int32 GoalY = 0;
+	GetCellCoordinates(Goal, GoalX, GoalY);
+	const auto Visit = [&](int32 Cell, int32 CellX, int32 CellY, int32 Parent, double Cost)
 	{
-		Stamps[Index] = CurrentStamp;
-		Costs[Index] = Cost;
-		Parents[Index] = Parent;
-		const double Estimate = Cost + OctileDistance(Index % NumX - GoalX, Index / NumX - GoalY);
-		Open.Add(FOpenNode{Estimate, Cost, Index});
+		Stamps[Cell] = CurrentStamp;
+		Costs[Cell] = Cost;
+		Parents[Cell] = Parent;
+		const double Estimate = Cost + OctileDistance(CellX - GoalX, CellY - GoalY);
+		Open.Add(FOpenNode{Estimate, Cost, Cell});
 		std::push_heap(Open.begin(), Open.end(), Later);
 	};
 
 	Open.Reset();
-	Visit(Start, INDEX_NONE, 0.0);
+	int32 StartX = 0;
+	int32 StartY = 0;
+	GetCellCoordinates(Start, StartX, StartY);
+	Visit(Start, StartX, StartY, INDEX_NONE, 0.0);
 	OutReached = Start;
 	double NearestDistance = FVector::Dist2D(CellCentre(Start), GoalPoint);
 	while (!Open.IsEmpty())
@@ -217,6 +345,7 @@ bool FHostNavigationGrid::Search(int32 Start, int32 Goal, const FVector& GoalPoi
 		{
 			continue; // A cheaper way here was queued later.
 		}
+		++LastSearchedCells;
 		if (Node.Cell == Goal)
 		{
 			OutReached = Goal;
@@ -228,16 +357,22 @@ bool FHostNavigationGrid::Search(int32 Start, int32 Goal, const FVector& GoalPoi
 			NearestDistance = Distance;
 			OutReached = Node.Cell;
 		}
-		const int32 CellX = Node.Cell % NumX;
-		const int32 CellY = Node.Cell / NumX;
+		int32 CellX = 0;
+		int32 CellY = 0;
+		GetCellCoordinates(Node.Cell, CellX, CellY);
 		for (int32 DeltaY = -1; DeltaY <= 1; ++DeltaY)
 		{
 			for (int32 DeltaX = -1; DeltaX <= 1; ++DeltaX)
 			{
+				if (DeltaX == 0 && DeltaY == 0)
+				{
+					continue;
+				}
 				const int32 NextX = CellX + DeltaX;
 				const int32 NextY = CellY + DeltaY;
+				const int32 Next = FindCell(NextX, NextY);
 				const bool bDiagonal = DeltaX != 0 && DeltaY != 0;
-				if ((DeltaX == 0 && DeltaY == 0) || !IsWalkable(NextX, NextY) || !CanStep(Node.Cell, ToIndex(NextX, NextY)))
+				if (!IsWalkable(Next) || !CanStep(Node.Cell, Next))
 				{
 					continue;
 				}
@@ -245,11 +380,10 @@ bool FHostNavigationGrid::Search(int32 Start, int32 Goal, const FVector& GoalPoi
 				{
 					continue;
 				}
-				const int32 Next = ToIndex(NextX, NextY);
 				const double Cost = Node.Cost + (bDiagonal ? FMath::Sqrt(2.0) : 1.0);
 				if (Stamps[Next] != CurrentStamp || Cost < Costs[Next])
 				{
-					Visit(Next, Node.Cell, Cost);
+					Visit(Next, NextX, NextY, Node.Cell, Cost);
 				}
 			}
 		}
@@ -265,6 +399,11 @@ bool FHostNavigationGrid::HasLineOfSight(const FVector& From, const FVector& To)
 	{
 		return false;
 	}
+	int32 Previous = FindCell(PreviousX, PreviousY);
+	if (!IsWalkable(Previous))
+	{
+		return false;
+	}
 	// Samples a quarter cell apart cross at most one cell edge in each axis between them.
 	const int32 Steps = FMath::Max(1, static_cast<int32>(std::ceil(FVector::Dist2D(From, To) / (CellSize * 0.25))));
 	for (int32 Step = 1; Step <= Steps; ++Step)
@@ -272,19 +411,25 @@ bool FHostNavigationGrid::HasLineOfSight(const FVector& From, const FVector& To)
 		const double Alpha = static_cast<double>(Step) / Steps;
 		int32 CellX = 0;
 		int32 CellY = 0;
-		if (!ToCell(From.X + (To.X - From.X) * Alpha, From.Y + (To.Y - From.Y) * Alpha, CellX, CellY) || !IsWalkable(CellX, CellY))
+		if (!ToCell(From.X + (To.X - From.X) * Alpha, From.Y + (To.Y - From.Y) * Alpha, CellX, CellY))
 		{
 			return false;
 		}
-		if (CellX == PreviousX && CellY == PreviousY)
+		const int32 Cell = FindCell(CellX, CellY);
+		if (!IsWalkable(Cell))
+		{
+			return false;
+		}
+		if (Cell == Previous)
 		{
 			continue;
 		}
 		const bool bDiagonal = CellX != PreviousX && CellY != PreviousY;
-		if ((bDiagonal && (!IsWalkable(PreviousX, CellY) || !IsWalkable(CellX, PreviousY))) || !CanStep(ToIndex(PreviousX, PreviousY), ToIndex(CellX, CellY)))
+		if ((bDiagonal && (!IsWalkable(PreviousX, CellY) || !IsWalkable(CellX, PreviousY))) || !CanStep(Previous, Cell))
 		{
 			return false;
 		}
+		Previous = Cell;
 		PreviousX = CellX;
 		PreviousY = CellY;
 	}
@@ -295,9 +440,9 @@ void FHostNavigationGrid::BuildPoints(const FVector& StartPoint, int32 Start, in
 {
 	// The cells' centres between the start's and the end's cells, as waypoints.
 	CellPath.Reset();
-	for (int32 Index = Parents[Reached]; Index != INDEX_NONE && Index != Start; Index = Parents[Index])
+	for (int32 Cell = Parents[Reached]; Cell != INDEX_NONE && Cell != Start; Cell = Parents[Cell])
 	{
-		CellPath.Add(Index);
+		CellPath.Add(Cell);
 	}
 	const int32 NumWaypoints = CellPath.Num();
 	const auto Waypoint = [&](int32 Position)

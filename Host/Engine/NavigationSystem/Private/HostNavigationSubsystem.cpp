@@ -20,19 +20,19 @@ UHostNavigationSubsystem::UHostNavigationSubsystem()
 void UHostNavigationSubsystem::AddNavigationBounds(const FVector& Min, const FVector& Max)
 {
 	NavigationBounds.Add(UE::NavigationSystem::Private::MakeArea(Min, Max));
-	Rebuild();
+	bGridOutOfDate = true;
 }
 
 void UHostNavigationSubsystem::AddBlockedArea(const FVector& Min, const FVector& Max)
 {
 	BlockedAreas.Add(UE::NavigationSystem::Private::MakeArea(Min, Max));
-	Rebuild();
+	bGridOutOfDate = true;
 }
 
 void UHostNavigationSubsystem::SetAgentRadius(float Radius)
 {
 	AgentRadius = FMath::Max(Radius, 0.0f);
-	Rebuild();
+	bGridOutOfDate = true;
 }
 
 double UHostNavigationSubsystem::GetCellSize()
@@ -40,19 +40,34 @@ double UHostNavigationSubsystem::GetCellSize()
 	return FHostNavigationGrid::CellSize;
 }
 
+int64 UHostNavigationSubsystem::GetNavigationCellCount() const
+{
+	return GetGrid().GetNumCells();
+}
+
+int32 UHostNavigationSubsystem::GetLastSearchedCellCount() const
+{
+	return GetGrid().GetLastSearchedCells();
+}
+
 bool UHostNavigationSubsystem::ProjectPointToNavigation(const FVector& Point, FVector& OutLocation) const
 {
-	return Grid->Project(Point, QueryExtent, OutLocation);
+	return GetGrid().Project(Point, QueryExtent, OutLocation);
 }
 
 bool UHostNavigationSubsystem::FindPathToLocation(const FVector& Start, const FVector& Goal, bool bAllowPartialPath, FHostNavigationPath& OutPath) const
 {
-	return Grid->FindPath(Start, Goal, QueryExtent, bAllowPartialPath, OutPath);
+	return GetGrid().FindPath(Start, Goal, QueryExtent, bAllowPartialPath, bStraightPathsWithoutSearch, OutPath);
 }
 
-void UHostNavigationSubsystem::Rebuild()
+const FHostNavigationGrid& UHostNavigationSubsystem::GetGrid() const
 {
-	Grid->Build(NavigationBounds, BlockedAreas, AgentRadius);
+	if (bGridOutOfDate)
+	{
+		Grid->Build(NavigationBounds, BlockedAreas, AgentRadius);
+		bGridOutOfDate = false;
+	}
+	return *Grid;
 }
 
 #include UE_INLINE_GENERATED_CPP_BY_NAME(HostNavigationSubsystem)

@@ -1,0 +1,185 @@
+// The village at 1,000, 10,000 and 100,000 villagers: its load as scripts/sandbox does it before the
+// first frame (parsed, checked, built and linted), its frames played as --quiet plays them, and the
+// world's own tick of the same scene, the world ticked alone with no sandbox step or trace (so the
+// wolf, which the sandbox moves and stamps, stands still), which the frames are held against. The
+// 100,000 are timed only: callgrind would take too long over them.
+
+#include "Engine/World.h"
+#include "SandboxApp.h"
+#include "SandboxJson.h"
+#include "SandboxRun.h"
+#include "VillageScenario.h"
+#include "ZRAllocationCounter.h"
+#include "ZRBenchmarkCases.h"
+#include "ZRBenchmarkSuites.h"
+#include "ZRBenchmarkTable.h"
+#include "ZRInstructionCount.h"
+
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <fstream>
+#include <memory>
+#include <string>
+
+namespace
+{
+	using FRunPointer = std::unique_ptr<FSandboxRun>;
+
+	/**
+	 * The memory the whole process holds at its peak from now on, as the kernel keeps its peak of
+	 * resident memory, reset here to what it holds now. The heap's free pages go back first, so that
+	 * what earlier cases freed does not count. Unknown (0) where that peak cannot be reset.
+	 */
+	class FPeakMemory
+	{
+	public:
+		FPeakMemory()
+		{
+			malloc_trim(0);
+			std::ofstream ClearRefs("/proc/self/clear_refs");
+			bReset = static_cast<bool>(ClearRefs << "5" << std::flush);
+		}
+
+		double GetPeakBytes() const { return bReset ? ReadStatusBytes("VmHWM:") : 0.0; }
+
+	private:
+		static double ReadStatusBytes(const std::string& Field)
+		{
+			std::ifstream Status("/proc/self/status");
+			std::string Word;
+			while (Status >> Word)
+			{
+				if (Word == Field)
+				{
+					double Kilobytes = 0.0;
+					Status >> Kilobytes;
+					return 1024.0 * Kilobytes;
+				}
+			}
+			return 0.0;
+		}
+
+		bool bReset = false;
+	};
+
+	/** What scripts/sandbox does before the first frame. */
+	FRunPointer LoadVillage(const std::string& Text)
+	{
+		auto Run = std::make_unique<FSandboxRun>();
+		Run->Load(FSandboxJson::Parse(Text));
+		Run->Lint();
+		return Run;
+	}
+
+	/** A small village first registers the names and classes every village uses, once per process. */
+	void WarmUp()
+	{
+		LoadVillage(ZRBenchmarks::MakeVillage(ZRBenchmarks::GetVillagersPerTile()).Text);
+	}
+
+	/** The set-up of a case, not measured: the run it measures, if any. */
+	using FPrepare = FRunPointer (*)(const std::string& Text);
+	/** What a case measures, on the run its set-up made. */
+	using FMeasured = void (*)(FRunPointer& Run, const std::string& Text);
+
+	FRunPointer NoRun(const std::string& /*Text*/)
+	{
+		return nullptr;
+	}
+
+	void Load(FRunPointer& Run, const std::string& Text)
+	{
+		Run = LoadVillage(Text);
+	}
+
+	void Play(FRunPointer& Run, const std::string& /*Text*/)
+	{
+		Run->Play([]() {});
+	}
+
+	/** The frames Play would play, with the world's tick alone, from its begin play as Play's. */
+	void TickWorld(FRunPointer& Run, const std::string& /*Text*/)
+	{
+		UWorld* World = Run->GetWorld();
+		World->BeginPlay();
+		for (int32 Frame = 0; Frame < Run->GetFramesToPlay(); ++Frame)
+		{
+			World->Tick(LEVELTICK_All, static_cast<float>(Run->GetDeltaSeconds()));
+		}
+	}
+
+	/**
+	 * Registers the case both ways: timed with Google Benchmark, its allocations and peak memory
+	 * taken in the measured part only, and, when Counted, counted under callgrind once.
+	 */
+	void AddVillageCase(const std::string& Name, int32 Villagers, int64_t TimedIterations, bool bCounted, FPrepare Prepare, FMeasured Measured)
+	{
+		benchmark::internal::Benchmark* Timed = benchmark::RegisterBenchmark(Name.c_str(), [Villagers, Prepare, Measured](benchmark::State& State)
+		                                                                     {
+			const std::string Text = ZRBenchmarks::MakeVillage(Villagers).Text;
+			WarmUp();
+			uint64_t Allocations = 0;
+			double PeakBytes = 0.0;
+			for (auto _ : State)
+			{
+				State.PauseTiming();
+				const FPeakMemory Memory;
+				FRunPointer Run = Prepare(Text);
+				const uint64_t AllocationsBefore = GetAllocationCount();
+				State.ResumeTiming();
+				Measured(Run, Text);
+				State.PauseTiming();
+				Allocations += GetAllocationCount() - AllocationsBefore;
+				PeakBytes = std::max(PeakBytes, Memory.GetPeakBytes());
+				Run.reset();
+				State.ResumeTiming();
+			}
+			State.counters["allocs/op"] = benchmark::Counter(static_cast<double>(Allocations), benchmark::Counter::kAvgIterations);
+			State.counters[ZRBenchmarks::PeakBytesCounter] = PeakBytes; });
+		Timed->Iterations(TimedIterations)->Unit(benchmark::kMillisecond);
+		if (!bCounted)
+		{
+			return;
+		}
+		ZRBenchmarks::GetInstructionCases().push_back({Name, 1, [Name, Villagers, Prepare, Measured]()
+		                                               {
+			const std::string Text = ZRBenchmarks::MakeVillage(Villagers).Text;
+			WarmUp();
+			FRunPointer Run = Prepare(Text);
+			ZRBenchmarks::FInstrumentedScope Instrumented;
+			ZRBenchmarks::FCountedScope Counted(Name);
+			Measured(Run, Text); }});
+	}
+
+	void AddVillage(int32 Villagers, int32 Frames, int64_t TimedIterations, bool bCounted, const ZRBenchmarks::FVillageGoal& Goal)
+	{
+		AddVillageCase(ZRBenchmarks::GetVillageLoadCaseName(Villagers), Villagers, TimedIterations, bCounted, NoRun, Load);
+		AddVillageCase(ZRBenchmarks::GetVillageFramesCaseName(Villagers), Villagers, TimedIterations, bCounted, LoadVillage, Play);
+		AddVillageCase(ZRBenchmarks::GetVillageWorldTicksCaseName(Villagers), Villagers, TimedIterations, bCounted, LoadVillage, TickWorld);
+		ZRBenchmarks::AddVillageRows(Villagers, Frames, Goal);
+	}
+}
+
+namespace ZRBenchmarks
+{
+	void AddVillages()
+	{
+		LoadSandboxModules();
+		const int32 Tile = GetVillagersPerTile();
+		const int32 Frames = MakeVillage(Tile).Frames;
+		FVillageGoal Goal;
+		Goal.MaxFrameOverWorldTick = 1.3;
+		AddVillage(Tile, Frames, 5, true, Goal);
+		Goal.MaxFrameMilliseconds = 50.0;
+		Goal.MaxGrowthOverFirst = 1.1;
+		AddVillage(10 * Tile, Frames, 2, true, Goal);
+		// At 100,000 the growth and the memory are held; smaller villages' memory is mostly the program's own.
+		Goal.MaxFrameMilliseconds = 0.0;
+		Goal.MaxFrameOverWorldTick = 0.0;
+		Goal.MaxPeakKilobytesPerVillager = 40.0;
+		AddVillage(100 * Tile, Frames, 1, false, Goal);
+	}
+}
