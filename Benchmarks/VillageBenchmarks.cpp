@@ -29,9 +29,10 @@ namespace
 	using FRunPointer = std::unique_ptr<FSandboxRun>;
 
 	/**
-	 * The memory the whole process holds at its peak from now on, as the kernel keeps its peak of
-	 * resident memory, reset here to what it holds now. The heap's free pages go back first, so that
-	 * what earlier cases freed does not count. Unknown (0) where that peak cannot be reset.
+	 * The memory the process holds at its peak from now on over what it holds now, as the kernel
+	 * keeps its peak of resident memory, reset here. The heap's free pages go back first, so that
+	 * memory earlier cases freed neither counts now nor hides what this one takes. Unknown (0) where
+	 * that peak cannot be reset.
 	 */
 	class FPeakMemory
 	{
@@ -41,9 +42,10 @@ namespace
 			malloc_trim(0);
 			std::ofstream ClearRefs("/proc/self/clear_refs");
 			bReset = static_cast<bool>(ClearRefs << "5" << std::flush);
+			Start = ReadStatusBytes("VmRSS:");
 		}
 
-		double GetPeakBytes() const { return bReset ? ReadStatusBytes("VmHWM:") : 0.0; }
+		double GetPeakOverStart() const { return bReset ? std::max(0.0, ReadStatusBytes("VmHWM:") - Start) : 0.0; }
 
 	private:
 		static double ReadStatusBytes(const std::string& Field)
@@ -63,6 +65,7 @@ namespace
 		}
 
 		bool bReset = false;
+		double Start = 0.0;
 	};
 
 	/** What scripts/sandbox does before the first frame. */
@@ -133,7 +136,7 @@ namespace
 				Measured(Run, Text);
 				State.PauseTiming();
 				Allocations += GetAllocationCount() - AllocationsBefore;
-				PeakBytes = std::max(PeakBytes, Memory.GetPeakBytes());
+				PeakBytes = std::max(PeakBytes, Memory.GetPeakOverStart());
 				Run.reset();
 				State.ResumeTiming();
 			}
@@ -172,14 +175,14 @@ namespace ZRBenchmarks
 		const int32 Frames = MakeVillage(Tile).Frames;
 		FVillageGoal Goal;
 		Goal.MaxFrameOverWorldTick = 1.3;
+		Goal.MaxPeakKilobytesPerVillager = 40.0;
 		AddVillage(Tile, Frames, 5, true, Goal);
 		Goal.MaxFrameMilliseconds = 50.0;
 		Goal.MaxGrowthOverFirst = 1.1;
 		AddVillage(10 * Tile, Frames, 2, true, Goal);
-		// At 100,000 the growth and the memory are held; smaller villages' memory is mostly the program's own.
+		// At 100,000 only the growth and the memory are held.
 		Goal.MaxFrameMilliseconds = 0.0;
 		Goal.MaxFrameOverWorldTick = 0.0;
-		Goal.MaxPeakKilobytesPerVillager = 40.0;
 		AddVillage(100 * Tile, Frames, 1, false, Goal);
 	}
 }

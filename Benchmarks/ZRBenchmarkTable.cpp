@@ -224,7 +224,7 @@ namespace ZRBenchmarks
 				{
 					PeakText += "; at most " + FormatCount(Goal.MaxPeakKilobytesPerVillager) + " KB: " + Verdict(PeakPerVillager, Goal.MaxPeakKilobytesPerVillager);
 				}
-				PrintLine("  peak memory per villager (the whole process)", "", "", "", PeakText);
+				PrintLine("  peak memory per villager, over what the process held", "", "", "", PeakText);
 			}
 
 			/** The figure against the first village's: instructions are held, and without them the time is told. */

@@ -32,11 +32,11 @@ namespace ZRBenchmarks
 		double MaxFrameOverWorldTick = 0.0;
 		/** Most instructions per villager (load) and per villager-frame over those of the first village row. */
 		double MaxGrowthOverFirst = 0.0;
-		/** Most resident memory of the whole process at its peak over the load and the frames, per villager, in kilobytes of 1,000 bytes. */
+		/** Most resident memory the load and the frames add at their peak to what the process held, per villager, in kilobytes of 1,000 bytes. */
 		double MaxPeakKilobytesPerVillager = 0.0;
 	};
 
-	/** The Google Benchmark counter a case sets to the process's resident bytes at its runs' peak. */
+	/** The Google Benchmark counter a case sets to the resident bytes its runs added at their peak. */
 	inline constexpr const char* PeakBytesCounter = "peak bytes";
 
 	/** One case's Google Benchmark figures: those of its fastest run, and the slowest run's time. */
@@ -45,7 +45,7 @@ namespace ZRBenchmarks
 		double NanosecondsPerCall = 0.0;
 		double SlowestNanosecondsPerCall = 0.0;
 		double AllocationsPerCall = 0.0;
-		/** The most resident memory the process held at any run's peak, when the case measures it. */
+		/** The most resident memory any run added at its peak to what the process held before it, when the case measures it. */
 		double PeakBytes = 0.0;
 	};
 
