@@ -87,7 +87,7 @@ namespace
 	}
 
 	/**
-	 * The engine activates by class only the spec granted with the class's default object, so a grant
+	 * The engine activates by class only an ability granted as the class's default object, so a grant
 	 * from a configured object would be scored ready and never activated: its settings make a class.
 	 */
 	[[noreturn]] void RefuseGrantSettings(const FSandboxJson& Settings, const std::string& ActorName, const UClass* AbilityClass)

@@ -293,7 +293,7 @@ TEST_F(ZRStandIn_AbilitySystem, ByClassTheDefaultObjectsSpecIsActivatedBesideOth
 	const FGameplayAbilitySpecHandle FromDefaults = Give(UZRTestAbility::StaticClass());
 
 	ASSERT_TRUE(Component->TryActivateAbilityByClass(UZRTestAbility::StaticClass(), true));
-	EXPECT_TRUE(Component->FindAbilitySpecFromHandle(FromDefaults)->IsActive()) << "the spec of the default object, granted second";
+	EXPECT_TRUE(Component->FindAbilitySpecFromHandle(FromDefaults)->IsActive()) << "the grant of the default object, made second";
 	EXPECT_FALSE(Component->FindAbilitySpecFromClass(UZRTestAbility::StaticClass())->IsActive()) << "the first spec of the class, the template's";
 }
 

@@ -56,7 +56,7 @@ FGameplayAbilitySpec* UAbilitySystemComponent::FindAbilitySpecFromHandle(FGamepl
 
 bool UAbilitySystemComponent::TryActivateAbilityByClass(TSubclassOf<UGameplayAbility> InAbilityToActivate, bool bAllowRemoteActivation)
 {
-	// Unlike FindAbilitySpecFromClass, which compares classes, this looks for the spec granted with
+	// Unlike FindAbilitySpecFromClass, which compares classes, this looks for the ability granted as
 	// the class's default object: one granted from another object of the class is not activated.
 	const UGameplayAbility* Defaults = InAbilityToActivate.GetDefaultObject();
 	const FGameplayAbilitySpec* Spec = Defaults ? ActivatableAbilities.Items.FindByPredicate([Defaults](const FGameplayAbilitySpec& Candidate)
