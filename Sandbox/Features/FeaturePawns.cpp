@@ -314,7 +314,11 @@ namespace
 			PawnJson.RequireObject().AllowOnly({"speed", "halfHeight", "radius"});
 			if (const std::optional<FSandboxJson> Speed = PawnJson.Find("speed"))
 			{
-				Pawn.SetHostMaxSpeed(static_cast<float>(RequireMeasure(*Speed, true)));
+				if (Speed->GetValue().is_number() && Speed->RequireNumber() == 0.0)
+				{
+					Speed->Fail("a pawn of speed 0 never moves: every walk it is asked for stays where it starts; expected a number above 0 to 1000000");
+				}
+				Pawn.SetHostMaxSpeed(static_cast<float>(RequireMeasure(*Speed, false)));
 			}
 			float Radius = Pawn.GetSimpleCollisionRadius();
 			float HalfHeight = Pawn.GetSimpleCollisionHalfHeight();

@@ -30,6 +30,7 @@
 #include <algorithm>
 #include <cctype>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -125,7 +126,8 @@ namespace
 		return Value.GetValue().get<bool>();
 	}
 
-	void LoadSlot(const FSandboxJson& SlotJson, USmartObjectDefinition& Definition)
+	/** Adds the slot to Definition; each behavior definition it offers goes to Behaviors with its place. */
+	void LoadSlot(const FSandboxJson& SlotJson, const std::string& SlotLabel, USmartObjectDefinition& Definition, std::vector<FSandboxPlacedBehavior>& Behaviors)
 	{
 		SlotJson.RequireObject().AllowOnly({"offset", "enabled", "activityTags", "userTagFilter", "behaviors"});
 		FSmartObjectSlotDefinition& Slot = Definition.AddSlot();
@@ -142,11 +144,12 @@ namespace
 		{
 			Slot.UserTagFilter = SandboxTags::RequireTagQuery(*Filter);
 		}
-		if (const std::optional<FSandboxJson> Behaviors = SlotJson.Find("behaviors"))
+		if (const std::optional<FSandboxJson> BehaviorsJson = SlotJson.Find("behaviors"))
 		{
-			for (const FSandboxJson& Entry : Behaviors->Items())
+			for (const FSandboxJson& Entry : BehaviorsJson->Items())
 			{
-				Slot.BehaviorDefinitions.Add(static_cast<USmartObjectBehaviorDefinition*>(SandboxInstances::Make(Entry, USmartObjectBehaviorDefinition::StaticClass(), &Definition)));
+				const USmartObjectBehaviorDefinition* Behavior = Slot.BehaviorDefinitions.Emplace_GetRef(static_cast<USmartObjectBehaviorDefinition*>(SandboxInstances::Make(Entry, USmartObjectBehaviorDefinition::StaticClass(), &Definition)));
+				Behaviors.push_back(FSandboxPlacedBehavior{Behavior, Entry.GetPath(), SlotLabel});
 			}
 		}
 	}
@@ -173,9 +176,16 @@ namespace
 			{
 				SmartObject->Require("slots").Fail("a smart object needs at least one slot");
 			}
-			for (const FSandboxJson& SlotJson : SlotList)
+			// The copies of an entry offer what its first copy offers: the lint looks at that one.
+			const bool bFirstOfEntry = LintedEntries.insert(SmartObject->GetPath()).second;
+			std::vector<FSandboxPlacedBehavior> SlotBehaviors;
+			for (size_t Index = 0; Index < SlotList.size(); ++Index)
 			{
-				LoadSlot(SlotJson, *Definition);
+				LoadSlot(SlotList[Index], "slot " + std::to_string(Index) + " of " + Actor.Name, *Definition, SlotBehaviors);
+			}
+			if (bFirstOfEntry)
+			{
+				Behaviors.insert(Behaviors.end(), SlotBehaviors.begin(), SlotBehaviors.end());
 			}
 			USmartObjectComponent* Component = NewObject<USmartObjectComponent>(Actor.Actor);
 			// Registered when play begins, as a placed object is.
@@ -206,6 +216,7 @@ namespace
 		void Lint(const FSandboxScenario& Scenario, FSandboxLint& Lint) const override
 		{
 			LintSmartObjects(Scenario, Lint);
+			LintBehaviorConfigs(Behaviors, Lint);
 		}
 
 		void StepBeforeTick(FSandboxScenario& Scenario) override
@@ -398,6 +409,9 @@ namespace
 		/** The objects' components, as the use watches look for a slot among them. */
 		std::vector<USmartObjectComponent*> Components;
 		std::vector<FClaimKey> ClaimKeys;
+		/** The behavior definitions of the first copy of each entry, for the lint. */
+		std::vector<FSandboxPlacedBehavior> Behaviors;
+		std::set<std::string> LintedEntries;
 		std::vector<FSandboxUseWatch> UseWatches;
 		FSandboxSmartObjectNames Names;
 		FSandboxSmartObjectSearches Searches;

@@ -5,6 +5,8 @@
 #include "BlackboardKeyType_SOClaimHandle.h"
 #include "GameFramework/Actor.h"
 #include "GameFramework/Pawn.h"
+#include "GameplayBehaviorConfig.h"
+#include "GameplayBehaviorSmartObjectBehaviorDefinition.h"
 #include "Navigation/PathFollowingComponent.h"
 #include "SandboxBrain.h"
 #include "SandboxLint.h"
@@ -378,4 +380,23 @@ void LintSmartObjects(const FSandboxScenario& Scenario, FSandboxLint& Lint)
 	LintUseArrival(Scenario, Lint);
 	LintClaimPriorities(Lint);
 	LintNegativeRadii(Lint);
+}
+
+void LintBehaviorConfigs(const std::vector<FSandboxPlacedBehavior>& Behaviors, FSandboxLint& Lint)
+{
+	for (const FSandboxPlacedBehavior& Behavior : Behaviors)
+	{
+		const UGameplayBehaviorSmartObjectBehaviorDefinition* Definition = Cast<UGameplayBehaviorSmartObjectBehaviorDefinition>(Behavior.Definition);
+		const UGameplayBehaviorConfig* Config = Definition ? Definition->GameplayBehaviorConfig.Get() : nullptr;
+		const std::string Offer = Behavior.SlotLabel + " offers a gameplay behavior ";
+		const std::string Consequence = ": a ZRUseGameplayBehaviorSmartObjectAction claims the slot and its task ends at once, with no behavior run";
+		if (Definition && !Config)
+		{
+			Lint.Warn(Behavior.Path + "/settings/GameplayBehaviorConfig", Offer + "without a GameplayBehaviorConfig" + Consequence + "; give it {\"class\": \"ZRTestTimedGameplayBehaviorConfig\", \"settings\": {...}}");
+		}
+		else if (Config && !Config->BehaviorClass)
+		{
+			Lint.Warn(Behavior.Path + "/settings/GameplayBehaviorConfig", Offer + "whose " + Config->GetClass()->GetName().ToStdString() + " names no BehaviorClass" + Consequence);
+		}
+	}
 }

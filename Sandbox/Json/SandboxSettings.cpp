@@ -3,6 +3,7 @@
 #include "AttributeSet.h"
 #include "SandboxJson.h"
 #include "SandboxText.h"
+#include "SandboxValueRanges.h"
 #include "UObject/Class.h"
 #include "UObject/UObjectGlobals.h"
 #include "UObject/UnrealType.h"
@@ -521,6 +522,7 @@ namespace SandboxSettings
 		{
 			Value.Fail("unexpected text '" + std::string(SkipSpaces(Rest)) + "' after the value of " + Name + " (" + TypeName + ")");
 		}
+		SandboxValueRanges::Check(*Object, *Property, Value);
 	}
 
 }

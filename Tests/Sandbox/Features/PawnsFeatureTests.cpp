@@ -29,7 +29,8 @@ namespace
 	const FSandboxBadInputCase BadInputCases[] = {
 	    {{"PawnOnAnActor"}, R"([{"op": "add", "path": "/actors/2/pawn", "value": {}}])", "/actors/2/pawn", "actor 'Post' is a Actor; a \"pawn\" needs \"class\": \"Pawn\" or a subclass of it"},
 	    {{"PawnKeyMisspelt"}, R"([{"op": "move", "from": "/actors/0/pawn/halfHeight", "path": "/actors/0/pawn/halfheight"}])", "/actors/0/pawn/halfheight", "did you mean 'halfHeight'?"},
-	    {{"NegativeSpeed"}, R"([{"op": "replace", "path": "/actors/0/pawn/speed", "value": -1}])", "/actors/0/pawn/speed", "expected a number from 0 to 1000000, found -1"},
+	    {{"NegativeSpeed"}, R"([{"op": "replace", "path": "/actors/0/pawn/speed", "value": -1}])", "/actors/0/pawn/speed", "expected a number above 0 to 1000000, found -1"},
+	    {{"StandingPawn"}, R"([{"op": "replace", "path": "/actors/0/pawn/speed", "value": 0}])", "/actors/0/pawn/speed", "a pawn of speed 0 never moves"},
 	    {{"FlatPawn"}, R"([{"op": "replace", "path": "/actors/0/pawn/halfHeight", "value": 0}])", "/actors/0/pawn/halfHeight", "expected a number above 0 to 1000000, found 0"},
 	    {{"RadiusBeyondAnyFloat"}, R"([{"op": "replace", "path": "/actors/0/pawn/radius", "value": 1e39}])", "/actors/0/pawn/radius", "expected a number from 0 to 1000000"},
 	    {{"RadiusGivenAWord"}, R"([{"op": "replace", "path": "/actors/0/pawn/radius", "value": "wide"}])", "/actors/0/pawn/radius", "expected a number, found a string"},

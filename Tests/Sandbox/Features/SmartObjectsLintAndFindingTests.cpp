@@ -77,7 +77,7 @@ namespace
 				{"offset": [0, 80, 88], "behaviors": [{"class": "ZRTestBehaviorDefinition"}]}]}},
 			{"name": "Patron", "class": "Pawn", "location": [100, 100, 88], "blackboard": {"Seat": "SOClaimHandle"},
 			 "brain": {"options": [
-				{"name": "Sit", "action": {"class": "ZRUseSmartObjectAction", "settings": {"ClaimHandleKey": "Seat", "BehaviorDefinitionClass": "ZRTestBehaviorDefinition"}}}]}}
+				{"name": "Sit", "action": {"class": "ZRUseSmartObjectAction", "settings": {"ClaimHandleKey": "Seat", "BehaviorDefinitionClass": "ZRTestBehaviorDefinition"}}, "considerations": [{"class": "ZRTestConsideration", "name": "Always"}]}]}}
 		]
 	})";
 
@@ -102,9 +102,9 @@ namespace
 				{"offset": [0, 50, 0], "behaviors": [{"class": "ZRTestBehaviorDefinition"}]},
 				{"offset": [0, -50, 0], "behaviors": [{"class": "ZRTestBehaviorDefinition"}]}]}},
 			{"name": "Ann", "blackboard": {"Seat": "SOClaimHandle"},
-			 "brain": {"options": [{"name": "Claim", "action": {"class": "ZRClaimSmartObjectAction", "settings": {"ClaimHandleKey": "Seat"}}}]}},
+			 "brain": {"options": [{"name": "Claim", "action": {"class": "ZRClaimSmartObjectAction", "settings": {"ClaimHandleKey": "Seat"}}, "considerations": [{"class": "ZRTestConsideration", "name": "Always"}]}]}},
 			{"name": "Bob", "blackboard": {"Seat": "SOClaimHandle"},
-			 "brain": {"options": [{"name": "Claim", "action": {"class": "ZRClaimSmartObjectAction", "settings": {"ClaimHandleKey": "Seat"}}}]}}
+			 "brain": {"options": [{"name": "Claim", "action": {"class": "ZRClaimSmartObjectAction", "settings": {"ClaimHandleKey": "Seat"}}, "considerations": [{"class": "ZRTestConsideration", "name": "Always"}]}]}}
 		]
 	})";
 
