@@ -2,7 +2,8 @@
 // definition lists the slots (offset, enabled, activity tags, user tag filter, behavior definitions
 // by class). The trace prints each slot's state with its holder and every SO Claim Handle key of
 // every blackboard (what its slot holds now, beside what the subsystem's live check answers), and
-// what the use actions' watches find (SandboxUseWatch.h); the summary lists the
+// what the use actions' watches find (SandboxUseWatch.h), and beside each claim action's activation
+// what it claimed (SmartObjectClaimDeeds.h); the summary lists the
 // claims still held; the picture (--svg) draws the objects and their slots coloured by state.
 
 #include "BehaviorTree/BlackboardComponent.h"
@@ -20,8 +21,10 @@
 #include "SandboxSvg.h"
 #include "SandboxTags.h"
 #include "SandboxUseWatch.h"
+#include "SmartObjectClaimDeeds.h"
 #include "SmartObjectComponent.h"
 #include "SmartObjectDefinition.h"
+#include "SmartObjectMisses.h"
 #include "SmartObjectNames.h"
 #include "SmartObjectSearches.h"
 #include "SmartObjectSubsystem.h"
@@ -204,7 +207,9 @@ namespace
 			UseWatches = FSandboxUseWatch::FindIn(Brains);
 			if (USmartObjectSubsystem* Subsystem = USmartObjectSubsystem::GetCurrent(Scenario.GetWorld()))
 			{
-				Searches.Watch(Brains, *Subsystem, Names);
+				Misses.emplace(*Subsystem, Names, Components);
+				Searches.Watch(Brains, *Subsystem, Names, *Misses);
+				ClaimDeeds.Watch(Brains, *Subsystem, Names, *Misses);
 			}
 		}
 
@@ -225,6 +230,7 @@ namespace
 			{
 				Names.IndexRegistered();
 				Searches.BeforeTick(Scenario);
+				ClaimDeeds.BeforeTick(Scenario);
 			}
 		}
 
@@ -245,11 +251,17 @@ namespace
 				Watch.Step(*Subsystem, Components, Scenario.GetTimeSeconds());
 			}
 			Searches.AfterTick();
+			ClaimDeeds.AfterTick();
 		}
 
 		std::string GetFinding(const UZRConsideration& Consideration, const FSandboxScenario& /*Scenario*/) const override
 		{
 			return Searches.Describe(Consideration);
+		}
+
+		std::string GetDeed(const UZRAction& Action, const FSandboxScenario& /*Scenario*/) const override
+		{
+			return ClaimDeeds.Describe(Action);
 		}
 
 		void PrintFrame(const FSandboxScenario& Scenario, std::ostream& Out) const override
@@ -414,7 +426,10 @@ namespace
 		std::set<std::string> LintedEntries;
 		std::vector<FSandboxUseWatch> UseWatches;
 		FSandboxSmartObjectNames Names;
+		/** Made once the world has its subsystem, before the first frame. */
+		std::optional<FSandboxSlotMisses> Misses;
 		FSandboxSmartObjectSearches Searches;
+		FSandboxClaimDeeds ClaimDeeds;
 	};
 }
 

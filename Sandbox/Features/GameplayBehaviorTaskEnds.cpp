@@ -4,21 +4,13 @@
 #include "GameplayBehavior.h"
 #include "GameplayBehaviorConfig.h"
 #include "GameplayBehaviorSmartObjectBehaviorDefinition.h"
-#include "SmartObjectComponent.h"
 #include "SmartObjectDefinition.h"
+#include "SmartObjectMisses.h"
 #include "SmartObjectSubsystem.h"
 #include "Templates/Casts.h"
 
 namespace
 {
-	const FSmartObjectSlotDefinition* FindSlotDefinition(const USmartObjectSubsystem* Subsystem, const FSmartObjectSlotHandle& Slot)
-	{
-		// The component is found by the object's handle alone; no claim is needed for that.
-		const USmartObjectComponent* Component = Subsystem ? Subsystem->GetSmartObjectComponent(FSmartObjectClaimHandle(Slot.GetSmartObjectHandle(), Slot, FSmartObjectUserHandle())) : nullptr;
-		const USmartObjectDefinition* Definition = Component ? Component->GetDefinition() : nullptr;
-		return Definition && Definition->GetSlots().IsValidIndex(Slot.GetSlotIndex()) ? &Definition->GetSlots()[Slot.GetSlotIndex()] : nullptr;
-	}
-
 	/** What the slot offers that keeps the task from making a behavior. */
 	std::string WhyNoBehavior(const FSmartObjectSlotDefinition* Slot)
 	{

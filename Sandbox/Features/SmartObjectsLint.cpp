@@ -16,6 +16,7 @@
 #include "SandboxUseWatch.h"
 #include "SmartObjectComponent.h"
 #include "SmartObjectDefinition.h"
+#include "SmartObjectNames.h"
 #include "ZRBrainComponent.h"
 #include "ZRClaimSmartObjectAction.h"
 #include "ZRHasClaimedSmartObjectConsideration.h"
@@ -283,12 +284,6 @@ namespace
 		return Result;
 	}
 
-	const char* PriorityName(ESmartObjectClaimPriority Priority)
-	{
-		static const char* const Names[] = {"None", "Low", "BelowNormal", "Normal", "AboveNormal", "High"};
-		return Names[static_cast<size_t>(Priority)];
-	}
-
 	/** Another claimer whose claims the search at Normal shows to Claimer wrongly: Claimer cannot take them, or cannot see them. */
 	const FClaimer* FindMisjudgedClaimer(const FClaimer& Claimer, const std::vector<FClaimer>& All)
 	{
@@ -324,8 +319,8 @@ namespace
 			{
 				continue;
 			}
-			const std::string Prefix = Name + " claims at " + PriorityName(Claimer.Priority) + ", but its search filters at Normal: ";
-			const std::string OtherName = Other->Entry.GetName() + " of " + Other->Entry.GetActorName() + " claims at " + PriorityName(Other->Priority);
+			const std::string Prefix = Name + " claims at " + ClaimPriorityName(Claimer.Priority) + ", but its search filters at Normal: ";
+			const std::string OtherName = Other->Entry.GetName() + " of " + Other->Entry.GetActorName() + " claims at " + ClaimPriorityName(Other->Priority);
 			if (Claimer.Priority > ESmartObjectClaimPriority::Normal)
 			{
 				Lint.Warn(Path, Prefix + "it never sees the slots that " + OtherName + ", so it never takes them over");

@@ -180,6 +180,7 @@ FSandboxBrainEvent FSandboxBrain::ReadEvent(const FZRBrainEvent& BrainEvent) con
 	{
 		case FZRBrainEvent::EKind::Activated:
 			Event.Verb = "activate";
+			Event.bActivation = true;
 			break;
 		case FZRBrainEvent::EKind::Finished:
 			Event.Verb = "finished";

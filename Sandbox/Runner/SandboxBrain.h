@@ -21,6 +21,7 @@ struct FSandboxBrainEvent
 	std::string Verb;
 	/** Why a deactivation happened ("switched", "finished"). */
 	std::string Detail;
+	bool bActivation = false;
 };
 
 /** An option as the scenario names it, where it stands in the scenario, and what it did so far. */
