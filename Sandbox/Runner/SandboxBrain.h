@@ -21,6 +21,7 @@ struct FSandboxBrainEvent
 	std::string Verb;
 	/** Why a deactivation happened ("switched", "finished"). */
 	std::string Detail;
+	/** An activation: the trace adds what its action did. */
 	bool bActivation = false;
 };
 
