@@ -92,12 +92,23 @@ namespace
 	    {{"MisspeltOptionKey"}, R"([{"op": "add", "path": "/actors/0/brain/options/1/considerashuns", "value": []}])", "/actors/0/brain/options/1/considerashuns", "did you mean 'considerations'?"},
 	    {{"MisspeltActionKey"}, R"([{"op": "add", "path": "/actors/0/brain/options/0/action/setings", "value": {}}])", "/actors/0/brain/options/0/action/setings", "unknown key 'setings'; expected one of: class, settings; did you mean 'settings'?"},
 	    {{"MisspeltConsiderationKey"}, R"([{"op": "add", "path": "/actors/0/brain/options/1/considerations/0/nmae", "value": "Base"}])", "/actors/0/brain/options/1/considerations/0/nmae", "did you mean 'name'?"},
-	    // Strings that would be cut at a NUL where they become names, tags, keys or settings (plain
-	    // literals: a raw one would hand the compiler the escape).
-	    {{"NulInAnActorName"}, "[{\"op\": \"replace\", \"path\": \"/actors/0/name\", \"value\": \"Ag\\u0000ent\"}]", "/actors/0/name", "the string holds a NUL character"},
-	    {{"NulInATag"}, "[{\"op\": \"replace\", \"path\": \"/actors/0/abilitySystem/tags/0\", \"value\": \"Status.Stunned\\u0000.Not\"}]", "/actors/0/abilitySystem/tags/0", "the string holds a NUL character"},
-	    {{"NulInASettingName"}, "[{\"op\": \"add\", \"path\": \"/actors/0/brain/options/0/considerations/1/settings/bInvert\\u0000x\", \"value\": true}]", "/actors/0/brain/options/0/considerations/1/settings/bInvert\\u0000x", "the key holds a NUL character"},
-	    {{"NulInASettingValue"}, "[{\"op\": \"replace\", \"path\": \"/actors/0/brain/options/1/considerations/0/settings/Value\", \"value\": \"0.5\\u00009\"}]", "/actors/0/brain/options/1/considerations/0/settings/Value", "the string holds a NUL character"},
+	    // Control characters: a NUL would cut a name, tag, key or setting short, and the trace prints
+	    // them, where a line break would forge lines and an escape reach the terminal (plain literals:
+	    // a raw one would hand the compiler the escape).
+	    {{"NulInAnActorName"}, "[{\"op\": \"replace\", \"path\": \"/actors/0/name\", \"value\": \"Ag\\u0000ent\"}]", "/actors/0/name", "the string holds a control character (\\u0000), which no name, tag, key or setting can hold"},
+	    {{"NulInATag"}, "[{\"op\": \"replace\", \"path\": \"/actors/0/abilitySystem/tags/0\", \"value\": \"Status.Stunned\\u0000.Not\"}]", "/actors/0/abilitySystem/tags/0", "the string holds a control character (\\u0000)"},
+	    {{"NulInASettingName"}, "[{\"op\": \"add\", \"path\": \"/actors/0/brain/options/0/considerations/1/settings/bInvert\\u0000x\", \"value\": true}]", "/actors/0/brain/options/0/considerations/1/settings/bInvert\\u0000x", "the key holds a control character (\\u0000)"},
+	    {{"NulInASettingValue"}, "[{\"op\": \"replace\", \"path\": \"/actors/0/brain/options/1/considerations/0/settings/Value\", \"value\": \"0.5\\u00009\"}]", "/actors/0/brain/options/1/considerations/0/settings/Value", "the string holds a control character (\\u0000)"},
+	    {{"LineBreakInAnActorName"}, "[{\"op\": \"replace\", \"path\": \"/actors/0/name\", \"value\": \"Agent\\nFrame 99\"}]", "/actors/0/name", "the string holds a control character (\\u000a)"},
+	    {{"CarriageReturnInAnOptionName"}, "[{\"op\": \"replace\", \"path\": \"/actors/0/brain/options/0/name\", \"value\": \"Act\\rIdle\"}]", "/actors/0/brain/options/0/name", "the string holds a control character (\\u000d)"},
+	    {{"TerminalEscapeInAConsiderationName"}, "[{\"op\": \"add\", \"path\": \"/actors/0/brain/options/1/considerations/0/name\", \"value\": \"\\u001b[2J\"}]", "/actors/0/brain/options/1/considerations/0/name", "the string holds a control character (\\u001b)"},
+	    {{"DeleteInAnEventTag"}, "[{\"op\": \"replace\", \"path\": \"/events/0/addTags/0\", \"value\": \"State.Alert\\u007f\"}]", "/events/0/addTags/0", "the string holds a control character (\\u007f)"},
+	    // U+009B, written raw in UTF-8, is a terminal's control sequence introducer too.
+	    {{"EightBitControlInAnActorName"}, "[{\"op\": \"replace\", \"path\": \"/actors/0/name\", \"value\": \"Agent\xC2\x9B"
+	                                       "2J\"}]",
+	     "/actors/0/name",
+	     "the string holds a control character (\\u009b)"},
+	    {{"LineBreakInAKeyShownEscapedInThePath"}, "[{\"op\": \"add\", \"path\": \"/actors/0/blackboard\", \"value\": {\"Spot\\nFrame 9\": \"Vector\"}}]", "/actors/0/blackboard/Spot\\u000aFrame 9", "the key holds a control character (\\u000a)"},
 	    // Numbers that do not fit what they become.
 	    {{"FrameTimeBeyondAFloat"}, R"([{"op": "replace", "path": "/deltaSeconds", "value": 1e39}])", "/deltaSeconds", "expected a number a float holds (at most 3.4e38 either way), found 1e+39"},
 	    {{"FrameTimeThatRoundsToZero"}, R"([{"op": "replace", "path": "/deltaSeconds", "value": 1e-50}])", "/deltaSeconds", "is so small that it rounds to 0"},
@@ -130,6 +141,11 @@ namespace
 	    // Nested that deep, each walk of the document would run out of stack.
 	    {{"DeepNestingInAnEvent"}, Nested(OneActor + R"(, "events": [{"frame": 0, "actor": "A", "addTags": )", 30000, "}]}"), "nested deeper than 64 levels at line 1, column 173; no scenario needs that many"},
 	    {{"DeepNestingInASetting"}, Nested(R"({"actors": [{"name": "A", "brain": {"options": [{"action": {"class": "ZRTestAction", "settings": {"Value": )", 50000, "}}}]}}]}"), "nested deeper than 64 levels"},
+	    // Two members of one name: the parser would keep the last without a word.
+	    {{"KeyWrittenTwiceAtTheRoot"}, "{\"frames\": 2,\n \"actors\": [],\n \"frames\": 3}", "the key 'frames' is written twice in one object, at line 1, column 2 and at line 3, column 2; the second would silently replace the first, so keep one"},
+	    {{"KeyWrittenTwiceInAnActor"}, R"({"actors": [{"name": "A"}, {"name": "B", "abilitySystem": {}, "name": "C"}]})", "the key 'name' is written twice in one object, at line 1, column 29 and at line 1, column 63"},
+	    {{"KeyWrittenTwiceAroundAnObjectOfTheSameKey"}, R"({"actors": [], "events": {"events": 1}, "events": []})", "the key 'events' is written twice in one object, at line 1, column 16 and at line 1, column 41"},
+	    {{"EscapedKeyWrittenTwice"}, R"({"actors": [], "fr\u0061mes": 2, "frames": 3})", "the key 'frames' is written twice in one object, at line 1, column 16 and at line 1, column 34"},
 	    {{"DeepNestingOfObjects"}, []
 	     {
 		     std::string Text;
