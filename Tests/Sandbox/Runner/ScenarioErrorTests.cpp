@@ -54,7 +54,8 @@ namespace
 	    {{"MoreFramesThanACounterHolds"}, R"([{"op": "replace", "path": "/frames", "value": 3000000000}])", "/frames", "expected a whole number of at most 2147483647, found 3000000000"},
 	    // Actors.
 	    {{"NoActors"}, R"([{"op": "remove", "path": "/actors"}])", "/actors", "missing; this key is required"},
-	    {{"DuplicateActorName"}, R"([{"op": "add", "path": "/actors/-", "value": {"name": "Agent"}}])", "/actors/1/name", "two actors are named 'Agent'"},
+	    {{"DuplicateActorName"}, R"([{"op": "add", "path": "/actors/-", "value": {"name": "Agent"}}])", "/actors/1/name", "two actors are named 'Agent' (the first at /actors/0/name)"},
+	    {{"ActorsThatDifferOnlyInCase"}, R"([{"op": "add", "path": "/actors/-", "value": {"name": "agent"}}])", "/actors/1/name", "'agent' differs only in case from the actor 'Agent' (at /actors/0/name): the engine's names ignore case, so the two would be one"},
 	    {{"ActorWithoutAName"}, R"([{"op": "replace", "path": "/actors/0/name", "value": ""}])", "/actors/0/name", "an actor needs a name"},
 	    {{"ActorClassThatIsNoActor"}, R"([{"op": "add", "path": "/actors/0/class", "value": "ZRTestAction"}])", "/actors/0/class", "class 'ZRTestAction' is not a Actor"},
 	    {{"LocationInTwoDimensions"}, R"([{"op": "replace", "path": "/actors/0/location", "value": [1, 2]}])", "/actors/0/location", "expected [x, y, z], found 2 numbers"},
@@ -62,6 +63,7 @@ namespace
 	    {{"NoCopies"}, R"([{"op": "add", "path": "/actors/0/copies", "value": {"count": 0}}])", "/actors/0/copies/count", "expected a whole number of at least 1, found 0"},
 	    {{"MoreColumnsThanCopies"}, R"([{"op": "add", "path": "/actors/0/copies", "value": {"count": 2, "columns": 3}}])", "/actors/0/copies/columns", "expected a whole number of at most 2, found 3"},
 	    {{"CopyNamedAsAnotherActor"}, R"([{"op": "add", "path": "/actors/-", "value": {"name": "Agent1"}}, {"op": "add", "path": "/actors/0/copies", "value": {"count": 2}}])", "/actors/1/name", "two actors are named 'Agent1'"},
+	    {{"CopyThatDiffersOnlyInCaseFromAnotherActor"}, R"([{"op": "add", "path": "/actors/-", "value": {"name": "AGENT2"}}, {"op": "add", "path": "/actors/0/copies", "value": {"count": 2}}])", "/actors/1/name", "'AGENT2' differs only in case from the actor 'Agent2' (at /actors/0/name)"},
 	    {{"LocationWithAWord"}, R"([{"op": "replace", "path": "/actors/0/location/2", "value": "up"}])", "/actors/0/location/2", "expected a number, found a string"},
 	    // Brains, their classes and their settings.
 	    {{"UnknownActionClass"}, R"([{"op": "replace", "path": "/actors/0/brain/options/0/action/class", "value": "ZRNoSuchAction"}])", "/actors/0/brain/options/0/action/class", "unknown class 'ZRNoSuchAction'; the ZRAction classes are: ZRActivateAbilityAction, "},
