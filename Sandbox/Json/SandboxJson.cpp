@@ -3,12 +3,16 @@
 #include "SandboxText.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <sstream>
 #include <string_view>
+#include <system_error>
 #include <unordered_map>
 
 namespace
@@ -174,6 +178,27 @@ namespace
 		}
 	}
 
+	/** Why a scenario path does not open, in words: a directory, a link that leads nowhere or round in a loop, or the system's reason. */
+	std::string WhyCannotOpen(const std::string& FilePath, int OpenError)
+	{
+		std::error_code Ignored;
+		if (std::filesystem::is_directory(FilePath, Ignored))
+		{
+			return "it is a directory";
+		}
+		if (OpenError == ELOOP)
+		{
+			return "its links lead round in a loop";
+		}
+		if (OpenError == ENOENT && std::filesystem::is_symlink(std::filesystem::symlink_status(FilePath, Ignored)))
+		{
+			return "it is a link to '" + std::filesystem::read_symlink(FilePath, Ignored).string() + "', which is not there";
+		}
+		std::string Reason = std::generic_category().message(OpenError != 0 ? OpenError : EIO);
+		Reason[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(Reason[0])));
+		return Reason;
+	}
+
 	/** The parser's own document builder, with its errors given a place in the text and without the parser's tags. */
 	class FDocumentBuilder
 	{
@@ -303,10 +328,14 @@ nlohmann::json FSandboxJson::Parse(const std::string& Text)
 
 nlohmann::json FSandboxJson::LoadFile(const std::string& FilePath)
 {
+	errno = 0;
 	std::ifstream File(FilePath, std::ios::binary);
-	if (!File)
+	const int OpenError = errno;
+	std::error_code Ignored;
+	// A directory opens as a file here and then reads as nothing.
+	if (!File || std::filesystem::is_directory(FilePath, Ignored))
 	{
-		throw FSandboxError("", "cannot open the file");
+		throw FSandboxError("", "cannot open the file: " + WhyCannotOpen(FilePath, OpenError));
 	}
 	std::ostringstream Text;
 	Text << File.rdbuf();

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -164,6 +165,33 @@ namespace
 	{
 	};
 
+	/** A scenario path that does not open as a file, made by Make, and the reason the message gives. */
+	struct FUnopenableFile : TZRNamedCase<FUnopenableFile>
+	{
+		void (*Make)(const std::string& Path);
+		const char* ExpectedReason;
+	};
+
+	const FUnopenableFile UnopenableFiles[] = {
+	    {{"Missing"}, [](const std::string& /*Path*/) {}, "no such file or directory"},
+	    {{"Directory"}, [](const std::string& Path)
+	     { std::filesystem::create_directory(Path); },
+	     "it is a directory"},
+	    {{"LinkToNothing"}, [](const std::string& Path)
+	     { std::filesystem::create_symlink("gone.json", Path); },
+	     "it is a link to 'gone.json', which is not there"},
+	    {{"LinksInALoop"}, [](const std::string& Path)
+	     {
+		     std::filesystem::create_symlink("scenario.json", Path + ".back");
+		     std::filesystem::create_symlink("scenario.json.back", Path);
+	     },
+	     "its links lead round in a loop"},
+	};
+
+	class ZRSandbox_UnopenableFile : public testing::TestWithParam<FUnopenableFile>
+	{
+	};
+
 	class ZRSandbox_BadInput : public testing::TestWithParam<FSandboxBadInputCase>
 	{
 	};
@@ -205,12 +233,17 @@ TEST(ZRSandbox_BadInputFile, UnreadableJsonNamesTheFileAndTheLine)
 	EXPECT_EQ(Result.Out, "");
 }
 
-TEST(ZRSandbox_BadInputFile, MissingFileIsBadInput)
+TEST_P(ZRSandbox_UnopenableFile, IsBadInputWithTheReason)
 {
-	const FSandboxResult Result = RunSandbox({TempPath("no-such-scenario.json")});
+	const std::string Path = TempPath("scenario.json");
+	GetParam().Make(Path);
+	const FSandboxResult Result = RunSandbox({Path});
 	EXPECT_EQ(Result.Exit, ESandboxExit::BadInput);
-	EXPECT_EQ(Result.Err, "no-such-scenario.json: cannot open the file\n");
+	EXPECT_EQ(Result.Err, std::string("scenario.json: cannot open the file: ") + GetParam().ExpectedReason + "\n");
+	EXPECT_EQ(Result.Out, "");
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, ZRSandbox_UnopenableFile, testing::ValuesIn(UnopenableFiles), FZRCaseName());
 
 TEST(ZRSandbox_BadInputFile, RootThatIsNoObject)
 {
