@@ -17,18 +17,6 @@ namespace
 	/** Enough to read; the rest are counted. */
 	constexpr size_t MostSlotsNamed = 4;
 
-	/** A slot of an object registered now, where it stands. */
-	struct FPlacedSlot
-	{
-		const USmartObjectComponent* Object = nullptr;
-		int32 Index = 0;
-		FSmartObjectSlotHandle Handle;
-		FVector Location = FVector::ZeroVector;
-		/** Its object's bounds touch the search's box: the search looked at the slot. */
-		bool bInReach = false;
-		double Distance = 0.0;
-	};
-
 	bool OffersAny(const FSmartObjectSlotDefinition& Slot, const TArray<TSubclassOf<USmartObjectBehaviorDefinition>>& Classes)
 	{
 		return std::any_of(Slot.BehaviorDefinitions.begin(), Slot.BehaviorDefinitions.end(), [&Classes](const USmartObjectBehaviorDefinition* Definition)
@@ -115,7 +103,7 @@ std::vector<std::string> FSandboxSlotMisses::WhyNot(const USmartObjectComponent&
 	return Reasons;
 }
 
-std::string FSandboxSlotMisses::DescribeNoSlot(const FSandboxSlotSearch& Search) const
+std::vector<FSandboxSlotMisses::FPlacedSlot> FSandboxSlotMisses::SlotsByDistance(const FSandboxSlotSearch& Search) const
 {
 	const double Radius = Search.SearchRadius;
 	const FBox Box(Search.Center - FVector(Radius, Radius, Radius), Search.Center + FVector(Radius, Radius, Radius));
@@ -140,8 +128,13 @@ std::string FSandboxSlotMisses::DescribeNoSlot(const FSandboxSlotSearch& Search)
 	}
 	std::stable_sort(Slots.begin(), Slots.end(), [](const FPlacedSlot& A, const FPlacedSlot& B)
 	                 { return A.Distance < B.Distance; });
+	return Slots;
+}
 
-	const std::string Heading = "no slot within " + SandboxTrace::FormatNumber(Radius) + " cm answers the search";
+std::string FSandboxSlotMisses::DescribeNoSlot(const FSandboxSlotSearch& Search) const
+{
+	const std::vector<FPlacedSlot> Slots = SlotsByDistance(Search);
+	const std::string Heading = "no slot within " + SandboxTrace::FormatNumber(Search.SearchRadius) + " cm answers the search";
 	std::vector<std::string> Named;
 	size_t InReach = 0;
 	for (const FPlacedSlot& Slot : Slots)

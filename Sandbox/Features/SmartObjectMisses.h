@@ -13,7 +13,6 @@ class USmartObjectBehaviorDefinition;
 class USmartObjectComponent;
 class USmartObjectSubsystem;
 struct FSmartObjectSlotDefinition;
-struct FSmartObjectSlotHandle;
 
 /** The definition of a slot of an object registered now; null once its object is gone. */
 const FSmartObjectSlotDefinition* FindSlotDefinition(const USmartObjectSubsystem* Subsystem, const FSmartObjectSlotHandle& Slot);
@@ -52,6 +51,20 @@ public:
 	std::string DescribeRefusedClaim(const FSmartObjectSlotHandle& Slot, ESmartObjectClaimPriority Priority) const;
 
 private:
+	/** A slot of an object registered now, where it stands. */
+	struct FPlacedSlot
+	{
+		const USmartObjectComponent* Object = nullptr;
+		int32 Index = 0;
+		FSmartObjectSlotHandle Handle;
+		FVector Location = FVector::ZeroVector;
+		/** Its object's bounds touch the search's box: the search looked at the slot. */
+		bool bInReach = false;
+		double Distance = 0.0;
+	};
+
+	/** Every slot of the objects registered now, nearest the search's centre first. */
+	std::vector<FPlacedSlot> SlotsByDistance(const FSandboxSlotSearch& Search) const;
 	/** What keeps the slot from answering the search; empty when it would answer. */
 	std::vector<std::string> WhyNot(const USmartObjectComponent& Object, int32 SlotIndex, const FSmartObjectSlotHandle& Slot, const FSandboxSlotSearch& Search) const;
 	/** Claimed at or above Priority (the search's Normal), occupied or disabled; empty for a slot free to take. */
