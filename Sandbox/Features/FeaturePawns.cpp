@@ -7,6 +7,7 @@
 
 #include "Engine/World.h"
 #include "GameFramework/Pawn.h"
+#include "GameplayBehaviorTaskEnds.h"
 #include "GameplayTask.h"
 #include "Navigation/HostNavigationSubsystem.h"
 #include "Navigation/PathFollowingComponent.h"
@@ -18,6 +19,7 @@
 #include "SandboxScenario.h"
 #include "SandboxSvg.h"
 #include "SandboxTrace.h"
+#include "SmartObjectSubsystem.h"
 #include "Templates/Casts.h"
 #include "ZRTestAIController.h"
 
@@ -270,7 +272,7 @@ namespace
 				Out << "  " << Record->Name << " pawn: " << PawnText(*Record) << "\n";
 				for (const UGameplayTask* Task : Record->ShownTasks)
 				{
-					Out << "  " << Record->Name << " task " << Task->GetClass()->GetName().ToStdString() << ": " << TaskStateName(Task->GetState()) << "\n";
+					Out << "  " << Record->Name << " task " << Task->GetClass()->GetName().ToStdString() << ": " << TaskText(*Task, Scenario) << "\n";
 				}
 			}
 		}
@@ -314,7 +316,11 @@ namespace
 			PawnJson.RequireObject().AllowOnly({"speed", "halfHeight", "radius"});
 			if (const std::optional<FSandboxJson> Speed = PawnJson.Find("speed"))
 			{
-				Pawn.SetHostMaxSpeed(static_cast<float>(RequireMeasure(*Speed, true)));
+				if (Speed->GetValue().is_number() && Speed->RequireNumber() == 0.0)
+				{
+					Speed->Fail("a pawn of speed 0 never moves: every walk it is asked for stays where it starts; expected a number above 0 to 1000000");
+				}
+				Pawn.SetHostMaxSpeed(static_cast<float>(RequireMeasure(*Speed, false)));
 			}
 			float Radius = Pawn.GetSimpleCollisionRadius();
 			float HalfHeight = Pawn.GetSimpleCollisionHalfHeight();
@@ -373,6 +379,13 @@ namespace
 				Record.TaskShownFinished[static_cast<size_t>(Index)] = Task->IsFinished();
 				Record.ShownTasks.push_back(Task);
 			}
+		}
+
+		/** The task's state; for a finished one, how it ended when its class tells. */
+		static std::string TaskText(const UGameplayTask& Task, const FSandboxScenario& Scenario)
+		{
+			const std::string End = Task.IsFinished() ? DescribeGameplayBehaviorTaskEnd(Task, USmartObjectSubsystem::GetCurrent(Scenario.GetWorld())) : std::string();
+			return End.empty() ? TaskStateName(Task.GetState()) : std::string(TaskStateName(Task.GetState())) + " (" + End + ")";
 		}
 
 		/** Where the pawn stands after the frame and what its path following did, worded only for the trace. */

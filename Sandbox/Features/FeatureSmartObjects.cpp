@@ -2,7 +2,8 @@
 // definition lists the slots (offset, enabled, activity tags, user tag filter, behavior definitions
 // by class). The trace prints each slot's state with its holder and every SO Claim Handle key of
 // every blackboard (what its slot holds now, beside what the subsystem's live check answers), and
-// what the use actions' watches find (SandboxUseWatch.h); the summary lists the
+// what the use actions' watches find (SandboxUseWatch.h), and beside each claim action's activation
+// what it claimed (SmartObjectClaimDeeds.h); the summary lists the
 // claims still held; the picture (--svg) draws the objects and their slots coloured by state.
 
 #include "BehaviorTree/BlackboardComponent.h"
@@ -21,14 +22,17 @@
 #include "SandboxTags.h"
 #include "SandboxText.h"
 #include "SandboxUseWatch.h"
+#include "SmartObjectClaimDeeds.h"
 #include "SmartObjectComponent.h"
 #include "SmartObjectDefinition.h"
+#include "SmartObjectMisses.h"
 #include "SmartObjectNames.h"
 #include "SmartObjectSearches.h"
 #include "SmartObjectSubsystem.h"
 #include "SmartObjectsLint.h"
 
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -124,7 +128,8 @@ namespace
 		return Value.GetValue().get<bool>();
 	}
 
-	void LoadSlot(const FSandboxJson& SlotJson, USmartObjectDefinition& Definition)
+	/** Adds the slot to Definition; each behavior definition it offers goes to Behaviors with its place. */
+	void LoadSlot(const FSandboxJson& SlotJson, const std::string& SlotLabel, USmartObjectDefinition& Definition, std::vector<FSandboxPlacedBehavior>& Behaviors)
 	{
 		SlotJson.RequireObject().AllowOnly({"offset", "enabled", "activityTags", "userTagFilter", "behaviors"});
 		FSmartObjectSlotDefinition& Slot = Definition.AddSlot();
@@ -141,11 +146,12 @@ namespace
 		{
 			Slot.UserTagFilter = SandboxTags::RequireTagQuery(*Filter);
 		}
-		if (const std::optional<FSandboxJson> Behaviors = SlotJson.Find("behaviors"))
+		if (const std::optional<FSandboxJson> BehaviorsJson = SlotJson.Find("behaviors"))
 		{
-			for (const FSandboxJson& Entry : Behaviors->Items())
+			for (const FSandboxJson& Entry : BehaviorsJson->Items())
 			{
-				Slot.BehaviorDefinitions.Add(static_cast<USmartObjectBehaviorDefinition*>(SandboxInstances::Make(Entry, USmartObjectBehaviorDefinition::StaticClass(), &Definition)));
+				const USmartObjectBehaviorDefinition* Behavior = Slot.BehaviorDefinitions.Emplace_GetRef(static_cast<USmartObjectBehaviorDefinition*>(SandboxInstances::Make(Entry, USmartObjectBehaviorDefinition::StaticClass(), &Definition)));
+				Behaviors.push_back(FSandboxPlacedBehavior{Behavior, Entry.GetPath(), SlotLabel});
 			}
 		}
 	}
@@ -172,9 +178,16 @@ namespace
 			{
 				SmartObject->Require("slots").Fail("a smart object needs at least one slot");
 			}
-			for (const FSandboxJson& SlotJson : SlotList)
+			// The copies of an entry offer what its first copy offers: the lint looks at that one.
+			const bool bFirstOfEntry = LintedEntries.insert(SmartObject->GetPath()).second;
+			std::vector<FSandboxPlacedBehavior> SlotBehaviors;
+			for (size_t Index = 0; Index < SlotList.size(); ++Index)
 			{
-				LoadSlot(SlotJson, *Definition);
+				LoadSlot(SlotList[Index], "slot " + std::to_string(Index) + " of " + Actor.Name, *Definition, SlotBehaviors);
+			}
+			if (bFirstOfEntry)
+			{
+				Behaviors.insert(Behaviors.end(), SlotBehaviors.begin(), SlotBehaviors.end());
 			}
 			USmartObjectComponent* Component = NewObject<USmartObjectComponent>(Actor.Actor);
 			// Registered when play begins, as a placed object is.
@@ -193,7 +206,9 @@ namespace
 			UseWatches = FSandboxUseWatch::FindIn(Brains);
 			if (USmartObjectSubsystem* Subsystem = USmartObjectSubsystem::GetCurrent(Scenario.GetWorld()))
 			{
-				Searches.Watch(Brains, *Subsystem, Names);
+				Misses.emplace(*Subsystem, Names, Components);
+				Searches.Watch(Brains, *Subsystem, Names, *Misses);
+				ClaimDeeds.Watch(Brains, *Subsystem, Names, *Misses);
 			}
 		}
 
@@ -205,6 +220,7 @@ namespace
 		void Lint(const FSandboxScenario& Scenario, FSandboxLint& Lint) const override
 		{
 			LintSmartObjects(Scenario, Lint);
+			LintBehaviorConfigs(Behaviors, Lint);
 		}
 
 		void StepBeforeTick(FSandboxScenario& Scenario) override
@@ -213,6 +229,7 @@ namespace
 			{
 				Names.IndexRegistered();
 				Searches.BeforeTick(Scenario);
+				ClaimDeeds.BeforeTick(Scenario);
 			}
 		}
 
@@ -233,11 +250,17 @@ namespace
 				Watch.Step(*Subsystem, Components, Scenario.GetTimeSeconds());
 			}
 			Searches.AfterTick();
+			ClaimDeeds.AfterTick();
 		}
 
 		std::string GetFinding(const UZRConsideration& Consideration, const FSandboxScenario& /*Scenario*/) const override
 		{
 			return Searches.Describe(Consideration);
+		}
+
+		std::string GetDeed(const UZRAction& Action, const FSandboxScenario& /*Scenario*/) const override
+		{
+			return ClaimDeeds.Describe(Action);
 		}
 
 		void PrintFrame(const FSandboxScenario& Scenario, std::ostream& Out) const override
@@ -395,9 +418,15 @@ namespace
 		/** The objects' components, as the use watches look for a slot among them. */
 		std::vector<USmartObjectComponent*> Components;
 		std::vector<FClaimKey> ClaimKeys;
+		/** The behavior definitions of the first copy of each entry, for the lint. */
+		std::vector<FSandboxPlacedBehavior> Behaviors;
+		std::set<std::string> LintedEntries;
 		std::vector<FSandboxUseWatch> UseWatches;
 		FSandboxSmartObjectNames Names;
+		/** Made once the world has its subsystem, before the first frame. */
+		std::optional<FSandboxSlotMisses> Misses;
 		FSandboxSmartObjectSearches Searches;
+		FSandboxClaimDeeds ClaimDeeds;
 	};
 }
 

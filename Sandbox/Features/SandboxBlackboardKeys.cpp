@@ -53,3 +53,13 @@ std::string FindBlackboardKeyProblem(const AActor* Actor, FName Key, const UClas
 {
 	return DescribeBlackboardKeyProblem(CheckBlackboardKey(Actor, Key, KeyType), Key, KeyType);
 }
+
+std::string DescribeWhereKept(const AActor* Actor, const char* Setting, FName Key, const UClass* KeyType)
+{
+	if (Key.IsNone())
+	{
+		return std::string("kept nowhere (") + Setting + " is None)";
+	}
+	const std::string Problem = FindBlackboardKeyProblem(Actor, Key, KeyType);
+	return Problem.empty() ? "into " + Key.ToString().ToStdString() : "kept nowhere (" + Problem + ")";
+}

@@ -35,3 +35,6 @@ std::string DescribeBlackboardKeyProblem(const FSandboxBlackboardKeyCheck& Check
 
 /** CheckBlackboardKey, worded by DescribeBlackboardKeyProblem. */
 std::string FindBlackboardKeyProblem(const AActor* Actor, FName Key, const UClass* KeyType);
+
+/** "into Seat" when Setting's Key is a key of KeyType on the actor's blackboard; else "kept nowhere (...)" with why. */
+std::string DescribeWhereKept(const AActor* Actor, const char* Setting, FName Key, const UClass* KeyType);

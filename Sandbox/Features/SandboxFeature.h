@@ -16,6 +16,7 @@ class FSandboxLint;
 class FSandboxScenario;
 class FSandboxSvg;
 class ISandboxPicture;
+class UZRAction;
 class UZRConsideration;
 struct FSandboxActor;
 
@@ -99,6 +100,12 @@ public:
 	 * is worded now (counted by SandboxDescriptions), looked up in constant time.
 	 */
 	virtual std::string GetFinding(const UZRConsideration& /*Consideration*/, const FSandboxScenario& /*Scenario*/) const { return {}; }
+	/**
+	 * What an action of the feature's system did in its activation in the frame just played (what it
+	 * claimed and where it wrote it, or why it did nothing), printed beside the activation's line;
+	 * empty for an action the feature does not know. Worded now, as a finding is.
+	 */
+	virtual std::string GetDeed(const UZRAction& /*Action*/, const FSandboxScenario& /*Scenario*/) const { return {}; }
 	/** The feature's lines of the summary after the last frame. */
 	virtual void PrintSummary(const FSandboxScenario& /*Scenario*/, std::ostream& /*Out*/) const {}
 	/** The feature's part of the picture (--svg), after the last frame; see SandboxSvg.h. */

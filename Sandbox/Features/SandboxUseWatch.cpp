@@ -142,7 +142,7 @@ std::vector<std::string> FSandboxUseWatch::Explain(double Seconds, const APawn& 
 	}
 	else if (Across > Radius)
 	{
-		Why += "; path following stops on overlap once the feet are within AcceptanceRadius + MinAgentRadiusPct x the pawn's radius (" + Number(Radius) + " + " + Number(MinAgentRadiusPct) + " x " + Number(Pawn.GetSimpleCollisionRadius()) + ") across, so only a last step that ends within " + Number(Radius) + " across arrives, or a pawn the move request finds there already";
+		Why += "; path following stops on overlap once the feet are within AcceptanceRadius + MinAgentRadiusPct x the pawn's radius (" + Number(Radius) + " + " + Number(MinAgentRadiusPct) + " x " + Number(Pawn.GetSimpleCollisionRadius()) + " = " + Number(WalkStopAcross(Radius, MinAgentRadiusPct, Pawn)) + ") across, so only a last step that ends within " + Number(Radius) + " across arrives, or a pawn the move request finds there already";
 	}
 	Explained.push_back(Why);
 	return Explained;

@@ -4,8 +4,16 @@
 #include "SmartObjectComponent.h"
 #include "SmartObjectSubsystem.h"
 
+#include <iterator>
 #include <optional>
 #include <utility>
+
+const char* ClaimPriorityName(ESmartObjectClaimPriority Priority)
+{
+	static const char* const Names[] = {"None", "Low", "BelowNormal", "Normal", "AboveNormal", "High"};
+	const size_t Index = static_cast<size_t>(Priority);
+	return Index < std::size(Names) ? Names[Index] : "?";
+}
 
 void FSandboxSmartObjectNames::AddActor(const AActor* Actor, const std::string& Name)
 {

@@ -13,6 +13,9 @@ class AActor;
 class USmartObjectComponent;
 class USmartObjectSubsystem;
 
+/** "Normal", as a scenario names the priority. */
+const char* ClaimPriorityName(ESmartObjectClaimPriority Priority);
+
 /** What a claim handle held against its slot at one moment, as data, to be worded later by FSandboxSmartObjectNames::ClaimText. */
 struct FSandboxClaimView
 {

@@ -34,23 +34,13 @@ namespace
 		return "(" + SandboxTrace::FormatNumber(Location.X) + ", " + SandboxTrace::FormatNumber(Location.Y) + ", " + SandboxTrace::FormatNumber(Location.Z) + ")";
 	}
 
-	/** ", into Seat", or why the slot's location is kept nowhere. */
-	std::string WhereKept(const UZRSmartObjectConsideration& Consideration, const AActor* Controlled)
-	{
-		const FName Key = Consideration.ResultLocationKey;
-		if (Key.IsNone())
-		{
-			return ", kept nowhere (ResultLocationKey is None)";
-		}
-		const std::string Problem = FindBlackboardKeyProblem(Controlled, Key, UBlackboardKeyType_Vector::StaticClass());
-		return Problem.empty() ? ", into " + Key.ToString().ToStdString() : ", kept nowhere (" + Problem + ")";
-	}
 }
 
-void FSandboxSmartObjectSearches::Watch(const std::vector<FSandboxBrain>& Brains, USmartObjectSubsystem& InSubsystem, const FSandboxSmartObjectNames& InNames)
+void FSandboxSmartObjectSearches::Watch(const std::vector<FSandboxBrain>& Brains, USmartObjectSubsystem& InSubsystem, const FSandboxSmartObjectNames& InNames, const FSandboxSlotMisses& InMisses)
 {
 	Subsystem = &InSubsystem;
 	Names = &InNames;
+	Misses = &InMisses;
 	for (const FSandboxBrain& Brain : Brains)
 	{
 		for (const FZRBrainOption& Option : Brain.GetComponent()->GetOptions())
@@ -194,10 +184,10 @@ std::string FSandboxSmartObjectSearches::DescribeSearch(const FSearcher& Searche
 	const TOptional<FVector> Location = Searcher.Result.IsValid() ? Subsystem->GetSlotLocation(Searcher.Result) : TOptional<FVector>();
 	if (!Location.IsSet())
 	{
-		return "no slot within " + SandboxTrace::FormatNumber(Consideration.SearchRadius) + " cm answers the search";
+		return Misses->DescribeNoSlot({Searcher.Center, Consideration.SearchRadius, &Consideration.BehaviorDefinitionClasses, &Consideration.ActivityRequirements, &Consideration.UserTags});
 	}
 	const double Distance = FVector::Dist(Location.GetValue(), Searcher.Center);
-	return "found " + Names->SlotName(Searcher.Result.SlotHandle) + " at " + PlaceText(Location.GetValue()) + ", " + SandboxTrace::FormatNumber(Distance) + " cm away" + WhereKept(Consideration, ControlledBy(*Searcher.Brain));
+	return "found " + Names->SlotName(Searcher.Result.SlotHandle) + " at " + PlaceText(Location.GetValue()) + ", " + SandboxTrace::FormatNumber(Distance) + " cm away, " + DescribeWhereKept(ControlledBy(*Searcher.Brain), "ResultLocationKey", Consideration.ResultLocationKey, UBlackboardKeyType_Vector::StaticClass());
 }
 
 std::string FSandboxSmartObjectSearches::DescribeClaimRead(const FClaimReader& Reader) const

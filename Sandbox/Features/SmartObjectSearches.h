@@ -2,6 +2,7 @@
 
 #include "CoreMinimal.h"
 #include "SandboxBlackboardKeys.h"
+#include "SmartObjectMisses.h"
 #include "SmartObjectNames.h"
 #include "SmartObjectSubsystem.h"
 
@@ -26,8 +27,8 @@ class UZRSmartObjectConsideration;
 class FSandboxSmartObjectSearches
 {
 public:
-	/** Finds the brains' smart-object considerations and listens to the subsystem's searches from now on; Names outlives this. */
-	void Watch(const std::vector<FSandboxBrain>& Brains, USmartObjectSubsystem& Subsystem, const FSandboxSmartObjectNames& Names);
+	/** Finds the brains' smart-object considerations and listens to the subsystem's searches from now on; Names and Misses outlive this. */
+	void Watch(const std::vector<FSandboxBrain>& Brains, USmartObjectSubsystem& Subsystem, const FSandboxSmartObjectNames& Names, const FSandboxSlotMisses& Misses);
 	/** Before the frame's tick: forgets the last frame's searches and notes each claim key as the scores will see it. */
 	void BeforeTick(const FSandboxScenario& Scenario);
 	/** After the tick: the frame's searches are all heard. */
@@ -74,6 +75,7 @@ private:
 
 	const USmartObjectSubsystem* Subsystem = nullptr;
 	const FSandboxSmartObjectNames* Names = nullptr;
+	const FSandboxSlotMisses* Misses = nullptr;
 	/** Each watched consideration's place among the searchers or the readers. */
 	std::unordered_map<const UZRConsideration*, FEntry> Entries;
 	std::vector<FSearcher> Searchers;

@@ -5,6 +5,8 @@
 #include "BlackboardKeyType_SOClaimHandle.h"
 #include "GameFramework/Actor.h"
 #include "GameFramework/Pawn.h"
+#include "GameplayBehaviorConfig.h"
+#include "GameplayBehaviorSmartObjectBehaviorDefinition.h"
 #include "Navigation/PathFollowingComponent.h"
 #include "SandboxBrain.h"
 #include "SandboxLint.h"
@@ -14,6 +16,7 @@
 #include "SandboxUseWatch.h"
 #include "SmartObjectComponent.h"
 #include "SmartObjectDefinition.h"
+#include "SmartObjectNames.h"
 #include "ZRBrainComponent.h"
 #include "ZRClaimSmartObjectAction.h"
 #include "ZRHasClaimedSmartObjectConsideration.h"
@@ -281,12 +284,6 @@ namespace
 		return Result;
 	}
 
-	const char* PriorityName(ESmartObjectClaimPriority Priority)
-	{
-		static const char* const Names[] = {"None", "Low", "BelowNormal", "Normal", "AboveNormal", "High"};
-		return Names[static_cast<size_t>(Priority)];
-	}
-
 	/** Another claimer whose claims the search at Normal shows to Claimer wrongly: Claimer cannot take them, or cannot see them. */
 	const FClaimer* FindMisjudgedClaimer(const FClaimer& Claimer, const std::vector<FClaimer>& All)
 	{
@@ -322,8 +319,8 @@ namespace
 			{
 				continue;
 			}
-			const std::string Prefix = Name + " claims at " + PriorityName(Claimer.Priority) + ", but its search filters at Normal: ";
-			const std::string OtherName = Other->Entry.GetName() + " of " + Other->Entry.GetActorName() + " claims at " + PriorityName(Other->Priority);
+			const std::string Prefix = Name + " claims at " + ClaimPriorityName(Claimer.Priority) + ", but its search filters at Normal: ";
+			const std::string OtherName = Other->Entry.GetName() + " of " + Other->Entry.GetActorName() + " claims at " + ClaimPriorityName(Other->Priority);
 			if (Claimer.Priority > ESmartObjectClaimPriority::Normal)
 			{
 				Lint.Warn(Path, Prefix + "it never sees the slots that " + OtherName + ", so it never takes them over");
@@ -378,4 +375,23 @@ void LintSmartObjects(const FSandboxScenario& Scenario, FSandboxLint& Lint)
 	LintUseArrival(Scenario, Lint);
 	LintClaimPriorities(Lint);
 	LintNegativeRadii(Lint);
+}
+
+void LintBehaviorConfigs(const std::vector<FSandboxPlacedBehavior>& Behaviors, FSandboxLint& Lint)
+{
+	for (const FSandboxPlacedBehavior& Behavior : Behaviors)
+	{
+		const UGameplayBehaviorSmartObjectBehaviorDefinition* Definition = Cast<UGameplayBehaviorSmartObjectBehaviorDefinition>(Behavior.Definition);
+		const UGameplayBehaviorConfig* Config = Definition ? Definition->GameplayBehaviorConfig.Get() : nullptr;
+		const std::string Offer = Behavior.SlotLabel + " offers a gameplay behavior ";
+		const std::string Consequence = ": a ZRUseGameplayBehaviorSmartObjectAction claims the slot and its task ends at once, with no behavior run";
+		if (Definition && !Config)
+		{
+			Lint.Warn(Behavior.Path + "/settings/GameplayBehaviorConfig", Offer + "without a GameplayBehaviorConfig" + Consequence + "; give it {\"class\": \"ZRTestTimedGameplayBehaviorConfig\", \"settings\": {...}}");
+		}
+		else if (Config && !Config->BehaviorClass)
+		{
+			Lint.Warn(Behavior.Path + "/settings/GameplayBehaviorConfig", Offer + "whose " + Config->GetClass()->GetName().ToStdString() + " names no BehaviorClass" + Consequence);
+		}
+	}
 }

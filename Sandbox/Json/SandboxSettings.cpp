@@ -4,6 +4,7 @@
 #include "SandboxJson.h"
 #include "SandboxTags.h"
 #include "SandboxText.h"
+#include "SandboxValueRanges.h"
 #include "UObject/Class.h"
 #include "UObject/UObjectGlobals.h"
 #include "UObject/UnrealType.h"
@@ -526,6 +527,7 @@ namespace SandboxSettings
 		{
 			SandboxTags::CheckQueryDepth(*Struct->ContainerPtrToValuePtr<FGameplayTagQuery>(Object), Value);
 		}
+		SandboxValueRanges::Check(*Object, *Property, Value);
 	}
 
 }

@@ -1,6 +1,7 @@
 #include "SandboxTrace.h"
 
 #include "SandboxBrain.h"
+#include "ZRAction.h"
 #include "ZRBrainComponent.h"
 #include "ZRConsideration.h"
 
@@ -110,12 +111,21 @@ namespace SandboxTrace
 			}
 		}
 
-		void PrintEvents(const FSandboxBrain& Brain, std::ostream& Out)
+		/** ": claimed Bench slot 0 at Normal, into Seat" for an activation whose action a feature knows. */
+		std::string DeedOf(const FSandboxBrain& Brain, const FSandboxBrainEvent& Event, const FSandboxDeedReader& Deeds)
+		{
+			const TArray<FZRBrainOption>& Options = Brain.GetComponent()->GetOptions();
+			const UZRAction* Action = Event.bActivation && Options.IsValidIndex(Event.Option) ? Options[Event.Option].Action.Get() : nullptr;
+			const std::string Deed = Action ? Deeds(*Action) : std::string();
+			return Deed.empty() ? Deed : ": " + Deed;
+		}
+
+		void PrintEvents(const FSandboxBrain& Brain, const FSandboxDeedReader& Deeds, std::ostream& Out)
 		{
 			for (const FSandboxBrainEvent& Event : Brain.GetFrameEvents())
 			{
 				const std::string Name = Event.Option == INDEX_NONE ? std::string("?") : Brain.GetOptions()[static_cast<size_t>(Event.Option)].Name;
-				Out << "    > " << Event.Verb << " " << Name << (Event.Detail.empty() ? "" : " (" + Event.Detail + ")") << "\n";
+				Out << "    > " << Event.Verb << " " << Name << (Event.Detail.empty() ? "" : " (" + Event.Detail + ")") << DeedOf(Brain, Event, Deeds) << "\n";
 			}
 		}
 	}
@@ -137,11 +147,11 @@ namespace SandboxTrace
 		Out << "\nFrame " << Frame << "  t=" << FormatNumber(TimeSeconds) << "s\n";
 	}
 
-	void PrintBrainFrame(const FSandboxBrain& Brain, const FSandboxFindingReader& Findings, std::ostream& Out)
+	void PrintBrainFrame(const FSandboxBrain& Brain, const FSandboxFindingReader& Findings, const FSandboxDeedReader& Deeds, std::ostream& Out)
 	{
 		Out << "  " << Brain.GetActorName() << " " << Decision(Brain) << "\n";
 		PrintOptionScores(Brain, Findings, Out);
-		PrintEvents(Brain, Out);
+		PrintEvents(Brain, Deeds, Out);
 	}
 
 	void PrintBrainSummary(const FSandboxBrain& Brain, int32 NumFrames, std::ostream& Out)

@@ -7,10 +7,13 @@
 #include <string>
 
 class FSandboxBrain;
+class UZRAction;
 class UZRConsideration;
 
 /** What the features can say of a consideration's search this frame (the cell, slot or claim it found); empty when none knows it. */
 using FSandboxFindingReader = std::function<std::string(const UZRConsideration&)>;
+/** What the features can say an action did in its activation this frame; empty when none knows it. */
+using FSandboxDeedReader = std::function<std::string(const UZRAction&)>;
 
 /** The trace a designer reads: what each brain scored, chose and did. */
 namespace SandboxTrace
@@ -28,9 +31,9 @@ namespace SandboxTrace
 	/**
 	 * What the brain decided (chose an option, kept its running action though nothing scored above 0,
 	 * or chose nothing), each option's score with its considerations' scores and under it what each
-	 * of its considerations found, then the brain's events.
+	 * of its considerations found, then the brain's events, an activation with what its action did.
 	 */
-	void PrintBrainFrame(const FSandboxBrain& Brain, const FSandboxFindingReader& Findings, std::ostream& Out);
+	void PrintBrainFrame(const FSandboxBrain& Brain, const FSandboxFindingReader& Findings, const FSandboxDeedReader& Deeds, std::ostream& Out);
 	/** Per option: in how many of the frames it was chosen and how often it was activated. */
 	void PrintBrainSummary(const FSandboxBrain& Brain, int32 NumFrames, std::ostream& Out);
 }

@@ -69,6 +69,13 @@ namespace
 		return Name ? Name->RequireString() : Class->GetName().ToStdString();
 	}
 
+	/** The trace prints each consideration's score by its name, so two of one name in an option cannot be told apart. */
+	[[noreturn]] void RefuseSecondName(const FSandboxJson& ConsiderationJson, const std::string& OptionName, const std::string& Name)
+	{
+		const bool bNamed = ConsiderationJson.Find("name").has_value();
+		throw FSandboxError(ConsiderationJson.GetMemberPath("name"), "two considerations of option '" + OptionName + "' are named '" + Name + "'" + (bNamed ? "" : " (one without a \"name\" takes its class's)") + "; give each a distinct \"name\" so the trace can tell their scores apart");
+	}
+
 	FSandboxBrainOption LoadOption(UZRBrainComponent* Brain, const FSandboxJson& OptionJson)
 	{
 		OptionJson.AllowOnly({"name", "action", "considerations"});
@@ -81,10 +88,15 @@ namespace
 		Option.ActionPath = OptionJson.GetMemberPath("action");
 		if (const std::optional<FSandboxJson> Considerations = OptionJson.Find("considerations"))
 		{
+			std::set<std::string> Names;
 			for (const FSandboxJson& ConsiderationJson : Considerations->Items())
 			{
-				Option.ConsiderationNames.push_back(LoadConsideration(Brain, Action, ConsiderationJson));
+				const std::string& ConsiderationName = Option.ConsiderationNames.emplace_back(LoadConsideration(Brain, Action, ConsiderationJson));
 				Option.ConsiderationPaths.push_back(ConsiderationJson.GetPath());
+				if (!Names.insert(ConsiderationName).second)
+				{
+					RefuseSecondName(ConsiderationJson, Option.Name, ConsiderationName);
+				}
 			}
 		}
 		return Option;
@@ -168,6 +180,7 @@ FSandboxBrainEvent FSandboxBrain::ReadEvent(const FZRBrainEvent& BrainEvent) con
 	{
 		case FZRBrainEvent::EKind::Activated:
 			Event.Verb = "activate";
+			Event.bActivation = true;
 			break;
 		case FZRBrainEvent::EKind::Finished:
 			Event.Verb = "finished";

@@ -21,6 +21,8 @@ struct FSandboxBrainEvent
 	std::string Verb;
 	/** Why a deactivation happened ("switched", "finished"). */
 	std::string Detail;
+	/** An activation: the trace adds what its action did. */
+	bool bActivation = false;
 };
 
 /** An option as the scenario names it, where it stands in the scenario, and what it did so far. */

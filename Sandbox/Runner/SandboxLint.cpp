@@ -228,11 +228,15 @@ std::vector<FSandboxWarning> FSandboxLint::Finish()
 	{
 		for (size_t Option = 0; Option < Brain.GetOptions().size(); ++Option)
 		{
+			const FSandboxBrainOption& Entry = Brain.GetOptions()[Option];
 			const auto It = NeverScoring.find({&Brain, static_cast<int32>(Option)});
 			if (It != NeverScoring.end())
 			{
-				const FSandboxBrainOption& Entry = Brain.GetOptions()[Option];
 				Warn(Entry.Path, "option '" + Entry.Name + "' of " + Brain.GetActorName() + " can never score above 0 as configured; always 0: " + JoinReasons(It->second));
+			}
+			if (Entry.ConsiderationNames.empty())
+			{
+				Warn(Entry.Path + "/considerations", "option '" + Entry.Name + "' of " + Brain.GetActorName() + " has no considerations, so it always scores 1 and wins over every option that scores less; as a fallback, give it one consideration of a low score, else it is a mistake");
 			}
 		}
 	}

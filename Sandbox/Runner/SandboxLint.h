@@ -75,7 +75,10 @@ public:
 	}
 	void ForEachObject(const std::function<void(const FSandboxLintObject&)>& Visit) const;
 
-	/** Adds a warning per option whose considerations cannot all score above 0, then hands every warning over, in order. */
+	/**
+	 * Adds a warning per option whose considerations cannot all score above 0 and per option without
+	 * considerations, then hands every warning over, in order.
+	 */
 	std::vector<FSandboxWarning> Finish();
 
 private:

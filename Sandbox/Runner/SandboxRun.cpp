@@ -306,12 +306,16 @@ void FSandboxRun::PrintFrame(std::ostream& Out)
 		}
 	}
 	const FSandboxFindingReader Findings = [this](const UZRConsideration& Consideration)
-	{ return GetFinding(Consideration); };
+	{ return FirstSaid([&Consideration, this](const ISandboxFeature& Feature)
+		               { return Feature.GetFinding(Consideration, *this); }); };
+	const FSandboxDeedReader Deeds = [this](const UZRAction& Action)
+	{ return FirstSaid([&Action, this](const ISandboxFeature& Feature)
+		               { return Feature.GetDeed(Action, *this); }); };
 	for (const FSandboxBrain& Brain : Brains)
 	{
 		if (IsTraced(Brain.GetActorName()))
 		{
-			SandboxTrace::PrintBrainFrame(Brain, Findings, Body);
+			SandboxTrace::PrintBrainFrame(Brain, Findings, Deeds, Body);
 		}
 	}
 	std::ostringstream WorldLines;
@@ -333,13 +337,13 @@ void FSandboxRun::PrintFrame(std::ostream& Out)
 	Out << Shown;
 }
 
-std::string FSandboxRun::GetFinding(const UZRConsideration& Consideration) const
+std::string FSandboxRun::FirstSaid(const std::function<std::string(const ISandboxFeature&)>& Say) const
 {
 	for (const std::unique_ptr<ISandboxFeature>& Feature : Features)
 	{
-		if (std::string Finding = Feature->GetFinding(Consideration, *this); !Finding.empty())
+		if (std::string Said = Say(*Feature); !Said.empty())
 		{
-			return Finding;
+			return Said;
 		}
 	}
 	return {};

@@ -125,8 +125,8 @@ private:
 	void PlayFrame();
 	/** "no actor is named 'X'; the actors are: ..." */
 	std::string NoActorNamed(const std::string& Name) const;
-	/** The first thing a feature can say of what the consideration found. */
-	std::string GetFinding(const UZRConsideration& Consideration) const;
+	/** The first thing a feature says, in the features' order: what a consideration found, what an action did. */
+	std::string FirstSaid(const std::function<std::string(const ISandboxFeature&)>& Say) const;
 
 	nlohmann::json Document;
 	std::vector<std::unique_ptr<ISandboxFeature>> Features;

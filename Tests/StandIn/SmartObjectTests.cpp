@@ -206,6 +206,7 @@ TEST_F(ZRStandIn_SmartObjects, SlotGoesFreeClaimedOccupiedFree)
 	EXPECT_EQ(Subsystem->GetSlotState(Slot), EState::Claimed);
 	EXPECT_EQ(Subsystem->GetSlotUserActor(Slot), UserA);
 	EXPECT_EQ(Subsystem->GetSlotClaimHandle(Slot), Claimed);
+	EXPECT_EQ(Subsystem->GetSlotClaimPriority(Slot), ESmartObjectClaimPriority::Normal);
 	FVector Location;
 	EXPECT_TRUE(Subsystem->GetSlotLocation(Claimed, Location));
 	EXPECT_EQ(Location, FVector(10.0, 0.0, 0.0));
@@ -224,6 +225,7 @@ TEST_F(ZRStandIn_SmartObjects, SlotGoesFreeClaimedOccupiedFree)
 	EXPECT_EQ(Subsystem->GetSlotState(Slot), EState::Free);
 	EXPECT_EQ(Subsystem->GetSlotUserActor(Slot), nullptr);
 	EXPECT_EQ(Subsystem->GetSlotClaimHandle(Slot), FSmartObjectClaimHandle::InvalidHandle);
+	EXPECT_EQ(Subsystem->GetSlotClaimPriority(Slot), ESmartObjectClaimPriority::None);
 	EXPECT_FALSE(Subsystem->MarkSlotAsFree(Claimed)) << "freed once";
 	EXPECT_EQ(Subsystem->MarkSlotAsOccupied(Claimed, UZRTestBehaviorDefinition::StaticClass()), nullptr) << "a freed claim occupies nothing";
 }

@@ -29,7 +29,8 @@ namespace
 	const FSandboxBadInputCase BadInputCases[] = {
 	    {{"PawnOnAnActor"}, R"([{"op": "add", "path": "/actors/2/pawn", "value": {}}])", "/actors/2/pawn", "actor 'Post' is a Actor; a \"pawn\" needs \"class\": \"Pawn\" or a subclass of it"},
 	    {{"PawnKeyMisspelt"}, R"([{"op": "move", "from": "/actors/0/pawn/halfHeight", "path": "/actors/0/pawn/halfheight"}])", "/actors/0/pawn/halfheight", "did you mean 'halfHeight'?"},
-	    {{"NegativeSpeed"}, R"([{"op": "replace", "path": "/actors/0/pawn/speed", "value": -1}])", "/actors/0/pawn/speed", "expected a number from 0 to 1000000, found -1"},
+	    {{"NegativeSpeed"}, R"([{"op": "replace", "path": "/actors/0/pawn/speed", "value": -1}])", "/actors/0/pawn/speed", "expected a number above 0 to 1000000, found -1"},
+	    {{"StandingPawn"}, R"([{"op": "replace", "path": "/actors/0/pawn/speed", "value": 0}])", "/actors/0/pawn/speed", "a pawn of speed 0 never moves"},
 	    {{"FlatPawn"}, R"([{"op": "replace", "path": "/actors/0/pawn/halfHeight", "value": 0}])", "/actors/0/pawn/halfHeight", "expected a number above 0 to 1000000, found 0"},
 	    {{"RadiusBeyondAnyFloat"}, R"([{"op": "replace", "path": "/actors/0/pawn/radius", "value": 1e39}])", "/actors/0/pawn/radius", "expected a number from 0 to 1000000"},
 	    {{"RadiusGivenAWord"}, R"([{"op": "replace", "path": "/actors/0/pawn/radius", "value": "wide"}])", "/actors/0/pawn/radius", "expected a number, found a string"},
@@ -181,11 +182,43 @@ TEST(ZRSandbox_PawnsFeatureTrace, TaskStateShowsEachFrameAndItsEndOnce)
 		EXPECT_EQ(FrameLinesStartingWith(Result.Out, Frame, {Task}), std::vector<std::string>{std::string(Task) + "Active"}) << "frame " << Frame << "\n"
 		                                                                                                                     << Result.Out;
 	}
-	EXPECT_EQ(FrameLinesStartingWith(Result.Out, 4, {Task}), std::vector<std::string>{std::string(Task) + "Finished"}) << "called away, the brain switches and the action cancels the task\n"
-	                                                                                                                   << Result.Out;
+	EXPECT_EQ(FrameLinesStartingWith(Result.Out, 4, {Task}), std::vector<std::string>{std::string(Task) + "Finished (it ended before its behavior ZRTestTimedGameplayBehavior did: cancelled, or its slot lost)"}) << "called away, the brain switches and the action cancels the task\n"
+	                                                                                                                                                                                                               << Result.Out;
 	EXPECT_EQ(FrameLinesStartingWith(Result.Out, 5, {Task}), std::vector<std::string>{}) << Result.Out;
 	EXPECT_EQ(FrameLinesStartingWith(Result.Out, 4, {"  Bench slot 0: "}), std::vector<std::string>{"  Bench slot 0: Free"}) << "the cancelled task frees its claim\n"
 	                                                                                                                         << Result.Out;
+}
+
+TEST(ZRSandbox_PawnsFeatureTrace, AGameplayBehaviorTaskSaysHowItEnded)
+{
+	// A sitter beside a stool that uses it where it stands, through a gameplay behavior of the slot's config.
+	constexpr const char* SitScenario = R"({
+		"frames": 1,
+		"actors": [
+			{"name": "Stool", "location": [50, 0, 0], "smartObject": {"slots": [{"behaviors": [{"class": "GameplayBehaviorSmartObjectBehaviorDefinition", "settings": {
+				"GameplayBehaviorConfig": {"class": "ZRTestTimedGameplayBehaviorConfig", "settings": {"Duration": 0.05}}}}]}]}},
+			{"name": "Sitter", "class": "Pawn", "brain": {"options": [{"name": "Sit", "action": {"class": "ZRUseGameplayBehaviorSmartObjectAction", "settings": {"bMoveToSlot": false}},
+				"considerations": [{"class": "ZRTestConsideration", "name": "Always"}]}]}}
+		]
+	})";
+	struct FCase : TZRNamedCase<FCase>
+	{
+		const char* Patch;
+		const char* Ending;
+	};
+	const FCase Cases[] = {
+	    {{"Ran"}, "[]", "Finished (its behavior ran and ended)"},
+	    {{"EndedAtOnce"}, R"([{"op": "replace", "path": "/actors/0/smartObject/slots/0/behaviors/0/settings/GameplayBehaviorConfig/settings/Duration", "value": 0}])", "Finished (its behavior ZRTestTimedGameplayBehavior ended as it was triggered, and the task with it)"},
+	    {{"WithoutAConfig"}, R"([{"op": "remove", "path": "/actors/0/smartObject/slots/0/behaviors/0/settings"}])", "Finished (no behavior ran: its slot's GameplayBehaviorSmartObjectBehaviorDefinition has no GameplayBehaviorConfig)"},
+	    {{"ConfigWithoutABehaviorClass"}, R"([{"op": "replace", "path": "/actors/0/smartObject/slots/0/behaviors/0/settings/GameplayBehaviorConfig", "value": {"class": "GameplayBehaviorConfig"}}])", "Finished (no behavior ran: its slot's GameplayBehaviorConfig names no BehaviorClass)"},
+	};
+	for (const FCase& Case : Cases)
+	{
+		const FSandboxResult Result = PlayScenario(Case.Name + ".json", PatchScenario(SitScenario, Case.Patch));
+		ASSERT_EQ(Result.Exit, ESandboxExit::Success) << Result.Err;
+		EXPECT_EQ(FrameLinesStartingWith(Result.Out, 0, {"  Sitter task "}), std::vector<std::string>{std::string("  Sitter task AITask_UseGameplayBehaviorSmartObject: ") + Case.Ending}) << Case.Name << "\n"
+		                                                                                                                                                                                   << Result.Out;
+	}
 }
 
 TEST(ZRSandbox_PawnsFeatureTrace, PictureDrawsEachMovesPath)

@@ -416,7 +416,7 @@ TEST(ZRSandbox_SmartObjectsFeatureTrace, UseActionLeftWaitingIsToldOnceWithTheDi
 	EXPECT_NE(Short[0].second.find("stopped the pawn 96.000 cm from its slot, outside AcceptanceRadius 60.000 (96.000 across, 0.000 above it)"), std::string::npos) << Short[0].second;
 	const std::vector<std::string> ShortFrame = FrameLines(Result.Out, Short[0].first);
 	const std::string ShortWhy = *(std::find(ShortFrame.begin(), ShortFrame.end(), Short[0].second) + 1);
-	EXPECT_NE(ShortWhy.find("path following stops on overlap once the feet are within AcceptanceRadius + MinAgentRadiusPct x the pawn's radius (60.000 + 1.100 x 34.000) across, so only a last step that ends within 60.000 across arrives"), std::string::npos) << ShortWhy;
+	EXPECT_NE(ShortWhy.find("path following stops on overlap once the feet are within AcceptanceRadius + MinAgentRadiusPct x the pawn's radius (60.000 + 1.100 x 34.000 = 97.400) across, so only a last step that ends within 60.000 across arrives"), std::string::npos) << ShortWhy;
 	EXPECT_EQ(ShortWhy.find("higher"), std::string::npos) << "the seat is at the root's height already: " << ShortWhy;
 
 	const std::vector<std::pair<int, std::string>> Lost = LinesStartingWith(Result.Out, 10, "  Lost Sit: ");

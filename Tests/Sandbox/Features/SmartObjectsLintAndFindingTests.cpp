@@ -77,7 +77,7 @@ namespace
 				{"offset": [0, 80, 88], "behaviors": [{"class": "ZRTestBehaviorDefinition"}]}]}},
 			{"name": "Patron", "class": "Pawn", "location": [100, 100, 88], "blackboard": {"Seat": "SOClaimHandle"},
 			 "brain": {"options": [
-				{"name": "Sit", "action": {"class": "ZRUseSmartObjectAction", "settings": {"ClaimHandleKey": "Seat", "BehaviorDefinitionClass": "ZRTestBehaviorDefinition"}}}]}}
+				{"name": "Sit", "action": {"class": "ZRUseSmartObjectAction", "settings": {"ClaimHandleKey": "Seat", "BehaviorDefinitionClass": "ZRTestBehaviorDefinition"}}, "considerations": [{"class": "ZRTestConsideration", "name": "Always"}]}]}}
 		]
 	})";
 
@@ -102,9 +102,9 @@ namespace
 				{"offset": [0, 50, 0], "behaviors": [{"class": "ZRTestBehaviorDefinition"}]},
 				{"offset": [0, -50, 0], "behaviors": [{"class": "ZRTestBehaviorDefinition"}]}]}},
 			{"name": "Ann", "blackboard": {"Seat": "SOClaimHandle"},
-			 "brain": {"options": [{"name": "Claim", "action": {"class": "ZRClaimSmartObjectAction", "settings": {"ClaimHandleKey": "Seat"}}}]}},
+			 "brain": {"options": [{"name": "Claim", "action": {"class": "ZRClaimSmartObjectAction", "settings": {"ClaimHandleKey": "Seat"}}, "considerations": [{"class": "ZRTestConsideration", "name": "Always"}]}]}},
 			{"name": "Bob", "blackboard": {"Seat": "SOClaimHandle"},
-			 "brain": {"options": [{"name": "Claim", "action": {"class": "ZRClaimSmartObjectAction", "settings": {"ClaimHandleKey": "Seat"}}}]}}
+			 "brain": {"options": [{"name": "Claim", "action": {"class": "ZRClaimSmartObjectAction", "settings": {"ClaimHandleKey": "Seat"}}, "considerations": [{"class": "ZRTestConsideration", "name": "Always"}]}]}}
 		]
 	})";
 
@@ -187,7 +187,7 @@ TEST(ZRSandbox_SmartObjectsFinding, SaysWhichSlotASearchFoundAndWhichClaimAKeyHe
 	                                       }))
 	    << Result.Out;
 	EXPECT_EQ(FindingLines(Result.Out, 1), (std::vector<std::string>{
-	                                           "        Near: no slot within 1000.000 cm answers the search",
+	                                           "        Near: no slot within 1000.000 cm answers the search: Bench slot 0 is claimed at Normal by Villager",
 	                                           "        NoSeat: read Seat: Bench slot 0, held",
 	                                       }))
 	    << "the claim of frame 0 is what frame 1's scores saw, and the slot it holds is no longer free\n"
@@ -207,7 +207,7 @@ TEST(ZRSandbox_SmartObjectsFinding, EachSearcherGetsItsOwnSearch)
 	ASSERT_EQ(Result.Exit, ESandboxExit::Success) << Result.Err;
 	EXPECT_EQ(FrameLinesStartingWith(Result.Out, 0, {"  Walker chose", "  Villager chose", "        "}), (std::vector<std::string>{
 	                                                                                                         "  Walker chose nothing (no option scored above 0)",
-	                                                                                                         "        Near: no slot within 1000.000 cm answers the search",
+	                                                                                                         "        Near: no slot within 1000.000 cm answers the search: Bench slot 0 is claimed at Normal by Villager",
 	                                                                                                         "        NoSeat: read Seat: no claim",
 	                                                                                                         "  Villager chose Claim",
 	                                                                                                         "        Near: found Bench slot 0 at (300.000, -50.000, 0.000), 304.138 cm away, into Spot",
@@ -224,7 +224,7 @@ TEST(ZRSandbox_SmartObjectsFinding, SaysWhyNothingWasFound)
 		const char* Expected;
 	};
 	const FCase Cases[] = {
-	    {{"OutOfReach"}, R"([{"op": "add", "path": "/actors/1/brain/options/0/considerations/0/settings/SearchRadius", "value": 100}])", "        Near: no slot within 100.000 cm answers the search"},
+	    {{"OutOfReach"}, R"([{"op": "add", "path": "/actors/1/brain/options/0/considerations/0/settings/SearchRadius", "value": 100}])", "        Near: no slot within 100.000 cm answers the search: none lies in its box; the nearest, Bench slot 0, is 304.138 cm away, outside it"},
 	    {{"NoRadius"}, R"([{"op": "add", "path": "/actors/1/brain/options/0/considerations/0/settings/SearchRadius", "value": 0}])", "        Near: searched nothing: SearchRadius is 0 or less"},
 	    {{"WithoutAKey"}, R"([{"op": "remove", "path": "/actors/1/brain/options/0/considerations/0/settings/ResultLocationKey"}])", "        Near: found Bench slot 0 at (300.000, -50.000, 0.000), 304.138 cm away, kept nowhere (ResultLocationKey is None)"},
 	    {{"ClaimKeyNone"}, R"([{"op": "remove", "path": "/actors/1/brain/options/0/considerations/1/settings/ClaimHandleKey"}])", "        NoSeat: read no claim: ClaimHandleKey is None"},

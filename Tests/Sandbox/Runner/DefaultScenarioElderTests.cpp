@@ -54,7 +54,7 @@ namespace
 	    {{"Frames08To09Rests"}, 8, 9, "chose Rest", RestWins, {}, {{Slot, "Occupied by Elder"}, {Task, "Active"}, {Pawn, Stands}}},
 	    // The behavior ends; its end ends the task, which frees the claim. The action ticked before the
 	    // behavior in this frame, so it learns of the end at its next tick.
-	    {{"Frame10BehaviorEndsTheTask"}, 10, 10, "chose Rest", RestWins, {}, {{Slot, "Free"}, {Task, "Finished"}, {Pawn, Stands}}},
+	    {{"Frame10BehaviorEndsTheTask"}, 10, 10, "chose Rest", RestWins, {}, {{Slot, "Free"}, {Task, "Finished (its behavior ran and ended)"}, {Pawn, Stands}}},
 	    // Rested before the scores: Rest scores 0. The action finishes at its tick and is deactivated at the
 	    // frame's end, so nothing runs after the frame; a finished task is shown once.
 	    {{"Frame11RestedActionFinishes"}, 11, 11, "chose nothing (no option scored above 0)", {"Rest 0.000 = NotRested 0.000"}, {"finished Rest", "deactivate Rest (finished)"}, {{Slot, "Free"}, {Task, ""}, {Pawn, Stands}}},

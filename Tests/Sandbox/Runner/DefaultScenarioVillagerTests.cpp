@@ -31,7 +31,7 @@ namespace
 	const FDefaultScenarioCheckpoint VillagerCheckpoints[] = {
 	    // No claim in the key and not rested: Claim scores 1; it claims slot 0 into Seat and finishes inside
 	    // its activation, and the end of the frame deactivates it.
-	    {{"Frame00ClaimsSlot0"}, 0, 0, "chose Claim", {"* Claim 1.000 = NoSeat 1.000 x NotRested 1.000", "Use 0.000 = HasSeat 0.000 x NotRested 1.000", "Release 0.000 = HasSeat 0.000 x Rested 0.000"}, {"activate Claim", "finished Claim", "deactivate Claim (finished)"}, {{Slot, "Claimed by Villager"}, {Seat, Held}, {Pawn, "at (270.000, 580.000, 88.000), idle"}}},
+	    {{"Frame00ClaimsSlot0"}, 0, 0, "chose Claim", {"* Claim 1.000 = NoSeat 1.000 x NotRested 1.000", "Use 0.000 = HasSeat 0.000 x NotRested 1.000", "Release 0.000 = HasSeat 0.000 x Rested 0.000"}, {"activate Claim: claimed Bench slot 0 at Normal, into Seat", "finished Claim", "deactivate Claim (finished)"}, {{Slot, "Claimed by Villager"}, {Seat, Held}, {Pawn, "at (270.000, 580.000, 88.000), idle"}}},
 	    // The key holds the claim: Use scores 1, adopts it and asks to walk there; path following has ticked already.
 	    {{"Frame01UseAdoptsTheClaim"}, 1, 1, "chose Use", UsesTheSeat, {"activate Use"}, {{Slot, "Claimed by Villager"}, {Seat, Held}, {Pawn, "at (270.000, 580.000, 88.000), moving, 290.000 cm from its path's end"}}},
 	    // 60 cm a frame. The walk ends once the feet are within 60 (AcceptanceRadius) + 1.1 x 34 (the pawn's

@@ -1,6 +1,7 @@
-// What a consideration found is kept as data through the frame and worded only for a line the trace
-// prints: the project's crowd played without a trace words no finding, also when the run is
-// recorded or pictured, and a traced run words exactly the findings it prints, no more.
+// What a consideration found, and what a claim action did, is kept as data through the frame and
+// worded only for a line the trace prints: the project's crowd played without a trace words no
+// finding, also when the run is recorded or pictured, and a traced run words exactly the findings it
+// prints, no more.
 
 #include "SandboxDescriptions.h"
 #include "SandboxTestSupport.h"
@@ -32,14 +33,16 @@ namespace
 		return Run;
 	}
 
-	/** The lines under the options' lines: one per finding. */
-	int64 FindingLinesIn(const std::string& Trace)
+	/** The lines under the options' lines, one per finding, and the activations that say what their action did. */
+	int64 WordedLinesIn(const std::string& Trace)
 	{
 		int64 Count = 0;
 		std::istringstream Lines(Trace);
 		for (std::string Line; std::getline(Lines, Line);)
 		{
-			Count += Line.size() > 8 && Line.rfind("        ", 0) == 0 && Line[8] != ' ' ? 1 : 0;
+			const bool bFinding = Line.size() > 8 && Line.rfind("        ", 0) == 0 && Line[8] != ' ';
+			const bool bDeed = Line.rfind("    > activate ", 0) == 0 && Line.find(": ") != std::string::npos;
+			Count += bFinding || bDeed ? 1 : 0;
 		}
 		return Count;
 	}
@@ -96,7 +99,7 @@ TEST_P(ZRSandbox_TracedDescriptions, WordTheFindingsPrintedAndNoOthers)
 {
 	const FCountedRun Run = PlayCrowd(GetParam().Args);
 	ASSERT_EQ(Run.Result.Exit, ESandboxExit::Success) << Run.Result.Err;
-	const int64 Printed = FindingLinesIn(Run.Result.Out);
+	const int64 Printed = WordedLinesIn(Run.Result.Out);
 	EXPECT_GT(Printed, 0);
 	EXPECT_EQ(Run.Descriptions, Printed);
 }

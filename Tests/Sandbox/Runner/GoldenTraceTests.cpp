@@ -109,7 +109,9 @@ namespace
 			}
 			else if (!Actor.empty() && Line.rfind("    > activate ", 0) == 0)
 			{
-				++Counts[Actor][Line.substr(15)].second;
+				// What the action did follows its option's name after ": ".
+				const size_t NameEnd = Line.find(": ", 15);
+				++Counts[Actor][Line.substr(15, NameEnd == std::string::npos ? std::string::npos : NameEnd - 15)].second;
 			}
 			else if (Line.rfind("    ", 0) != 0)
 			{

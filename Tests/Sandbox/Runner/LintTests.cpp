@@ -62,11 +62,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, ZRSandbox_Lint, testing::ValuesIn(LintCases), FZ
 TEST(ZRSandbox_Lint, AnOptionNamesEveryConsiderationThatHoldsItAtZero)
 {
 	const std::string Patched = PatchScenario(Scenario, R"([
-		{"op": "replace", "path": "/actors/0/brain/options/0/considerations/0/settings/Value", "value": -1},
+		{"op": "replace", "path": "/actors/0/brain/options/0/considerations/0/settings/Value", "value": 0},
 		{"op": "add", "path": "/actors/0/brain/options/0/considerations/-", "value": {"class": "ZRTestConsideration", "name": "Off", "settings": {"Value": 0}}},
 		{"op": "add", "path": "/actors/0/brain/options/0/considerations/-", "value": {"class": "ZRTestConsideration", "name": "On", "settings": {"Value": 1}}}])");
 	const FSandboxResult Result = PlayScenario("two-zeros.json", Patched);
-	EXPECT_EQ(WarningsAt(Result, "two-zeros.json", "/actors/0/brain/options/0"), std::vector<std::string>{"two-zeros.json: /actors/0/brain/options/0: warning: option 'Walk' of Scout can never score above 0 as configured; always 0: Keen: Value is -1.000; Off: Value is 0.000"})
+	EXPECT_EQ(WarningsAt(Result, "two-zeros.json", "/actors/0/brain/options/0"), std::vector<std::string>{"two-zeros.json: /actors/0/brain/options/0: warning: option 'Walk' of Scout can never score above 0 as configured; always 0: Keen: Value is 0.000; Off: Value is 0.000"})
 	    << Result.Err;
 }
 

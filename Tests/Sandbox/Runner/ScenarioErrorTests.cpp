@@ -25,8 +25,8 @@ namespace
 				"deactivation": "EndOfFrame",
 				"options": [
 					{"name": "Act", "action": {"class": "ZRTestAction"}, "considerations": [
-						{"class": "ZRGameplayTagConsideration", "settings": {"Tags": ["State.Alert"]}},
-						{"class": "ZRGameplayTagConsideration", "settings": {"Tags": ["Status.Stunned"], "bInvert": true}}]},
+						{"class": "ZRGameplayTagConsideration", "name": "Alert", "settings": {"Tags": ["State.Alert"]}},
+						{"class": "ZRGameplayTagConsideration", "name": "NotStunned", "settings": {"Tags": ["Status.Stunned"], "bInvert": true}}]},
 					{"name": "Idle", "action": {"class": "ZRTestAction"}, "considerations": [
 						{"class": "ZRTestConsideration", "settings": {"Value": 0.1}}]}
 				]

@@ -370,6 +370,12 @@ FSmartObjectClaimHandle USmartObjectSubsystem::GetSlotClaimHandle(const FSmartOb
 	return Slot && Slot->State != ESmartObjectSlotState::Free ? FSmartObjectClaimHandle(SlotHandle.GetSmartObjectHandle(), SlotHandle, Slot->User) : FSmartObjectClaimHandle::InvalidHandle;
 }
 
+ESmartObjectClaimPriority USmartObjectSubsystem::GetSlotClaimPriority(const FSmartObjectSlotHandle SlotHandle) const
+{
+	const FSmartObjectRuntimeSlot* Slot = FindRuntimeSlot(SlotHandle);
+	return Slot && Slot->State != ESmartObjectSlotState::Free ? Slot->ClaimPriority : ESmartObjectClaimPriority::None;
+}
+
 const FSmartObjectRuntime* USmartObjectSubsystem::FindRuntime(const FSmartObjectHandle Handle) const
 {
 	const int32 Index = static_cast<int32>(Handle.ID & EntryIndexMask);

@@ -208,6 +208,8 @@ public:
 	const AActor* GetSlotUserActor(const FSmartObjectSlotHandle SlotHandle) const;
 	/** The claim holding a slot, or the invalid handle while it is free; the engine keeps it private. For checks of who holds what. */
 	FSmartObjectClaimHandle GetSlotClaimHandle(const FSmartObjectSlotHandle SlotHandle) const;
+	/** The priority the slot's claim was made at, or None while it is free; the engine keeps it private. */
+	ESmartObjectClaimPriority GetSlotClaimPriority(const FSmartObjectSlotHandle SlotHandle) const;
 
 	/** Told of every search once it found its result; the listener added last hears first. */
 	FOnHostFindSmartObject OnHostFindSmartObject;

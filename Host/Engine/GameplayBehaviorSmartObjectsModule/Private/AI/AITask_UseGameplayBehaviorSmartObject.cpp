@@ -124,6 +124,7 @@ bool UAITask_UseGameplayBehaviorSmartObject::StartInteraction()
 	// A behavior that ends while being triggered tells only by the result, so the task ends with it.
 	if (!GameplayBehavior->Trigger(*Pawn, Config, SmartObject ? SmartObject->GetOwner() : nullptr))
 	{
+		bHostBehaviorEndedInTrigger = true;
 		return false;
 	}
 	OnBehaviorFinishedNotifyHandle = GameplayBehavior->GetOnBehaviorFinishedDelegate().AddUObject(this, &UAITask_UseGameplayBehaviorSmartObject::OnSmartObjectBehaviorFinished);

@@ -42,7 +42,13 @@ public:
 	UFUNCTION(BlueprintCallable, Category = "AI|Tasks", meta = (DefaultToSelf = "Controller", BlueprintInternalUseOnly = "TRUE"))
 	static UAITask_UseGameplayBehaviorSmartObject* UseSmartObjectWithGameplayBehavior(AAIController* Controller, FSmartObjectClaimHandle ClaimHandle, bool bLockAILogic = true, ESmartObjectClaimPriority ClaimPriority = ESmartObjectClaimPriority::Normal);
 
-	void SetClaimHandle(const FSmartObjectClaimHandle& Handle) { ClaimedHandle = Handle; }
+	void SetClaimHandle(const FSmartObjectClaimHandle& Handle)
+	{
+		ClaimedHandle = Handle;
+		//~ Begin Host Set-up
+		HostSlotHandle = Handle.SlotHandle;
+		//~ End Host Set-up
+	}
 	void SetShouldReachSlotLocation(const bool bUseMoveTo) { bShouldUseMoveTo = bUseMoveTo; }
 
 protected:
@@ -113,8 +119,14 @@ public:
 	/** The behavior the task triggered, or null before that. */
 	UGameplayBehavior* GetHostGameplayBehavior() const { return GameplayBehavior; }
 	const FHostBroadcasts& GetHostBroadcasts() const { return HostBroadcasts; }
+	/** The slot of the claim the task was made with, kept once the claim is freed. */
+	const FSmartObjectSlotHandle& GetHostSlotHandle() const { return HostSlotHandle; }
+	/** The behavior ended while being triggered, and so did the task. */
+	bool DidHostBehaviorEndInTrigger() const { return bHostBehaviorEndedInTrigger; }
 
 private:
 	FHostBroadcasts HostBroadcasts;
+	FSmartObjectSlotHandle HostSlotHandle;
+	bool bHostBehaviorEndedInTrigger = false;
 	//~ End Host Set-up
 };
