@@ -119,11 +119,11 @@ namespace SandboxTags
 			return Tags;
 		}
 		// Each tag once, however often it is written; a set finds repeats, so a long list costs its length.
-		std::unordered_set<uint32> Seen;
+		std::unordered_set<uint64> Seen;
 		for (const FSandboxJson& Item : Value->Items())
 		{
 			const FGameplayTag Tag = RequireTag(Item);
-			if (Seen.insert(Tag.GetTagName().GetComparisonIndex()).second)
+			if (Seen.insert(Tag.GetTagName().ToUnstableInt()).second)
 			{
 				Tags.AddTagFast(Tag);
 			}
