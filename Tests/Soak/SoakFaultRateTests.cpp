@@ -1,5 +1,5 @@
 // ZR_SOAK_FAULT_RATE as the soak reads it: a share from 0 to 1, the default when unset, and a
-// clear refusal of anything else.
+// refusal naming the setting and what it expects for anything else.
 
 #include "ZRNamedCase.h"
 #include "ZRSoakFaultRate.h"
@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 namespace
@@ -16,6 +17,7 @@ namespace
 	struct FRateCase : TZRNamedCase<FRateCase>
 	{
 		const char* Text = nullptr;
+		/** Nothing when the text is refused. */
 		std::optional<double> Expected;
 	};
 
@@ -24,19 +26,23 @@ namespace
 	};
 }
 
-TEST_P(ZRIntegrations_SoakFaultRate, IsAShareFrom0To1)
+TEST_P(ZRIntegrations_SoakFaultRate, IsAShareFrom0To1OrStopsTheRunWithTheReason)
 {
-	std::string Error;
-	const std::optional<double> Rate = ParseSoakFaultRate(GetParam().Text, Default, Error);
-	EXPECT_EQ(Rate, GetParam().Expected);
-	if (GetParam().Expected)
+	const FRateCase& Case = GetParam();
+	if (Case.Expected)
 	{
-		EXPECT_EQ(Error, "");
+		EXPECT_EQ(ParseSoakFaultRate(Case.Text, Default), *Case.Expected);
+		return;
 	}
-	else
+	try
 	{
-		EXPECT_NE(Error.find(std::string("'") + GetParam().Text + "'"), std::string::npos) << Error;
-		EXPECT_NE(Error.find("from 0 to 1"), std::string::npos) << Error;
+		ParseSoakFaultRate(Case.Text, Default);
+		ADD_FAILURE() << "'" << Case.Text << "' was taken";
+	}
+	catch (const std::invalid_argument& Error)
+	{
+		const std::string Expected = std::string("ZR_SOAK_FAULT_RATE=") + Case.Text + ": expected a number from 0 to 1";
+		EXPECT_EQ(std::string(Error.what()).rfind(Expected, 0), 0u) << Error.what();
 	}
 }
 

@@ -1,11 +1,8 @@
 #pragma once
 
-#include <optional>
-#include <string>
-
 /**
- * ZR_SOAK_FAULT_RATE: the share, from 0 to 1, of the engine calls the soak's host refuses that it
- * could refuse. The default when unset or empty; nothing, with the reason in OutError, for text
- * that is not such a number.
+ * ZR_SOAK_FAULT_RATE's text as the soak reads it: the share, from 0 to 1, of the engine calls the
+ * host could refuse that it refuses. Default when unset or empty; std::invalid_argument, naming
+ * the setting and what it expects, for text that is not such a number.
  */
-std::optional<double> ParseSoakFaultRate(const char* Text, double Default, std::string& OutError);
+double ParseSoakFaultRate(const char* Text, double Default);
