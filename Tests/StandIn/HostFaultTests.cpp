@@ -188,7 +188,10 @@ TEST_F(ZRStandIn_HostFaults, RefusedFactoriesMakeNoTaskAndLeaveTheClaimToTheCall
 		EXPECT_EQ(Refuse.NumRefused(), 2);
 	}
 	EXPECT_TRUE(HoldsItsSlot(*Subsystem, Claim));
-	EXPECT_NE(UTask::UseSmartObjectWithGameplayBehavior(Controller, Claim), nullptr);
+	UTask* Made = UTask::UseSmartObjectWithGameplayBehavior(Controller, Claim);
+	ASSERT_NE(Made, nullptr);
+	// Ended, so that it is collected with the world: a task never started is no garbage.
+	Made->ExternalCancel();
 }
 
 TEST_F(ZRStandIn_HostFaults, ARefusedTriggerReturnsFalseWithTheBehaviorNotRunning)
