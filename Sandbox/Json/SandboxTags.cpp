@@ -119,14 +119,14 @@ namespace SandboxTags
 			FGameplayTag ReadTag(const FSandboxJson& Item)
 			{
 				const FGameplayTag Tag = RequireTag(Item);
-				if (Named.insert(Tag.GetTagName().GetComparisonIndex()).second && Named.size() > MaxQueryTags)
+				if (Named.insert(Tag.GetTagName().ToUnstableInt()).second && Named.size() > MaxQueryTags)
 				{
 					Item.Fail("a tag query names at most " + std::to_string(MaxQueryTags) + " distinct tags, as the engine's query stream indexes them in a byte; this is one more");
 				}
 				return Tag;
 			}
 
-			std::unordered_set<uint32> Named;
+			std::unordered_set<uint64> Named;
 		};
 
 		bool IsOverExpressions(EGameplayTagQueryExprType Type)
@@ -194,11 +194,11 @@ namespace SandboxTags
 			return Tags;
 		}
 		// Each tag once, however often it is written; a set finds repeats, so a long list costs its length.
-		std::unordered_set<uint32> Seen;
+		std::unordered_set<uint64> Seen;
 		for (const FSandboxJson& Item : Value->Items())
 		{
 			const FGameplayTag Tag = RequireTag(Item);
-			if (Seen.insert(Tag.GetTagName().GetComparisonIndex()).second)
+			if (Seen.insert(Tag.GetTagName().ToUnstableInt()).second)
 			{
 				Tags.AddTagFast(Tag);
 			}

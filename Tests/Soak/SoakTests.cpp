@@ -1,9 +1,11 @@
 // The soak: many agents, every class of the module, random switching and random destruction,
-// with every invariant checked after every frame. A short run by default; set
-// ZR_SOAK_AGENT_FRAMES (and ZR_SOAK_AGENTS, ZR_SOAK_SEED) for a long one.
+// with every invariant checked after every frame, while the host refuses at random what the
+// engine can refuse. A short run by default; set ZR_SOAK_AGENT_FRAMES (and ZR_SOAK_AGENTS,
+// ZR_SOAK_SEED, ZR_SOAK_FAULT_RATE) for a long one.
 
 #include "ZRNamedCase.h"
 #include "ZRSoak.h"
+#include "ZRSoakFaultRate.h"
 
 #include <gtest/gtest.h>
 
@@ -51,6 +53,7 @@ namespace
 		Settings.Seed = ReadSetting("ZR_SOAK_SEED", 424242, 0, UINT64_MAX);
 		Settings.NumAgents = static_cast<int32>(ReadSetting("ZR_SOAK_AGENTS", static_cast<uint64>(Settings.NumAgents), 1, MaxAgents));
 		Settings.AgentFrames = static_cast<int64>(ReadSetting("ZR_SOAK_AGENT_FRAMES", static_cast<uint64>(Settings.AgentFrames), 1, INT64_MAX));
+		Settings.FaultRate = ParseSoakFaultRate(std::getenv("ZR_SOAK_FAULT_RATE"), Settings.FaultRate);
 		return Settings;
 	}
 
@@ -118,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ZRIntegrations_SoakSetting, testing::ValuesIn(Se
 TEST(ZRIntegrations_Soak, NothingIsLeftBehindWhileThingsAreDestroyedAtRandom)
 {
 	const FZRSoakSettings Settings = SettingsFromEnvironment();
-	std::cout << "soak: seed " << Settings.Seed << " (ZR_SOAK_SEED), " << Settings.NumAgents << " agents, " << Settings.AgentFrames << " agent-frames" << std::endl;
+	std::cout << "soak: seed " << Settings.Seed << " (ZR_SOAK_SEED), " << Settings.NumAgents << " agents, " << Settings.AgentFrames << " agent-frames, fault rate " << Settings.FaultRate << " (ZR_SOAK_FAULT_RATE)" << std::endl;
 	const auto Start = std::chrono::steady_clock::now();
 	FZRSoak Soak(Settings);
 	const std::string Broken = Soak.Run();
@@ -137,6 +140,16 @@ TEST(ZRIntegrations_Soak, NothingIsLeftBehindWhileThingsAreDestroyedAtRandom)
 	for (const char* ActionClass : {"ZRActivateAbilityAction", "ZRClaimSmartObjectAction", "ZRReleaseSmartObjectAction", "ZRUseSmartObjectAction", "ZRUseGameplayBehaviorSmartObjectAction"})
 	{
 		EXPECT_GT(Soak.GetActivationsByClass().count(ActionClass), 0U) << ActionClass << " never ran";
+	}
+	std::cout << "soak: engine calls refused:";
+	for (size_t Kind = 0; Kind < Soak.GetFaultCounts().size(); ++Kind)
+	{
+		std::cout << " " << LexToString(static_cast<EHostFault>(Kind)) << " " << Soak.GetFaultCounts()[Kind];
+	}
+	std::cout << std::endl;
+	for (size_t Kind = 0; Kind < Soak.GetFaultCounts().size() && Settings.FaultRate > 0.0; ++Kind)
+	{
+		EXPECT_GT(Soak.GetFaultCounts()[Kind], 0) << "the host never refused a " << LexToString(static_cast<EHostFault>(Kind)) << " call";
 	}
 	EXPECT_GT(Soak.GetTasksFollowed(), 0);
 	EXPECT_GT(Soak.GetBindingsChecked(), 0);

@@ -1,13 +1,16 @@
 #pragma once
 
 #include "CoreMinimal.h"
+#include "Misc/HostFaults.h"
 #include "SmartObjectRuntime.h"
 #include "UObject/WeakObjectPtr.h"
 #include "ZRBrainComponent.h"
 #include "ZRTestWorld.h"
 
+#include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -37,7 +40,12 @@ struct FZRSoakSettings
 	uint64 Seed = 0;
 	int32 NumAgents = 48;
 	int64 AgentFrames = 60000;
+	/** The share of the engine calls the host could refuse that it refuses, at random; 0 refuses none. */
+	double FaultRate = 0.1;
 };
+
+/** How many calls of each kind the host refused. */
+using FZRSoakFaultCounts = std::array<int64, static_cast<size_t>(EHostFault::Count)>;
 
 /** An option's life as the brain's records tell it. */
 struct FZRSoakOptionState
@@ -101,6 +109,7 @@ public:
 	int64 GetBindingsChecked() const { return NumBindingsChecked; }
 	int64 GetHeldSlotsChecked() const { return NumHeldSlotsChecked; }
 	int32 GetCollections() const { return NumCollections; }
+	const FZRSoakFaultCounts& GetFaultCounts() const { return FaultCounts; }
 
 private:
 	// Set-up (ZRSoakWorld.cpp).
@@ -113,6 +122,8 @@ private:
 	FVector RandomLocation();
 
 	// Chaos (ZRSoakChaos.cpp).
+	/** Whether the host refuses this call: a draw at the fault rate, counted. */
+	bool RefuseAtRandom(EHostFault Kind);
 	void ShakeGates();
 	void DestroyAtRandom();
 	void DestroyOne(FZRSoakAgent& Agent);
@@ -139,7 +150,12 @@ private:
 
 	FZRSoakSettings Settings;
 	std::mt19937_64 Random;
+	/** The refusals' own draws, so that the scene's draws do not depend on how many calls the engine got. */
+	std::mt19937_64 FaultRandom;
+	FZRSoakFaultCounts FaultCounts{};
 	FZRTestWorld TestWorld;
+	/** After the world: ends before it, so that nothing is refused while the world is torn down. */
+	std::optional<FHostFaultScope> Faults;
 	USmartObjectSubsystem* Subsystem = nullptr;
 	TArray<FZRSoakAgent> Agents;
 	TArray<TWeakObjectPtr<USmartObjectComponent>> SmartObjects;

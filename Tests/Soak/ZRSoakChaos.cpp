@@ -44,6 +44,16 @@ namespace
 	}
 }
 
+bool FZRSoak::RefuseAtRandom(EHostFault Kind)
+{
+	if (!std::bernoulli_distribution(Settings.FaultRate)(FaultRandom))
+	{
+		return false;
+	}
+	++FaultCounts[static_cast<size_t>(Kind)];
+	return true;
+}
+
 void FZRSoak::ShakeGates()
 {
 	std::uniform_real_distribution<double> Chance(0.0, 1.0);

@@ -46,7 +46,13 @@ namespace
 FZRSoak::FZRSoak(const FZRSoakSettings& InSettings)
     : Settings(InSettings)
     , Random(InSettings.Seed)
+    , FaultRandom(InSettings.Seed ^ 0x5DEECE66DULL)
 {
+	if (Settings.FaultRate > 0.0)
+	{
+		Faults.emplace([this](EHostFault Kind)
+		               { return RefuseAtRandom(Kind); });
+	}
 	SetUpWorld();
 }
 

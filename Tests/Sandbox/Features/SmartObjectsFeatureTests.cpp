@@ -114,13 +114,13 @@ TEST(ZRSandbox_SmartObjectsFeatureBadInput, QueryNestedDeeperThanSixteenLevelsIs
 
 namespace
 {
-	/** ["Query.Tag0", ...]: Count distinct tags, named from First on. */
-	std::string TagList(int First, int Count)
+	/** ["Query.Tag0", ...]: Count distinct tags, named from First on, each Stem and its number. */
+	std::string TagList(int First, int Count, const std::string& Stem = "Query.Tag")
 	{
 		std::string List;
 		for (int Index = First; Index < First + Count; ++Index)
 		{
-			List += (List.empty() ? "\"Query.Tag" : ", \"Query.Tag") + std::to_string(Index) + "\"";
+			List += (List.empty() ? "\"" : ", \"") + Stem + std::to_string(Index) + "\"";
 		}
 		return "[" + List + "]";
 	}
@@ -168,6 +168,8 @@ namespace
 	    // So is each tag's index in the query's dictionary; a tag written twice is one entry.
 	    {{"TwoListsOf256DistinctTags"}, FilterPatch(R"({"all": [{"any": )" + TagList(0, 200) + R"(}, {"none": )" + TagList(150, 106) + "}]}"), "", ""},
 	    {{"TwoListsOf257DistinctTags"}, FilterPatch(R"({"all": [{"any": )" + TagList(0, 200) + R"(}, {"none": )" + TagList(150, 107) + "}]}"), "/actors/0/smartObject/slots/1/userTagFilter/all/1/none/106", "a tag query names at most 256 distinct tags, as the engine's query stream indexes them in a byte; this is one more"},
+	    // Names that differ only in their number ("Query.Tag_7") are distinct tags all the same.
+	    {{"TwoListsOf257DistinctNumberedTags"}, FilterPatch(R"({"all": [{"any": )" + TagList(0, 200, "Query.Tag_") + R"(}, {"none": )" + TagList(150, 107, "Query.Tag_") + "}]}"), "/actors/0/smartObject/slots/1/userTagFilter/all/1/none/106", "a tag query names at most 256 distinct tags"},
 	    // A setting's stream, written as import text, may nest past what the engine evaluates.
 	    {{"RequirementsNested64LevelsBelowTheRoot"}, NestedRequirementsPatch(64), "", ""},
 	    {{"RequirementsNested65LevelsBelowTheRoot"}, NestedRequirementsPatch(65), "/actors/1/brain/options/0/action/settings/ActivityRequirements", "the query nests 65 levels below its root expression; the engine evaluates at most 64, and a deeper query matches nothing"},

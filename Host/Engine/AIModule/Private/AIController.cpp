@@ -4,6 +4,7 @@
 #include "Engine/World.h"
 #include "GameFramework/Pawn.h"
 #include "GameplayTasksComponent.h"
+#include "Misc/HostFaults.h"
 #include "Navigation/HostNavigationSubsystem.h"
 #include "Tasks/AITask.h"
 
@@ -27,7 +28,7 @@ EPathFollowingRequestResult::Type AAIController::MoveToLocation(const FVector& D
 		PathFollowingComponent->AbortMove(*this, FPathFollowingResultFlags::ForcedScript | FPathFollowingResultFlags::NewRequest);
 	}
 	APawn* const MyPawn = GetPawn();
-	if (!IsValid(PathFollowingComponent) || !IsValid(MyPawn) || !FAISystem::IsValidLocation(Dest))
+	if (!IsValid(PathFollowingComponent) || !IsValid(MyPawn) || !FAISystem::IsValidLocation(Dest) || HostRefuses(EHostFault::MoveRequest))
 	{
 		return EPathFollowingRequestResult::Failed;
 	}

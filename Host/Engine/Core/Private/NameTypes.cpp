@@ -4,6 +4,7 @@
 #include <cctype>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace
@@ -41,19 +42,47 @@ namespace
 		static FNameTable Table;
 		return Table;
 	}
+
+	/** Where the "_N" of a numbered name begins, and its number (N + 1); npos and 0 for a name without one. */
+	std::pair<size_t, int32> SplitNumber(const std::string& Name)
+	{
+		constexpr std::pair<size_t, int32> NoNumber(std::string::npos, 0);
+		const size_t Underscore = Name.rfind('_');
+		if (Underscore == std::string::npos || Underscore == 0 || Underscore + 1 == Name.size())
+		{
+			return NoNumber;
+		}
+		const std::string Digits = Name.substr(Underscore + 1);
+		// The engine's rule: no leading zero ("_0" itself is a number), and N + 1 must fit an int32.
+		if (Digits.size() > 10 || (Digits.size() > 1 && Digits[0] == '0') || !std::all_of(Digits.begin(), Digits.end(), [](unsigned char C)
+		                                                                                  { return std::isdigit(C) != 0; }))
+		{
+			return NoNumber;
+		}
+		const int64 Value = std::stoll(Digits);
+		return Value < INT32_MAX ? std::pair<size_t, int32>(Underscore, static_cast<int32>(Value + 1)) : NoNumber;
+	}
 }
 
 FName::FName(const TCHAR* Name)
-    : ComparisonIndex(Name && *Name ? GetNameTable().FindOrAdd(Name) : 0)
 {
+	if (!Name || !*Name)
+	{
+		return;
+	}
+	const std::string Text(Name);
+	const auto [NumberStart, InNumber] = SplitNumber(Text);
+	ComparisonIndex = GetNameTable().FindOrAdd(InNumber ? Text.substr(0, NumberStart) : Text);
+	Number = InNumber;
 }
 
 FString FName::ToString() const
 {
-	return FString(GetNameTable().Spellings[ComparisonIndex]);
+	const std::string& Spelling = GetNameTable().Spellings[ComparisonIndex];
+	return FString(Number ? Spelling + "_" + std::to_string(Number - 1) : Spelling);
 }
 
 bool FName::LexicalLess(const FName& Other) const
 {
-	return ToLower(GetNameTable().Spellings[ComparisonIndex]) < ToLower(GetNameTable().Spellings[Other.ComparisonIndex]);
+	return ToLower(ToString().ToStdString()) < ToLower(Other.ToString().ToStdString());
 }

@@ -10,7 +10,7 @@ namespace
 	struct FOuterAndName
 	{
 		const UObject* Outer = nullptr;
-		uint32 Name = 0;
+		uint64 Name = 0;
 
 		bool operator==(const FOuterAndName& Other) const { return Outer == Other.Outer && Name == Other.Name; }
 	};
@@ -25,7 +25,7 @@ namespace
 
 	struct FObjectHashTables
 	{
-		std::unordered_map<uint32, FBucket> ByName;
+		std::unordered_map<uint64, FBucket> ByName;
 		std::unordered_map<FOuterAndName, FBucket, FOuterAndNameHash> ByOuterAndName;
 	};
 
@@ -62,7 +62,7 @@ namespace
 
 void HashObject(UObject* Object)
 {
-	const uint32 Name = Object->GetFName().GetComparisonIndex();
+	const uint64 Name = Object->GetFName().ToUnstableInt();
 	FObjectHashTables& Tables = GetTables();
 	Tables.ByName[Name].push_back(Object);
 	Tables.ByOuterAndName[FOuterAndName{Object->GetOuter(), Name}].push_back(Object);
@@ -70,7 +70,7 @@ void HashObject(UObject* Object)
 
 void UnhashObject(UObject* Object)
 {
-	const uint32 Name = Object->GetFName().GetComparisonIndex();
+	const uint64 Name = Object->GetFName().ToUnstableInt();
 	FObjectHashTables& Tables = GetTables();
 	RemoveFromBucket(Tables.ByName, Name, Object);
 	RemoveFromBucket(Tables.ByOuterAndName, FOuterAndName{Object->GetOuter(), Name}, Object);
@@ -82,12 +82,12 @@ UObject* StaticFindObjectFastInternal(const UClass* Class, const UObject* InOute
 	const FBucket* Bucket = nullptr;
 	if (InOuter)
 	{
-		const auto Found = Tables.ByOuterAndName.find(FOuterAndName{InOuter, Name.GetComparisonIndex()});
+		const auto Found = Tables.ByOuterAndName.find(FOuterAndName{InOuter, Name.ToUnstableInt()});
 		Bucket = Found != Tables.ByOuterAndName.end() ? &Found->second : nullptr;
 	}
 	else
 	{
-		const auto Found = Tables.ByName.find(Name.GetComparisonIndex());
+		const auto Found = Tables.ByName.find(Name.ToUnstableInt());
 		Bucket = Found != Tables.ByName.end() ? &Found->second : nullptr;
 	}
 	if (!Bucket)

@@ -3,6 +3,7 @@
 #include "Abilities/GameplayAbility.h"
 #include "AbilitySystemComponent.h"
 #include "GameFramework/Actor.h"
+#include "Misc/HostFaults.h"
 
 FGameplayAbilitySpecHandle UAbilitySystemComponent::GiveAbility(const FGameplayAbilitySpec& AbilitySpec)
 {
@@ -83,7 +84,7 @@ bool UAbilitySystemComponent::TryActivateAbility(FGameplayAbilitySpecHandle Abil
 	{
 		return false;
 	}
-	if (!Instance->CanActivateAbility(AbilityToActivate, ActorInfo, nullptr, nullptr, nullptr))
+	if (!Instance->CanActivateAbility(AbilityToActivate, ActorInfo, nullptr, nullptr, nullptr) || HostRefuses(EHostFault::AbilityActivation))
 	{
 		return false;
 	}

@@ -1,6 +1,7 @@
 #include "GameplayBehavior.h"
 
 #include "GameFramework/Actor.h"
+#include "Misc/HostFaults.h"
 
 UGameplayBehavior::UGameplayBehavior(const FObjectInitializer& ObjectInitializer)
     : Super(ObjectInitializer)
@@ -9,6 +10,10 @@ UGameplayBehavior::UGameplayBehavior(const FObjectInitializer& ObjectInitializer
 
 bool UGameplayBehavior::Trigger(AActor& Avatar, const UGameplayBehaviorConfig* /*Config*/, AActor* SmartObjectOwner)
 {
+	if (HostRefuses(EHostFault::BehaviorTrigger))
+	{
+		return false;
+	}
 	TransientAvatar = &Avatar;
 	TransientSmartObjectOwner = SmartObjectOwner;
 	bTransientIsActive = true;

@@ -73,15 +73,15 @@ namespace
 	/** The name one level up ("A.B" -> "A"), worked out once per name so that matching walks names instead of building strings. */
 	FName GetParentTagName(FName TagName)
 	{
-		static std::unordered_map<uint32, FName> Parents;
-		if (const auto Found = Parents.find(TagName.GetComparisonIndex()); Found != Parents.end())
+		static std::unordered_map<uint64, FName> Parents;
+		if (const auto Found = Parents.find(TagName.ToUnstableInt()); Found != Parents.end())
 		{
 			return Found->second;
 		}
 		const std::string Text = TagName.ToString().ToStdString();
 		const size_t Dot = Text.rfind('.');
 		const FName Parent = Dot == std::string::npos ? FName() : FName(FString(Text.substr(0, Dot)));
-		Parents.emplace(TagName.GetComparisonIndex(), Parent);
+		Parents.emplace(TagName.ToUnstableInt(), Parent);
 		return Parent;
 	}
 }
@@ -232,7 +232,7 @@ bool FGameplayTagContainer::ImportTextItem(const TCHAR*& Buffer, int32 /*PortFla
 	}
 	FGameplayTagContainer Parsed;
 	// A tag written twice is held once; a set finds it, so a long list costs its length.
-	std::unordered_set<uint32> Seen;
+	std::unordered_set<uint64> Seen;
 	bool bFirst = true;
 	while (!Consume(Cursor, ")"))
 	{
@@ -246,7 +246,7 @@ bool FGameplayTagContainer::ImportTextItem(const TCHAR*& Buffer, int32 /*PortFla
 		{
 			return false;
 		}
-		if (Seen.insert(Tag.GetTagName().GetComparisonIndex()).second)
+		if (Seen.insert(Tag.GetTagName().ToUnstableInt()).second)
 		{
 			Parsed.AddTagFast(Tag);
 		}

@@ -2,6 +2,7 @@
 
 #include "Engine/World.h"
 #include "GameFramework/Actor.h"
+#include "Misc/HostFaults.h"
 #include "SmartObjectComponent.h"
 #include "SmartObjectDefinition.h"
 
@@ -219,7 +220,7 @@ bool USmartObjectSubsystem::FindMatchingSlot(const FSmartObjectHandle Handle, co
 FSmartObjectClaimHandle USmartObjectSubsystem::MarkSlotAsClaimed(const FSmartObjectSlotHandle SlotHandle, ESmartObjectClaimPriority ClaimPriority, const FConstStructView UserData)
 {
 	FSmartObjectRuntimeSlot* Slot = FindRuntimeSlot(SlotHandle);
-	if (!Slot || !CanBeTaken(*Slot, ClaimPriority))
+	if (!Slot || !CanBeTaken(*Slot, ClaimPriority) || HostRefuses(EHostFault::SlotClaim))
 	{
 		OnHostSmartObjectCall.Broadcast({EHostSmartObjectCall::Claim, SlotHandle, FSmartObjectClaimHandle::InvalidHandle, ClaimPriority, false});
 		return FSmartObjectClaimHandle::InvalidHandle;
@@ -248,6 +249,10 @@ const USmartObjectBehaviorDefinition* USmartObjectSubsystem::MarkSlotAsOccupied(
 	if (Slot && Slot->State == ESmartObjectSlotState::Claimed)
 	{
 		Definition = GetBehaviorDefinition(ClaimHandle, DefinitionClass);
+		if (Definition && HostRefuses(EHostFault::SlotOccupation))
+		{
+			Definition = nullptr;
+		}
 		if (Definition)
 		{
 			Slot->State = ESmartObjectSlotState::Occupied;

@@ -6,6 +6,7 @@
 #include "GameplayBehavior.h"
 #include "GameplayBehaviorConfig.h"
 #include "GameplayBehaviorSmartObjectBehaviorDefinition.h"
+#include "Misc/HostFaults.h"
 #include "SmartObjectComponent.h"
 #include "SmartObjectSubsystem.h"
 
@@ -27,7 +28,7 @@ UAITask_UseGameplayBehaviorSmartObject* UAITask_UseGameplayBehaviorSmartObject::
 
 UAITask_UseGameplayBehaviorSmartObject* UAITask_UseGameplayBehaviorSmartObject::UseClaimedSmartObject(AAIController& Controller, FSmartObjectClaimHandle ClaimHandle, bool /*bLockAILogic*/)
 {
-	if (!ClaimHandle.IsValid())
+	if (!ClaimHandle.IsValid() || HostRefuses(EHostFault::TaskFactory))
 	{
 		return nullptr;
 	}
