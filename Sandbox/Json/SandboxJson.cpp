@@ -1,12 +1,12 @@
 #include "SandboxJson.h"
 
+#include "SandboxFileText.h"
 #include "SandboxText.h"
 
 #include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <limits>
-#include <sstream>
 #include <string_view>
 
 namespace
@@ -182,9 +182,7 @@ nlohmann::json FSandboxJson::LoadFile(const std::string& FilePath)
 	{
 		throw FSandboxError("", "cannot open the file");
 	}
-	std::ostringstream Text;
-	Text << File.rdbuf();
-	return Parse(Text.str());
+	return Parse(SandboxFileText::ReadAtMost(File, SandboxFileText::MaxScenarioBytes));
 }
 
 std::string FSandboxJson::KindOf() const
