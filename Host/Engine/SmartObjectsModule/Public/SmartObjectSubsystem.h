@@ -209,6 +209,9 @@ public:
 	/** The claim holding a slot, or the invalid handle while it is free; the engine keeps it private. For checks of who holds what. */
 	FSmartObjectClaimHandle GetSlotClaimHandle(const FSmartObjectSlotHandle SlotHandle) const;
 
+	/** The space partition the searches walk, for checks of what it holds. */
+	const FSmartObjectHashGrid& GetSpacePartition() const { return SpacePartition; }
+
 	/** Told of every search once it found its result; the listener added last hears first. */
 	FOnHostFindSmartObject OnHostFindSmartObject;
 	/** Told of every claim, occupation and free, refused or not, once it is answered. */
