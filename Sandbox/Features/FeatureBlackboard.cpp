@@ -9,6 +9,7 @@
 #include "SandboxJson.h"
 #include "SandboxScenario.h"
 #include "SandboxText.h"
+#include "SandboxWorldBudget.h"
 
 #include <string>
 #include <vector>
@@ -65,6 +66,12 @@ namespace
 				Names.push_back(KeyType.Name);
 			}
 			Sandbox["blackboardKeyTypes"] = std::move(Names);
+		}
+
+		/** The component, its asset and each key. */
+		int64 CountObjects(const FSandboxJson& ActorJson) const override
+		{
+			return SandboxWorldBudget::Find(ActorJson.GetValue(), {"blackboard"}) ? 2 + SandboxWorldBudget::CountEntries(ActorJson.GetValue(), {"blackboard"}) : 0;
 		}
 
 		void LoadActor(const FSandboxJson& ActorJson, const FSandboxActor& Actor, FSandboxScenario& /*Scenario*/) override
