@@ -17,6 +17,7 @@
 #include "SandboxPicture.h"
 #include "SandboxScenario.h"
 #include "SandboxSvg.h"
+#include "SandboxText.h"
 #include "SandboxTrace.h"
 #include "Templates/Casts.h"
 #include "ZRTestAIController.h"
@@ -43,6 +44,10 @@ namespace
 	 * all: 4 million cells are 25 ha, a village of 100,000 at crowd.json's density.
 	 */
 	constexpr double MaxNavigationCells = 4.0e6;
+	/** Bounds and blocked areas each: building the grid costs each blocked area the floor's blocks it reaches. */
+	constexpr int64 MaxNavigationAreas = 10000;
+	/** The grid numbers its cells in 32 bits across the box around every bounds: 536 km a side. */
+	constexpr double MaxNavigationSpan = 2147483647.0 * 25.0;
 	constexpr double MaxPawnMeasure = 1.0e6;
 	constexpr double PathDash = 20.0;
 
@@ -141,7 +146,12 @@ namespace
 		std::vector<FHostNavigationArea> Areas;
 		if (List)
 		{
-			for (const FSandboxJson& AreaJson : List->Items())
+			const std::vector<FSandboxJson> Items = List->Items();
+			if (static_cast<int64>(Items.size()) > MaxNavigationAreas)
+			{
+				List->Fail("holds " + SandboxText::WithThousands(static_cast<long long>(Items.size())) + " areas; at most " + SandboxText::WithThousands(MaxNavigationAreas) + ": join neighbouring areas into larger ones");
+			}
+			for (const FSandboxJson& AreaJson : Items)
 			{
 				Areas.push_back(RequireArea(AreaJson));
 			}
@@ -154,13 +164,22 @@ namespace
 	{
 		const double CellSize = UHostNavigationSubsystem::GetCellSize();
 		double Cells = 0.0;
+		// The box around every bounds, which the grid numbers its cells in.
+		FHostNavigationArea Box = Bounds.empty() ? FHostNavigationArea() : Bounds.front();
 		for (const FHostNavigationArea& Area : Bounds)
 		{
 			Cells += std::ceil((Area.Max.X - Area.Min.X) / CellSize) * std::ceil((Area.Max.Y - Area.Min.Y) / CellSize);
+			Box.Min = FVector(std::min(Box.Min.X, Area.Min.X), std::min(Box.Min.Y, Area.Min.Y), 0.0);
+			Box.Max = FVector(std::max(Box.Max.X, Area.Max.X), std::max(Box.Max.Y, Area.Max.Y), 0.0);
 		}
+		const double Span = std::max(Box.Max.X - Box.Min.X, Box.Max.Y - Box.Min.Y);
 		if (Cells > MaxNavigationCells)
 		{
 			Place.Fail("the navigation bounds cover " + SandboxTrace::FormatNumber(Cells / 1.0e6) + " million cells of 25 cm; at most 4 million (25 ha of floor): keep bounds to the area the pawns use");
+		}
+		if (Span > MaxNavigationSpan)
+		{
+			Place.Fail("the navigation bounds lie " + SandboxText::WithThousands(static_cast<long long>(Span / 100000.0)) + " km apart; the grid reaches at most " + SandboxText::WithThousands(static_cast<long long>(MaxNavigationSpan / 100000.0)) + " km across");
 		}
 	}
 
