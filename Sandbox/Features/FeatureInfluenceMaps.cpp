@@ -36,7 +36,7 @@
 namespace
 {
 	constexpr FSandboxKey Keys[] = {
-	    {ESandboxKeyLevel::Root, "influenceMaps", R"([{"name": "Threat", "area": {"min": [-1000, -1000], "max": [1000, 1000]}, "cellSize": 100, "seed": 0}])", "Influence maps over an area, at most 1000 cells a side and 512 MiB for all maps (8 bytes a cell); seed picks where first-match searches start."},
+	    {ESandboxKeyLevel::Root, "influenceMaps", R"([{"name": "Threat", "area": {"min": [-1000, -1000], "max": [1000, 1000]}, "cellSize": 100, "seed": 0}])", "Influence maps over an area, at most 1000 cells a side and 512 MiB for all maps and templates (8 bytes a cell, 4 a template value); seed picks where first-match searches start."},
 	    {ESandboxKeyLevel::Root, "influenceTemplates", R"([{"name": "Crowd", "radius": 2}, {"name": "Spot", "radius": 1, "values": [0, 1, 0, 1, 2, 1, 0, 1, 0]}])", "Stamps that interest searches lay over the area (InterestTemplate, SelfTemplate: \"Crowd\"): a linear falloff of radius cells, or values row by row, (2 radius + 1) squared of them."},
 	    {ESandboxKeyLevel::Actor, "influence", R"({"map": "Threat", "radius": 4, "magnitude": 1.0, "velocity": [1500, 0, 0]})", "The actor stamps a linear falloff of radius cells on the map each frame, moving by velocity (units per second)."},
 	};

@@ -34,7 +34,7 @@ namespace
 {
 	constexpr FSandboxKey Keys[] = {
 	    {ESandboxKeyLevel::Root, "navigation", R"({"bounds": [{"min": [-1000, -1000, 0], "max": [1000, 1000, 200]}], "blocked": [{"min": [200, -100, 0], "max": [300, 100, 100]}]})",
-	     "Walkable floor at each bounds' lower height, at most 4 million cells of 25 cm in all, and places that block paths (widened by the agent radius, 34); without bounds nothing is on navigation."},
+	     "Walkable floor at each bounds' lower height (at most 10000 bounds and 4 million cells of 25 cm in all, within 536870 km), and places that block paths (at most 10000, widened by the agent radius, 34); without bounds nothing is on navigation."},
 	    {ESandboxKeyLevel::Actor, "pawn", R"({"speed": 600, "halfHeight": 88, "radius": 34})",
 	     "For an actor of a Pawn class, which an AI controller possesses: its walking speed (cm/s) and collision cylinder; its location is its root, halfHeight above the floor."},
 	};
