@@ -8,7 +8,7 @@
 std::string SandboxFileText::ReadAtMost(std::istream& In, int64 MaxBytes)
 {
 	std::string Text;
-	std::array<char, 64 * 1024> Piece{};
+	std::array<char, size_t{64} * 1024> Piece{};
 	while (In)
 	{
 		In.read(Piece.data(), static_cast<std::streamsize>(Piece.size()));

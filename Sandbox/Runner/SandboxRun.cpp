@@ -147,7 +147,7 @@ void FSandboxRun::CheckWorldBudget(const std::vector<FSandboxJson>& ActorList) c
 	{
 		++Entry;
 	}
-	ActorList[Entry].Fail("the actors would make " + SandboxText::WithThousands(NumObjects) + " objects (" + SandboxText::WithThousands(NumActors) + " actors with their components, brains, keys and smart-object slots); a scenario may make " + SandboxText::WithThousands(SandboxWorldBudget::MaxObjects) + ", and this entry's " + SandboxText::WithThousands(Copies[Entry]) + (Copies[Entry] == 1 ? " actor makes " : " copies make ") + SandboxText::WithThousands(PerCopy[Entry]) + " each: use fewer copies, or fewer slots, options or keys");
+	ActorList[Entry].Fail("the actors would make " + SandboxText::WithThousands(NumObjects) + " objects (" + SandboxText::WithThousands(NumActors) + " actors with their components, brains, keys and smart-object slots); a scenario may make " + SandboxText::WithThousands(SandboxWorldBudget::MaxObjects) + ", and this entry " + (Copies[Entry] == 1 ? "makes " : "makes " + SandboxText::WithThousands(Copies[Entry]) + " copies of ") + SandboxText::WithThousands(PerCopy[Entry]) + ": use fewer copies, or fewer slots, options or keys");
 }
 
 int64 FSandboxRun::CountObjects(const FSandboxJson& ActorJson) const

@@ -329,7 +329,7 @@ TEST(ZRStandIn_NavigationCells, BlockedAreasPiledOnAFloorCostItsBlocksEachNotIts
 	}
 	const int64 Cells = Navigation->GetNavigationCellCount();
 	ASSERT_EQ(Cells, 400 * 400);
-	const int64 Blocks = Cells / (16 * 16);
+	const int64 Blocks = Cells / (int64{16} * 16);
 	// The floor's blocks and cells, each area's blocks, and the blocked blocks' cells once.
 	EXPECT_LE(Navigation->GetLastBuildStepCount(), Blocks + Cells + Areas * Blocks + Cells);
 	FVector Location;

@@ -263,8 +263,8 @@ TEST(ZRSandbox_InfluenceMapsFeatureBudget, DeclaredTemplatesCountAgainstTheBudge
 	{
 		Templates.push_back({{"name", "Wide" + std::to_string(Index)}, {"radius", 1000}});
 	}
-	const nlohmann::json Scenario = {{"influenceTemplates", Templates}, {"actors", nlohmann::json::array()}};
-	const FSandboxResult Result = PlayScenario("templates.json", Scenario.dump());
+	const nlohmann::json Declared = {{"influenceTemplates", Templates}, {"actors", nlohmann::json::array()}};
+	const FSandboxResult Result = PlayScenario("templates.json", Declared.dump());
 	EXPECT_EQ(Result.Exit, ESandboxExit::BadInput);
 	EXPECT_EQ(Result.Err.rfind("templates.json: /influenceTemplates/33/radius: the influence maps and templates would need ", 0), 0u) << Result.Err;
 }

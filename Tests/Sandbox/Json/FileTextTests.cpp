@@ -50,7 +50,7 @@ TEST(ZRSandbox_ScenarioFileLimit, AStreamThatNeverEndsIsReadOnlyToTheLimit)
 	std::istream In(&Endless);
 	EXPECT_THROW(SandboxFileText::ReadAtMost(In, Limit), FSandboxError);
 	// A piece beyond the limit is read to see it passed; nothing after it.
-	EXPECT_LE(Endless.GetBytesGiven(), Limit + 64 * 1024 + 4096);
+	EXPECT_LE(Endless.GetBytesGiven(), Limit + int64{64} * 1024 + 4096);
 }
 
 TEST(ZRSandbox_ScenarioFileLimit, TextOfTheLimitIsReadWhole)

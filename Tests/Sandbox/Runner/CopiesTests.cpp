@@ -70,7 +70,7 @@ TEST(ZRSandbox_WorldBudget, CopiesTimesSlotsAreRefusedWithWhatTheWholeScenarioWo
 	const FSandboxResult Result = PlayScenario("halls.json", Scenario.dump());
 	EXPECT_EQ(Result.Exit, ESandboxExit::BadInput);
 	// A hut is itself, its component, its definition and one slot; a hall the same with forty slots.
-	EXPECT_EQ(Result.Err, "halls.json: /actors/1: the actors would make 4,300,041 objects (100,011 actors with their components, brains, keys and smart-object slots); a scenario may make 4,000,000, and this entry's 100,000 copies make 43 each: use fewer copies, or fewer slots, options or keys\n");
+	EXPECT_EQ(Result.Err, "halls.json: /actors/1: the actors would make 4,300,041 objects (100,011 actors with their components, brains, keys and smart-object slots); a scenario may make 4,000,000, and this entry makes 100,000 copies of 43: use fewer copies, or fewer slots, options or keys\n");
 	EXPECT_EQ(Result.Out, "");
 }
 
