@@ -75,11 +75,8 @@ TEST(ZRSandbox_PawnsFeatureBudget, AdmitsAVillagesFloorAndBoundsFarApart)
 
 TEST(ZRSandbox_PawnsFeatureBudget, RefusesMoreAreasThanTheGridBuildsInBudget)
 {
-	nlohmann::json Areas = nlohmann::json::array();
-	for (int Index = 0; Index < 10001; ++Index)
-	{
-		Areas.push_back({{"min", {Index, 0, 0}}, {"max", {Index + 1, 1, 0}}});
-	}
+	// Counted before any area is read, so that what each holds does not matter.
+	const nlohmann::json Areas(10001, nullptr);
 	for (const char* List : {"bounds", "blocked"})
 	{
 		nlohmann::json Patched = nlohmann::json::parse(Scenario);
