@@ -16,6 +16,7 @@
 #include "SandboxSettings.h"
 #include "SandboxText.h"
 #include "SandboxTrace.h"
+#include "SandboxWorldBudget.h"
 #include "UObject/UnrealType.h"
 
 #include <string>
@@ -179,6 +180,17 @@ namespace
 			{
 				Classes.Load(*Declarations);
 			}
+		}
+
+		/** The component, each attribute set and each ability granted. */
+		int64 CountObjects(const FSandboxJson& ActorJson) const override
+		{
+			const nlohmann::json& Actor = ActorJson.GetValue();
+			if (!SandboxWorldBudget::Find(Actor, {"abilitySystem"}))
+			{
+				return 0;
+			}
+			return 1 + SandboxWorldBudget::CountEntries(Actor, {"abilitySystem", "attributeSets"}) + SandboxWorldBudget::CountEntries(Actor, {"abilitySystem", "abilities"});
 		}
 
 		void LoadActor(const FSandboxJson& ActorJson, const FSandboxActor& Actor, FSandboxScenario& /*Scenario*/) override

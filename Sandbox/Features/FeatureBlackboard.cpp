@@ -10,6 +10,7 @@
 #include "SandboxNames.h"
 #include "SandboxScenario.h"
 #include "SandboxText.h"
+#include "SandboxWorldBudget.h"
 
 #include <string>
 #include <vector>
@@ -66,6 +67,12 @@ namespace
 				Names.push_back(KeyType.Name);
 			}
 			Sandbox["blackboardKeyTypes"] = std::move(Names);
+		}
+
+		/** The component, its asset and each key. */
+		int64 CountObjects(const FSandboxJson& ActorJson) const override
+		{
+			return SandboxWorldBudget::Find(ActorJson.GetValue(), {"blackboard"}) ? 2 + SandboxWorldBudget::CountEntries(ActorJson.GetValue(), {"blackboard"}) : 0;
 		}
 
 		void LoadActor(const FSandboxJson& ActorJson, const FSandboxActor& Actor, FSandboxScenario& /*Scenario*/) override

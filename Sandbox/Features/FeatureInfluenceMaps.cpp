@@ -37,16 +37,17 @@
 namespace
 {
 	constexpr FSandboxKey Keys[] = {
-	    {ESandboxKeyLevel::Root, "influenceMaps", R"([{"name": "Threat", "area": {"min": [-1000, -1000], "max": [1000, 1000]}, "cellSize": 100, "seed": 0}])", "Influence maps over an area, at most 1000 cells a side and 512 MiB for all maps (8 bytes a cell); seed picks where first-match searches start."},
+	    {ESandboxKeyLevel::Root, "influenceMaps", R"([{"name": "Threat", "area": {"min": [-1000, -1000], "max": [1000, 1000]}, "cellSize": 100, "seed": 0}])", "Influence maps over an area, at most 1000 cells a side and 512 MiB for all maps and templates (8 bytes a cell, 4 a template value); seed picks where first-match searches start."},
 	    {ESandboxKeyLevel::Root, "influenceTemplates", R"([{"name": "Crowd", "radius": 2}, {"name": "Spot", "radius": 1, "values": [0, 1, 0, 1, 2, 1, 0, 1, 0]}])", "Stamps that interest searches lay over the area (InterestTemplate, SelfTemplate: \"Crowd\"): a linear falloff of radius cells, or values row by row, (2 radius + 1) squared of them."},
 	    {ESandboxKeyLevel::Actor, "influence", R"({"map": "Threat", "radius": 4, "magnitude": 1.0, "velocity": [1500, 0, 0]})", "The actor stamps a linear falloff of radius cells on the map each frame, moving by velocity (units per second)."},
 	};
 
 	constexpr int64 MaxCellsPerSide = 1000;
-	/** What a scenario's influence maps may take together: a few dozen of the largest maps. */
-	constexpr int64 MapMemoryBudget = int64{512} << 20;
+	/** What a scenario's influence maps and templates may take together: a few dozen of the largest maps. */
+	constexpr int64 MemoryBudget = int64{512} << 20;
 	/** A cell's value in the map, and its copy kept for the trace and the picture. */
 	constexpr int64 BytesPerCell = 2 * sizeof(float);
+	constexpr int64 BytesPerTemplateValue = sizeof(float);
 
 	/** "2,048 MiB", rounded up. */
 	std::string Mebibytes(int64 Bytes)
@@ -54,10 +55,47 @@ namespace
 		return SandboxText::WithThousands((Bytes + (int64{1} << 20) - 1) >> 20) + " MiB";
 	}
 
+	/** The values of a template of that radius: (2 radius + 1) squared. */
+	int64 TemplateValues(int64 Radius)
+	{
+		const int64 Side = 2 * Radius + 1;
+		return Side * Side;
+	}
+
+	/** What the maps' cells and the templates' values take so far, checked against the budget before each is made. */
+	class FInfluenceMemory
+	{
+	public:
+		/** Counts the cells and values of what is about to be made; FSandboxError at Place when that would pass the budget. */
+		void Add(int64 MoreCells, int64 MoreValues, const FSandboxJson& Place)
+		{
+			const int64 NewCells = Cells + MoreCells;
+			const int64 NewValues = Values + MoreValues;
+			const int64 Needed = NewCells * BytesPerCell + NewValues * BytesPerTemplateValue;
+			if (Needed > MemoryBudget)
+			{
+				std::string Parts = SandboxText::WithThousands(NewCells) + " map cells, " + std::to_string(BytesPerCell) + " bytes each";
+				if (NewValues > 0)
+				{
+					Parts += ", and " + SandboxText::WithThousands(NewValues) + " template values, " + std::to_string(BytesPerTemplateValue) + " bytes each";
+				}
+				Place.Fail("the influence maps and templates would need " + Mebibytes(Needed) + " (" + Parts + "); a scenario's maps and templates may take " + Mebibytes(MemoryBudget) + ": use fewer maps, smaller areas, larger cells or smaller radii");
+			}
+			Cells = NewCells;
+			Values = NewValues;
+		}
+
+	private:
+		int64 Cells = 0;
+		int64 Values = 0;
+	};
+
 	struct FStamper
 	{
 		AActor* Actor = nullptr;
 		std::string ActorName;
+		/** Its falloff's radius; the falloff, shared by every stamper of that radius, is made once every actor is loaded. */
+		int64 Radius = 0;
 		UZRInfluenceMapTemplate* Template = nullptr;
 		float Magnitude = 1.0f;
 		FVector Velocity = FVector::ZeroVector;
@@ -169,8 +207,15 @@ namespace
 		{
 			if (const std::optional<FSandboxJson> TemplateList = Root.Find("influenceTemplates"))
 			{
+				const std::vector<FSandboxJson> Templates = TemplateList->Items();
+				// Counted before any is made, so that a list past the budget is refused at no cost.
+				for (const FSandboxJson& TemplateJson : Templates)
+				{
+					const FSandboxJson RadiusJson = RequireTemplateRadius(TemplateJson);
+					Memory.Add(0, TemplateValues(RadiusJson.RequireInteger(0, MaxCellsPerSide)), RadiusJson);
+				}
 				FSandboxNameSet TemplateNames("influence template", "influence templates");
-				for (const FSandboxJson& TemplateJson : TemplateList->Items())
+				for (const FSandboxJson& TemplateJson : Templates)
 				{
 					LoadTemplate(TemplateJson, TemplateNames, Scenario);
 				}
@@ -217,8 +262,8 @@ namespace
 			FStamper& Stamper = Map->Stampers.emplace_back();
 			Stamper.Actor = Actor.Actor;
 			Stamper.ActorName = Actor.Name;
-			Stamper.Template = NewObject<UZRInfluenceMapTemplate>(Map->Map);
-			Stamper.Template->SetLinearFalloff(static_cast<int32>(Cells));
+			Stamper.Radius = Cells;
+			CountFalloff(Cells, Radius);
 			if (const std::optional<FSandboxJson> Magnitude = Influence->Find("magnitude"))
 			{
 				Stamper.Magnitude = Magnitude->RequireFloat();
@@ -227,11 +272,16 @@ namespace
 			{
 				Stamper.Velocity = Velocity->RequireVector(3);
 			}
-			Restamp(*Map);
 		}
 
-		void OnBrainsBuilt(const std::vector<FSandboxBrain>& Brains, FSandboxScenario& /*Scenario*/) override
+		void OnBrainsBuilt(const std::vector<FSandboxBrain>& Brains, FSandboxScenario& Scenario) override
 		{
+			MakeFalloffs(Scenario);
+			// Once every stamper is known: a restamp per actor loaded would cost the stampers squared.
+			for (FMap& Map : Maps)
+			{
+				Restamp(Map);
+			}
 			for (const FSandboxBrain& Brain : Brains)
 			{
 				const TArray<FZRBrainOption>& Options = Brain.GetComponent()->GetOptions();
@@ -344,10 +394,41 @@ namespace
 			return It == Maps.end() ? nullptr : &*It;
 		}
 
+		/** Every stamper of a radius shares one falloff: stampers alike cost one template. Counted now, made once every actor is loaded. */
+		void CountFalloff(int64 Radius, const FSandboxJson& RadiusJson)
+		{
+			if (FalloffsByRadius.emplace(Radius, nullptr).second)
+			{
+				Memory.Add(0, TemplateValues(Radius), RadiusJson);
+			}
+		}
+
+		void MakeFalloffs(FSandboxScenario& Scenario)
+		{
+			for (auto& [Radius, Template] : FalloffsByRadius)
+			{
+				Template = NewObject<UZRInfluenceMapTemplate>(Scenario.GetWorld());
+				Template->SetLinearFalloff(static_cast<int32>(Radius));
+			}
+			for (FMap& Map : Maps)
+			{
+				for (FStamper& Stamper : Map.Stampers)
+				{
+					Stamper.Template = FalloffsByRadius.at(Stamper.Radius);
+				}
+			}
+		}
+
+		static FSandboxJson RequireTemplateRadius(const FSandboxJson& TemplateJson)
+		{
+			TemplateJson.RequireObject().AllowOnly({"name", "radius", "values"});
+			return TemplateJson.Require("radius");
+		}
+
 		/** A template named so that a setting's text finds it: "InterestTemplate": "Crowd". It goes with the world. */
 		static void LoadTemplate(const FSandboxJson& TemplateJson, FSandboxNameSet& Names, FSandboxScenario& Scenario)
 		{
-			TemplateJson.RequireObject().AllowOnly({"name", "radius", "values"});
+			const FSandboxJson RadiusJson = RequireTemplateRadius(TemplateJson);
 			const FSandboxJson NameJson = TemplateJson.Require("name");
 			const std::string Name = NameJson.RequireString();
 			if (IsNoName(Name) || Name.find_first_of("/.,()=\" \t") != std::string::npos)
@@ -359,7 +440,6 @@ namespace
 			{
 				NameJson.Fail("the name '" + Name + "' is taken by " + Taken->GetClass()->GetName().ToStdString() + " " + Taken->GetPathName().ToStdString() + "; a setting could not tell them apart");
 			}
-			const FSandboxJson RadiusJson = TemplateJson.Require("radius");
 			const int64 Radius = RadiusJson.RequireInteger(0, MaxCellsPerSide);
 			UZRInfluenceMapTemplate* Template = NewObject<UZRInfluenceMapTemplate>(Scenario.GetWorld(), FName(Name.c_str()));
 			Template->SetLinearFalloff(static_cast<int32>(Radius));
@@ -431,19 +511,15 @@ namespace
 			return Spec;
 		}
 
-		/** The maps' cells cost their value in the map and its copy for the trace and the picture; all of them together must fit the budget. */
-		static void CheckMemoryBudget(const std::vector<FMapSpec>& Specs, const FSandboxJson& MapList)
+		/** The maps' cells cost their value in the map and its copy for the trace and the picture; with the templates they must fit the budget. */
+		void CheckMemoryBudget(const std::vector<FMapSpec>& Specs, const FSandboxJson& MapList)
 		{
 			int64 Cells = 0;
 			for (const FMapSpec& Spec : Specs)
 			{
 				Cells += static_cast<int64>(Spec.CellsX) * Spec.CellsY;
 			}
-			const int64 Needed = Cells * BytesPerCell;
-			if (Needed > MapMemoryBudget)
-			{
-				MapList.Fail("the influence maps would need " + Mebibytes(Needed) + " (" + SandboxText::WithThousands(Cells) + " cells, " + std::to_string(BytesPerCell) + " bytes each); a scenario's maps may take " + Mebibytes(MapMemoryBudget) + ": use fewer maps, smaller areas or larger cells");
-			}
+			Memory.Add(Cells, 0, MapList);
 		}
 
 		void CreateMap(const FMapSpec& Spec, FSandboxScenario& Scenario)
@@ -461,6 +537,8 @@ namespace
 		}
 
 		std::vector<FMap> Maps;
+		FInfluenceMemory Memory;
+		std::unordered_map<int64, UZRInfluenceMapTemplate*> FalloffsByRadius;
 		std::vector<FSandboxInfluenceSearch> Searches;
 		std::unordered_map<const UZRConsideration*, size_t> SearchesByConsideration;
 		/** Per search, how the picture labels its cells: the actor and the consideration. */

@@ -18,6 +18,7 @@
 #include "SandboxPicture.h"
 #include "SandboxScenario.h"
 #include "SandboxSvg.h"
+#include "SandboxText.h"
 #include "SandboxTrace.h"
 #include "SmartObjectSubsystem.h"
 #include "Templates/Casts.h"
@@ -35,7 +36,7 @@ namespace
 {
 	constexpr FSandboxKey Keys[] = {
 	    {ESandboxKeyLevel::Root, "navigation", R"({"bounds": [{"min": [-1000, -1000, 0], "max": [1000, 1000, 200]}], "blocked": [{"min": [200, -100, 0], "max": [300, 100, 100]}]})",
-	     "Walkable floor at each bounds' lower height, at most 4 million cells of 25 cm in all, and places that block paths (widened by the agent radius, 34); without bounds nothing is on navigation."},
+	     "Walkable floor at each bounds' lower height (at most 10000 bounds and 4 million cells of 25 cm in all, within 536870 km), and places that block paths (at most 10000, widened by the agent radius, 34); without bounds nothing is on navigation."},
 	    {ESandboxKeyLevel::Actor, "pawn", R"({"speed": 600, "halfHeight": 88, "radius": 34})",
 	     "For an actor of a Pawn class, which an AI controller possesses: its walking speed (cm/s) and collision cylinder; its location is its root, halfHeight above the floor."},
 	};
@@ -45,6 +46,10 @@ namespace
 	 * all: 4 million cells are 25 ha, a village of 100,000 at crowd.json's density.
 	 */
 	constexpr double MaxNavigationCells = 4.0e6;
+	/** Bounds and blocked areas each: building the grid costs each blocked area the floor's blocks it reaches. */
+	constexpr int64 MaxNavigationAreas = 10000;
+	/** The grid numbers its cells in 32 bits across the box around every bounds: 536 km a side. */
+	constexpr double MaxNavigationSpan = 2147483647.0 * 25.0;
 	constexpr double MaxPawnMeasure = 1.0e6;
 	constexpr double PathDash = 20.0;
 
@@ -143,7 +148,12 @@ namespace
 		std::vector<FHostNavigationArea> Areas;
 		if (List)
 		{
-			for (const FSandboxJson& AreaJson : List->Items())
+			const std::vector<FSandboxJson> Items = List->Items();
+			if (static_cast<int64>(Items.size()) > MaxNavigationAreas)
+			{
+				List->Fail("holds " + SandboxText::WithThousands(static_cast<long long>(Items.size())) + " areas; at most " + SandboxText::WithThousands(MaxNavigationAreas) + ": join neighbouring areas into larger ones");
+			}
+			for (const FSandboxJson& AreaJson : Items)
 			{
 				Areas.push_back(RequireArea(AreaJson));
 			}
@@ -156,13 +166,22 @@ namespace
 	{
 		const double CellSize = UHostNavigationSubsystem::GetCellSize();
 		double Cells = 0.0;
+		// The box around every bounds, which the grid numbers its cells in.
+		FHostNavigationArea Box = Bounds.empty() ? FHostNavigationArea() : Bounds.front();
 		for (const FHostNavigationArea& Area : Bounds)
 		{
 			Cells += std::ceil((Area.Max.X - Area.Min.X) / CellSize) * std::ceil((Area.Max.Y - Area.Min.Y) / CellSize);
+			Box.Min = FVector(std::min(Box.Min.X, Area.Min.X), std::min(Box.Min.Y, Area.Min.Y), 0.0);
+			Box.Max = FVector(std::max(Box.Max.X, Area.Max.X), std::max(Box.Max.Y, Area.Max.Y), 0.0);
 		}
+		const double Span = std::max(Box.Max.X - Box.Min.X, Box.Max.Y - Box.Min.Y);
 		if (Cells > MaxNavigationCells)
 		{
 			Place.Fail("the navigation bounds cover " + SandboxTrace::FormatNumber(Cells / 1.0e6) + " million cells of 25 cm; at most 4 million (25 ha of floor): keep bounds to the area the pawns use");
+		}
+		if (Span > MaxNavigationSpan)
+		{
+			Place.Fail("the navigation bounds lie " + SandboxText::WithThousands(static_cast<long long>(Span / 100000.0)) + " km apart; the grid reaches at most " + SandboxText::WithThousands(static_cast<long long>(MaxNavigationSpan / 100000.0)) + " km across");
 		}
 	}
 

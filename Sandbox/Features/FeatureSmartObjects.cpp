@@ -22,6 +22,7 @@
 #include "SandboxTags.h"
 #include "SandboxText.h"
 #include "SandboxUseWatch.h"
+#include "SandboxWorldBudget.h"
 #include "SmartObjectClaimDeeds.h"
 #include "SmartObjectComponent.h"
 #include "SmartObjectDefinition.h"
@@ -161,6 +162,26 @@ namespace
 	public:
 		const char* GetName() const override { return "smart objects"; }
 		std::span<const FSandboxKey> GetKeys() const override { return Keys; }
+
+		/** The component and its definition, and each slot with its behavior definitions. */
+		int64 CountObjects(const FSandboxJson& ActorJson) const override
+		{
+			if (!SandboxWorldBudget::Find(ActorJson.GetValue(), {"smartObject"}))
+			{
+				return 0;
+			}
+			const nlohmann::json* Slots = SandboxWorldBudget::Find(ActorJson.GetValue(), {"smartObject", "slots"});
+			if (!Slots || !Slots->is_array())
+			{
+				return 2;
+			}
+			int64 Count = 2 + static_cast<int64>(Slots->size());
+			for (const nlohmann::json& Slot : *Slots)
+			{
+				Count += SandboxWorldBudget::CountEntries(Slot, {"behaviors"});
+			}
+			return Count;
+		}
 
 		void LoadActor(const FSandboxJson& ActorJson, const FSandboxActor& Actor, FSandboxScenario& /*Scenario*/) override
 		{

@@ -61,6 +61,12 @@ public:
 	/** Every key the feature reads; the runner refuses any key that neither it nor a feature declares. */
 	virtual std::span<const FSandboxKey> GetKeys() const = 0;
 
+	/**
+	 * How many objects one actor of the entry makes of the feature's (components, slots, keys), for
+	 * the world's budget (SandboxWorldBudget.h): counted before any check, so that a value of the
+	 * wrong kind counts nothing and is refused later in its place.
+	 */
+	virtual int64 CountObjects(const FSandboxJson& /*ActorJson*/) const { return 0; }
 	/** The scenario's root object, before any actor is spawned. */
 	virtual void LoadWorld(const FSandboxJson& /*Root*/, FSandboxScenario& /*Scenario*/) {}
 	/** One actor's object, after every actor is spawned and before the brains are built. */

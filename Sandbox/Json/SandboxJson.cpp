@@ -1,5 +1,6 @@
 #include "SandboxJson.h"
 
+#include "SandboxFileText.h"
 #include "SandboxText.h"
 
 #include <algorithm>
@@ -10,7 +11,6 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
-#include <sstream>
 #include <string_view>
 #include <system_error>
 #include <unordered_map>
@@ -337,9 +337,7 @@ nlohmann::json FSandboxJson::LoadFile(const std::string& FilePath)
 	{
 		throw FSandboxError("", "cannot open the file: " + WhyCannotOpen(FilePath, OpenError));
 	}
-	std::ostringstream Text;
-	Text << File.rdbuf();
-	return Parse(Text.str());
+	return Parse(SandboxFileText::ReadAtMost(File, SandboxFileText::MaxScenarioBytes));
 }
 
 std::string FSandboxJson::KindOf() const

@@ -6,6 +6,7 @@
 #include "SandboxJson.h"
 #include "SandboxScenario.h"
 #include "SandboxSettings.h"
+#include "SandboxWorldBudget.h"
 #include "ZRAction.h"
 #include "ZRBrainComponent.h"
 #include "ZRConsideration.h"
@@ -107,6 +108,25 @@ FSandboxBrain::FSandboxBrain(std::string InActorName, UZRBrainComponent* InCompo
     : ActorName(std::move(InActorName))
     , Component(InComponent)
 {
+}
+
+int64 FSandboxBrain::CountObjects(const nlohmann::json& ActorJson)
+{
+	if (!SandboxWorldBudget::Find(ActorJson, {"brain"}))
+	{
+		return 0;
+	}
+	const nlohmann::json* Options = SandboxWorldBudget::Find(ActorJson, {"brain", "options"});
+	if (!Options || !Options->is_array())
+	{
+		return 1;
+	}
+	int64 Objects = 1;
+	for (const nlohmann::json& Option : *Options)
+	{
+		Objects += 1 + SandboxWorldBudget::CountEntries(Option, {"considerations"});
+	}
+	return Objects;
 }
 
 FSandboxBrain FSandboxBrain::Load(const FSandboxJson& BrainJson, const FSandboxActor& Actor)

@@ -2,6 +2,8 @@
 
 #include "CoreMinimal.h"
 
+#include <nlohmann/json.hpp>
+
 #include <string>
 #include <vector>
 
@@ -49,6 +51,8 @@ public:
 	 * each action and consideration {"class", "settings"}; FSandboxError at the value it refuses.
 	 */
 	static FSandboxBrain Load(const FSandboxJson& BrainJson, const FSandboxActor& Actor);
+	/** The objects an actor's "brain" makes, for the world's budget: the component, and each option's action and considerations. */
+	static int64 CountObjects(const nlohmann::json& ActorJson);
 
 	void AddOption(FSandboxBrainOption Option) { Options.push_back(std::move(Option)); }
 	/** After a frame: reads the brain's record of it, ties its events to options and counts them, and notes what runs on. */

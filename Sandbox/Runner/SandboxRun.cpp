@@ -8,6 +8,7 @@
 #include "SandboxTestTypesLint.h"
 #include "SandboxText.h"
 #include "SandboxTrace.h"
+#include "SandboxWorldBudget.h"
 #include "UObject/UObjectGlobals.h"
 
 #include <algorithm>
@@ -58,12 +59,14 @@ void FSandboxRun::Load(nlohmann::json InDocument, std::optional<int32> FramesOve
 	Keys.Check(ESandboxKeyLevel::Root, Root.RequireObject());
 	LoadTiming(Root);
 	FramesToPlay = FramesOverride.value_or(ScenarioFrames);
+	const std::vector<FSandboxJson> Entries = Root.Require("actors").Items();
+	CheckWorldBudget(Entries);
 	for (const std::unique_ptr<ISandboxFeature>& Feature : Features)
 	{
 		Feature->LoadWorld(Root, *this);
 	}
 	// One entry per actor, a copied actor's written once for each of its copies.
-	const std::vector<FSandboxJson> ActorList = SpawnActors(Root.Require("actors").Items());
+	const std::vector<FSandboxJson> ActorList = SpawnActors(Entries);
 	LoadActorFeatures(ActorList);
 	LoadBrains(ActorList);
 	for (const std::unique_ptr<ISandboxFeature>& Feature : Features)
@@ -118,6 +121,43 @@ std::vector<FSandboxJson> FSandboxRun::SpawnActors(const std::vector<FSandboxJso
 		}
 	}
 	return ActorJsons;
+}
+
+void FSandboxRun::CheckWorldBudget(const std::vector<FSandboxJson>& ActorList) const
+{
+	std::vector<int64> Copies;
+	std::vector<int64> PerCopy;
+	int64 NumActors = 0;
+	int64 NumObjects = 0;
+	for (const FSandboxJson& ActorJson : ActorList)
+	{
+		Copies.push_back(ReadCopies(ActorJson.RequireObject()).Count);
+		PerCopy.push_back(CountObjects(ActorJson));
+		NumActors += Copies.back();
+		NumObjects += Copies.back() * PerCopy.back();
+	}
+	if (NumObjects <= SandboxWorldBudget::MaxObjects)
+	{
+		return;
+	}
+	// Refused at the entry that passes the budget, with what the whole scenario would make.
+	int64 SoFar = 0;
+	size_t Entry = 0;
+	while ((SoFar += Copies[Entry] * PerCopy[Entry]) <= SandboxWorldBudget::MaxObjects)
+	{
+		++Entry;
+	}
+	ActorList[Entry].Fail("the actors would make " + SandboxText::WithThousands(NumObjects) + " objects (" + SandboxText::WithThousands(NumActors) + " actors with their components, brains, keys and smart-object slots); a scenario may make " + SandboxText::WithThousands(SandboxWorldBudget::MaxObjects) + ", and this entry " + (Copies[Entry] == 1 ? "makes " : "makes " + SandboxText::WithThousands(Copies[Entry]) + " copies of ") + SandboxText::WithThousands(PerCopy[Entry]) + ": use fewer copies, or fewer slots, options or keys");
+}
+
+int64 FSandboxRun::CountObjects(const FSandboxJson& ActorJson) const
+{
+	int64 Objects = 1 + FSandboxBrain::CountObjects(ActorJson.GetValue());
+	for (const std::unique_ptr<ISandboxFeature>& Feature : Features)
+	{
+		Objects += Feature->CountObjects(ActorJson);
+	}
+	return Objects;
 }
 
 FSandboxRun::FCopies FSandboxRun::ReadCopies(const FSandboxJson& ActorJson)

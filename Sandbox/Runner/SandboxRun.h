@@ -114,6 +114,11 @@ private:
 	/** The most copies of one actor: a crowd, not a memory test. */
 	static constexpr int64 MaxCopies = 100000;
 
+	/** Refuses actors that would make more objects than the world's budget, before any is spawned. */
+	void CheckWorldBudget(const std::vector<FSandboxJson>& ActorList) const;
+	/** What one actor of the entry makes: itself, its brain's parts and each feature's objects. */
+	int64 CountObjects(const FSandboxJson& ActorJson) const;
+
 	/** Spawns every actor and its copies; the JSON of each actor spawned, in the order of Actors. */
 	std::vector<FSandboxJson> SpawnActors(const std::vector<FSandboxJson>& ActorList);
 	static FCopies ReadCopies(const FSandboxJson& ActorJson);

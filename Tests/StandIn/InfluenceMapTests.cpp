@@ -130,6 +130,21 @@ TEST_F(ZRStandIn_InfluenceMap, StampAddsTheScaledTemplateAroundTheCellAndDropsWh
 	EXPECT_EQ(Map->GetValue(1, 1), 0.0f);
 }
 
+TEST_F(ZRStandIn_InfluenceMap, AStampWiderThanTheMapFromOffTheGridLaysWhatOverlapsIt)
+{
+	// Centred three cells left of and two below the grid: the stamp's walk starts at the grid's edge.
+	UZRInfluenceMapTemplate* Template = NewObject<UZRInfluenceMapTemplate>(Map);
+	Template->SetLinearFalloff(12);
+	Map->Stamp(Origin + FVector(-250.0, -150.0, 0.0), Template, 1.0f);
+	for (int32 Y = 0; Y < Map->GetNumCellsY(); ++Y)
+	{
+		for (int32 X = 0; X < Map->GetNumCellsX(); ++X)
+		{
+			EXPECT_EQ(Map->GetValue(X, Y), Template->GetValueAtOffset(X + 3, Y + 2)) << "cell (" << X << ", " << Y << ")";
+		}
+	}
+}
+
 TEST_F(ZRStandIn_InfluenceMap, TemplatesReadZeroOutsideAndWhenTheirValuesDoNotFit)
 {
 	UZRInfluenceMapTemplate* Template = MakeTemplate(1, {1, 2, 3, 4, 5, 6, 7, 8, 9});

@@ -315,3 +315,40 @@ TEST(ZRStandIn_NavigationCells, AFloorHoldsTheCellsOfTheBlocksItReaches)
 	Navigation->AddBlockedArea(FVector(0.0, 0.0, 0.0), FVector(1025.0, 425.0, 100.0));
 	EXPECT_EQ(Navigation->GetNavigationCellCount(), 3 * 2 * 16 * 16);
 }
+
+TEST(ZRStandIn_NavigationCells, BlockedAreasPiledOnAFloorCostItsBlocksEachNotItsCells)
+{
+	FZRTestWorld TestWorld;
+	UHostNavigationSubsystem* Navigation = TestWorld.GetWorld()->GetSubsystem<UHostNavigationSubsystem>();
+	// 400 by 400 cells in 25 by 25 blocks; every area covers the floor whole.
+	Navigation->AddNavigationBounds(FVector(0.0, 0.0, 0.0), FVector(10000.0, 10000.0, 100.0));
+	constexpr int64 Areas = 100;
+	for (int64 Area = 0; Area < Areas; ++Area)
+	{
+		Navigation->AddBlockedArea(FVector(-100.0, -100.0, 0.0), FVector(10100.0, 10100.0, 100.0));
+	}
+	const int64 Cells = Navigation->GetNavigationCellCount();
+	ASSERT_EQ(Cells, 400 * 400);
+	const int64 Blocks = Cells / (int64{16} * 16);
+	// The floor's blocks and cells, each area's blocks, and the blocked blocks' cells once.
+	EXPECT_LE(Navigation->GetLastBuildStepCount(), Blocks + Cells + Areas * Blocks + Cells);
+	FVector Location;
+	EXPECT_FALSE(Navigation->ProjectPointToNavigation(FVector(5000.0, 5000.0, 0.0), Location)) << "every cell is blocked";
+	EXPECT_FALSE(Navigation->ProjectPointToNavigation(FVector(10.0, 9990.0, 0.0), Location)) << "the corners too";
+}
+
+TEST(ZRStandIn_NavigationCells, ABlockedAreaOverFloorsFarApartCostsOnlyTheirBlocks)
+{
+	FZRTestWorld TestWorld;
+	UHostNavigationSubsystem* Navigation = TestWorld.GetWorld()->GetSubsystem<UHostNavigationSubsystem>();
+	// One block each, 10 km apart: the box around them is 2,500 blocks a side.
+	Navigation->AddNavigationBounds(FVector(0.0, 0.0, 0.0), FVector(400.0, 400.0, 100.0));
+	Navigation->AddNavigationBounds(FVector(1.0e6, 1.0e6, 0.0), FVector(1.0e6 + 400.0, 1.0e6 + 400.0, 100.0));
+	// Over the first floor's upper half and all of the second.
+	Navigation->AddBlockedArea(FVector(-100.0, 200.0, 0.0), FVector(2.0e6, 2.0e6, 100.0));
+	EXPECT_LE(Navigation->GetLastBuildStepCount(), 2 * (1 + 256) + 2 + 256 + 256);
+	FVector Location;
+	EXPECT_TRUE(Navigation->ProjectPointToNavigation(FVector(200.0, 50.0, 0.0), Location)) << "the first floor's lower half is left";
+	EXPECT_FALSE(Navigation->ProjectPointToNavigation(FVector(200.0, 350.0, 0.0), Location));
+	EXPECT_FALSE(Navigation->ProjectPointToNavigation(FVector(1.0e6 + 200.0, 1.0e6 + 200.0, 0.0), Location));
+}

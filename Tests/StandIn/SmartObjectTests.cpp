@@ -547,6 +547,49 @@ TEST_F(ZRStandIn_SmartObjects, FindsObjectsWhoseBoundsTouchTheBox)
 	EXPECT_TRUE(Find(BoxAround(FVector::ZeroVector, 1.0e12)).IsValid()) << "a box larger than the grid still finds it";
 }
 
+namespace
+{
+	struct FFarSlotCase : TZRNamedCase<FFarSlotCase>
+	{
+		double LocationX;
+		double Offset;
+		int64 CellsHeld;
+		int32 Spilled;
+	};
+
+	class ZRStandIn_SmartObjectFarSlot : public ZRStandIn_SmartObjects, public testing::WithParamInterface<FFarSlotCase>
+	{
+	};
+}
+
+TEST_P(ZRStandIn_SmartObjectFarSlot, AnObjectCostsOneCellHoweverFarItsSlotsReach)
+{
+	const FFarSlotCase& Case = GetParam();
+	const FVector Location(Case.LocationX, 0.0, 0.0);
+	const FVector3f Offset(static_cast<float>(Case.Offset), 0.0f, 0.0f);
+	USmartObjectComponent* SmartObject = SpawnSmartObject(TestWorld, Location, {FVector3f::ZeroVector, Offset});
+	TestWorld.BeginPlay();
+	const FSmartObjectHashGrid& Grid = Subsystem->GetSpacePartition();
+	EXPECT_EQ(Grid.GetNumCellsHeld(), Case.CellsHeld);
+	EXPECT_EQ(Grid.GetNumSpilled(), Case.Spilled);
+	EXPECT_EQ(Find(BoxAround(Location, 10.0)).SmartObjectHandle, SmartObject->GetRegisteredHandle()) << "at the object";
+	EXPECT_EQ(Find(BoxAround(Location + FVector(Offset), 10.0)).SmartObjectHandle, SmartObject->GetRegisteredHandle()) << "at the far slot";
+	EXPECT_FALSE(Find(BoxAround(Location + FVector(0.0, 1000.0, 0.0), 10.0)).IsValid()) << "beside the bounds";
+
+	SmartObject->GetOwner()->Destroy();
+	EXPECT_EQ(Grid.GetNumCellsHeld() + Grid.GetNumSpilled(), 0) << "unregistered, it leaves nothing behind";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ZRStandIn_SmartObjectFarSlot,
+                         testing::ValuesIn(std::vector<FFarSlotCase>{
+                             {{"WithinAFineCell"}, 100.0, 300.0, 1, 0},
+                             {{"WithinACoarseCell"}, 100.0, 1500.0, 1, 0},
+                             {{"TooWideForTheGrid"}, 100.0, 5.0e9, 0, 1},
+                             {{"FarTooWide"}, 100.0, 1.0e12, 0, 1},
+                             {{"PastTheGridsCells"}, 2.0e12, 10.0, 0, 1},
+                         }),
+                         FZRCaseName());
+
 TEST_F(ZRStandIn_SmartObjects, ReturnsTheFirstQualifyingSlotTheGridYieldsNotTheClosest)
 {
 	// Cells are visited from low X to high X, so the far object at negative X comes first.

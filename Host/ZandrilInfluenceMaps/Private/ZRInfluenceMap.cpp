@@ -170,16 +170,18 @@ void AZRInfluenceMap::Stamp(const FVector& WorldPosition, const UZRInfluenceMapT
 	{
 		return;
 	}
-	for (int32 OffsetY = -Template->Radius; OffsetY <= Template->Radius; ++OffsetY)
+	// Only the offsets that land on the grid are walked: a stamp far larger than the map costs the map's cells.
+	const int64 Radius = Template->Radius;
+	const int64 FirstY = FMath::Max(-Radius, -CenterY);
+	const int64 LastY = FMath::Min(Radius, NumCellsY - 1 - CenterY);
+	const int64 FirstX = FMath::Max(-Radius, -CenterX);
+	const int64 LastX = FMath::Min(Radius, NumCellsX - 1 - CenterX);
+	for (int64 OffsetY = FirstY; OffsetY <= LastY; ++OffsetY)
 	{
-		for (int32 OffsetX = -Template->Radius; OffsetX <= Template->Radius; ++OffsetX)
+		for (int64 OffsetX = FirstX; OffsetX <= LastX; ++OffsetX)
 		{
-			const int64 X = CenterX + OffsetX;
-			const int64 Y = CenterY + OffsetY;
-			if (X >= 0 && X < NumCellsX && Y >= 0 && Y < NumCellsY)
-			{
-				Values[static_cast<int32>(Y) * NumCellsX + static_cast<int32>(X)] += Magnitude * Template->GetValueAtOffset(OffsetX, OffsetY);
-			}
+			const int64 Cell = (CenterY + OffsetY) * NumCellsX + CenterX + OffsetX;
+			Values[static_cast<int32>(Cell)] += Magnitude * Template->GetValueAtOffset(static_cast<int32>(OffsetX), static_cast<int32>(OffsetY));
 		}
 	}
 }

@@ -217,8 +217,56 @@ TEST(ZRSandbox_InfluenceMapsFeatureBudget, MapsPastTheBudgetTogetherAreRefusedWi
 	const nlohmann::json Crowded = {{"influenceMaps", Maps}, {"actors", nlohmann::json::array()}};
 	const FSandboxResult Result = PlayScenario("budget.json", Crowded.dump());
 	EXPECT_EQ(Result.Exit, ESandboxExit::BadInput);
-	EXPECT_EQ(Result.Err, "budget.json: /influenceMaps: the influence maps would need 519 MiB (68,000,000 cells, 8 bytes each); a scenario's maps may take 512 MiB: use fewer maps, smaller areas or larger cells\n");
+	EXPECT_EQ(Result.Err, "budget.json: /influenceMaps: the influence maps and templates would need 519 MiB (68,000,000 map cells, 8 bytes each); a scenario's maps and templates may take 512 MiB: use fewer maps, smaller areas, larger cells or smaller radii\n");
 	EXPECT_EQ(Result.Out, "");
+}
+
+namespace
+{
+	/** A small map and Count stampers on it, the Index-th of radius Radius(Index). */
+	template <typename RadiusType>
+	nlohmann::json StampedMap(int Count, RadiusType Radius)
+	{
+		nlohmann::json Actors = nlohmann::json::array();
+		for (int Index = 0; Index < Count; ++Index)
+		{
+			Actors.push_back({{"name", "Wolf" + std::to_string(Index)}, {"influence", {{"map", "Threat"}, {"radius", Radius(Index)}}}});
+		}
+		return {{"frames", 2}, {"influenceMaps", {{{"name", "Threat"}, {"area", {{"min", {0, 0}}, {"max", {2000, 2000}}}}, {"cellSize", 100}}}}, {"actors", Actors}};
+	}
+}
+
+TEST(ZRSandbox_InfluenceMapsFeatureBudget, StampersOfOneRadiusShareOneTemplate)
+{
+	// 200 templates of radius 500 would take 800 MB, past the budget; shared, they take one template's 4 MB.
+	const FSandboxResult Result = PlayScenario("stampers.json", StampedMap(200, [](int)
+	                                                                       { return 500; })
+	                                                                .dump(),
+	                                           {"--quiet"});
+	EXPECT_EQ(Result.Exit, ESandboxExit::Success) << Result.Err;
+}
+
+TEST(ZRSandbox_InfluenceMapsFeatureBudget, TemplatesCountAgainstTheBudgetWithTheMaps)
+{
+	// Radii 1000, 999, ...: each a template of its own, about 16 MB; the 35th passes the budget.
+	const FSandboxResult Result = PlayScenario("stampers.json", StampedMap(40, [](int Index)
+	                                                                       { return 1000 - Index; })
+	                                                                .dump());
+	EXPECT_EQ(Result.Exit, ESandboxExit::BadInput);
+	EXPECT_EQ(Result.Err, "stampers.json: /actors/34/influence/radius: the influence maps and templates would need 517 MiB (400 map cells, 8 bytes each, and 135,432,395 template values, 4 bytes each); a scenario's maps and templates may take 512 MiB: use fewer maps, smaller areas, larger cells or smaller radii\n");
+}
+
+TEST(ZRSandbox_InfluenceMapsFeatureBudget, DeclaredTemplatesCountAgainstTheBudget)
+{
+	nlohmann::json Templates = nlohmann::json::array();
+	for (int Index = 0; Index < 40; ++Index)
+	{
+		Templates.push_back({{"name", "Wide" + std::to_string(Index)}, {"radius", 1000}});
+	}
+	const nlohmann::json Declared = {{"influenceTemplates", Templates}, {"actors", nlohmann::json::array()}};
+	const FSandboxResult Result = PlayScenario("templates.json", Declared.dump());
+	EXPECT_EQ(Result.Exit, ESandboxExit::BadInput);
+	EXPECT_EQ(Result.Err.rfind("templates.json: /influenceTemplates/33/radius: the influence maps and templates would need ", 0), 0u) << Result.Err;
 }
 
 namespace

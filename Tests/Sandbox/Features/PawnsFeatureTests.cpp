@@ -7,6 +7,7 @@
 #include "ZRNamedCase.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <string>
@@ -40,6 +41,7 @@ namespace
 	    {{"BoundsTurnedInsideOut"}, R"([{"op": "replace", "path": "/navigation/bounds/0/max", "value": [-600, 500, 100]}])", "/navigation/bounds/0/max", "the box's max must lie beyond its min in x and in y, and not below it"},
 	    {{"BlockedUpsideDown"}, R"([{"op": "replace", "path": "/navigation/blocked/0/max", "value": [200, 50, -1]}])", "/navigation/blocked/0/max", "the box's max must lie beyond its min in x and in y, and not below it"},
 	    {{"BoundsOverTheGridsBudget"}, R"([{"op": "add", "path": "/navigation/bounds/-", "value": {"min": [0, 0, 0], "max": [80000, 40000, 0]}}])", "/navigation/bounds", "the navigation bounds cover 5.122 million cells of 25 cm; at most 4 million (25 ha of floor)"},
+	    {{"BoundsBeyondTheGridsReach"}, R"([{"op": "add", "path": "/navigation/bounds/-", "value": {"min": [6e10, 0, 0], "max": [6.00001e10, 100, 0]}}])", "/navigation/bounds", "the navigation bounds lie 600,001 km apart; the grid reaches at most 536,870 km across"},
 	    {{"BlockedAreaMisspelt"}, R"([{"op": "move", "from": "/navigation/blocked/0/min", "path": "/navigation/blocked/0/mn"}])", "/navigation/blocked/0/mn", "did you mean 'min'?"},
 	};
 
@@ -70,6 +72,20 @@ TEST(ZRSandbox_PawnsFeatureBudget, AdmitsAVillagesFloorAndBoundsFarApart)
 	const std::string FarApart = PatchScenario(Scenario, R"([{"op": "add", "path": "/navigation/bounds/-", "value": {"min": [30000, 30000, 0], "max": [30050, 30050, 0]}}])");
 	const FSandboxResult FarApartResult = PlayScenario("far-apart.json", FarApart);
 	EXPECT_EQ(FarApartResult.Exit, ESandboxExit::Success) << FarApartResult.Err;
+}
+
+TEST(ZRSandbox_PawnsFeatureBudget, RefusesMoreAreasThanTheGridBuildsInBudget)
+{
+	// Counted before any area is read, so that what each holds does not matter.
+	const nlohmann::json Areas(10001, nullptr);
+	for (const char* List : {"bounds", "blocked"})
+	{
+		nlohmann::json Patched = nlohmann::json::parse(Scenario);
+		Patched["navigation"][List] = Areas;
+		const FSandboxResult Result = PlayScenario("areas.json", Patched.dump());
+		EXPECT_EQ(Result.Exit, ESandboxExit::BadInput);
+		EXPECT_EQ(Result.Err, std::string("areas.json: /navigation/") + List + ": holds 10,001 areas; at most 10,000: join neighbouring areas into larger ones\n");
+	}
 }
 
 TEST(ZRSandbox_PawnsFeatureTrace, EveryPawnIsPossessedAndItsBrainControlsThePawn)

@@ -69,6 +69,7 @@ void FHostNavigationGrid::Build(const TArray<FHostNavigationArea>& Floors, const
 	Stamps.Reset();
 	CurrentStamp = 0;
 	LastSearchedCells = 0;
+	LastBuildSteps = 0;
 	NumX = 0;
 	NumY = 0;
 	if (Floors.IsEmpty())
@@ -100,10 +101,36 @@ void FHostNavigationGrid::Build(const TArray<FHostNavigationArea>& Floors, const
 		ForEachHeldCell(CentresWithin(Floors[Floor], 0.0), [this, Floor](int32 Cell)
 		                { CellFloors[Cell] = Floor; });
 	}
+	BlockAreas(Blocked, ErosionRadius);
+}
+
+void FHostNavigationGrid::BlockAreas(const TArray<FHostNavigationArea>& Blocked, double ErosionRadius)
+{
+	// A block an area covers whole is only marked, and cleared once however many areas cover it:
+	// areas piled on one floor cost its blocks each, not its cells each.
+	TArray<uint8> WholeBlocked;
+	WholeBlocked.Init(0, BlockCoordinates.Num());
 	for (const FHostNavigationArea& Area : Blocked)
 	{
-		ForEachHeldCell(CentresWithin(Area, ErosionRadius), [this](int32 Cell)
-		                { CellFloors[Cell] = INDEX_NONE; });
+		ForEachHeldBlock(CentresWithin(Area, ErosionRadius), [this, &WholeBlocked](int32 Block, const FCellRange& Part)
+		                 {
+			if (Part.LastX - Part.FirstX + 1 == BlockSide && Part.LastY - Part.FirstY + 1 == BlockSide)
+			{
+				WholeBlocked[Block] = 1;
+			}
+			else if (!WholeBlocked[Block])
+			{
+				ForEachCellOf(Block, Part, [this](int32 Cell)
+				              { CellFloors[Cell] = INDEX_NONE; });
+			} });
+	}
+	for (int32 Block = 0; Block < WholeBlocked.Num(); ++Block)
+	{
+		if (WholeBlocked[Block])
+		{
+			ForEachCellOf(Block, FCellRange{0, 0, BlockSide - 1, BlockSide - 1}, [this](int32 Cell)
+			              { CellFloors[Cell] = INDEX_NONE; });
+		}
 	}
 }
 
@@ -136,34 +163,67 @@ void FHostNavigationGrid::AddBlocks(const FCellRange& Range)
 }
 
 template <typename VisitorType>
-void FHostNavigationGrid::ForEachHeldCell(const FCellRange& Range, VisitorType Visit)
+void FHostNavigationGrid::ForEachHeldBlock(const FCellRange& Range, VisitorType Visit)
 {
 	if (Range.IsEmpty())
 	{
 		return;
 	}
-	for (int32 BlockY = Range.FirstY / BlockSide; BlockY <= Range.LastY / BlockSide; ++BlockY)
+	const int32 FirstBlockX = Range.FirstX / BlockSide;
+	const int32 LastBlockX = Range.LastX / BlockSide;
+	const int32 FirstBlockY = Range.FirstY / BlockSide;
+	const int32 LastBlockY = Range.LastY / BlockSide;
+	// The part of the range inside the block, in the block's own cells.
+	const auto VisitPart = [this, &Range, &Visit](int32 Block, const FBlockKey& Key)
 	{
-		for (int32 BlockX = Range.FirstX / BlockSide; BlockX <= Range.LastX / BlockSide; ++BlockX)
+		++LastBuildSteps;
+		const FCellRange Part{FMath::Max(Range.FirstX - Key.X * BlockSide, 0), FMath::Max(Range.FirstY - Key.Y * BlockSide, 0), FMath::Min(Range.LastX - Key.X * BlockSide, BlockSide - 1), FMath::Min(Range.LastY - Key.Y * BlockSide, BlockSide - 1)};
+		Visit(Block, Part);
+	};
+	// A range over more blocks than the grid holds walks the held ones: floors far apart leave most of the box empty.
+	const double RangeBlocks = (LastBlockX - FirstBlockX + 1.0) * (LastBlockY - FirstBlockY + 1.0);
+	if (RangeBlocks > BlockCoordinates.Num())
+	{
+		for (int32 Block = 0; Block < BlockCoordinates.Num(); ++Block)
 		{
-			const int32* Block = Blocks.Find(FBlockKey{BlockX, BlockY});
-			if (!Block)
+			const FBlockKey& Key = BlockCoordinates[Block];
+			if (Key.X >= FirstBlockX && Key.X <= LastBlockX && Key.Y >= FirstBlockY && Key.Y <= LastBlockY)
 			{
-				continue;
+				VisitPart(Block, Key);
 			}
-			const int32 FirstX = FMath::Max(Range.FirstX, BlockX * BlockSide);
-			const int32 LastX = FMath::Min(Range.LastX, BlockX * BlockSide + BlockSide - 1);
-			const int32 FirstY = FMath::Max(Range.FirstY, BlockY * BlockSide);
-			const int32 LastY = FMath::Min(Range.LastY, BlockY * BlockSide + BlockSide - 1);
-			for (int32 CellY = FirstY; CellY <= LastY; ++CellY)
+		}
+		return;
+	}
+	for (int32 BlockY = FirstBlockY; BlockY <= LastBlockY; ++BlockY)
+	{
+		for (int32 BlockX = FirstBlockX; BlockX <= LastBlockX; ++BlockX)
+		{
+			if (const int32* Block = Blocks.Find(FBlockKey{BlockX, BlockY}))
 			{
-				for (int32 CellX = FirstX; CellX <= LastX; ++CellX)
-				{
-					Visit(*Block * BlockCells + (CellY % BlockSide) * BlockSide + CellX % BlockSide);
-				}
+				VisitPart(*Block, FBlockKey{BlockX, BlockY});
 			}
 		}
 	}
+}
+
+template <typename VisitorType>
+void FHostNavigationGrid::ForEachCellOf(int32 Block, const FCellRange& Part, VisitorType Visit)
+{
+	for (int32 CellY = Part.FirstY; CellY <= Part.LastY; ++CellY)
+	{
+		for (int32 CellX = Part.FirstX; CellX <= Part.LastX; ++CellX)
+		{
+			++LastBuildSteps;
+			Visit(Block * BlockCells + CellY * BlockSide + CellX);
+		}
+	}
+}
+
+template <typename VisitorType>
+void FHostNavigationGrid::ForEachHeldCell(const FCellRange& Range, VisitorType Visit)
+{
+	ForEachHeldBlock(Range, [this, &Visit](int32 Block, const FCellRange& Part)
+	                 { ForEachCellOf(Block, Part, Visit); });
 }
 
 bool FHostNavigationGrid::Project(const FVector& Point, const FVector& Extent, FVector& OutLocation) const

@@ -38,6 +38,8 @@ public:
 	int64 GetNumCells() const { return CellFloors.Num(); }
 	/** The cells the last FindPath's search expanded: 0 when the straight segment served, or no path was asked for. */
 	int32 GetLastSearchedCells() const { return LastSearchedCells; }
+	/** The blocks and cells the last Build visited, laying floors and blocked areas. */
+	int64 GetLastBuildSteps() const { return LastBuildSteps; }
 
 private:
 	struct FBlockKey
@@ -70,6 +72,14 @@ private:
 	/** The cells whose centres lie within Area's X and Y extent widened by Widening, within the grid's box. */
 	FCellRange CentresWithin(const FHostNavigationArea& Area, double Widening) const;
 	void AddBlocks(const FCellRange& Range);
+	/** Makes the cells of the blocked areas, widened by the erosion radius, unwalkable. */
+	void BlockAreas(const TArray<FHostNavigationArea>& Blocked, double ErosionRadius);
+	/** Calls Visit with each held block that Range reaches and the part of Range inside it, in the block's own cells. */
+	template <typename VisitorType>
+	void ForEachHeldBlock(const FCellRange& Range, VisitorType Visit);
+	/** Calls Visit with the id of each cell of Part, in the block's own cells. */
+	template <typename VisitorType>
+	void ForEachCellOf(int32 Block, const FCellRange& Part, VisitorType Visit);
 	/** Calls Visit with the id of each cell of Range that lies in a block the grid holds. */
 	template <typename VisitorType>
 	void ForEachHeldCell(const FCellRange& Range, VisitorType Visit);
@@ -113,4 +123,5 @@ private:
 	mutable TArray<FOpenNode> Open;
 	mutable TArray<int32> CellPath;
 	mutable int32 LastSearchedCells = 0;
+	int64 LastBuildSteps = 0;
 };

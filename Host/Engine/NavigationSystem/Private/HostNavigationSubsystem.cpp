@@ -76,6 +76,11 @@ int64 UHostNavigationSubsystem::GetNavigationCellCount() const
 	return GetGrid().GetNumCells();
 }
 
+int64 UHostNavigationSubsystem::GetLastBuildStepCount() const
+{
+	return GetGrid().GetLastBuildSteps();
+}
+
 int32 UHostNavigationSubsystem::GetLastSearchedCellCount() const
 {
 	return GetGrid().GetLastSearchedCells();

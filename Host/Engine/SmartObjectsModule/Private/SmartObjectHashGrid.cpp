@@ -5,6 +5,9 @@
 
 namespace
 {
+	constexpr double LowestCell = std::numeric_limits<int32>::min();
+	constexpr double HighestCell = std::numeric_limits<int32>::max();
+
 	int32 UnpackX(uint64 Key)
 	{
 		return static_cast<int32>(static_cast<uint32>(Key >> 32));
@@ -14,39 +17,58 @@ namespace
 	{
 		return static_cast<int32>(static_cast<uint32>(Key));
 	}
+
+	bool IsWithinGrid(double Cell)
+	{
+		return Cell >= LowestCell && Cell <= HighestCell;
+	}
+}
+
+FSmartObjectHashGrid::FSmartObjectHashGrid(double InCellSize)
+    : CellSize(InCellSize)
+{
 }
 
 void FSmartObjectHashGrid::Add(const FSmartObjectHandle Handle, const FBox& Bounds)
 {
-	const FCellRange Range = GetCellRange(Bounds);
-	for (int64 X = Range.MinX; X <= Range.MaxX; ++X)
+	const FPlace Place = GetPlace(Bounds);
+	if (Place.Level == INDEX_NONE)
 	{
-		for (int64 Y = Range.MinY; Y <= Range.MaxY; ++Y)
-		{
-			Cells[MakeKey(X, Y)].Add(Handle);
-		}
+		SpillList.Add(Handle);
+		return;
 	}
+	Levels[Place.Level][Place.Key].Add(Handle);
 }
 
 void FSmartObjectHashGrid::Remove(const FSmartObjectHandle Handle, const FBox& Bounds)
 {
-	const FCellRange Range = GetCellRange(Bounds);
-	for (int64 X = Range.MinX; X <= Range.MaxX; ++X)
+	const FPlace Place = GetPlace(Bounds);
+	if (Place.Level == INDEX_NONE)
 	{
-		for (int64 Y = Range.MinY; Y <= Range.MaxY; ++Y)
-		{
-			const auto Found = Cells.find(MakeKey(X, Y));
-			if (Found == Cells.end())
-			{
-				continue;
-			}
-			Found->second.Remove(Handle);
-			if (Found->second.IsEmpty())
-			{
-				Cells.erase(Found);
-			}
-		}
+		SpillList.Remove(Handle);
+		return;
 	}
+	FCells& Cells = Levels[Place.Level];
+	const auto Found = Cells.find(Place.Key);
+	if (Found == Cells.end())
+	{
+		return;
+	}
+	Found->second.Remove(Handle);
+	if (Found->second.IsEmpty())
+	{
+		Cells.erase(Found);
+	}
+}
+
+int64 FSmartObjectHashGrid::GetNumCellsHeld() const
+{
+	int64 Held = 0;
+	for (const FCells& Cells : Levels)
+	{
+		Held += static_cast<int64>(Cells.size());
+	}
+	return Held;
 }
 
 bool FSmartObjectHashGrid::FCellRange::Contains(uint64 Key) const
@@ -56,30 +78,73 @@ bool FSmartObjectHashGrid::FCellRange::Contains(uint64 Key) const
 	return X >= MinX && X <= MaxX && Y >= MinY && Y <= MaxY;
 }
 
-FSmartObjectHashGrid::FCellRange FSmartObjectHashGrid::GetCellRange(const FBox& Box) const
+FSmartObjectHashGrid::FPlace FSmartObjectHashGrid::GetPlace(const FBox& Bounds) const
 {
-	FCellRange Range;
-	if (Box.IsValid)
+	if (!Bounds.IsValid)
 	{
-		Range.MinX = ToCell(Box.Min.X);
-		Range.MinY = ToCell(Box.Min.Y);
-		Range.MaxX = ToCell(Box.Max.X);
-		Range.MaxY = ToCell(Box.Max.Y);
+		return {};
 	}
+	const double Width = FMath::Max(Bounds.Max.X - Bounds.Min.X, Bounds.Max.Y - Bounds.Min.Y);
+	const double CentreX = (Bounds.Min.X + Bounds.Max.X) * 0.5;
+	const double CentreY = (Bounds.Min.Y + Bounds.Max.Y) * 0.5;
+	for (int32 Level = 0; Level < NumLevels; ++Level)
+	{
+		const double LevelCellSize = GetCellSize(Level);
+		if (Width > LevelCellSize)
+		{
+			continue;
+		}
+		const double X = ToCell(CentreX, LevelCellSize);
+		const double Y = ToCell(CentreY, LevelCellSize);
+		if (!IsWithinGrid(X) || !IsWithinGrid(Y))
+		{
+			break;
+		}
+		return {Level, MakeKey(static_cast<int64>(X), static_cast<int64>(Y))};
+	}
+	return {};
+}
+
+FSmartObjectHashGrid::FCellRange FSmartObjectHashGrid::GetQueryRange(const FBox& Box, int32 Level) const
+{
+	// An object reaches half a cell past its own: a box that touches it touches the widened range.
+	const double LevelCellSize = GetCellSize(Level);
+	const double Half = LevelCellSize * 0.5;
+	FCellRange Range;
+	const double MinX = ToCell(Box.Min.X - Half, LevelCellSize);
+	const double MinY = ToCell(Box.Min.Y - Half, LevelCellSize);
+	const double MaxX = ToCell(Box.Max.X + Half, LevelCellSize);
+	const double MaxY = ToCell(Box.Max.Y + Half, LevelCellSize);
+	if (std::isnan(MinX) || std::isnan(MinY) || std::isnan(MaxX) || std::isnan(MaxY))
+	{
+		return Range;
+	}
+	Range.MinX = ClampToGrid(MinX);
+	Range.MinY = ClampToGrid(MinY);
+	Range.MaxX = ClampToGrid(MaxX);
+	Range.MaxY = ClampToGrid(MaxY);
 	return Range;
 }
 
-int64 FSmartObjectHashGrid::ToCell(double Coordinate) const
+double FSmartObjectHashGrid::GetCellSize(int32 Level) const
 {
-	// Cells are 32-bit: a box beyond them is clamped to the outermost ones, which hold everything out there.
-	constexpr double Lowest = std::numeric_limits<int32>::min();
-	constexpr double Highest = std::numeric_limits<int32>::max();
-	const double Cell = std::floor(Coordinate / CellSize);
-	if (std::isnan(Cell))
+	double Size = CellSize;
+	for (int32 Step = 0; Step < Level; ++Step)
 	{
-		return 0;
+		Size *= LevelRatio;
 	}
-	return static_cast<int64>(Cell < Lowest ? Lowest : (Cell > Highest ? Highest : Cell));
+	return Size;
+}
+
+double FSmartObjectHashGrid::ToCell(double Coordinate, double LevelCellSize)
+{
+	return std::floor(Coordinate / LevelCellSize);
+}
+
+int64 FSmartObjectHashGrid::ClampToGrid(double Cell)
+{
+	// Cells are 32-bit: no object is kept beyond them, so a box reaching past them is cut there.
+	return static_cast<int64>(Cell < LowestCell ? LowestCell : (Cell > HighestCell ? HighestCell : Cell));
 }
 
 uint64 FSmartObjectHashGrid::MakeKey(int64 X, int64 Y)

@@ -211,6 +211,9 @@ public:
 	/** The priority the slot's claim was made at, or None while it is free; the engine keeps it private. */
 	ESmartObjectClaimPriority GetSlotClaimPriority(const FSmartObjectSlotHandle SlotHandle) const;
 
+	/** The space partition the searches walk, for checks of what it holds. */
+	const FSmartObjectHashGrid& GetSpacePartition() const { return SpacePartition; }
+
 	/** Told of every search once it found its result; the listener added last hears first. */
 	FOnHostFindSmartObject OnHostFindSmartObject;
 	/** Told of every claim, occupation and free, refused or not, once it is answered. */

@@ -45,6 +45,8 @@ public:
 	static double GetCellSize();
 	/** The cells the grid holds for the floor: every cell of each 4 m block that some floor reaches. */
 	int64 GetNavigationCellCount() const;
+	/** The blocks and cells the grid's last build visited, laying the floors and the blocked areas. */
+	int64 GetLastBuildStepCount() const;
 	/**
 	 * On by default: a path whose straight segment crosses only walkable cells, at steps the grid
 	 * takes, is that segment, found without a search. Off, every path is searched.
