@@ -19,7 +19,7 @@
 #include "SandboxSvg.h"
 #include "SandboxTrace.h"
 #include "Templates/Casts.h"
-#include "ZRTestAIController.h"
+#include "ZRSandboxAIController.h"
 
 #include <algorithm>
 #include <cmath>
@@ -59,7 +59,7 @@ namespace
 		std::string Name;
 		APawn* Pawn = nullptr;
 		/** Keeps every task made for it, ended ones too, so the trace can tell how each ends. */
-		AZRTestAIController* Controller = nullptr;
+		AZRSandboxAIController* Controller = nullptr;
 		UPathFollowingComponent* PathFollowing = nullptr;
 		std::vector<FMove> Moves;
 		/** How moves ended in the frame under way, as their results tell. */
@@ -233,7 +233,7 @@ namespace
 			{
 				LoadPawnSettings(*PawnJson, *Pawn);
 			}
-			AZRTestAIController* Controller = Scenario.GetWorld()->SpawnActor<AZRTestAIController>(AZRTestAIController::StaticClass(), Pawn->GetActorLocation(), FRotator::ZeroRotator);
+			AZRSandboxAIController* Controller = Scenario.GetWorld()->SpawnActor<AZRSandboxAIController>(AZRSandboxAIController::StaticClass(), Pawn->GetActorLocation(), FRotator::ZeroRotator);
 			Controller->Possess(Pawn);
 			FPawnRecord& Record = *Records.emplace_back(std::make_unique<FPawnRecord>());
 			Record.Name = Actor.Name;

@@ -5,9 +5,9 @@
 #include "SandboxFeatureList.h"
 #include "SandboxJson.h"
 #include "SandboxSettings.h"
-#include "SandboxTestTypesLint.h"
 #include "SandboxText.h"
 #include "SandboxTrace.h"
+#include "SandboxTypesLint.h"
 #include "UObject/UObjectGlobals.h"
 
 #include <algorithm>
@@ -228,7 +228,7 @@ FSandboxScheduledEvent FSandboxRun::ParseEvent(const FSandboxJson& EventJson)
 std::vector<FSandboxWarning> FSandboxRun::Lint() const
 {
 	FSandboxLint Checks(Brains);
-	LintTestTypes(Checks);
+	LintSandboxTypes(Checks);
 	for (const std::unique_ptr<ISandboxFeature>& Feature : Features)
 	{
 		Feature->Lint(*this, Checks);

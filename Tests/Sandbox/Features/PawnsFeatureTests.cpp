@@ -19,7 +19,7 @@ namespace
 		"navigation": {"bounds": [{"min": [-500, -500, 0], "max": [500, 500, 100]}], "blocked": [{"min": [100, -50, 0], "max": [200, 50, 100]}]},
 		"actors": [
 			{"name": "Walker", "class": "Pawn", "location": [0, 0, 60], "pawn": {"speed": 300, "halfHeight": 60, "radius": 30}, "abilitySystem": {"tags": ["State.Alert"]},
-			 "brain": {"options": [{"name": "Watch", "action": {"class": "ZRTestAction"}, "considerations": [
+			 "brain": {"options": [{"name": "Watch", "action": {"class": "ZRPlaceholderAction"}, "considerations": [
 				{"class": "ZRGameplayTagConsideration", "settings": {"Tags": ["State.Alert"]}}]}]}},
 			{"name": "Sentry", "class": "Pawn", "location": [-200, 0, 88]},
 			{"name": "Post"}
@@ -108,18 +108,18 @@ namespace
 			"bounds": [{"min": [0, 0, 0], "max": [600, 400, 100]}, {"min": [800, 0, 0], "max": [1000, 400, 100]}],
 			"blocked": [{"min": [250, 100, 0], "max": [300, 300, 100]}]},
 		"actors": [
-			{"name": "Stool", "location": [450, 200, 0], "smartObject": {"slots": [{"behaviors": [{"class": "ZRTestBehaviorDefinition"}]}]}},
+			{"name": "Stool", "location": [450, 200, 0], "smartObject": {"slots": [{"behaviors": [{"class": "ZRSandboxBehaviorDefinition"}]}]}},
 			{"name": "Island", "location": [900, 200, 0], "smartObject": {"slots": [{"behaviors": [{"class": "ZRTestOtherBehaviorDefinition"}]}]}},
 			{"name": "Bench", "location": [100, 350, 0], "smartObject": {"slots": [{"behaviors": [{"class": "GameplayBehaviorSmartObjectBehaviorDefinition", "settings": {
-				"GameplayBehaviorConfig": {"class": "ZRTestTimedGameplayBehaviorConfig", "settings": {"Duration": 5}}}}]}]}},
+				"GameplayBehaviorConfig": {"class": "ZRTimedBehaviorConfig", "settings": {"Duration": 5}}}}]}]}},
 			{"name": "Walker", "class": "Pawn", "location": [100, 200, 88], "brain": {"options": [{"name": "Sit", "action": {"class": "ZRUseSmartObjectAction", "settings": {
-				"BehaviorDefinitionClass": "ZRTestBehaviorDefinition", "AcceptanceRadius": 200, "UseDuration": 0}}}]}},
+				"BehaviorDefinitionClass": "ZRSandboxBehaviorDefinition", "AcceptanceRadius": 200, "UseDuration": 0}}}]}},
 			{"name": "Wanderer", "class": "Pawn", "location": [500, 50, 88], "brain": {"options": [{"name": "Sit", "action": {"class": "ZRUseSmartObjectAction", "settings": {
 				"BehaviorDefinitionClass": "ZRTestOtherBehaviorDefinition", "SearchRadius": 2000, "UseDuration": 0}}}]}},
 			{"name": "Sitter", "class": "Pawn", "location": [100, 330, 88], "abilitySystem": {"tags": []}, "brain": {"options": [
 				{"name": "Rest", "action": {"class": "ZRUseGameplayBehaviorSmartObjectAction"}, "considerations": [
 					{"class": "ZRGameplayTagConsideration", "settings": {"Tags": ["State.Called"], "bInvert": true}}]},
-				{"name": "Answer", "action": {"class": "ZRTestAction"}, "considerations": [
+				{"name": "Answer", "action": {"class": "ZRPlaceholderAction"}, "considerations": [
 					{"class": "ZRGameplayTagConsideration", "settings": {"Tags": ["State.Called"]}}]}]}}
 		],
 		"events": [{"frame": 4, "actor": "Sitter", "addTags": ["State.Called"]}]
