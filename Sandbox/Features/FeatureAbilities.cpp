@@ -9,6 +9,7 @@
 #include "AttributeSet.h"
 #include "GameplayAbilitySpec.h"
 #include "SandboxAbilityClasses.h"
+#include "SandboxClassRedirects.h"
 #include "SandboxComponents.h"
 #include "SandboxFeatureList.h"
 #include "SandboxJson.h"
@@ -44,8 +45,9 @@ namespace
 	}
 
 	/** "SetClass.Attribute", in the attribute's own text form. */
-	FGameplayAttribute RequireAttributeByPath(const std::string& Text, const FSandboxJson& Place)
+	FGameplayAttribute RequireAttributeByPath(const std::string& WrittenText, const FSandboxJson& Place)
 	{
+		const std::string Text = FSandboxClassRedirects::ResolveAttribute(WrittenText, Place);
 		FGameplayAttribute Attribute;
 		const TCHAR* Cursor = Text.c_str();
 		if (!Attribute.ImportTextItem(Cursor, PPF_None, nullptr, nullptr) || *Cursor != '\0' || !Attribute.IsValid())

@@ -54,6 +54,7 @@ FSandboxRun::~FSandboxRun()
 void FSandboxRun::Load(nlohmann::json InDocument, std::optional<int32> FramesOverride)
 {
 	Document = std::move(InDocument);
+	const FSandboxClassRedirects::FScope RedirectScope(ClassRedirects);
 	const FSandboxJson Root(Document, "");
 	Keys.Check(ESandboxKeyLevel::Root, Root.RequireObject());
 	LoadTiming(Root);
@@ -228,6 +229,10 @@ FSandboxScheduledEvent FSandboxRun::ParseEvent(const FSandboxJson& EventJson)
 std::vector<FSandboxWarning> FSandboxRun::Lint() const
 {
 	FSandboxLint Checks(Brains);
+	for (const FSandboxClassRedirects::FUse& Use : ClassRedirects.GetUses())
+	{
+		Checks.Warn(Use.Path, "'" + Use.OldName + "' is the old name of " + Use.NewName + ", which it still loads; write '" + Use.NewName + "'");
+	}
 	LintSandboxTypes(Checks);
 	for (const std::unique_ptr<ISandboxFeature>& Feature : Features)
 	{

@@ -4,6 +4,7 @@
 #include "SandboxActorPaths.h"
 #include "SandboxBrain.h"
 #include "SandboxChanges.h"
+#include "SandboxClassRedirects.h"
 #include "SandboxFeature.h"
 #include "SandboxKeys.h"
 #include "SandboxLint.h"
@@ -128,6 +129,8 @@ private:
 	std::string GetFinding(const UZRConsideration& Consideration) const;
 
 	nlohmann::json Document;
+	/** The old class names the scenario used, for the lint. */
+	FSandboxClassRedirects ClassRedirects;
 	std::vector<std::unique_ptr<ISandboxFeature>> Features;
 	FSandboxKeyChecker Keys;
 	UWorld* World = nullptr;
