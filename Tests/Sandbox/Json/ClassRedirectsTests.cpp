@@ -6,10 +6,11 @@
 #include "ZRNamedCase.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -32,16 +33,41 @@ namespace
 	    {"ZRTestTimedGameplayBehaviorConfig", "ZRTimedBehaviorConfig"},
 	};
 
-	bool Names(const std::string& Text, const std::string& Name)
+	bool IsNameCharacter(char Character)
 	{
-		return std::regex_search(Text, std::regex("\\b" + Name + "\\b"));
+		return std::isalnum(static_cast<unsigned char>(Character)) || Character == '_';
 	}
 
+	/** Where Name stands in Text from At on as a whole word, or npos. */
+	size_t FindName(const std::string& Text, const std::string& Name, size_t At = 0)
+	{
+		for (At = Text.find(Name, At); At != std::string::npos; At = Text.find(Name, At + 1))
+		{
+			const size_t End = At + Name.size();
+			if ((At == 0 || !IsNameCharacter(Text[At - 1])) && (End == Text.size() || !IsNameCharacter(Text[End])))
+			{
+				return At;
+			}
+		}
+		return std::string::npos;
+	}
+
+	bool Names(const std::string& Text, const std::string& Name)
+	{
+		return FindName(Text, Name) != std::string::npos;
+	}
+
+	/** Text with each class written by its old name (bToOld) or by its new one. */
 	std::string Renamed(std::string Text, bool bToOld)
 	{
 		for (const auto& [Old, New] : Renames)
 		{
-			Text = std::regex_replace(Text, std::regex("\\b" + (bToOld ? New : Old) + "\\b"), bToOld ? Old : New);
+			const std::string& From = bToOld ? New : Old;
+			const std::string& To = bToOld ? Old : New;
+			for (size_t At = FindName(Text, From); At != std::string::npos; At = FindName(Text, From, At + To.size()))
+			{
+				Text.replace(At, From.size(), To);
+			}
 		}
 		return Text;
 	}
@@ -63,6 +89,21 @@ namespace
 	std::string OldNameWarning(const std::string& Old, const std::string& New)
 	{
 		return "warning: '" + Old + "' is the old name of " + New + ", which it still loads; write '" + New + "'";
+	}
+
+	/** Text's scenario with at most ten copies of an actor: a copy names the classes its actor names. */
+	std::string WithFewCopies(const std::string& Text)
+	{
+		nlohmann::json Scenario = nlohmann::json::parse(Text);
+		for (nlohmann::json& Actor : Scenario.at("actors"))
+		{
+			if (Actor.contains("copies"))
+			{
+				Actor["copies"]["count"] = std::min(Actor["copies"]["count"].get<int>(), 10);
+				Actor["copies"].erase("columns");
+			}
+		}
+		return Scenario.dump(2);
 	}
 
 	struct FShippedScenario : TZRNamedCase<FShippedScenario>
@@ -93,7 +134,7 @@ namespace
 TEST_P(ZRSandbox_OldClassNames, AShippedScenarioWrittenWithTheOldNamesPlaysAlikeWithOneWarningPerOldName)
 {
 	const std::string FileName = GetParam().Stem + ".json";
-	const std::string Scenario = ReadTextFile((ScenarioDir / FileName).string());
+	const std::string Scenario = WithFewCopies(ReadTextFile((ScenarioDir / FileName).string()));
 	const std::string OldScenario = Renamed(Scenario, true);
 	ASSERT_NE(OldScenario, Scenario) << "the scenario names none of the renamed classes";
 
