@@ -9,10 +9,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -114,8 +116,6 @@ TEST(ZRSandbox_CrowdScenario, VillagersInTheWolfsPathWalkAwayFromIt)
 
 	const FSandboxResult Result = PlayScenario("crowd.json", Rows);
 	ASSERT_EQ(Result.Exit, ESandboxExit::Success) << Result.Err;
-	const std::regex Flees(R"(  (Villager[0-9]+) (?:chose|keeps) Flee)");
-	const std::regex Place(R"(  (Villager[0-9]+) pawn: at \((-?[0-9.]+), (-?[0-9.]+),)");
 	std::map<std::string, std::pair<double, double>> Before;
 	std::map<std::string, int> FleeingFrames;
 	std::map<std::string, double> Walked;
@@ -127,14 +127,26 @@ TEST(ZRSandbox_CrowdScenario, VillagersInTheWolfsPathWalkAwayFromIt)
 		std::map<std::string, std::pair<double, double>> After;
 		for (const std::string& Line : FrameLines(Result.Out, Frame))
 		{
-			std::smatch Match;
-			if (std::regex_search(Line, Match, Flees))
+			// "  Villager12 chose Flee", "  Villager12 keeps Flee running (...)", "  Villager12 pawn: at (x, y, z), ..."
+			if (Line.rfind("  Villager", 0) != 0)
 			{
-				Fleeing.insert(Match[1].str());
+				continue;
 			}
-			else if (std::regex_search(Line, Match, Place))
+			const size_t NameEnd = Line.find(' ', 2);
+			const std::string Villager = Line.substr(2, NameEnd - 2);
+			const std::string Rest = Line.substr(NameEnd + 1);
+			if (Rest == "chose Flee" || Rest.rfind("keeps Flee running", 0) == 0)
 			{
-				After[Match[1].str()] = {std::stod(Match[2].str()), std::stod(Match[3].str())};
+				Fleeing.insert(Villager);
+			}
+			else if (Rest.rfind("pawn: at (", 0) == 0)
+			{
+				std::istringstream Numbers(Rest.substr(std::strlen("pawn: at (")));
+				double X = 0.0;
+				double Y = 0.0;
+				char Comma = ',';
+				Numbers >> X >> Comma >> Y;
+				After[Villager] = {X, Y};
 			}
 		}
 		const auto [WolfX, WolfY] = WolfAt(Frame);
