@@ -9,9 +9,9 @@
 #include "ZRCanActivateAbilityConsideration.h"
 #include "ZRGameplayAttributeConsideration.h"
 #include "ZRGameplayTagConsideration.h"
-#include "ZRTestAbilities.h"
-#include "ZRTestAction.h"
-#include "ZRTestAttributeSet.h"
+#include "ZRPlaceholderAction.h"
+#include "ZRSandboxAbilities.h"
+#include "ZRSandboxAttributeSet.h"
 #include "ZRTestWorld.h"
 
 namespace
@@ -25,13 +25,13 @@ namespace
 			WantedTags.AddTag(FGameplayTag::RequestGameplayTag("State.Alert"));
 			WantedTags.AddTag(FGameplayTag::RequestGameplayTag("State.Armed"));
 			Component->AddLooseGameplayTags(WantedTags);
-			Component->GetOrCreateAttributeSubobject(UZRTestAttributeSet::StaticClass());
+			Component->GetOrCreateAttributeSubobject(UZRSandboxAttributeSet::StaticClass());
 			Component->SetNumericAttributeBase(Health, 30.0f);
 			Component->SetNumericAttributeBase(MaxHealth, 120.0f);
-			Component->GiveAbility(FGameplayAbilitySpec(UZRTestTimedAbility::StaticClass()));
+			Component->GiveAbility(FGameplayAbilitySpec(UZRTimedAbility::StaticClass()));
 
 			UZRBrainComponent* Brain = TestWorld.AddBrain(Actor);
-			UZRAction* Action = Brain->AddAction<UZRTestAction>();
+			UZRAction* Action = Brain->AddAction<UZRPlaceholderAction>();
 			Tag = Brain->AddConsideration<UZRGameplayTagConsideration>(Action);
 			Tag->Tags = WantedTags;
 			Attribute = Brain->AddConsideration<UZRGameplayAttributeConsideration>(Action);
@@ -39,13 +39,13 @@ namespace
 			Attribute->bNormalizeByAttribute = true;
 			Attribute->MaxAttribute = MaxHealth;
 			CanActivate = Brain->AddConsideration<UZRCanActivateAbilityConsideration>(Action);
-			CanActivate->AbilityClass = UZRTestTimedAbility::StaticClass();
+			CanActivate->AbilityClass = UZRTimedAbility::StaticClass();
 			TestWorld.BeginPlay();
 		}
 
 		FZRTestWorld TestWorld;
-		const FGameplayAttribute Health = UZRTestAttributeSet::GetHealthAttribute();
-		const FGameplayAttribute MaxHealth = UZRTestAttributeSet::GetMaxHealthAttribute();
+		const FGameplayAttribute Health = UZRSandboxAttributeSet::GetHealthAttribute();
+		const FGameplayAttribute MaxHealth = UZRSandboxAttributeSet::GetMaxHealthAttribute();
 		FGameplayTagContainer WantedTags;
 		UAbilitySystemComponent* Component = nullptr;
 		UZRGameplayTagConsideration* Tag = nullptr;

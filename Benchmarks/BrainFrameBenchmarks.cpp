@@ -8,9 +8,9 @@
 #include "ZRCanActivateAbilityConsideration.h"
 #include "ZRGameplayAttributeConsideration.h"
 #include "ZRGameplayTagConsideration.h"
-#include "ZRTestAbilities.h"
-#include "ZRTestAction.h"
-#include "ZRTestAttributeSet.h"
+#include "ZRPlaceholderAction.h"
+#include "ZRSandboxAbilities.h"
+#include "ZRSandboxAttributeSet.h"
 #include "ZRTestWorld.h"
 
 #include <cmath>
@@ -43,21 +43,21 @@ namespace
 			UAbilitySystemComponent* Component = nullptr;
 			AActor* Actor = TestWorld.SpawnActorWithAbilitySystem(&Component, Location);
 			Component->AddLooseGameplayTag(Alert);
-			Component->GetOrCreateAttributeSubobject(UZRTestAttributeSet::StaticClass());
-			Component->SetNumericAttributeBase(UZRTestAttributeSet::GetHealthAttribute(), 60.0f);
-			Component->SetNumericAttributeBase(UZRTestAttributeSet::GetMaxHealthAttribute(), 120.0f);
-			Component->GiveAbility(FGameplayAbilitySpec(UZRTestTimedAbility::StaticClass()));
+			Component->GetOrCreateAttributeSubobject(UZRSandboxAttributeSet::StaticClass());
+			Component->SetNumericAttributeBase(UZRSandboxAttributeSet::GetHealthAttribute(), 60.0f);
+			Component->SetNumericAttributeBase(UZRSandboxAttributeSet::GetMaxHealthAttribute(), 120.0f);
+			Component->GiveAbility(FGameplayAbilitySpec(UZRTimedAbility::StaticClass()));
 
 			UZRBrainComponent* Brain = TestWorld.AddBrain(Actor);
-			UZRAction* Act = Brain->AddAction<UZRTestAction>();
+			UZRAction* Act = Brain->AddAction<UZRPlaceholderAction>();
 			Brain->AddConsideration<UZRGameplayTagConsideration>(Act)->Tags.AddTag(Alert);
-			Brain->AddConsideration<UZRCanActivateAbilityConsideration>(Act)->AbilityClass = UZRTestTimedAbility::StaticClass();
+			Brain->AddConsideration<UZRCanActivateAbilityConsideration>(Act)->AbilityClass = UZRTimedAbility::StaticClass();
 
-			UZRAction* Rest = Brain->AddAction<UZRTestAction>();
+			UZRAction* Rest = Brain->AddAction<UZRPlaceholderAction>();
 			UZRGameplayAttributeConsideration* Hurt = Brain->AddConsideration<UZRGameplayAttributeConsideration>(Rest);
-			Hurt->Attribute = UZRTestAttributeSet::GetHealthAttribute();
+			Hurt->Attribute = UZRSandboxAttributeSet::GetHealthAttribute();
 			Hurt->bNormalizeByAttribute = true;
-			Hurt->MaxAttribute = UZRTestAttributeSet::GetMaxHealthAttribute();
+			Hurt->MaxAttribute = UZRSandboxAttributeSet::GetMaxHealthAttribute();
 			Hurt->bInvert = true;
 			UZRGameplayTagConsideration* NotStunned = Brain->AddConsideration<UZRGameplayTagConsideration>(Rest);
 			NotStunned->Tags.AddTag(Stunned);

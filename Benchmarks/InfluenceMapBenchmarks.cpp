@@ -6,7 +6,7 @@
 #include "ZRInfluenceMap.h"
 #include "ZRInfluenceMapConsideration.h"
 #include "ZRInfluenceMapsSubsystem.h"
-#include "ZRTestAction.h"
+#include "ZRPlaceholderAction.h"
 #include "ZRTestWorld.h"
 
 namespace
@@ -32,7 +32,7 @@ namespace
 			}
 			AActor* Actor = TestWorld.SpawnActor(FVector(50.0, 50.0, 0.0));
 			UZRBrainComponent* Brain = TestWorld.AddBrain(Actor);
-			Consideration = Brain->AddConsideration<UZRInfluenceMapConsideration>(Brain->AddAction<UZRTestAction>());
+			Consideration = Brain->AddConsideration<UZRInfluenceMapConsideration>(Brain->AddAction<UZRPlaceholderAction>());
 			Consideration->MapName = MapName;
 			Consideration->SearchRadius = SearchRadius;
 			Consideration->SearchMode = SearchMode;

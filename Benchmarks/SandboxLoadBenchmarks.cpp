@@ -29,9 +29,9 @@ namespace
 	std::string CrowdScenario(int32 Agents)
 	{
 		const nlohmann::json Brain = {{"options",
-		                               {{{"name", "Act"}, {"action", {{"class", "ZRTestAction"}}}, {"considerations", {Consideration("ZRGameplayTagConsideration", "Alert", {{"Tags", {"State.Alert"}}}), Consideration("ZRCanActivateAbilityConsideration", "Ready", {{"AbilityClass", "ZRTestTimedAbility"}})}}},
-		                                {{"name", "Rest"}, {"action", {{"class", "ZRTestAction"}}}, {"considerations", {Consideration("ZRGameplayAttributeConsideration", "Hurt", {{"Attribute", "ZRTestAttributeSet.Health"}, {"bNormalizeByAttribute", true}, {"MaxAttribute", "ZRTestAttributeSet.MaxHealth"}, {"bInvert", true}}), Consideration("ZRGameplayTagConsideration", "NotStunned", {{"Tags", {"Status.Stunned"}}, {"bInvert", true}})}}}}}};
-		const nlohmann::json AbilitySystem = {{"tags", {"State.Alert"}}, {"attributeSets", {{"ZRTestAttributeSet", {{"Health", 60}, {"MaxHealth", 120}}}}}, {"abilities", {{{"class", "ZRTestTimedAbility"}}}}};
+		                               {{{"name", "Act"}, {"action", {{"class", "ZRPlaceholderAction"}}}, {"considerations", {Consideration("ZRGameplayTagConsideration", "Alert", {{"Tags", {"State.Alert"}}}), Consideration("ZRCanActivateAbilityConsideration", "Ready", {{"AbilityClass", "ZRTimedAbility"}})}}},
+		                                {{"name", "Rest"}, {"action", {{"class", "ZRPlaceholderAction"}}}, {"considerations", {Consideration("ZRGameplayAttributeConsideration", "Hurt", {{"Attribute", "ZRSandboxAttributeSet.Health"}, {"bNormalizeByAttribute", true}, {"MaxAttribute", "ZRSandboxAttributeSet.MaxHealth"}, {"bInvert", true}}), Consideration("ZRGameplayTagConsideration", "NotStunned", {{"Tags", {"Status.Stunned"}}, {"bInvert", true}})}}}}}};
+		const nlohmann::json AbilitySystem = {{"tags", {"State.Alert"}}, {"attributeSets", {{"ZRSandboxAttributeSet", {{"Health", 60}, {"MaxHealth", 120}}}}}, {"abilities", {{{"class", "ZRTimedAbility"}}}}};
 		const int32 Side = static_cast<int32>(std::ceil(std::sqrt(static_cast<double>(Agents))));
 		nlohmann::json Actors = nlohmann::json::array();
 		for (int32 Index = 0; Index < Agents; ++Index)

@@ -8,9 +8,9 @@
 #include "ZRBenchmarkSuites.h"
 #include "ZRBenchmarkTable.h"
 #include "ZRHasClaimedSmartObjectConsideration.h"
+#include "ZRPlaceholderAction.h"
 #include "ZRSmartObjectConsideration.h"
 #include "ZRSmartObjectTestSupport.h"
-#include "ZRTestAction.h"
 #include "ZRTestWorld.h"
 
 #include <cmath>
@@ -38,7 +38,7 @@ namespace
 			AActor* Villager = TestWorld.SpawnActor();
 			Blackboard = AddSmartObjectBlackboard(Villager, ClaimKey, NAME_None);
 			UZRBrainComponent* Brain = TestWorld.AddBrain(Villager);
-			UZRTestAction* Action = Brain->AddAction<UZRTestAction>();
+			UZRPlaceholderAction* Action = Brain->AddAction<UZRPlaceholderAction>();
 			Search = Brain->AddConsideration<UZRSmartObjectConsideration>(Action);
 			Search->SearchRadius = SearchRadius;
 			HasClaimed = Brain->AddConsideration<UZRHasClaimedSmartObjectConsideration>(Action);

@@ -11,7 +11,7 @@
 #include "ZRActivateAbilityAction.h"
 #include "ZRCanActivateAbilityConsideration.h"
 #include "ZRGameplayAttributeConsideration.h"
-#include "ZRTestAbilities.h"
+#include "ZRSandboxAbilities.h"
 
 namespace
 {
@@ -58,7 +58,7 @@ namespace
 		return IsValid(Actor) ? Actor->FindComponentByClass<UAbilitySystemComponent>() : nullptr;
 	}
 
-	/** "ZRTestAttributeSet.Health" */
+	/** "ZRSandboxAttributeSet.Health" */
 	std::string AttributeText(const FGameplayAttribute& Attribute)
 	{
 		return Attribute.GetAttributeSetClass()->GetName().ToStdString() + "." + Attribute.GetName().ToStdString();
@@ -163,10 +163,10 @@ namespace
 			} });
 	}
 
-	/** A granted test ability's cost and changes name attributes its actor's component must hold; warned at the grant, which pairs the class with the actor. */
+	/** A granted sandbox ability's cost and changes name attributes its actor's component must hold; warned at the grant, which pairs the class with the actor. */
 	void LintGrant(const FSandboxAbilityGrant& Grant, FSandboxLint& Lint)
 	{
-		const UZRTestAbility* Ability = Cast<UZRTestAbility>(Grant.Ability);
+		const UZRSandboxAbility* Ability = Cast<UZRSandboxAbility>(Grant.Ability);
 		if (!Ability)
 		{
 			return;

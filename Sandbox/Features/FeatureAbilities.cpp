@@ -9,6 +9,7 @@
 #include "AttributeSet.h"
 #include "GameplayAbilitySpec.h"
 #include "SandboxAbilityClasses.h"
+#include "SandboxClassRedirects.h"
 #include "SandboxComponents.h"
 #include "SandboxFeatureList.h"
 #include "SandboxJson.h"
@@ -26,11 +27,11 @@
 namespace
 {
 	constexpr FSandboxKey Keys[] = {
-	    {ESandboxKeyLevel::Root, "abilityClasses", R"({"Firebolt": {"parent": "ZRTestTimedAbility", "Duration": 0.3, "CostAmount": 15}})",
+	    {ESandboxKeyLevel::Root, "abilityClasses", R"({"Firebolt": {"parent": "ZRTimedAbility", "Duration": 0.3, "CostAmount": 15}})",
 	     "Ability classes of the scenario's own, as Blueprints are made: each derives from a native ability class (parent) and sets its defaults by setting name; grants and AbilityClass settings name them."},
-	    {ESandboxKeyLevel::Actor, "abilitySystem/attributeSets", R"({"ZRTestAttributeSet": {"Health": 30, "MaxHealth": 120}})", "Attribute sets the actor's ability system component holds, by class, with base values by attribute."},
+	    {ESandboxKeyLevel::Actor, "abilitySystem/attributeSets", R"({"ZRSandboxAttributeSet": {"Health": 30, "MaxHealth": 120}})", "Attribute sets the actor's ability system component holds, by class, with base values by attribute."},
 	    {ESandboxKeyLevel::Actor, "abilitySystem/abilities", R"([{"class": "Firebolt"}])", "Abilities granted to the actor's ability system component, each by class: a native one or one of \"abilityClasses\"."},
-	    {ESandboxKeyLevel::Event, "setAttributes", R"({"ZRTestAttributeSet.Health": 80})", "New base values of the actor's attributes, each named \"SetClass.Attribute\"."},
+	    {ESandboxKeyLevel::Event, "setAttributes", R"({"ZRSandboxAttributeSet.Health": 80})", "New base values of the actor's attributes, each named \"SetClass.Attribute\"."},
 	};
 
 	FGameplayAttribute RequireAttribute(const UClass* SetClass, const std::string& Name, const FSandboxJson& Place)
@@ -45,13 +46,14 @@ namespace
 	}
 
 	/** "SetClass.Attribute", in the attribute's own text form. */
-	FGameplayAttribute RequireAttributeByPath(const std::string& Text, const FSandboxJson& Place)
+	FGameplayAttribute RequireAttributeByPath(const std::string& WrittenText, const FSandboxJson& Place)
 	{
+		const std::string Text = FSandboxClassRedirects::ResolveAttribute(WrittenText, Place);
 		FGameplayAttribute Attribute;
 		const TCHAR* Cursor = Text.c_str();
 		if (!Attribute.ImportTextItem(Cursor, PPF_None, nullptr, nullptr) || *Cursor != '\0' || !Attribute.IsValid())
 		{
-			Place.Fail("'" + Text + "' is not an attribute; name one as \"SetClass.Attribute\", such as \"ZRTestAttributeSet.Health\"");
+			Place.Fail("'" + Text + "' is not an attribute; name one as \"SetClass.Attribute\", such as \"ZRSandboxAttributeSet.Health\"");
 		}
 		// The import finds names ignoring case, as the engine's does; a scenario spells them as declared.
 		const std::string Declared = Attribute.GetAttributeSetClass()->GetName().ToStdString() + "." + Attribute.GetUProperty()->GetName().ToStdString();
@@ -76,7 +78,7 @@ namespace
 		}
 	}
 
-	/** {"parent": "ZRTestTimedAbility", "Duration": 0.3}: the declaration that carries a grant's settings. */
+	/** {"parent": "ZRTimedAbility", "Duration": 0.3}: the declaration that carries a grant's settings. */
 	std::string DeclarationOf(const std::string& Parent, const FSandboxJson& Settings)
 	{
 		std::string Text = "{\"" + std::string(FSandboxAbilityClasses::ParentKey) + "\": \"" + Parent + "\"";

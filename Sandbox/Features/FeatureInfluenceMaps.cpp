@@ -25,7 +25,7 @@
 #include "ZRInfluenceMap.h"
 #include "ZRInfluenceMapConsideration.h"
 #include "ZRInfluenceMapTemplate.h"
-#include "ZRTestRecordingInfluenceMap.h"
+#include "ZRRecordingInfluenceMap.h"
 
 #include <algorithm>
 #include <cmath>
@@ -104,7 +104,7 @@ namespace
 	struct FMap
 	{
 		std::string Name;
-		AZRTestRecordingInfluenceMap* Map = nullptr;
+		AZRRecordingInfluenceMap* Map = nullptr;
 		std::vector<FStamper> Stampers;
 		/** The values the brains searched in the last frame. */
 		std::vector<float> Searched;
@@ -527,7 +527,7 @@ namespace
 			FMap& Map = Maps.emplace_back();
 			Map.Name = Spec.Name;
 			// A map that keeps what its searches found, so that the trace can say it; it searches as any map does.
-			Map.Map = Scenario.GetWorld()->SpawnActor<AZRTestRecordingInfluenceMap>(AZRTestRecordingInfluenceMap::StaticClass(), FVector(Spec.Min.X, Spec.Min.Y, 0.0), FRotator::ZeroRotator);
+			Map.Map = Scenario.GetWorld()->SpawnActor<AZRRecordingInfluenceMap>(AZRRecordingInfluenceMap::StaticClass(), FVector(Spec.Min.X, Spec.Min.Y, 0.0), FRotator::ZeroRotator);
 			Map.Map->MapName = FName(Spec.Name.c_str());
 			Map.Map->InitializeGrid(Spec.CellsX, Spec.CellsY, static_cast<float>(Spec.CellSize));
 			if (Spec.Seed)

@@ -22,7 +22,7 @@
 #include "SandboxTrace.h"
 #include "SmartObjectSubsystem.h"
 #include "Templates/Casts.h"
-#include "ZRTestAIController.h"
+#include "ZRSandboxAIController.h"
 
 #include <algorithm>
 #include <cmath>
@@ -66,7 +66,7 @@ namespace
 		std::string Name;
 		APawn* Pawn = nullptr;
 		/** Keeps every task made for it, ended ones too, so the trace can tell how each ends. */
-		AZRTestAIController* Controller = nullptr;
+		AZRSandboxAIController* Controller = nullptr;
 		UPathFollowingComponent* PathFollowing = nullptr;
 		std::vector<FMove> Moves;
 		/** How moves ended in the frame under way, as their results tell. */
@@ -254,7 +254,7 @@ namespace
 			{
 				LoadPawnSettings(*PawnJson, *Pawn);
 			}
-			AZRTestAIController* Controller = Scenario.GetWorld()->SpawnActor<AZRTestAIController>(AZRTestAIController::StaticClass(), Pawn->GetActorLocation(), FRotator::ZeroRotator);
+			AZRSandboxAIController* Controller = Scenario.GetWorld()->SpawnActor<AZRSandboxAIController>(AZRSandboxAIController::StaticClass(), Pawn->GetActorLocation(), FRotator::ZeroRotator);
 			Controller->Possess(Pawn);
 			FPawnRecord& Record = *Records.emplace_back(std::make_unique<FPawnRecord>());
 			Record.Name = Actor.Name;

@@ -41,7 +41,7 @@ namespace
 {
 	constexpr FSandboxKey Keys[] = {
 	    {ESandboxKeyLevel::Actor, "smartObject",
-	     R"({"slots": [{"offset": [0, 100, 0], "enabled": true, "activityTags": ["Activity.Sit"], "userTagFilter": {"none": ["Status.Muddy"]}, "behaviors": [{"class": "ZRTestBehaviorDefinition", "settings": {}}]}]})",
+	     R"({"slots": [{"offset": [0, 100, 0], "enabled": true, "activityTags": ["Activity.Sit"], "userTagFilter": {"none": ["Status.Muddy"]}, "behaviors": [{"class": "ZRSandboxBehaviorDefinition", "settings": {}}]}]})",
 	     "The actor is a smart object with these slots: each an offset from the actor, enabled (default true), activity tags, a user tag filter ({\"any\"|\"all\"|\"none\": [tags or queries]}, default none) and behavior definitions, each a class with settings of its own, where an Instanced object setting (GameplayBehaviorConfig) is a {\"class\", \"settings\"} object too."},
 	};
 

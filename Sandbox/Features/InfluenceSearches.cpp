@@ -12,7 +12,7 @@
 #include "ZRBrainComponent.h"
 #include "ZRInfluenceMapConsideration.h"
 #include "ZRInfluenceMapsSubsystem.h"
-#include "ZRTestRecordingInfluenceMap.h"
+#include "ZRRecordingInfluenceMap.h"
 
 #include <algorithm>
 #include <bit>
@@ -26,23 +26,23 @@
 namespace
 {
 	/** The search the consideration's settings make the map run. */
-	EZRTestMapSearch KindOf(const UZRInfluenceMapConsideration& Consideration)
+	EZRMapSearch KindOf(const UZRInfluenceMapConsideration& Consideration)
 	{
 		const bool bInterest = Consideration.bUseInterestSearch;
 		switch (Consideration.SearchMode)
 		{
 			case EZRInfluenceMapSearchMode::FirstMatch:
-				return bInterest ? EZRTestMapSearch::MatchWithInterest : EZRTestMapSearch::Match;
+				return bInterest ? EZRMapSearch::MatchWithInterest : EZRMapSearch::Match;
 			case EZRInfluenceMapSearchMode::HighestValue:
-				return bInterest ? EZRTestMapSearch::HighestWithInterest : EZRTestMapSearch::Highest;
+				return bInterest ? EZRMapSearch::HighestWithInterest : EZRMapSearch::Highest;
 			default:
-				return bInterest ? EZRTestMapSearch::LowestWithInterest : EZRTestMapSearch::Lowest;
+				return bInterest ? EZRMapSearch::LowestWithInterest : EZRMapSearch::Lowest;
 		}
 	}
 
-	bool IsFirstMatch(EZRTestMapSearch Kind)
+	bool IsFirstMatch(EZRMapSearch Kind)
 	{
-		return Kind == EZRTestMapSearch::Match || Kind == EZRTestMapSearch::MatchWithInterest;
+		return Kind == EZRMapSearch::Match || Kind == EZRMapSearch::MatchWithInterest;
 	}
 
 	const UBlackboardComponent* BlackboardOf(const FSandboxInfluenceSearch& Search)
@@ -113,7 +113,7 @@ namespace
 		return Center.empty() ? "searched nothing" : "searched nothing: " + Center;
 	}
 
-	std::string DescribeRecord(const FSandboxInfluenceSearch& Search, const AZRInfluenceMap& Map, const FZRTestMapSearchRecord& Record)
+	std::string DescribeRecord(const FSandboxInfluenceSearch& Search, const AZRInfluenceMap& Map, const FZRMapSearchRecord& Record)
 	{
 		const UZRInfluenceMapConsideration& Consideration = *Search.Consideration;
 		const std::string Reach = std::to_string(Consideration.SearchRadius) + (Consideration.SearchRadius == 1 ? " cell" : " cells");
@@ -139,13 +139,13 @@ namespace
 	/** A search's call as the map kept it, bit for bit: a centre the search saw exactly. */
 	struct FCallKey
 	{
-		EZRTestMapSearch Kind = EZRTestMapSearch::Match;
+		EZRMapSearch Kind = EZRMapSearch::Match;
 		int32 Radius = 0;
 		uint64 X = 0;
 		uint64 Y = 0;
 		uint64 Z = 0;
 
-		FCallKey(EZRTestMapSearch InKind, int32 InRadius, const FVector& Center)
+		FCallKey(EZRMapSearch InKind, int32 InRadius, const FVector& Center)
 		    : Kind(InKind)
 		    , Radius(InRadius)
 		    , X(std::bit_cast<uint64>(Center.X))
@@ -179,14 +179,14 @@ namespace
 	class FRecordMatcher
 	{
 	public:
-		explicit FRecordMatcher(const AZRTestRecordingInfluenceMap& Map)
+		explicit FRecordMatcher(const AZRRecordingInfluenceMap& Map)
 		    : Records(Map.GetSearches())
 		    , Taken(static_cast<size_t>(Records.Num()), false)
 		{
 		}
 
 		/** Same kind and radius, centre nearest to Center (the first of equals); null when none is left. */
-		const FZRTestMapSearchRecord* Take(EZRTestMapSearch Kind, int32 Radius, const std::optional<FVector>& Center)
+		const FZRMapSearchRecord* Take(EZRMapSearch Kind, int32 Radius, const std::optional<FVector>& Center)
 		{
 			// A centre the search saw exactly is the nearest there is, and the first of equals, as below.
 			int32 Best = Center ? FindExact(FCallKey(Kind, Radius, *Center)) : INDEX_NONE;
@@ -207,7 +207,7 @@ namespace
 		}
 
 	private:
-		static FCallKey KeyOf(const FZRTestMapSearchRecord& Record)
+		static FCallKey KeyOf(const FZRMapSearchRecord& Record)
 		{
 			return FCallKey(Record.Call.Search, Record.Call.Radius, Record.Call.Center);
 		}
@@ -237,13 +237,13 @@ namespace
 			return Untaken == It->second.end() ? INDEX_NONE : *Untaken;
 		}
 
-		int32 FindNearest(EZRTestMapSearch Kind, int32 Radius, const std::optional<FVector>& Center) const
+		int32 FindNearest(EZRMapSearch Kind, int32 Radius, const std::optional<FVector>& Center) const
 		{
 			int32 Best = INDEX_NONE;
 			double BestDistance = std::numeric_limits<double>::max();
 			for (int32 Index = FirstUntaken; Index < Records.Num(); ++Index)
 			{
-				const FZRTestMapSearchRecord& Record = Records[Index];
+				const FZRMapSearchRecord& Record = Records[Index];
 				if (Record.Call.Search != Kind || Record.Call.Radius != Radius || Taken[static_cast<size_t>(Index)])
 				{
 					continue;
@@ -258,7 +258,7 @@ namespace
 			return Best;
 		}
 
-		const TArray<FZRTestMapSearchRecord>& Records;
+		const TArray<FZRMapSearchRecord>& Records;
 		std::vector<bool> Taken;
 		int32 FirstUntaken = 0;
 		std::unordered_map<FCallKey, std::vector<int32>, FCallKeyHash> ByCall;
@@ -284,17 +284,17 @@ std::string InfluenceCellText(const AZRInfluenceMap& Map, const FVector& Locatio
 void ReadInfluenceFindings(std::vector<FSandboxInfluenceSearch>& Searches, const FSandboxScenario& Scenario)
 {
 	const UZRInfluenceMapsSubsystem* Subsystem = UZRInfluenceMapsSubsystem::Get(Scenario.GetWorld());
-	std::unordered_map<const AZRTestRecordingInfluenceMap*, FRecordMatcher> Matchers;
+	std::unordered_map<const AZRRecordingInfluenceMap*, FRecordMatcher> Matchers;
 	for (FSandboxInfluenceSearch& Search : Searches)
 	{
-		const AZRTestRecordingInfluenceMap* Recording = Cast<AZRTestRecordingInfluenceMap>(MapOf(Search, Subsystem));
-		const FZRTestMapSearchRecord* Record = nullptr;
+		const AZRRecordingInfluenceMap* Recording = Cast<AZRRecordingInfluenceMap>(MapOf(Search, Subsystem));
+		const FZRMapSearchRecord* Record = nullptr;
 		if (Recording)
 		{
 			FRecordMatcher& Matcher = Matchers.try_emplace(Recording, *Recording).first->second;
 			Record = Matcher.Take(KindOf(*Search.Consideration), Search.Consideration->SearchRadius, CenterOf(Search));
 		}
-		Search.Record = Record ? std::optional<FZRTestMapSearchRecord>(*Record) : std::nullopt;
+		Search.Record = Record ? std::optional<FZRMapSearchRecord>(*Record) : std::nullopt;
 		Search.bFoundThisFrame = Record && Record->bFound && ScoreOf(Search) > 0.0f;
 		if (Search.bFoundThisFrame)
 		{

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CoreMinimal.h"
-#include "ZRTestRecordingInfluenceMap.h"
+#include "ZRRecordingInfluenceMap.h"
 
 #include <optional>
 #include <string>
@@ -20,7 +20,7 @@ struct FSandboxInfluenceSearch
 	int32 Index = 0;
 	UZRInfluenceMapConsideration* Consideration = nullptr;
 	/** What its map kept of the last frame's search, as data; unset when it searched nothing. */
-	std::optional<FZRTestMapSearchRecord> Record;
+	std::optional<FZRMapSearchRecord> Record;
 	/** The cells it found and scored, frame by frame, for the picture. */
 	std::vector<FVector> Found;
 	/** Whether the last frame's search found the last of them. */

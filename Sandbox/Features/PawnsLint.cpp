@@ -3,7 +3,7 @@
 #include "BehaviorTree/Blackboard/BlackboardKeyType_Vector.h"
 #include "GameFramework/Pawn.h"
 #include "SandboxLint.h"
-#include "ZRTestMoveToKeyAction.h"
+#include "ZRMoveToKeyAction.h"
 #include "ZRUseGameplayBehaviorSmartObjectAction.h"
 #include "ZRUseSmartObjectAction.h"
 
@@ -14,8 +14,8 @@ namespace
 
 void LintPawnMoves(bool bHasNavigation, FSandboxLint& Lint)
 {
-	Lint.ForEach<UZRTestMoveToKeyAction>([bHasNavigation, &Lint](const UZRTestMoveToKeyAction& Action, const FSandboxLintObject& Entry)
-	                                     {
+	Lint.ForEach<UZRMoveToKeyAction>([bHasNavigation, &Lint](const UZRMoveToKeyAction& Action, const FSandboxLintObject& Entry)
+	                                 {
 		if (Action.LocationKey.IsNone())
 		{
 			Lint.Warn(Entry.SettingPath("LocationKey"), "LocationKey of " + Entry.GetName() + " is None: the action has nowhere to go and finishes at once");

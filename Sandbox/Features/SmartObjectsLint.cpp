@@ -387,7 +387,7 @@ void LintBehaviorConfigs(const std::vector<FSandboxPlacedBehavior>& Behaviors, F
 		const std::string Consequence = ": a ZRUseGameplayBehaviorSmartObjectAction claims the slot and its task ends at once, with no behavior run";
 		if (Definition && !Config)
 		{
-			Lint.Warn(Behavior.Path + "/settings/GameplayBehaviorConfig", Offer + "without a GameplayBehaviorConfig" + Consequence + "; give it {\"class\": \"ZRTestTimedGameplayBehaviorConfig\", \"settings\": {...}}");
+			Lint.Warn(Behavior.Path + "/settings/GameplayBehaviorConfig", Offer + "without a GameplayBehaviorConfig" + Consequence + "; give it {\"class\": \"ZRTimedBehaviorConfig\", \"settings\": {...}}");
 		}
 		else if (Config && !Config->BehaviorClass)
 		{

@@ -1,6 +1,7 @@
 #include "SandboxSettings.h"
 
 #include "AttributeSet.h"
+#include "SandboxClassRedirects.h"
 #include "SandboxJson.h"
 #include "SandboxTags.h"
 #include "SandboxText.h"
@@ -14,6 +15,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <optional>
 
 namespace SandboxSettings
@@ -195,43 +197,86 @@ namespace SandboxSettings
 		}
 
 		/**
-		 * The import takes any number strtod reads and narrows it silently: a float setting given 1e39
-		 * would hold infinity, and one given 1e-50 would hold 0. Numbers a setting cannot hold as
-		 * written are refused here, in plain settings, in lists and in struct members given as objects,
-		 * whose names are checked on the way.
+		 * Calls Visit with each value inside a setting's value and the property it sets: a list's
+		 * items and a struct's members given as an object, checking the members' names on the way,
+		 * down to values that are neither.
 		 */
-		void CheckNumbers(const FProperty& Property, const FSandboxJson& Value)
+		void ForEachValue(const FProperty& Property, const FSandboxJson& Value, const std::function<void(const FProperty&, const FSandboxJson&)>& Visit)
 		{
-			const bool bFloat = CastField<FFloatProperty>(&Property) != nullptr;
-			if (bFloat || CastField<FDoubleProperty>(&Property))
-			{
-				const nlohmann::json& Json = Value.GetValue();
-				const std::optional<double> Number = Json.is_number() ? Json.get<double>() : Json.is_string() ? NumberInText(Json.get<std::string>())
-				                                                                                              : std::nullopt;
-				if (Number && !std::isfinite(*Number))
-				{
-					Value.Fail(Json.dump() + " is not a finite number; " + Property.GetName().ToStdString() + " needs one");
-				}
-				if (Number && bFloat)
-				{
-					// Read as a JSON number, it gets the same checks as every float the sandbox reads.
-					FSandboxJson(nlohmann::json(*Number), Value.GetPath()).RequireFloat();
-				}
-			}
-			else if (const FArrayProperty* Array = CastField<FArrayProperty>(&Property); Array && Value.GetValue().is_array())
+			if (const FArrayProperty* Array = CastField<FArrayProperty>(&Property); Array && Value.GetValue().is_array())
 			{
 				for (const FSandboxJson& Item : Value.Items())
 				{
-					CheckNumbers(*Array->Inner, Item);
+					ForEachValue(*Array->Inner, Item, Visit);
 				}
 			}
 			else if (const FStructProperty* Struct = CastField<FStructProperty>(&Property); Struct && Value.GetValue().is_object())
 			{
 				for (const FSandboxJsonMember& Member : Value.Members())
 				{
-					CheckNumbers(FindMember(*Struct, Member), Member.Value);
+					ForEachValue(FindMember(*Struct, Member), Member.Value, Visit);
 				}
 			}
+			else
+			{
+				Visit(Property, Value);
+			}
+		}
+
+		/**
+		 * The import takes any number strtod reads and narrows it silently: a float setting given 1e39
+		 * would hold infinity, and one given 1e-50 would hold 0. Numbers a setting cannot hold as
+		 * written are refused here, in plain settings, in lists and in struct members given as objects.
+		 */
+		void CheckNumber(const FProperty& Property, const FSandboxJson& Value)
+		{
+			const bool bFloat = CastField<FFloatProperty>(&Property) != nullptr;
+			if (!bFloat && !CastField<FDoubleProperty>(&Property))
+			{
+				return;
+			}
+			const nlohmann::json& Json = Value.GetValue();
+			const std::optional<double> Number = Json.is_number() ? Json.get<double>() : Json.is_string() ? NumberInText(Json.get<std::string>())
+			                                                                                              : std::nullopt;
+			if (Number && !std::isfinite(*Number))
+			{
+				Value.Fail(Json.dump() + " is not a finite number; " + Property.GetName().ToStdString() + " needs one");
+			}
+			if (Number && bFloat)
+			{
+				// Read as a JSON number, it gets the same checks as every float the sandbox reads.
+				FSandboxJson(nlohmann::json(*Number), Value.GetPath()).RequireFloat();
+			}
+		}
+
+		/** A class or an attribute a value names by a class's old name, by its new one. */
+		std::string RedirectedClassName(const FProperty& Property, const FSandboxJson& Value)
+		{
+			const std::string Text = Value.GetValue().get<std::string>();
+			if (CastField<FClassProperty>(&Property))
+			{
+				return FSandboxClassRedirects::Resolve(Text, Value);
+			}
+			const FStructProperty* Struct = CastField<FStructProperty>(&Property);
+			return Struct && Struct->Struct == FGameplayAttribute::StaticStruct() ? FSandboxClassRedirects::ResolveAttribute(Text, Value) : Text;
+		}
+
+		/** Value, with the old class names inside it written as their classes' names now. */
+		nlohmann::json WithClassesRedirected(const FProperty& Property, const FSandboxJson& Value)
+		{
+			nlohmann::json Redirected = Value.GetValue();
+			ForEachValue(Property, Value, [&Redirected, &Value](const FProperty& Inner, const FSandboxJson& Item)
+			             {
+				if (!Item.GetValue().is_string())
+				{
+					return;
+				}
+				const std::string Name = RedirectedClassName(Inner, Item);
+				if (Name != Item.GetValue().get<std::string>())
+				{
+					Redirected[nlohmann::json::json_pointer(Item.GetPath().substr(Value.GetPath().size()))] = Name;
+				} });
+			return Redirected;
 		}
 
 		/** The objects an object reference may name, as the scenario declared them ("InterestTemplate": "Crowd"). */
@@ -378,8 +423,9 @@ namespace SandboxSettings
 		return Class;
 	}
 
-	UClass* FindSubclass(const std::string& Name, UClass* RequiredBase, const FSandboxJson& Place)
+	UClass* FindSubclass(const std::string& WrittenName, UClass* RequiredBase, const FSandboxJson& Place)
 	{
+		const std::string Name = FSandboxClassRedirects::Resolve(WrittenName, Place);
 		UClass* Class = FindRegisteredClass(Name);
 		if (!Class)
 		{
@@ -510,8 +556,8 @@ namespace SandboxSettings
 	void ApplySetting(UObject* Object, const std::string& Name, const FSandboxJson& Value)
 	{
 		const FProperty* Property = FindSetting(Object->GetClass(), Name, Value);
-		CheckNumbers(*Property, Value);
-		const FString Text(ToImportText(Value.GetValue()));
+		ForEachValue(*Property, Value, CheckNumber);
+		const FString Text(ToImportText(WithClassesRedirected(*Property, Value)));
 		const std::string TypeName = Property->GetCPPType().ToStdString();
 		const TCHAR* Rest = Property->ImportText_InContainer(*Text, Object, Object, PPF_None);
 		if (!Rest)

@@ -3,9 +3,9 @@
 #include "SandboxJson.h"
 #include "UObject/Class.h"
 #include "UObject/UnrealType.h"
-#include "ZRTestAbilities.h"
-#include "ZRTestConsideration.h"
-#include "ZRTestTimedGameplayBehavior.h"
+#include "ZRSandboxAbilities.h"
+#include "ZRFixedConsideration.h"
+#include "ZRTimedGameplayBehavior.h"
 
 #include <limits>
 #include <string>
@@ -27,11 +27,11 @@ namespace SandboxValueRanges
 		constexpr float Unbounded = std::numeric_limits<float>::max();
 
 		const FRange Ranges[] = {
-		    {&UZRTestConsideration::StaticClass, "Value", 0.0f, 1.0f, "a score from 0 to 1, as every consideration's"},
-		    {&UZRTestAbility::StaticClass, "Duration", 0.0f, Unbounded, "the seconds an activation lasts, 0 or more (0 ends it inside its activation); an ability that runs until cancelled derives from ZRTestAbility and leaves Duration out"},
-		    {&UZRTestAbility::StaticClass, "CostAmount", 0.0f, Unbounded, "an amount to pay, 0 or more (0 for no cost)"},
-		    {&UZRTestAbility::StaticClass, "CooldownDuration", 0.0f, Unbounded, "the seconds of cooldown, 0 or more (0 for none)"},
-		    {&UZRTestTimedGameplayBehaviorConfig::StaticClass, "Duration", 0.0f, Unbounded, "the seconds the behavior runs, 0 or more (0 ends it as it is triggered)"},
+		    {&UZRFixedConsideration::StaticClass, "Value", 0.0f, 1.0f, "a score from 0 to 1, as every consideration's"},
+		    {&UZRSandboxAbility::StaticClass, "Duration", 0.0f, Unbounded, "the seconds an activation lasts, 0 or more (0 ends it inside its activation); an ability that runs until cancelled derives from ZRSandboxAbility and leaves Duration out"},
+		    {&UZRSandboxAbility::StaticClass, "CostAmount", 0.0f, Unbounded, "an amount to pay, 0 or more (0 for no cost)"},
+		    {&UZRSandboxAbility::StaticClass, "CooldownDuration", 0.0f, Unbounded, "the seconds of cooldown, 0 or more (0 for none)"},
+		    {&UZRTimedBehaviorConfig::StaticClass, "Duration", 0.0f, Unbounded, "the seconds the behavior runs, 0 or more (0 ends it as it is triggered)"},
 		};
 	}
 

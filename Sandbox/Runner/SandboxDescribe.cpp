@@ -148,7 +148,7 @@ namespace
 	constexpr const char* ScriptPrefix = "/Script/";
 	constexpr const char* ModulePackage = "/Script/ZRIntegrations";
 
-	/** "ZRTestTypes", "/Script/ZRTestTypes" or "/Game/Firebolt" as a loaded package's name; std::invalid_argument listing them otherwise. */
+	/** "ZRSandboxTypes", "/Script/ZRSandboxTypes" or "/Game/Firebolt" as a loaded package's name; std::invalid_argument listing them otherwise. */
 	std::string RequirePackageName(const std::string& Name)
 	{
 		const std::vector<std::string> Packages = GetTypePackageNames();

@@ -26,7 +26,7 @@ scenario does not play (exit status 2); --warnings warn is the default.
 and the choices of an enum, class or attribute setting), and enums with their values. Without a
 word, /Script/ZRIntegrations and the names a scenario may use ("sandbox": actor, action,
 consideration and ability classes, attribute sets, blackboard key types); "all" every package and
-the names; a package by name ("ZRTestTypes" or "/Script/ZRTestTypes") that alone.
+the names; a package by name ("ZRSandboxTypes" or "/Script/ZRSandboxTypes") that alone.
 
 Scenario (JSON):
   {
@@ -38,7 +38,7 @@ Scenario (JSON):
         "deactivation": "EndOfFrame",
         "options": [{
           "name": "Act",
-          "action": {"class": "ZRTestAction", "settings": {}},
+          "action": {"class": "ZRPlaceholderAction", "settings": {}},
           "considerations": [{"class": "ZRGameplayTagConsideration", "name": "Alert",
                               "settings": {"Tags": ["State.Alert"], "bInvert": false}}]
         }]

@@ -5,9 +5,9 @@
 #include "SandboxFeatureList.h"
 #include "SandboxJson.h"
 #include "SandboxSettings.h"
-#include "SandboxTestTypesLint.h"
 #include "SandboxText.h"
 #include "SandboxTrace.h"
+#include "SandboxTypesLint.h"
 #include "SandboxWorldBudget.h"
 #include "UObject/UObjectGlobals.h"
 
@@ -55,6 +55,7 @@ FSandboxRun::~FSandboxRun()
 void FSandboxRun::Load(nlohmann::json InDocument, std::optional<int32> FramesOverride)
 {
 	Document = std::move(InDocument);
+	const FSandboxClassRedirects::FScope RedirectScope(ClassRedirects);
 	const FSandboxJson Root(Document, "");
 	Keys.Check(ESandboxKeyLevel::Root, Root.RequireObject());
 	LoadTiming(Root);
@@ -266,7 +267,11 @@ FSandboxScheduledEvent FSandboxRun::ParseEvent(const FSandboxJson& EventJson)
 std::vector<FSandboxWarning> FSandboxRun::Lint() const
 {
 	FSandboxLint Checks(Brains);
-	LintTestTypes(Checks);
+	for (const FSandboxClassRedirects::FUse& Use : ClassRedirects.GetUses())
+	{
+		Checks.Warn(Use.Path, "'" + Use.OldName + "' is the old name of " + Use.NewName + ", which it still loads; write '" + Use.NewName + "'");
+	}
+	LintSandboxTypes(Checks);
 	for (const std::unique_ptr<ISandboxFeature>& Feature : Features)
 	{
 		Feature->Lint(*this, Checks);

@@ -4,6 +4,7 @@
 #include "SandboxActorPaths.h"
 #include "SandboxBrain.h"
 #include "SandboxChanges.h"
+#include "SandboxClassRedirects.h"
 #include "SandboxFeature.h"
 #include "SandboxKeys.h"
 #include "SandboxLint.h"
@@ -134,6 +135,8 @@ private:
 	std::string FirstSaid(const std::function<std::string(const ISandboxFeature&)>& Say) const;
 
 	nlohmann::json Document;
+	/** The old class names the scenario used, for the lint. */
+	FSandboxClassRedirects ClassRedirects;
 	std::vector<std::unique_ptr<ISandboxFeature>> Features;
 	FSandboxKeyChecker Keys;
 	UWorld* World = nullptr;

@@ -18,7 +18,7 @@
 namespace
 {
 	/** Where the classes with designer settings live: the module, the framework and the test types. */
-	const char* const FuzzedPackages[] = {"/Script/ZRIntegrations", "/Script/Zandril", "/Script/ZandrilInfluenceMaps", "/Script/ZRTestTypes"};
+	const char* const FuzzedPackages[] = {"/Script/ZRIntegrations", "/Script/Zandril", "/Script/ZandrilInfluenceMaps", "/Script/ZRTestTypes", "/Script/ZRSandboxTypes"};
 
 	struct FTarget
 	{

@@ -9,7 +9,7 @@
 #include "ZRCanActivateAbilityConsideration.h"
 #include "ZRDeactivationTimings.h"
 #include "ZRNamedCase.h"
-#include "ZRTestAbilities.h"
+#include "ZRSandboxAbilities.h"
 #include "ZRTestWorld.h"
 
 #include <gtest/gtest.h>
@@ -81,7 +81,7 @@ namespace
 TEST_P(ZRIntegrations_AbilityFlow, ActivatesWhileReadyAndWaitsOutTheCooldown)
 {
 	// Half a second of activation, a second of cooldown from the activation on.
-	Grant(UZRTestTimedAbility::StaticClass()->GetDefaultObject<UGameplayAbility>());
+	Grant(UZRTimedAbility::StaticClass()->GetDefaultObject<UGameplayAbility>());
 	ExpectFrames({
 	    {"ready", 1.0f, true, true, true},
 	    {"running, cooling down since the activation", 0.0f, false, true, true},
@@ -93,7 +93,7 @@ TEST_P(ZRIntegrations_AbilityFlow, ActivatesWhileReadyAndWaitsOutTheCooldown)
 
 TEST_P(ZRIntegrations_AbilityFlow, ARunningAbilityWithoutCooldownStaysReadyAndTheBrainKeepsWaiting)
 {
-	UZRTestAbility* HalfSecond = TestWorld.DeclareClassDefaults<UZRTestAbility>("HalfSecondAbility");
+	UZRSandboxAbility* HalfSecond = TestWorld.DeclareClassDefaults<UZRSandboxAbility>("HalfSecondAbility");
 	HalfSecond->Duration = 0.5f;
 	Grant(HalfSecond);
 	ExpectFrames({
@@ -107,7 +107,7 @@ TEST_P(ZRIntegrations_AbilityFlow, ARunningAbilityWithoutCooldownStaysReadyAndTh
 TEST_P(ZRIntegrations_AbilityFlow, ASpecGrantedFromAnotherObjectIsScoredReadyButNeverActivated)
 {
 	// Found by class, so the consideration scores it; activated by class only from the default object.
-	UZRTestAbility* Template = NewObject<UZRTestAbility>(Actor);
+	UZRSandboxAbility* Template = NewObject<UZRSandboxAbility>(Actor);
 	Template->Duration = 0.5f;
 	Grant(Template);
 	ExpectFrames({
@@ -117,7 +117,7 @@ TEST_P(ZRIntegrations_AbilityFlow, ASpecGrantedFromAnotherObjectIsScoredReadyBut
 	EXPECT_TRUE(Brain->GetLastFrame().Events.ContainsByPredicate([](const FZRBrainEvent& Event)
 	                                                             { return Event.Kind == FZRBrainEvent::EKind::Finished; }))
 	    << "the action finishes at once";
-	EXPECT_EQ(static_cast<const UZRTestAbility*>(Component->FindAbilitySpecFromClass(UZRTestAbility::StaticClass())->GetPrimaryInstance())->NumActivations, 0) << "the instance never ran";
+	EXPECT_EQ(static_cast<const UZRSandboxAbility*>(Component->FindAbilitySpecFromClass(UZRSandboxAbility::StaticClass())->GetPrimaryInstance())->NumActivations, 0) << "the instance never ran";
 }
 
 INSTANTIATE_TEST_SUITE_P(Timings, ZRIntegrations_AbilityFlow, BothDeactivationTimings(), FZRCaseName());

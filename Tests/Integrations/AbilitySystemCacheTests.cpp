@@ -10,8 +10,8 @@
 #include "ZRConsiderationTest.h"
 #include "ZRGameplayAttributeConsideration.h"
 #include "ZRGameplayTagConsideration.h"
-#include "ZRTestAbilities.h"
-#include "ZRTestAttributeSet.h"
+#include "ZRSandboxAbilities.h"
+#include "ZRSandboxAttributeSet.h"
 #include "ZRTestWorld.h"
 
 #include <gtest/gtest.h>
@@ -41,12 +41,12 @@ namespace
 	{
 		static constexpr float NoComponentInvertedScore = 0.0f;
 
-		static void Configure(UZRGameplayAttributeConsideration& Consideration) { Consideration.Attribute = UZRTestAttributeSet::GetHealthAttribute(); }
+		static void Configure(UZRGameplayAttributeConsideration& Consideration) { Consideration.Attribute = UZRSandboxAttributeSet::GetHealthAttribute(); }
 		/** A bare component lacks the attribute's set, which scores 0 as well. */
 		static void Satisfy(UAbilitySystemComponent& Component)
 		{
-			Component.GetOrCreateAttributeSubobject(UZRTestAttributeSet::StaticClass());
-			Component.SetNumericAttributeBase(UZRTestAttributeSet::GetHealthAttribute(), 1.0f);
+			Component.GetOrCreateAttributeSubobject(UZRSandboxAttributeSet::StaticClass());
+			Component.SetNumericAttributeBase(UZRSandboxAttributeSet::GetHealthAttribute(), 1.0f);
 		}
 	};
 
@@ -56,8 +56,8 @@ namespace
 		/** No component is an ability that cannot be activated, and inverts like one. */
 		static constexpr float NoComponentInvertedScore = 1.0f;
 
-		static void Configure(UZRCanActivateAbilityConsideration& Consideration) { Consideration.AbilityClass = UZRTestAbility::StaticClass(); }
-		static void Satisfy(UAbilitySystemComponent& Component) { Component.GiveAbility(FGameplayAbilitySpec(UZRTestAbility::StaticClass())); }
+		static void Configure(UZRCanActivateAbilityConsideration& Consideration) { Consideration.AbilityClass = UZRSandboxAbility::StaticClass(); }
+		static void Satisfy(UAbilitySystemComponent& Component) { Component.GiveAbility(FGameplayAbilitySpec(UZRSandboxAbility::StaticClass())); }
 	};
 
 	template <class TConsideration>

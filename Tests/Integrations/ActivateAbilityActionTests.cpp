@@ -5,11 +5,12 @@
 #include "GameplayAbilitySpec.h"
 #include "Tickable.h"
 #include "ZRDeactivationTimings.h"
+#include "ZRFixedConsideration.h"
 #include "ZRNamedCase.h"
+#include "ZRPlaceholderAction.h"
+#include "ZRSandboxAbilities.h"
 #include "ZRTestAbilities.h"
-#include "ZRTestAction.h"
 #include "ZRTestActivateAbilityAction.h"
-#include "ZRTestConsideration.h"
 #include "ZRTestWorld.h"
 
 #include <gtest/gtest.h>
@@ -54,19 +55,19 @@ namespace
 			Actor = TestWorld.SpawnActorWithAbilitySystem(&Component);
 			Brain = TestWorld.AddBrain(Actor, GetParam());
 			Action = Brain->AddAction<UZRTestActivateAbilityAction>();
-			ActionGate = Brain->AddConsideration<UZRTestConsideration>(Action);
+			ActionGate = Brain->AddConsideration<UZRFixedConsideration>(Action);
 			ActionGate->Value = 1.0f;
-			Other = Brain->AddAction<UZRTestAction>();
-			OtherGate = Brain->AddConsideration<UZRTestConsideration>(Other);
+			Other = Brain->AddAction<UZRPlaceholderAction>();
+			OtherGate = Brain->AddConsideration<UZRFixedConsideration>(Other);
 			OtherGate->Value = 0.0f;
 		}
 
 		void Give(UClass* AbilityClass) { Component->GiveAbility(FGameplayAbilitySpec(AbilityClass)); }
 
-		UZRTestAbility* InstanceOf(UClass* AbilityClass) const
+		UZRSandboxAbility* InstanceOf(UClass* AbilityClass) const
 		{
 			const FGameplayAbilitySpec* Spec = Component->FindAbilitySpecFromClass(AbilityClass);
-			return Spec ? static_cast<UZRTestAbility*>(Spec->GetPrimaryInstance()) : nullptr;
+			return Spec ? static_cast<UZRSandboxAbility*>(Spec->GetPrimaryInstance()) : nullptr;
 		}
 
 		/**
@@ -139,9 +140,9 @@ namespace
 		UAbilitySystemComponent* Component = nullptr;
 		UZRBrainComponent* Brain = nullptr;
 		UZRTestActivateAbilityAction* Action = nullptr;
-		UZRTestConsideration* ActionGate = nullptr;
-		UZRTestAction* Other = nullptr;
-		UZRTestConsideration* OtherGate = nullptr;
+		UZRFixedConsideration* ActionGate = nullptr;
+		UZRPlaceholderAction* Other = nullptr;
+		UZRFixedConsideration* OtherGate = nullptr;
 		std::vector<bool> BoundDuringActivation;
 		/** Every event the brain recorded, frame after frame. */
 		std::vector<FZRBrainEvent> History;
@@ -169,10 +170,10 @@ TEST_P(ZRIntegrations_ActivateAbilityAction, AnAbilityEndingInsideItsActivationF
 
 TEST_P(ZRIntegrations_ActivateAbilityAction, WaitsForTheAbilityToEnd)
 {
-	Give(UZRTestTimedAbility::StaticClass());
-	Action->AbilityClass = UZRTestTimedAbility::StaticClass();
+	Give(UZRTimedAbility::StaticClass());
+	Action->AbilityClass = UZRTimedAbility::StaticClass();
 	ActivateOnce();
-	UZRTestAbility* Ability = InstanceOf(UZRTestTimedAbility::StaticClass());
+	UZRSandboxAbility* Ability = InstanceOf(UZRTimedAbility::StaticClass());
 	ASSERT_TRUE(Ability->IsActive());
 	EXPECT_TRUE(Action->IsActive());
 	EXPECT_TRUE(HoldsOnlyTheActionsBinding(Component));
@@ -188,9 +189,9 @@ TEST_P(ZRIntegrations_ActivateAbilityAction, WaitsForTheAbilityToEnd)
 
 TEST_P(ZRIntegrations_ActivateAbilityAction, AFailedActivationFinishesAndLeavesNoBinding)
 {
-	Give(UZRTestAbility::StaticClass());
-	ASSERT_TRUE(Component->TryActivateAbilityByClass(UZRTestAbility::StaticClass(), true)) << "running, so the component refuses the action's activation of it";
-	Action->AbilityClass = UZRTestAbility::StaticClass();
+	Give(UZRSandboxAbility::StaticClass());
+	ASSERT_TRUE(Component->TryActivateAbilityByClass(UZRSandboxAbility::StaticClass(), true)) << "running, so the component refuses the action's activation of it";
+	Action->AbilityClass = UZRSandboxAbility::StaticClass();
 	int32 BindingsAfterActivation = -1;
 	ActivateOnce([this, &BindingsAfterActivation]()
 	             { BindingsAfterActivation = Component->AbilityEndedCallbacks.NumBindings(); });
@@ -203,7 +204,7 @@ TEST_P(ZRIntegrations_ActivateAbilityAction, AFailedActivationFinishesAndLeavesN
 
 TEST_P(ZRIntegrations_ActivateAbilityAction, AnAbilityThatIsNotGrantedFinishesTheAction)
 {
-	Action->AbilityClass = UZRTestAbility::StaticClass();
+	Action->AbilityClass = UZRSandboxAbility::StaticClass();
 	int32 BindingsAfterActivation = -1;
 	ActivateOnce([this, &BindingsAfterActivation]()
 	             { BindingsAfterActivation = Component->AbilityEndedCallbacks.NumBindings(); });
@@ -216,12 +217,12 @@ TEST_P(ZRIntegrations_ActivateAbilityAction, AnAbilityThatIsNotGrantedFinishesTh
 TEST_P(ZRIntegrations_ActivateAbilityAction, AnUnsetClassFinishesWithoutActivatingAnything)
 {
 	Give(UZRTestInstantAbility::StaticClass());
-	Give(UZRTestAbility::StaticClass());
+	Give(UZRSandboxAbility::StaticClass());
 	ActivateOnce();
 	Tick();
 	EXPECT_EQ(CountEvents(EKind::Finished), 1);
 	EXPECT_EQ(InstanceOf(UZRTestInstantAbility::StaticClass())->NumActivations, 0);
-	EXPECT_EQ(InstanceOf(UZRTestAbility::StaticClass())->NumActivations, 0);
+	EXPECT_EQ(InstanceOf(UZRSandboxAbility::StaticClass())->NumActivations, 0);
 	EXPECT_EQ(Component->AbilityEndedCallbacks.NumBindings(), 0);
 	ExpectIdle(Component);
 }
@@ -229,7 +230,7 @@ TEST_P(ZRIntegrations_ActivateAbilityAction, AnUnsetClassFinishesWithoutActivati
 TEST_P(ZRIntegrations_ActivateAbilityAction, NoAbilitySystemFinishesAtOnce)
 {
 	Component->DestroyComponent();
-	Action->AbilityClass = UZRTestAbility::StaticClass();
+	Action->AbilityClass = UZRSandboxAbility::StaticClass();
 	ActivateOnce();
 	Tick();
 	EXPECT_EQ(CountEvents(EKind::Finished), 1);
@@ -240,14 +241,14 @@ TEST_P(ZRIntegrations_ActivateAbilityAction, NoAbilitySystemFinishesAtOnce)
 
 TEST_P(ZRIntegrations_ActivateAbilityAction, WithoutWaitingFinishesRightAfterASuccessfulRequest)
 {
-	Give(UZRTestAbility::StaticClass());
-	Action->AbilityClass = UZRTestAbility::StaticClass();
+	Give(UZRSandboxAbility::StaticClass());
+	Action->AbilityClass = UZRSandboxAbility::StaticClass();
 	Action->bFinishWhenAbilityEnds = false;
-	WatchBindingDuringActivation(UZRTestAbility::StaticClass());
+	WatchBindingDuringActivation(UZRSandboxAbility::StaticClass());
 	ActivateOnce();
 	Tick();
 
-	EXPECT_TRUE(InstanceOf(UZRTestAbility::StaticClass())->IsActive()) << "the activation was requested";
+	EXPECT_TRUE(InstanceOf(UZRSandboxAbility::StaticClass())->IsActive()) << "the activation was requested";
 	EXPECT_EQ(BoundDuringActivation, std::vector<bool>{false}) << "no binding, not even while the activation runs";
 	EXPECT_EQ(CountEvents(EKind::Finished), 1);
 	EXPECT_EQ(Component->AbilityEndedCallbacks.NumBindings(), 0);
@@ -270,7 +271,7 @@ TEST_P(ZRIntegrations_ActivateAbilityAction, WithoutWaitingFinishesOnceWhenTheAb
 
 TEST_P(ZRIntegrations_ActivateAbilityAction, WithoutWaitingFinishesAfterAFailedRequest)
 {
-	Action->AbilityClass = UZRTestAbility::StaticClass();
+	Action->AbilityClass = UZRSandboxAbility::StaticClass();
 	Action->bFinishWhenAbilityEnds = false;
 	ActivateOnce();
 	Tick();
@@ -280,10 +281,10 @@ TEST_P(ZRIntegrations_ActivateAbilityAction, WithoutWaitingFinishesAfterAFailedR
 
 TEST_P(ZRIntegrations_ActivateAbilityAction, DeactivationUnbindsAndLeavesTheAbilityRunning)
 {
-	Give(UZRTestAbility::StaticClass());
-	Action->AbilityClass = UZRTestAbility::StaticClass();
+	Give(UZRSandboxAbility::StaticClass());
+	Action->AbilityClass = UZRSandboxAbility::StaticClass();
 	ActivateOnce();
-	UZRTestAbility* Ability = InstanceOf(UZRTestAbility::StaticClass());
+	UZRSandboxAbility* Ability = InstanceOf(UZRSandboxAbility::StaticClass());
 	ASSERT_TRUE(Action->IsActive());
 	ASSERT_TRUE(HoldsOnlyTheActionsBinding(Component));
 
@@ -302,14 +303,14 @@ TEST_P(ZRIntegrations_ActivateAbilityAction, DeactivationUnbindsAndLeavesTheAbil
 
 TEST_P(ZRIntegrations_ActivateAbilityAction, DestroyingTheComponentWhileWaitingFinishesTheAction)
 {
-	Give(UZRTestAbility::StaticClass());
-	Action->AbilityClass = UZRTestAbility::StaticClass();
+	Give(UZRSandboxAbility::StaticClass());
+	Action->AbilityClass = UZRSandboxAbility::StaticClass();
 	ActivateOnce();
 	ASSERT_TRUE(HoldsOnlyTheActionsBinding(Component));
 
 	TickWith([this]()
 	         { Component->DestroyComponent(); });
-	EXPECT_FALSE(InstanceOf(UZRTestAbility::StaticClass())->IsActive()) << "the destruction cancelled the ability";
+	EXPECT_FALSE(InstanceOf(UZRSandboxAbility::StaticClass())->IsActive()) << "the destruction cancelled the ability";
 	EXPECT_EQ(CountEvents(EKind::Finished), 1) << "and the cancel's broadcast finished the action";
 	EXPECT_EQ(CountEvents(EKind::Deactivated), 1);
 	EXPECT_FALSE(Action->IsActive());
@@ -329,8 +330,8 @@ TEST_P(ZRIntegrations_ActivateAbilityAction, DestroyingTheComponentWhileWaitingF
 
 TEST_P(ZRIntegrations_ActivateAbilityAction, AComponentGoneWithoutABroadcastLeavesTheActionWaiting)
 {
-	Give(UZRTestAbility::StaticClass());
-	Action->AbilityClass = UZRTestAbility::StaticClass();
+	Give(UZRSandboxAbility::StaticClass());
+	Action->AbilityClass = UZRSandboxAbility::StaticClass();
 	ActivateOnce();
 	ASSERT_TRUE(HoldsOnlyTheActionsBinding(Component));
 
@@ -351,9 +352,9 @@ TEST_P(ZRIntegrations_ActivateAbilityAction, AComponentGoneWithoutABroadcastLeav
 
 TEST_P(ZRIntegrations_ActivateAbilityAction, AnotherClassEndingKeepsTheActionActive)
 {
-	Give(UZRTestAbility::StaticClass());
+	Give(UZRSandboxAbility::StaticClass());
 	Give(UZRTestUnrelatedAbility::StaticClass());
-	Action->AbilityClass = UZRTestAbility::StaticClass();
+	Action->AbilityClass = UZRSandboxAbility::StaticClass();
 	ActivateOnce();
 
 	TickWith([this]()
@@ -365,27 +366,27 @@ TEST_P(ZRIntegrations_ActivateAbilityAction, AnotherClassEndingKeepsTheActionAct
 
 TEST_P(ZRIntegrations_ActivateAbilityAction, ASubclassEndingFinishesTheAction)
 {
-	Give(UZRTestAbility::StaticClass());
+	Give(UZRSandboxAbility::StaticClass());
 	Give(UZRTestInstantAbility::StaticClass());
-	Action->AbilityClass = UZRTestAbility::StaticClass();
+	Action->AbilityClass = UZRSandboxAbility::StaticClass();
 	ActivateOnce();
 
 	TickWith([this]()
 	         { EXPECT_TRUE(Component->TryActivateAbilityByClass(UZRTestInstantAbility::StaticClass(), true)); });
 	EXPECT_EQ(CountEvents(EKind::Finished), 1) << "the end of any ability of the class or a subclass counts";
-	EXPECT_TRUE(InstanceOf(UZRTestAbility::StaticClass())->IsActive()) << "the ability the action started runs on";
+	EXPECT_TRUE(InstanceOf(UZRSandboxAbility::StaticClass())->IsActive()) << "the ability the action started runs on";
 	ExpectIdle(Component);
 }
 
 TEST_P(ZRIntegrations_ActivateAbilityAction, AnotherActivationOfTheSameClassEndingFinishesTheAction)
 {
-	Give(UZRTestAbility::StaticClass());
-	UZRTestAbility* InstantTemplate = NewObject<UZRTestAbility>(Actor);
+	Give(UZRSandboxAbility::StaticClass());
+	UZRSandboxAbility* InstantTemplate = NewObject<UZRSandboxAbility>(Actor);
 	InstantTemplate->Duration = 0.0f;
 	const FGameplayAbilitySpecHandle SecondGrant = Component->GiveAbility(FGameplayAbilitySpec(InstantTemplate));
-	Action->AbilityClass = UZRTestAbility::StaticClass();
+	Action->AbilityClass = UZRSandboxAbility::StaticClass();
 	ActivateOnce();
-	UZRTestAbility* Started = InstanceOf(UZRTestAbility::StaticClass());
+	UZRSandboxAbility* Started = InstanceOf(UZRSandboxAbility::StaticClass());
 	ASSERT_TRUE(Started->IsActive());
 
 	TickWith([this, SecondGrant]()
@@ -398,12 +399,12 @@ TEST_P(ZRIntegrations_ActivateAbilityAction, AnotherActivationOfTheSameClassEndi
 TEST_P(ZRIntegrations_ActivateAbilityAction, FindsAComponentAddedAfterBeginPlay)
 {
 	Component->DestroyComponent();
-	Action->AbilityClass = UZRTestTimedAbility::StaticClass();
+	Action->AbilityClass = UZRTimedAbility::StaticClass();
 	TestWorld.BeginPlay();
 	EXPECT_EQ(Action->GetCachedAbilitySystem(), nullptr) << "nothing to cache at begin play";
 
 	UAbilitySystemComponent* Late = NewObject<UAbilitySystemComponent>(Actor);
-	Late->GiveAbility(FGameplayAbilitySpec(UZRTestTimedAbility::StaticClass()));
+	Late->GiveAbility(FGameplayAbilitySpec(UZRTimedAbility::StaticClass()));
 	Tick();
 	ActionGate->Value = 0.0f;
 	EXPECT_EQ(Action->GetCachedAbilitySystem(), Late) << "activation looks the component up again";

@@ -5,8 +5,9 @@
 #include "ZRCanActivateAbilityConsideration.h"
 #include "ZRConsiderationTest.h"
 #include "ZRNamedCase.h"
+#include "ZRSandboxAbilities.h"
+#include "ZRSandboxAttributeSet.h"
 #include "ZRTestAbilities.h"
-#include "ZRTestAttributeSet.h"
 #include "ZRTestWorld.h"
 
 #include <gtest/gtest.h>
@@ -47,8 +48,8 @@ namespace
 		UAbilitySystemComponent* AddAbilitySystem(AActor* Owner, UClass* Granted)
 		{
 			UAbilitySystemComponent* Added = NewObject<UAbilitySystemComponent>(Owner);
-			Added->GetOrCreateAttributeSubobject(UZRTestAttributeSet::StaticClass());
-			Added->SetNumericAttributeBase(UZRTestAttributeSet::GetManaAttribute(), 100.0f);
+			Added->GetOrCreateAttributeSubobject(UZRSandboxAttributeSet::StaticClass());
+			Added->SetNumericAttributeBase(UZRSandboxAttributeSet::GetManaAttribute(), 100.0f);
 			Added->AddLooseGameplayTag(FGameplayTag::RequestGameplayTag(FName("State.Armed")));
 			if (Granted)
 			{
@@ -65,10 +66,10 @@ namespace
 			{
 				case EAbilityState::CoolingDown:
 				case EAbilityState::CooledDown:
-					AbilityClass = UZRTestTimedAbility::StaticClass();
+					AbilityClass = UZRTimedAbility::StaticClass();
 					break;
 				case EAbilityState::Running:
-					AbilityClass = UZRTestAbility::StaticClass();
+					AbilityClass = UZRSandboxAbility::StaticClass();
 					break;
 				case EAbilityState::Unaffordable:
 					AbilityClass = UZRTestCostAbility::StaticClass();
@@ -91,7 +92,7 @@ namespace
 			}
 			if (State == EAbilityState::Unaffordable)
 			{
-				Component->SetNumericAttributeBase(UZRTestAttributeSet::GetManaAttribute(), 5.0f);
+				Component->SetNumericAttributeBase(UZRSandboxAttributeSet::GetManaAttribute(), 5.0f);
 			}
 			if (State == EAbilityState::Blocked)
 			{
@@ -146,10 +147,10 @@ INSTANTIATE_TEST_SUITE_P(Table, ZRIntegrations_CanActivateAbilityConsiderationCa
 TEST_F(ZRIntegrations_CanActivateAbilityConsideration, FollowsTheAbilityThroughItsCooldown)
 {
 	Prepare(EAbilityState::Ready);
-	Component->GiveAbility(FGameplayAbilitySpec(UZRTestTimedAbility::StaticClass()));
-	Consideration->AbilityClass = UZRTestTimedAbility::StaticClass();
+	Component->GiveAbility(FGameplayAbilitySpec(UZRTimedAbility::StaticClass()));
+	Consideration->AbilityClass = UZRTimedAbility::StaticClass();
 	EXPECT_EQ(ScoreThroughBrain(), 1.0f);
-	ASSERT_TRUE(Component->TryActivateAbilityByClass(UZRTestTimedAbility::StaticClass(), true));
+	ASSERT_TRUE(Component->TryActivateAbilityByClass(UZRTimedAbility::StaticClass(), true));
 
 	// Frames of a quarter second: running for two, then cooling down until a second after the activation.
 	const std::vector<float> Expected = {0.0f, 0.0f, 0.0f, 1.0f};

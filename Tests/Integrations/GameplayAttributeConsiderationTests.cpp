@@ -4,7 +4,7 @@
 #include "ZRConsiderationTest.h"
 #include "ZRGameplayAttributeConsideration.h"
 #include "ZRNamedCase.h"
-#include "ZRTestAttributeSet.h"
+#include "ZRSandboxAttributeSet.h"
 #include "ZRTestOtherAttributeSet.h"
 #include "ZRTestWorld.h"
 
@@ -33,9 +33,9 @@ namespace
 		switch (Choice)
 		{
 			case EAttributeChoice::Health:
-				return UZRTestAttributeSet::GetHealthAttribute();
+				return UZRSandboxAttributeSet::GetHealthAttribute();
 			case EAttributeChoice::MaxHealth:
-				return UZRTestAttributeSet::GetMaxHealthAttribute();
+				return UZRSandboxAttributeSet::GetMaxHealthAttribute();
 			case EAttributeChoice::Stamina:
 				return UZRTestOtherAttributeSet::GetStaminaAttribute();
 			case EAttributeChoice::Unset:
@@ -50,16 +50,16 @@ namespace
 		void SetUp() override
 		{
 			TZRConsiderationTest::SetUp();
-			Consideration->Attribute = UZRTestAttributeSet::GetHealthAttribute();
+			Consideration->Attribute = UZRSandboxAttributeSet::GetHealthAttribute();
 		}
 
-		/** A component holding UZRTestAttributeSet with these values. */
+		/** A component holding UZRSandboxAttributeSet with these values. */
 		UAbilitySystemComponent* AddAbilitySystem(AActor* Owner, float Health, float MaxHealth = 0.0f)
 		{
 			UAbilitySystemComponent* Component = NewObject<UAbilitySystemComponent>(Owner);
-			Component->GetOrCreateAttributeSubobject(UZRTestAttributeSet::StaticClass());
-			Component->SetNumericAttributeBase(UZRTestAttributeSet::GetHealthAttribute(), Health);
-			Component->SetNumericAttributeBase(UZRTestAttributeSet::GetMaxHealthAttribute(), MaxHealth);
+			Component->GetOrCreateAttributeSubobject(UZRSandboxAttributeSet::StaticClass());
+			Component->SetNumericAttributeBase(UZRSandboxAttributeSet::GetHealthAttribute(), Health);
+			Component->SetNumericAttributeBase(UZRSandboxAttributeSet::GetMaxHealthAttribute(), MaxHealth);
 			return Component;
 		}
 	};
@@ -140,6 +140,6 @@ TEST_F(ZRIntegrations_GameplayAttributeConsideration, FollowsTheAttribute)
 	UAbilitySystemComponent* Component = AddAbilitySystem(Actor, 40.0f);
 	TestWorld.BeginPlay();
 	EXPECT_FLOAT_EQ(ScoreThroughBrain(), 0.4f);
-	Component->SetNumericAttributeBase(UZRTestAttributeSet::GetHealthAttribute(), 90.0f);
+	Component->SetNumericAttributeBase(UZRSandboxAttributeSet::GetHealthAttribute(), 90.0f);
 	EXPECT_FLOAT_EQ(ScoreThroughBrain(), 0.9f) << "each score reads the current value";
 }

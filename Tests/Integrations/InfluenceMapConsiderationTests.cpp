@@ -14,7 +14,7 @@
 #include "ZRInfluenceMapConsideration.h"
 #include "ZRInfluenceMapTemplate.h"
 #include "ZRNamedCase.h"
-#include "ZRTestAction.h"
+#include "ZRPlaceholderAction.h"
 #include "ZRTestInfluenceMap.h"
 #include "ZRTestPrinters.h"
 #include "ZRTestWorld.h"
@@ -90,21 +90,21 @@ namespace
 	{
 		uint8 SearchMode;
 		bool bUseInterestSearch;
-		EZRTestMapSearch Expected;
+		EZRMapSearch Expected;
 	};
 
 	class ZRIntegrations_InfluenceMapConsiderationDispatch : public ZRIntegrations_InfluenceMapConsideration, public testing::WithParamInterface<FDispatchCase>
 	{
 	};
 
-	bool IsMatchSearch(EZRTestMapSearch Search)
+	bool IsMatchSearch(EZRMapSearch Search)
 	{
-		return Search == EZRTestMapSearch::Match || Search == EZRTestMapSearch::MatchWithInterest;
+		return Search == EZRMapSearch::Match || Search == EZRMapSearch::MatchWithInterest;
 	}
 
-	bool IsInterestSearch(EZRTestMapSearch Search)
+	bool IsInterestSearch(EZRMapSearch Search)
 	{
-		return Search == EZRTestMapSearch::MatchWithInterest || Search == EZRTestMapSearch::HighestWithInterest || Search == EZRTestMapSearch::LowestWithInterest;
+		return Search == EZRMapSearch::MatchWithInterest || Search == EZRMapSearch::HighestWithInterest || Search == EZRMapSearch::LowestWithInterest;
 	}
 }
 
@@ -128,7 +128,7 @@ TEST_P(ZRIntegrations_InfluenceMapConsiderationDispatch, HandsTheSettingsToTheSe
 
 	EXPECT_EQ(ScoreThroughBrain(), 1.0f);
 	ASSERT_EQ(Map->Calls.Num(), 1) << "one search per score";
-	const FZRTestMapSearchCall& Call = Map->Calls[0];
+	const FZRMapSearchCall& Call = Map->Calls[0];
 	EXPECT_EQ(Call.Search, Case.Expected);
 	EXPECT_EQ(Call.Center, ActorLocation);
 	EXPECT_EQ(Call.Radius, 7) << "the radius goes to the map unchanged";
@@ -153,14 +153,14 @@ TEST_P(ZRIntegrations_InfluenceMapConsiderationDispatch, HandsTheSettingsToTheSe
 
 INSTANTIATE_TEST_SUITE_P(Table, ZRIntegrations_InfluenceMapConsiderationDispatch,
                          testing::ValuesIn(std::vector<FDispatchCase>{
-                             {{"FirstMatch"}, 0, false, EZRTestMapSearch::Match},
-                             {{"FirstMatchWithInterest"}, 0, true, EZRTestMapSearch::MatchWithInterest},
-                             {{"HighestValue"}, 1, false, EZRTestMapSearch::Highest},
-                             {{"HighestValueWithInterest"}, 1, true, EZRTestMapSearch::HighestWithInterest},
-                             {{"LowestValue"}, 2, false, EZRTestMapSearch::Lowest},
-                             {{"LowestValueWithInterest"}, 2, true, EZRTestMapSearch::LowestWithInterest},
-                             {{"UnnamedModeSearchesLowest"}, 9, false, EZRTestMapSearch::Lowest},
-                             {{"UnnamedModeSearchesLowestWithInterest"}, 9, true, EZRTestMapSearch::LowestWithInterest},
+                             {{"FirstMatch"}, 0, false, EZRMapSearch::Match},
+                             {{"FirstMatchWithInterest"}, 0, true, EZRMapSearch::MatchWithInterest},
+                             {{"HighestValue"}, 1, false, EZRMapSearch::Highest},
+                             {{"HighestValueWithInterest"}, 1, true, EZRMapSearch::HighestWithInterest},
+                             {{"LowestValue"}, 2, false, EZRMapSearch::Lowest},
+                             {{"LowestValueWithInterest"}, 2, true, EZRMapSearch::LowestWithInterest},
+                             {{"UnnamedModeSearchesLowest"}, 9, false, EZRMapSearch::Lowest},
+                             {{"UnnamedModeSearchesLowestWithInterest"}, 9, true, EZRMapSearch::LowestWithInterest},
                          }),
                          FZRCaseName());
 
@@ -415,7 +415,7 @@ TEST(ZRIntegrations_InfluenceMapConsiderationPawn, ControlledActorGoneScoresZero
 	APawn* Pawn = TestWorld.Spawn<APawn>(ActorLocation);
 	Controller->Possess(Pawn);
 	UZRBrainComponent* Brain = TestWorld.AddBrain(Controller);
-	UZRInfluenceMapConsideration* Consideration = Brain->AddConsideration<UZRInfluenceMapConsideration>(Brain->AddAction<UZRTestAction>());
+	UZRInfluenceMapConsideration* Consideration = Brain->AddConsideration<UZRInfluenceMapConsideration>(Brain->AddAction<UZRPlaceholderAction>());
 	Consideration->MapName = MapName;
 	AZRTestInfluenceMap* Map = TestWorld.Spawn<AZRTestInfluenceMap>();
 	Map->MapName = MapName;
@@ -459,7 +459,7 @@ TEST(ZRIntegrations_InfluenceMapConsiderationWorld, NoSubsystemAtBeginPlayScores
 	AActor* Actor = SpawnTestActor<AActor>(World, ActorLocation);
 	UBlackboardComponent* Blackboard = AddBlackboard(Actor);
 	UZRBrainComponent* Brain = NewObject<UZRBrainComponent>(Actor);
-	UZRInfluenceMapConsideration* Consideration = Brain->AddConsideration<UZRInfluenceMapConsideration>(Brain->AddAction<UZRTestAction>());
+	UZRInfluenceMapConsideration* Consideration = Brain->AddConsideration<UZRInfluenceMapConsideration>(Brain->AddAction<UZRPlaceholderAction>());
 	Consideration->MapName = MapName;
 	Consideration->KeyNameForResult = ResultKey;
 	AZRTestInfluenceMap* Map = SpawnTestActor<AZRTestInfluenceMap>(World);

@@ -10,11 +10,11 @@
 #include "ZRActionTest.h"
 #include "ZRBrainComponent.h"
 #include "ZRClaimSmartObjectAction.h"
+#include "ZRFixedConsideration.h"
 #include "ZRHasClaimedSmartObjectConsideration.h"
 #include "ZRNamedCase.h"
 #include "ZRReleaseSmartObjectAction.h"
 #include "ZRSmartObjectTestSupport.h"
-#include "ZRTestConsideration.h"
 #include "ZRTestPrinters.h"
 #include "ZRTestWorld.h"
 
@@ -50,12 +50,12 @@ namespace
 			Claim->ClaimHandleKey = ClaimKey;
 			Claim->SlotLocationKey = SeatKey;
 			AddHasClaimed(Claim, true);
-			Want = Brain->AddConsideration<UZRTestConsideration>(Claim);
+			Want = Brain->AddConsideration<UZRFixedConsideration>(Claim);
 
 			UZRReleaseSmartObjectAction* Release = Brain->AddAction<UZRReleaseSmartObjectAction>();
 			Release->ClaimHandleKey = ClaimKey;
 			AddHasClaimed(Release, false);
-			Done = Brain->AddConsideration<UZRTestConsideration>(Release);
+			Done = Brain->AddConsideration<UZRFixedConsideration>(Release);
 
 			TestWorld.BeginPlay();
 			Subsystem = USmartObjectSubsystem::GetCurrent(TestWorld.GetWorld());
@@ -85,8 +85,8 @@ namespace
 		UBlackboardComponent* Blackboard = nullptr;
 		USmartObjectComponent* Bench = nullptr;
 		UZRBrainComponent* Brain = nullptr;
-		UZRTestConsideration* Want = nullptr;
-		UZRTestConsideration* Done = nullptr;
+		UZRFixedConsideration* Want = nullptr;
+		UZRFixedConsideration* Done = nullptr;
 		USmartObjectSubsystem* Subsystem = nullptr;
 	};
 }

@@ -223,7 +223,7 @@ TEST(ZRIntegrations_SmartObjectConsiderationBlackboard, ABlackboardMissingAtBegi
 	FZRTestWorld TestWorld;
 	AActor* Controlled = TestWorld.SpawnActor();
 	UZRBrainComponent* Brain = TestWorld.AddBrain(Controlled);
-	UZRSmartObjectConsideration* Consideration = Brain->AddConsideration<UZRSmartObjectConsideration>(Brain->AddAction<UZRTestAction>());
+	UZRSmartObjectConsideration* Consideration = Brain->AddConsideration<UZRSmartObjectConsideration>(Brain->AddAction<UZRPlaceholderAction>());
 	Consideration->ResultLocationKey = ResultKey;
 	SpawnSmartObject(TestWorld, FVector(300.0, 400.0, 0.0), {FVector3f::ZeroVector});
 	TestWorld.BeginPlay();
@@ -241,7 +241,7 @@ TEST(ZRIntegrations_SmartObjectConsiderationPawn, ControlledActorGoneScoresZeroW
 	APawn* Pawn = TestWorld.Spawn<APawn>();
 	Controller->Possess(Pawn);
 	UZRBrainComponent* Brain = TestWorld.AddBrain(Controller);
-	Brain->AddConsideration<UZRSmartObjectConsideration>(Brain->AddAction<UZRTestAction>());
+	Brain->AddConsideration<UZRSmartObjectConsideration>(Brain->AddAction<UZRPlaceholderAction>());
 	SpawnSmartObject(TestWorld, FVector::ZeroVector, {FVector3f::ZeroVector});
 	FZRFindSmartObjectRecorder Recorder(*USmartObjectSubsystem::GetCurrent(TestWorld.GetWorld()));
 	TestWorld.BeginPlay();

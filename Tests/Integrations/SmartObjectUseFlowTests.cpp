@@ -14,12 +14,12 @@
 #include "ZRActionTest.h"
 #include "ZRBrainComponent.h"
 #include "ZRClaimSmartObjectAction.h"
+#include "ZRFixedConsideration.h"
 #include "ZRHasClaimedSmartObjectConsideration.h"
 #include "ZRNamedCase.h"
 #include "ZRReleaseSmartObjectAction.h"
+#include "ZRSandboxBehaviorDefinition.h"
 #include "ZRSmartObjectTestSupport.h"
-#include "ZRTestBehaviorDefinitions.h"
-#include "ZRTestConsideration.h"
 #include "ZRTestPrinters.h"
 #include "ZRTestWorld.h"
 #include "ZRUseSmartObjectAction.h"
@@ -55,7 +55,7 @@ namespace
 			Controller->Possess(Villager);
 			Blackboard = AddSmartObjectBlackboard(Villager, ClaimKey, NAME_None);
 			Bench = SpawnSmartObject(TestWorld, BenchLocation, {FVector3f::ZeroVector});
-			AddBehavior(*Bench->GetDefinition(), 0, UZRTestBehaviorDefinition::StaticClass());
+			AddBehavior(*Bench->GetDefinition(), 0, UZRSandboxBehaviorDefinition::StaticClass());
 			Brain = TestWorld.AddBrain(Controller, GetParam());
 
 			UZRClaimSmartObjectAction* Claim = Brain->AddAction<UZRClaimSmartObjectAction>();
@@ -64,7 +64,7 @@ namespace
 
 			Use = Brain->AddAction<UZRUseSmartObjectAction>();
 			Use->ClaimHandleKey = ClaimKey;
-			Use->BehaviorDefinitionClass = UZRTestBehaviorDefinition::StaticClass();
+			Use->BehaviorDefinitionClass = UZRSandboxBehaviorDefinition::StaticClass();
 			Use->UseDuration = UseSeconds;
 			WantGates.Add(AddGates(Use, false));
 
@@ -77,18 +77,18 @@ namespace
 		}
 
 		/** A has-claimed consideration on the key for Action, and a gate the test sets; returns the gate. */
-		UZRTestConsideration* AddGates(UZRAction* Action, bool bInvert)
+		UZRFixedConsideration* AddGates(UZRAction* Action, bool bInvert)
 		{
 			UZRHasClaimedSmartObjectConsideration* HasClaimed = Brain->AddConsideration<UZRHasClaimedSmartObjectConsideration>(Action);
 			HasClaimed->ClaimHandleKey = ClaimKey;
 			HasClaimed->bInvert = bInvert;
-			return Brain->AddConsideration<UZRTestConsideration>(Action);
+			return Brain->AddConsideration<UZRFixedConsideration>(Action);
 		}
 
 		/** Runs a frame in which the villager wants a seat or is done with it; returns the option chosen. */
 		int32 Frame(bool bWant, bool bDone)
 		{
-			for (UZRTestConsideration* Gate : WantGates)
+			for (UZRFixedConsideration* Gate : WantGates)
 			{
 				Gate->Value = bWant ? 1.0f : 0.0f;
 			}
@@ -137,9 +137,9 @@ namespace
 		UZRBrainComponent* Brain = nullptr;
 		UZRUseSmartObjectAction* Use = nullptr;
 		/** The claim's and the use's: the villager wants a seat. */
-		TArray<UZRTestConsideration*> WantGates;
+		TArray<UZRFixedConsideration*> WantGates;
 		/** The release's: the villager is done with it. */
-		UZRTestConsideration* DoneGate = nullptr;
+		UZRFixedConsideration* DoneGate = nullptr;
 		USmartObjectSubsystem* Subsystem = nullptr;
 		std::unique_ptr<FZRFindSmartObjectRecorder> Recorder;
 	};

@@ -15,15 +15,15 @@
 #include "SmartObjectSubsystem.h"
 #include "Templates/Casts.h"
 #include "ZRActionTest.h"
+#include "ZRFixedConsideration.h"
 #include "ZRNamedCase.h"
+#include "ZRPlaceholderAction.h"
+#include "ZRSandboxAIController.h"
+#include "ZRSandboxBehaviorDefinition.h"
 #include "ZRSmartObjectTestSupport.h"
 #include "ZRStepCase.h"
-#include "ZRTestAIController.h"
-#include "ZRTestAction.h"
-#include "ZRTestBehaviorDefinitions.h"
-#include "ZRTestConsideration.h"
 #include "ZRTestPrinters.h"
-#include "ZRTestTimedGameplayBehavior.h"
+#include "ZRTimedGameplayBehavior.h"
 #include "ZRUseActionSearchFailures.h"
 #include "ZRUseGameplayBehaviorSmartObjectAction.h"
 
@@ -61,11 +61,11 @@ namespace
 		{
 			UHostNavigationSubsystem* Navigation = TestWorld.GetWorld()->template GetSubsystem<UHostNavigationSubsystem>();
 			Navigation->AddNavigationBounds(FVector(-2000.0, -2000.0, 0.0), FVector(2000.0, 2000.0, 200.0));
-			Controller = TestWorld.template Spawn<AZRTestAIController>();
+			Controller = TestWorld.template Spawn<AZRSandboxAIController>();
 			Pawn = TestWorld.template Spawn<APawn>(Start);
 			Controller->Possess(Pawn);
 			this->AddBrainWithAction(Controller);
-			OtherGate = this->Brain->template AddConsideration<UZRTestConsideration>(this->Brain->template AddAction<UZRTestAction>());
+			OtherGate = this->Brain->template AddConsideration<UZRFixedConsideration>(this->Brain->template AddAction<UZRPlaceholderAction>());
 			OtherGate->Value = 0.0f;
 			Subsystem = USmartObjectSubsystem::GetCurrent(TestWorld.GetWorld());
 			Recorder = std::make_unique<FZRFindSmartObjectRecorder>(*Subsystem);
@@ -86,10 +86,10 @@ namespace
 
 		/** The task the last activation made, while it has not been collected. */
 		UTask* GetTask() const { return Controller->template GetLastTask<UTask>(); }
-		UZRTestTimedGameplayBehavior* GetBehavior() const
+		UZRTimedGameplayBehavior* GetBehavior() const
 		{
 			const UTask* Task = GetTask();
-			return Task ? Cast<UZRTestTimedGameplayBehavior>(Task->GetHostGameplayBehavior()) : nullptr;
+			return Task ? Cast<UZRTimedGameplayBehavior>(Task->GetHostGameplayBehavior()) : nullptr;
 		}
 		/** What the delegates of the task the last activation made told. */
 		const UTask::FHostBroadcasts& Ends() const { return GetTask()->GetHostBroadcasts(); }
@@ -121,9 +121,9 @@ namespace
 			return Claims.empty() ? FSmartObjectClaimHandle::InvalidHandle : Claims.back().ClaimHandle;
 		}
 
-		AZRTestAIController* Controller = nullptr;
+		AZRSandboxAIController* Controller = nullptr;
 		APawn* Pawn = nullptr;
-		UZRTestConsideration* OtherGate = nullptr;
+		UZRFixedConsideration* OtherGate = nullptr;
 		USmartObjectSubsystem* Subsystem = nullptr;
 		USmartObjectComponent* Bench = nullptr;
 		std::unique_ptr<FZRFindSmartObjectRecorder> Recorder;
@@ -384,7 +384,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ZRIntegrations_UseGameplayBehaviorSmartObjectAct
 
 TEST_P(ZRIntegrations_UseGameplayBehaviorSmartObjectAction, ASlotWithoutAGameplayBehaviorIsHandedOnOnceTheFilterIsEmptied)
 {
-	Bench->GetDefinition()->GetMutableSlot(0).BehaviorDefinitions = {NewObject<UZRTestBehaviorDefinition>(Bench->GetDefinition())};
+	Bench->GetDefinition()->GetMutableSlot(0).BehaviorDefinitions = {NewObject<UZRSandboxBehaviorDefinition>(Bench->GetDefinition())};
 	Activate();
 	EXPECT_TRUE(Controller->Tasks.IsEmpty()) << "the default filter finds nothing";
 	ExpectFinishedOncePerActivation();

@@ -15,12 +15,13 @@
 #include "SmartObjectSubsystem.h"
 #include "ZRActionTest.h"
 #include "ZRClaimSmartObjectAction.h"
+#include "ZRFixedConsideration.h"
 #include "ZRNamedCase.h"
+#include "ZRPlaceholderAction.h"
+#include "ZRSandboxBehaviorDefinition.h"
 #include "ZRSmartObjectTestSupport.h"
 #include "ZRStepCase.h"
-#include "ZRTestAction.h"
 #include "ZRTestBehaviorDefinitions.h"
-#include "ZRTestConsideration.h"
 #include "ZRTestPrinters.h"
 #include "ZRUseActionSearchFailures.h"
 #include "ZRUseSmartObjectAction.h"
@@ -66,13 +67,13 @@ namespace
 			Pawn->SetHostMaxSpeed(0.0f);
 			Controller->Possess(Pawn);
 			this->AddBrainWithAction(Controller);
-			Other = this->Brain->template AddAction<UZRTestAction>();
-			OtherGate = this->Brain->template AddConsideration<UZRTestConsideration>(Other);
+			Other = this->Brain->template AddAction<UZRPlaceholderAction>();
+			OtherGate = this->Brain->template AddConsideration<UZRFixedConsideration>(Other);
 			OtherGate->Value = 0.0f;
 
 			Blackboard = AddSmartObjectBlackboard(Pawn, ClaimKey, NAME_None);
 			this->Action->ClaimHandleKey = ClaimKey;
-			this->Action->BehaviorDefinitionClass = UZRTestBehaviorDefinition::StaticClass();
+			this->Action->BehaviorDefinitionClass = UZRSandboxBehaviorDefinition::StaticClass();
 			Subsystem = USmartObjectSubsystem::GetCurrent(this->TestWorld.GetWorld());
 			Recorder = std::make_unique<FZRFindSmartObjectRecorder>(*Subsystem);
 			Calls = std::make_unique<FZRSmartObjectCallRecorder>(*Subsystem);
@@ -82,7 +83,7 @@ namespace
 		void PlaceBench(const FVector& Location = BenchLocation)
 		{
 			Bench = SpawnSmartObject(this->TestWorld, Location, {FVector3f::ZeroVector});
-			AddBehavior(*Bench->GetDefinition(), 0, UZRTestBehaviorDefinition::StaticClass());
+			AddBehavior(*Bench->GetDefinition(), 0, UZRSandboxBehaviorDefinition::StaticClass());
 		}
 
 		/** The pawn claims the bench's slot and the key holds the claim, as a claim action leaves them. */
@@ -119,8 +120,8 @@ namespace
 
 		AAIController* Controller = nullptr;
 		APawn* Pawn = nullptr;
-		UZRTestAction* Other = nullptr;
-		UZRTestConsideration* OtherGate = nullptr;
+		UZRPlaceholderAction* Other = nullptr;
+		UZRFixedConsideration* OtherGate = nullptr;
 		UBlackboardComponent* Blackboard = nullptr;
 		USmartObjectSubsystem* Subsystem = nullptr;
 		USmartObjectComponent* Bench = nullptr;
@@ -141,7 +142,7 @@ TEST_P(ZRIntegrations_UseSmartObjectAction, AdoptsTheClaimActionsClaimWithoutSea
 	PlaceBench();
 	UZRClaimSmartObjectAction* ClaimAction = Brain->AddAction<UZRClaimSmartObjectAction>();
 	ClaimAction->ClaimHandleKey = ClaimKey;
-	UZRTestConsideration* ClaimGate = Brain->AddConsideration<UZRTestConsideration>(ClaimAction);
+	UZRFixedConsideration* ClaimGate = Brain->AddConsideration<UZRFixedConsideration>(ClaimAction);
 	TestWorld.BeginPlay();
 	Tick();
 	ClaimGate->Value = 0.0f;
@@ -180,7 +181,7 @@ TEST_P(ZRIntegrations_UseSmartObjectAction, ClaimsItsOwnSlotAndFreesItAndTheKeyA
 		Calls->Calls.clear();
 		Activate();
 		FZRSearchSettings Expected;
-		Expected.BehaviorDefinitionClasses = {UZRTestBehaviorDefinition::StaticClass()};
+		Expected.BehaviorDefinitionClasses = {UZRSandboxBehaviorDefinition::StaticClass()};
 		ExpectSearchRequest(*Recorder, Start, 1000.0, Pawn, Expected);
 		const FSmartObjectClaimHandle Own = KeyClaim();
 		EXPECT_EQ(Calls->Calls, std::vector<FHostSmartObjectCall>{(FHostSmartObjectCall{EHostSmartObjectCall::Claim, SlotOf(Bench, 0), Own, ESmartObjectClaimPriority::AboveNormal, true})}) << "claimed at the action's priority";
@@ -257,9 +258,9 @@ TEST_P(ZRIntegrations_UseSmartObjectActionOccupation, OccupiesOnlyWithABehaviorD
 
 INSTANTIATE_TEST_SUITE_P(Table, ZRIntegrations_UseSmartObjectActionOccupation,
                          TimingsAnd(std::vector<FOccupationCase>{
-                             {{"OwnClaimWithTheClass"}, UZRTestBehaviorDefinition::StaticClass(), false, EState::Occupied},
+                             {{"OwnClaimWithTheClass"}, UZRSandboxBehaviorDefinition::StaticClass(), false, EState::Occupied},
                              {{"OwnClaimWithoutAClassIsOnlyReserved"}, nullptr, false, EState::Claimed},
-                             {{"AdoptedClaimWithTheClass"}, UZRTestBehaviorDefinition::StaticClass(), true, EState::Occupied},
+                             {{"AdoptedClaimWithTheClass"}, UZRSandboxBehaviorDefinition::StaticClass(), true, EState::Occupied},
                              {{"AdoptedSlotWithoutTheClassIsRefusedUnnoticed"}, UZRTestOtherBehaviorDefinition::StaticClass(), true, EState::Claimed},
                          }),
                          FZRCaseName());
@@ -551,8 +552,8 @@ namespace
 TEST_P(ZRIntegrations_UseSmartObjectActionWithoutController, UsesTheSlotWhereTheActorStandsAndFreesIt)
 {
 	USmartObjectComponent* Bench = SpawnSmartObject(TestWorld, BenchLocation, {FVector3f::ZeroVector});
-	AddBehavior(*Bench->GetDefinition(), 0, UZRTestBehaviorDefinition::StaticClass());
-	Action->BehaviorDefinitionClass = UZRTestBehaviorDefinition::StaticClass();
+	AddBehavior(*Bench->GetDefinition(), 0, UZRSandboxBehaviorDefinition::StaticClass());
+	Action->BehaviorDefinitionClass = UZRSandboxBehaviorDefinition::StaticClass();
 	Action->UseDuration = 2.0f * Frame;
 	Activate();
 	USmartObjectSubsystem* Subsystem = USmartObjectSubsystem::GetCurrent(TestWorld.GetWorld());

@@ -16,14 +16,14 @@
 
 class AAIController;
 class AActor;
-class AZRTestAIController;
+class AZRSandboxAIController;
 class UAbilitySystemComponent;
 class UBlackboardComponent;
 class UGameplayTask;
 class USmartObjectComponent;
 class USmartObjectSubsystem;
 class UZRAction;
-class UZRTestConsideration;
+class UZRFixedConsideration;
 
 namespace UE::ZRSoak
 {
@@ -70,12 +70,12 @@ struct FZRSoakAgent
 {
 	int32 Id = 0;
 	TWeakObjectPtr<AActor> Controlled;
-	TWeakObjectPtr<AZRTestAIController> Controller;
+	TWeakObjectPtr<AZRSandboxAIController> Controller;
 	TWeakObjectPtr<UZRBrainComponent> Brain;
 	TWeakObjectPtr<UBlackboardComponent> Blackboard;
 	TWeakObjectPtr<UAbilitySystemComponent> AbilitySystem;
 	/** Each option's random gate, so that the brain switches at random. */
-	TArray<TWeakObjectPtr<UZRTestConsideration>> Gates;
+	TArray<TWeakObjectPtr<UZRFixedConsideration>> Gates;
 	TArray<FZRSoakOptionState> Options;
 	TArray<FZRSoakTask> Tasks;
 	/** The claim in the key before the frame, to tell a claim the claim action overwrote. */

@@ -10,11 +10,11 @@
 #include "SmartObjectBlueprintFunctionLibrary.h"
 #include "SmartObjectComponent.h"
 #include "SmartObjectSubsystem.h"
+#include "ZRFixedConsideration.h"
+#include "ZRSandboxAIController.h"
+#include "ZRSandboxAttributeSet.h"
 #include "ZRSmartObjectTestSupport.h"
 #include "ZRSoak.h"
-#include "ZRTestAIController.h"
-#include "ZRTestAttributeSet.h"
-#include "ZRTestConsideration.h"
 
 namespace
 {
@@ -26,7 +26,7 @@ namespace
 	constexpr double TagChangeOdds = 0.02;
 
 	/** The first task the controller runs that has not ended, or null. */
-	UAITask_UseGameplayBehaviorSmartObject* FindRunningTask(const AZRTestAIController* Controller)
+	UAITask_UseGameplayBehaviorSmartObject* FindRunningTask(const AZRSandboxAIController* Controller)
 	{
 		if (!IsValid(Controller))
 		{
@@ -59,7 +59,7 @@ void FZRSoak::ShakeGates()
 	std::uniform_real_distribution<double> Chance(0.0, 1.0);
 	for (FZRSoakAgent& Agent : Agents)
 	{
-		for (const TWeakObjectPtr<UZRTestConsideration>& Gate : Agent.Gates)
+		for (const TWeakObjectPtr<UZRFixedConsideration>& Gate : Agent.Gates)
 		{
 			if (Gate.IsValid() && Chance(Random) < GateChangeOdds)
 			{
@@ -79,7 +79,7 @@ void FZRSoak::ShakeGates()
 			{
 				AbilitySystem->AddLooseGameplayTag(Alert);
 			}
-			AbilitySystem->SetNumericAttributeBase(UZRTestAttributeSet::GetHealthAttribute(), static_cast<float>(Chance(Random) * 100.0));
+			AbilitySystem->SetNumericAttributeBase(UZRSandboxAttributeSet::GetHealthAttribute(), static_cast<float>(Chance(Random) * 100.0));
 		}
 	}
 }
@@ -112,7 +112,7 @@ void FZRSoak::DestroyAtRandom()
 void FZRSoak::DestroyOne(FZRSoakAgent& Agent)
 {
 	++NumDestructions;
-	AZRTestAIController* Controller = Agent.Controller.Get();
+	AZRSandboxAIController* Controller = Agent.Controller.Get();
 	switch (std::uniform_int_distribution<int32>(0, 6)(Random))
 	{
 		case 0:

@@ -11,9 +11,9 @@
 #include "ZRAction.h"
 #include "ZRClaimSmartObjectAction.h"
 #include "ZRConsideration.h"
+#include "ZRSandboxAIController.h"
 #include "ZRSmartObjectTestSupport.h"
 #include "ZRSoak.h"
-#include "ZRTestAIController.h"
 #include "ZRUseGameplayBehaviorSmartObjectAction.h"
 #include "ZRUseSmartObjectAction.h"
 
@@ -255,7 +255,7 @@ std::string FZRSoak::CheckTasks(FZRSoakAgent& Agent)
 	                      { return !IsRunning(Seen.Task.Get()); });
 
 	// Tasks new this frame belong to the active gameplay-behavior use action.
-	AZRTestAIController* Controller = Agent.Controller.Get();
+	AZRSandboxAIController* Controller = Agent.Controller.Get();
 	if (!Controller)
 	{
 		return {};

@@ -13,20 +13,21 @@
 #include "ZRActivateAbilityAction.h"
 #include "ZRCanActivateAbilityConsideration.h"
 #include "ZRClaimSmartObjectAction.h"
+#include "ZRFixedConsideration.h"
 #include "ZRGameplayAttributeConsideration.h"
 #include "ZRGameplayTagConsideration.h"
 #include "ZRHasClaimedSmartObjectConsideration.h"
 #include "ZRInfluenceMap.h"
 #include "ZRInfluenceMapConsideration.h"
 #include "ZRReleaseSmartObjectAction.h"
+#include "ZRSandboxAIController.h"
+#include "ZRSandboxAbilities.h"
+#include "ZRSandboxAttributeSet.h"
+#include "ZRSandboxBehaviorDefinition.h"
 #include "ZRSmartObjectConsideration.h"
 #include "ZRSmartObjectTestSupport.h"
 #include "ZRSoak.h"
-#include "ZRTestAIController.h"
 #include "ZRTestAbilities.h"
-#include "ZRTestAttributeSet.h"
-#include "ZRTestBehaviorDefinitions.h"
-#include "ZRTestConsideration.h"
 #include "ZRUseGameplayBehaviorSmartObjectAction.h"
 #include "ZRUseSmartObjectAction.h"
 
@@ -38,7 +39,7 @@ namespace
 
 	const TArray<TSubclassOf<UGameplayAbility>>& AbilityClasses()
 	{
-		static const TArray<TSubclassOf<UGameplayAbility>> Classes = {UZRTestInstantAbility::StaticClass(), UZRTestTimedAbility::StaticClass(), UZRTestCostAbility::StaticClass()};
+		static const TArray<TSubclassOf<UGameplayAbility>> Classes = {UZRTestInstantAbility::StaticClass(), UZRTimedAbility::StaticClass(), UZRTestCostAbility::StaticClass()};
 		return Classes;
 	}
 }
@@ -130,7 +131,7 @@ void FZRSoak::SpawnSmartObject()
 	{
 		if (std::bernoulli_distribution(0.7)(Random))
 		{
-			AddBehavior(Definition, Index, UZRTestBehaviorDefinition::StaticClass());
+			AddBehavior(Definition, Index, UZRSandboxBehaviorDefinition::StaticClass());
 		}
 		if (std::bernoulli_distribution(0.7)(Random))
 		{
@@ -144,10 +145,10 @@ AActor* FZRSoak::SpawnControlled(bool bPawn, const FVector& Location)
 {
 	AActor* Actor = bPawn ? TestWorld.Spawn<APawn>(Location + FVector(0.0, 0.0, 88.0)) : TestWorld.SpawnActor(Location);
 	UAbilitySystemComponent* Component = NewObject<UAbilitySystemComponent>(Actor);
-	Component->GetOrCreateAttributeSubobject(UZRTestAttributeSet::StaticClass());
-	Component->SetNumericAttributeBase(UZRTestAttributeSet::GetHealthAttribute(), std::uniform_real_distribution<float>(0.0f, 100.0f)(Random));
-	Component->SetNumericAttributeBase(UZRTestAttributeSet::GetMaxHealthAttribute(), 100.0f);
-	Component->SetNumericAttributeBase(UZRTestAttributeSet::GetManaAttribute(), 100.0f);
+	Component->GetOrCreateAttributeSubobject(UZRSandboxAttributeSet::StaticClass());
+	Component->SetNumericAttributeBase(UZRSandboxAttributeSet::GetHealthAttribute(), std::uniform_real_distribution<float>(0.0f, 100.0f)(Random));
+	Component->SetNumericAttributeBase(UZRSandboxAttributeSet::GetMaxHealthAttribute(), 100.0f);
+	Component->SetNumericAttributeBase(UZRSandboxAttributeSet::GetManaAttribute(), 100.0f);
 	for (const TSubclassOf<UGameplayAbility>& Class : AbilityClasses())
 	{
 		Component->GiveAbility(FGameplayAbilitySpec(Class));
@@ -165,7 +166,7 @@ void FZRSoak::SpawnAgent()
 	AActor* BrainOwner = Controlled;
 	if (bPawn)
 	{
-		AZRTestAIController* Controller = TestWorld.Spawn<AZRTestAIController>();
+		AZRSandboxAIController* Controller = TestWorld.Spawn<AZRSandboxAIController>();
 		Controller->Possess(CastChecked<APawn>(Controlled));
 		Agent.Controller = Controller;
 		BrainOwner = Controller;
@@ -226,7 +227,7 @@ void FZRSoak::AddRandomOption(FZRSoakAgent& Agent)
 		case 3:
 		{
 			UZRUseSmartObjectAction* Use = Brain.AddAction<UZRUseSmartObjectAction>();
-			Use->BehaviorDefinitionClass = UZRTestBehaviorDefinition::StaticClass();
+			Use->BehaviorDefinitionClass = UZRSandboxBehaviorDefinition::StaticClass();
 			Use->ClaimHandleKey = ClaimKeyOrNone();
 			Use->ClaimPriority = Priority();
 			Use->SearchRadius = Radius();
@@ -251,7 +252,7 @@ void FZRSoak::AddRandomOption(FZRSoakAgent& Agent)
 		}
 	}
 
-	UZRTestConsideration* Gate = Brain.AddConsideration<UZRTestConsideration>(Action);
+	UZRFixedConsideration* Gate = Brain.AddConsideration<UZRFixedConsideration>(Action);
 	Gate->Value = std::uniform_real_distribution<float>(0.0f, 1.0f)(Random);
 	Agent.Gates.Add(Gate);
 	const int32 NumMore = std::uniform_int_distribution<int32>(0, 2)(Random);
@@ -278,9 +279,9 @@ void FZRSoak::AddModuleConsideration(UZRBrainComponent& Brain, UZRAction& Action
 		case 1:
 		{
 			UZRGameplayAttributeConsideration* Attribute = Brain.AddConsideration<UZRGameplayAttributeConsideration>(&Action);
-			Attribute->Attribute = UZRTestAttributeSet::GetHealthAttribute();
+			Attribute->Attribute = UZRSandboxAttributeSet::GetHealthAttribute();
 			Attribute->bNormalizeByAttribute = Coin(Random);
-			Attribute->MaxAttribute = UZRTestAttributeSet::GetMaxHealthAttribute();
+			Attribute->MaxAttribute = UZRSandboxAttributeSet::GetMaxHealthAttribute();
 			Attribute->MaxValue = std::uniform_real_distribution<float>(-10.0f, 150.0f)(Random);
 			Attribute->bInvert = Coin(Random);
 			break;

@@ -10,8 +10,9 @@
 #include "GameplayTagContainer.h"
 #include "UObject/UnrealType.h"
 #include "ZRNamedCase.h"
+#include "ZRSandboxAbilities.h"
+#include "ZRSandboxAttributeSet.h"
 #include "ZRTestAbilities.h"
-#include "ZRTestAttributeSet.h"
 #include "ZRTestOtherAttributeSet.h"
 #include "ZRTestWorld.h"
 
@@ -26,14 +27,14 @@ namespace
 {
 	constexpr float QuarterSecond = 0.25f;
 
-	/** An actor whose component holds UZRTestAttributeSet, in a world that has begun play. */
+	/** An actor whose component holds UZRSandboxAttributeSet, in a world that has begun play. */
 	class ZRStandIn_AbilitySystem : public testing::Test
 	{
 	protected:
 		void SetUp() override
 		{
 			Actor = TestWorld.SpawnActorWithAbilitySystem(&Component);
-			Component->GetOrCreateAttributeSubobject(UZRTestAttributeSet::StaticClass());
+			Component->GetOrCreateAttributeSubobject(UZRSandboxAttributeSet::StaticClass());
 			Component->AbilityEndedCallbacks.AddLambda([this](UGameplayAbility* Ability)
 			                                           { Ended.push_back(Ability); });
 			TestWorld.BeginPlay();
@@ -84,7 +85,7 @@ namespace
 		switch (Choice)
 		{
 			case EAttributeChoice::Health:
-				return UZRTestAttributeSet::GetHealthAttribute();
+				return UZRSandboxAttributeSet::GetHealthAttribute();
 			case EAttributeChoice::OfMissingSet:
 				return UZRTestOtherAttributeSet::GetStaminaAttribute();
 			case EAttributeChoice::Unset:
@@ -108,7 +109,7 @@ namespace
 TEST_P(ZRStandIn_AbilitySystemAttributeReads, ReportWhetherTheComponentHoldsTheAttribute)
 {
 	const FAttributeReadCase& Case = GetParam();
-	Component->SetNumericAttributeBase(UZRTestAttributeSet::GetHealthAttribute(), 42.0f);
+	Component->SetNumericAttributeBase(UZRSandboxAttributeSet::GetHealthAttribute(), 42.0f);
 	const FGameplayAttribute Attribute = Choose(Case.Attribute);
 
 	bool bFound = false;
@@ -132,11 +133,11 @@ INSTANTIATE_TEST_SUITE_P(Table, ZRStandIn_AbilitySystemAttributeReads,
 
 TEST_F(ZRStandIn_AbilitySystem, SettingTheBaseMovesTheCurrentValueAndNeedsTheSet)
 {
-	const FGameplayAttribute Health = UZRTestAttributeSet::GetHealthAttribute();
+	const FGameplayAttribute Health = UZRSandboxAttributeSet::GetHealthAttribute();
 	Component->SetNumericAttributeBase(Health, 30.0f);
 	EXPECT_EQ(Component->GetNumericAttributeBase(Health), 30.0f);
 	EXPECT_EQ(Component->GetNumericAttribute(Health), 30.0f) << "without modifiers the current value is the base";
-	EXPECT_EQ(Component->GetSet<UZRTestAttributeSet>()->Health.GetCurrentValue(), 30.0f);
+	EXPECT_EQ(Component->GetSet<UZRSandboxAttributeSet>()->Health.GetCurrentValue(), 30.0f);
 
 	Component->SetNumericAttributeBase(UZRTestOtherAttributeSet::GetStaminaAttribute(), 5.0f);
 	EXPECT_EQ(Component->GetSet<UZRTestOtherAttributeSet>(), nullptr) << "setting a value does not create the set";
@@ -144,8 +145,8 @@ TEST_F(ZRStandIn_AbilitySystem, SettingTheBaseMovesTheCurrentValueAndNeedsTheSet
 
 TEST_F(ZRStandIn_AbilitySystem, GetOrCreateKeepsOneSetPerClass)
 {
-	const UAttributeSet* First = Component->GetOrCreateAttributeSubobject(UZRTestAttributeSet::StaticClass());
-	EXPECT_EQ(Component->GetOrCreateAttributeSubobject(UZRTestAttributeSet::StaticClass()), First);
+	const UAttributeSet* First = Component->GetOrCreateAttributeSubobject(UZRSandboxAttributeSet::StaticClass());
+	EXPECT_EQ(Component->GetOrCreateAttributeSubobject(UZRSandboxAttributeSet::StaticClass()), First);
 	EXPECT_EQ(First->GetOwningActor(), Actor);
 	EXPECT_EQ(First->GetOwningAbilitySystemComponent(), Component);
 	EXPECT_EQ(Component->GetSpawnedAttributes().Num(), 1);
@@ -154,18 +155,18 @@ TEST_F(ZRStandIn_AbilitySystem, GetOrCreateKeepsOneSetPerClass)
 TEST(ZRStandIn_GameplayAttribute, RefersOnlyToAttributeDataMembersOfAttributeSets)
 {
 	FZRTestWorld TestWorld;
-	UClass* SetClass = UZRTestAttributeSet::StaticClass();
+	UClass* SetClass = UZRSandboxAttributeSet::StaticClass();
 	const FGameplayAttribute Health(SetClass->FindPropertyByName(FName("Health")));
 	EXPECT_TRUE(Health.IsValid());
 	EXPECT_EQ(Health.GetAttributeSetClass(), SetClass);
 	EXPECT_EQ(Health.GetName().ToStdString(), "Health");
-	EXPECT_EQ(Health, UZRTestAttributeSet::GetHealthAttribute());
-	EXPECT_NE(Health, UZRTestAttributeSet::GetMaxHealthAttribute());
+	EXPECT_EQ(Health, UZRSandboxAttributeSet::GetHealthAttribute());
+	EXPECT_NE(Health, UZRSandboxAttributeSet::GetMaxHealthAttribute());
 
 	EXPECT_FALSE(FGameplayAttribute().IsValid());
 	EXPECT_FALSE(FGameplayAttribute(nullptr).IsValid());
-	EXPECT_FALSE(FGameplayAttribute(SetClass->FindPropertyByName(FName("PlainNumber"))).IsValid()) << "a float member is not an attribute";
-	EXPECT_FALSE(FGameplayAttribute(UZRTestAbility::StaticClass()->FindPropertyByName(FName("CostAttribute"))).IsValid()) << "only attribute sets hold attributes";
+	EXPECT_FALSE(FGameplayAttribute(UZRTestOtherAttributeSet::StaticClass()->FindPropertyByName(FName("PlainNumber"))).IsValid()) << "a float member is not an attribute";
+	EXPECT_FALSE(FGameplayAttribute(UZRSandboxAbility::StaticClass()->FindPropertyByName(FName("CostAttribute"))).IsValid()) << "only attribute sets hold attributes";
 }
 
 namespace
@@ -181,7 +182,7 @@ namespace
 	{
 	protected:
 		/** An attribute member to read and write through the property system. */
-		const FProperty* CostAttributeProperty() const { return UZRTestAbility::StaticClass()->FindPropertyByName(FName("CostAttribute")); }
+		const FProperty* CostAttributeProperty() const { return UZRSandboxAbility::StaticClass()->FindPropertyByName(FName("CostAttribute")); }
 
 		std::string Export(const UObject* Object) const
 		{
@@ -197,16 +198,16 @@ namespace
 TEST_P(ZRStandIn_GameplayAttributeText, RoundTrips)
 {
 	const FAttributeTextCase& Case = GetParam();
-	UZRTestAbility* Holder = NewObject<UZRTestAbility>(TestWorld.GetWorld());
+	UZRSandboxAbility* Holder = NewObject<UZRSandboxAbility>(TestWorld.GetWorld());
 	const FProperty* Property = CostAttributeProperty();
 	ASSERT_EQ(Export(Holder), "None");
-	ASSERT_NE(Property->ImportText_InContainer("ZRTestAttributeSet.Mana", Holder, Holder, PPF_None), nullptr);
+	ASSERT_NE(Property->ImportText_InContainer("ZRSandboxAttributeSet.Mana", Holder, Holder, PPF_None), nullptr);
 
 	const TCHAR* Rest = Property->ImportText_InContainer(Case.Input.c_str(), Holder, Holder, PPF_None);
 	if (Case.Exported.empty())
 	{
 		EXPECT_EQ(Rest, nullptr) << "\"" << Case.Input << "\" is not an attribute";
-		EXPECT_EQ(Export(Holder), "ZRTestAttributeSet.Mana") << "a failed import leaves the value alone";
+		EXPECT_EQ(Export(Holder), "ZRSandboxAttributeSet.Mana") << "a failed import leaves the value alone";
 		return;
 	}
 	ASSERT_NE(Rest, nullptr) << "\"" << Case.Input << "\" should import";
@@ -216,14 +217,14 @@ TEST_P(ZRStandIn_GameplayAttributeText, RoundTrips)
 
 INSTANTIATE_TEST_SUITE_P(Texts, ZRStandIn_GameplayAttributeText,
                          testing::ValuesIn(std::vector<FAttributeTextCase>{
-                             {{"SetAndAttribute"}, "ZRTestAttributeSet.Health", "ZRTestAttributeSet.Health"},
-                             {{"ClassPathAndAttribute"}, "/Script/ZRTestTypes.ZRTestAttributeSet.MaxHealth", "ZRTestAttributeSet.MaxHealth"},
+                             {{"SetAndAttribute"}, "ZRSandboxAttributeSet.Health", "ZRSandboxAttributeSet.Health"},
+                             {{"ClassPathAndAttribute"}, "/Script/ZRSandboxTypes.ZRSandboxAttributeSet.MaxHealth", "ZRSandboxAttributeSet.MaxHealth"},
                              {{"OtherSet"}, "ZRTestOtherAttributeSet.Stamina", "ZRTestOtherAttributeSet.Stamina"},
                              {{"None"}, "None", "None"},
-                             {{"NotAnAttributeProperty"}, "ZRTestAttributeSet.PlainNumber", ""},
-                             {{"NoSuchAttribute"}, "ZRTestAttributeSet.Nothing", ""},
+                             {{"NotAnAttributeProperty"}, "ZRTestOtherAttributeSet.PlainNumber", ""},
+                             {{"NoSuchAttribute"}, "ZRSandboxAttributeSet.Nothing", ""},
                              {{"NoSuchSet"}, "NoSuchSet.Health", ""},
-                             {{"NotAnAttributeSet"}, "ZRTestAbility.CostAttribute", ""},
+                             {{"NotAnAttributeSet"}, "ZRSandboxAbility.CostAttribute", ""},
                              {{"AttributeWithoutSet"}, "Health", ""},
                              {{"Empty"}, "", ""},
                          }),
@@ -231,15 +232,15 @@ INSTANTIATE_TEST_SUITE_P(Texts, ZRStandIn_GameplayAttributeText,
 
 TEST_F(ZRStandIn_AbilitySystem, GivingInstancesTheAbilityOncePerActor)
 {
-	const FGameplayAbilitySpecHandle Handle = Give(UZRTestTimedAbility::StaticClass());
+	const FGameplayAbilitySpecHandle Handle = Give(UZRTimedAbility::StaticClass());
 	ASSERT_TRUE(Handle.IsValid());
 	const FGameplayAbilitySpec* Spec = Component->FindAbilitySpecFromHandle(Handle);
 	ASSERT_NE(Spec, nullptr);
-	EXPECT_EQ(Spec->Ability, UZRTestTimedAbility::StaticClass()->GetDefaultObject()) << "the ability spec's ability is the class default object";
+	EXPECT_EQ(Spec->Ability, UZRTimedAbility::StaticClass()->GetDefaultObject()) << "the ability spec's ability is the class default object";
 	UGameplayAbility* Instance = Spec->GetPrimaryInstance();
 	ASSERT_NE(Instance, nullptr);
 	EXPECT_NE(Instance, Spec->Ability.Get());
-	EXPECT_EQ(Instance->GetClass(), UZRTestTimedAbility::StaticClass());
+	EXPECT_EQ(Instance->GetClass(), UZRTimedAbility::StaticClass());
 	EXPECT_EQ(Instance->GetCurrentActorInfo(), Component->AbilityActorInfo.Get());
 	EXPECT_EQ(Component->AbilityActorInfo->AvatarActor.Get(), Actor);
 	EXPECT_EQ(Component->AbilityActorInfo->AbilitySystemComponent.Get(), Component);
@@ -249,16 +250,16 @@ TEST_F(ZRStandIn_AbilitySystem, GivingInstancesTheAbilityOncePerActor)
 
 TEST_F(ZRStandIn_AbilitySystem, TheInstanceTakesTheSettingsOfTheGrantedObject)
 {
-	UZRTestAbility* Template = NewObject<UZRTestAbility>(Actor);
+	UZRSandboxAbility* Template = NewObject<UZRSandboxAbility>(Actor);
 	Template->Duration = 0.5f;
-	const FProperty* OwnedTags = UZRTestAbility::StaticClass()->FindPropertyByName(FName("ActivationOwnedTags"));
+	const FProperty* OwnedTags = UZRSandboxAbility::StaticClass()->FindPropertyByName(FName("ActivationOwnedTags"));
 	ASSERT_NE(OwnedTags->ImportText_InContainer("(State.Casting)", Template, Template, PPF_None), nullptr);
 	const FGameplayAbilitySpecHandle Handle = Component->GiveAbility(FGameplayAbilitySpec(Template));
 
-	UZRTestAbility* Instance = static_cast<UZRTestAbility*>(InstanceOf(UZRTestAbility::StaticClass()));
+	UZRSandboxAbility* Instance = static_cast<UZRSandboxAbility*>(InstanceOf(UZRSandboxAbility::StaticClass()));
 	ASSERT_NE(Instance, Template);
 	EXPECT_EQ(Instance->Duration, 0.5f);
-	EXPECT_EQ(UZRTestAbility::StaticClass()->GetDefaultObject<UZRTestAbility>()->Duration, -1.0f) << "the class defaults are left alone";
+	EXPECT_EQ(UZRSandboxAbility::StaticClass()->GetDefaultObject<UZRSandboxAbility>()->Duration, -1.0f) << "the class defaults are left alone";
 
 	const FGameplayTag Casting = FGameplayTag::RequestGameplayTag(FName("State.Casting"));
 	ASSERT_TRUE(Component->TryActivateAbility(Handle, true)) << "by handle: by class only the default object's spec is activated";
@@ -272,15 +273,15 @@ TEST_F(ZRStandIn_AbilitySystem, TheInstanceTakesTheSettingsOfTheGrantedObject)
 
 TEST_F(ZRStandIn_AbilitySystem, ASpecGrantedFromAnotherObjectIsFoundByClassButNotActivatedByClass)
 {
-	UZRTestAbility* Template = NewObject<UZRTestAbility>(Actor);
+	UZRSandboxAbility* Template = NewObject<UZRSandboxAbility>(Actor);
 	Template->Duration = 0.0f;
 	const FGameplayAbilitySpecHandle Handle = Component->GiveAbility(FGameplayAbilitySpec(Template));
-	const FGameplayAbilitySpec* Spec = Component->FindAbilitySpecFromClass(UZRTestAbility::StaticClass());
+	const FGameplayAbilitySpec* Spec = Component->FindAbilitySpecFromClass(UZRSandboxAbility::StaticClass());
 	ASSERT_NE(Spec, nullptr) << "found by the class of its ability";
 	EXPECT_EQ(Spec->Handle, Handle);
-	EXPECT_TRUE(CanActivate(UZRTestAbility::StaticClass()));
+	EXPECT_TRUE(CanActivate(UZRSandboxAbility::StaticClass()));
 
-	EXPECT_FALSE(Component->TryActivateAbilityByClass(UZRTestAbility::StaticClass(), true)) << "its ability is not the class default object";
+	EXPECT_FALSE(Component->TryActivateAbilityByClass(UZRSandboxAbility::StaticClass(), true)) << "its ability is not the class default object";
 	EXPECT_TRUE(Ended.empty());
 	EXPECT_TRUE(Component->TryActivateAbility(Handle, true));
 	EXPECT_EQ(Ended.size(), 1u);
@@ -288,19 +289,19 @@ TEST_F(ZRStandIn_AbilitySystem, ASpecGrantedFromAnotherObjectIsFoundByClassButNo
 
 TEST_F(ZRStandIn_AbilitySystem, ByClassTheDefaultObjectsSpecIsActivatedBesideOthers)
 {
-	UZRTestAbility* Template = NewObject<UZRTestAbility>(Actor);
+	UZRSandboxAbility* Template = NewObject<UZRSandboxAbility>(Actor);
 	Component->GiveAbility(FGameplayAbilitySpec(Template));
-	const FGameplayAbilitySpecHandle FromDefaults = Give(UZRTestAbility::StaticClass());
+	const FGameplayAbilitySpecHandle FromDefaults = Give(UZRSandboxAbility::StaticClass());
 
-	ASSERT_TRUE(Component->TryActivateAbilityByClass(UZRTestAbility::StaticClass(), true));
+	ASSERT_TRUE(Component->TryActivateAbilityByClass(UZRSandboxAbility::StaticClass(), true));
 	EXPECT_TRUE(Component->FindAbilitySpecFromHandle(FromDefaults)->IsActive()) << "the grant of the default object, made second";
-	EXPECT_FALSE(Component->FindAbilitySpecFromClass(UZRTestAbility::StaticClass())->IsActive()) << "the first spec of the class, the template's";
+	EXPECT_FALSE(Component->FindAbilitySpecFromClass(UZRSandboxAbility::StaticClass())->IsActive()) << "the first spec of the class, the template's";
 }
 
 TEST_F(ZRStandIn_AbilitySystem, ADeclaredClassIsActivatedByClassWithItsOwnCostAndDuration)
 {
-	const FGameplayAttribute Mana = UZRTestAttributeSet::GetManaAttribute();
-	UZRTestAbility* Firebolt = TestWorld.DeclareClassDefaults<UZRTestAbility>("Firebolt", UZRTestTimedAbility::StaticClass());
+	const FGameplayAttribute Mana = UZRSandboxAttributeSet::GetManaAttribute();
+	UZRSandboxAbility* Firebolt = TestWorld.DeclareClassDefaults<UZRSandboxAbility>("Firebolt", UZRTimedAbility::StaticClass());
 	Firebolt->Duration = 0.75f;
 	Firebolt->CostAttribute = Mana;
 	Firebolt->CostAmount = 15.0f;
@@ -312,7 +313,7 @@ TEST_F(ZRStandIn_AbilitySystem, ADeclaredClassIsActivatedByClassWithItsOwnCostAn
 	EXPECT_EQ(Spec->Ability, Firebolt) << "the ability spec's ability is the declared class's default object";
 	UGameplayAbility* Instance = Spec->GetPrimaryInstance();
 	EXPECT_EQ(Instance->GetClass(), FireboltClass);
-	EXPECT_EQ(Component->FindAbilitySpecFromClass(UZRTestTimedAbility::StaticClass()), nullptr) << "its parent was not granted";
+	EXPECT_EQ(Component->FindAbilitySpecFromClass(UZRTimedAbility::StaticClass()), nullptr) << "its parent was not granted";
 
 	ASSERT_TRUE(Component->TryActivateAbilityByClass(FireboltClass, true));
 	EXPECT_EQ(Component->GetNumericAttribute(Mana), 25.0f) << "the declared cost is paid";
@@ -321,13 +322,13 @@ TEST_F(ZRStandIn_AbilitySystem, ADeclaredClassIsActivatedByClassWithItsOwnCostAn
 	TickSeconds(0.25f);
 	EXPECT_FALSE(Instance->IsActive());
 	EXPECT_EQ(Ended, std::vector<UGameplayAbility*>{Instance});
-	EXPECT_FALSE(Component->TryActivateAbilityByClass(UZRTestTimedAbility::StaticClass(), true));
+	EXPECT_FALSE(Component->TryActivateAbilityByClass(UZRTimedAbility::StaticClass(), true));
 }
 
 TEST_F(ZRStandIn_AbilitySystem, SpecsAreFoundByTheirExactClassOnly)
 {
-	Give(UZRTestAbility::StaticClass());
-	EXPECT_NE(Component->FindAbilitySpecFromClass(UZRTestAbility::StaticClass()), nullptr);
+	Give(UZRSandboxAbility::StaticClass());
+	EXPECT_NE(Component->FindAbilitySpecFromClass(UZRSandboxAbility::StaticClass()), nullptr);
 	EXPECT_EQ(Component->FindAbilitySpecFromClass(UZRTestInstantAbility::StaticClass()), nullptr) << "a subclass was not granted";
 	EXPECT_EQ(Component->FindAbilitySpecFromClass(nullptr), nullptr);
 	EXPECT_FALSE(Component->TryActivateAbilityByClass(UZRTestInstantAbility::StaticClass(), true));
@@ -350,32 +351,32 @@ TEST_F(ZRStandIn_AbilitySystem, AnAbilityEndingInsideItsActivationIsBroadcastBef
 
 TEST_F(ZRStandIn_AbilitySystem, TheComponentRefusesARunningAbilityUntilItEnds)
 {
-	Give(UZRTestAbility::StaticClass());
-	UZRTestAbility* Instance = static_cast<UZRTestAbility*>(InstanceOf(UZRTestAbility::StaticClass()));
-	ASSERT_TRUE(Component->TryActivateAbilityByClass(UZRTestAbility::StaticClass(), true));
+	Give(UZRSandboxAbility::StaticClass());
+	UZRSandboxAbility* Instance = static_cast<UZRSandboxAbility*>(InstanceOf(UZRSandboxAbility::StaticClass()));
+	ASSERT_TRUE(Component->TryActivateAbilityByClass(UZRSandboxAbility::StaticClass(), true));
 	EXPECT_TRUE(Instance->IsActive());
-	EXPECT_TRUE(Component->FindAbilitySpecFromClass(UZRTestAbility::StaticClass())->IsActive());
-	EXPECT_TRUE(CanActivate(UZRTestAbility::StaticClass())) << "the activation test does not look at what runs";
-	EXPECT_FALSE(Component->TryActivateAbilityByClass(UZRTestAbility::StaticClass(), true)) << "the component refuses a second activation";
-	EXPECT_EQ(Component->FindAbilitySpecFromClass(UZRTestAbility::StaticClass())->ActiveCount, 1);
+	EXPECT_TRUE(Component->FindAbilitySpecFromClass(UZRSandboxAbility::StaticClass())->IsActive());
+	EXPECT_TRUE(CanActivate(UZRSandboxAbility::StaticClass())) << "the activation test does not look at what runs";
+	EXPECT_FALSE(Component->TryActivateAbilityByClass(UZRSandboxAbility::StaticClass(), true)) << "the component refuses a second activation";
+	EXPECT_EQ(Component->FindAbilitySpecFromClass(UZRSandboxAbility::StaticClass())->ActiveCount, 1);
 	TestWorld.Tick(10);
 	EXPECT_TRUE(Instance->IsActive()) << "without a duration the ability runs until it is ended";
 	EXPECT_TRUE(Ended.empty());
 
 	Instance->EndNow();
 	EXPECT_EQ(Ended, std::vector<UGameplayAbility*>{Instance});
-	EXPECT_TRUE(CanActivate(UZRTestAbility::StaticClass()));
+	EXPECT_TRUE(CanActivate(UZRSandboxAbility::StaticClass()));
 	Instance->EndNow();
 	EXPECT_EQ(Ended.size(), 1u) << "ending an ability that is not active is not an end";
 }
 
 TEST_F(ZRStandIn_AbilitySystem, ARetriggeringAbilityEndsItsRunningActivationAndStartsAgain)
 {
-	UZRTestAbility* Template = NewObject<UZRTestAbility>(Actor);
-	const FProperty* Retrigger = UZRTestAbility::StaticClass()->FindPropertyByName(FName("bRetriggerInstancedAbility"));
+	UZRSandboxAbility* Template = NewObject<UZRSandboxAbility>(Actor);
+	const FProperty* Retrigger = UZRSandboxAbility::StaticClass()->FindPropertyByName(FName("bRetriggerInstancedAbility"));
 	ASSERT_NE(Retrigger->ImportText_InContainer("True", Template, Template, PPF_None), nullptr);
 	const FGameplayAbilitySpecHandle Handle = Component->GiveAbility(FGameplayAbilitySpec(Template));
-	UGameplayAbility* Instance = InstanceOf(UZRTestAbility::StaticClass());
+	UGameplayAbility* Instance = InstanceOf(UZRSandboxAbility::StaticClass());
 	ASSERT_TRUE(Component->TryActivateAbility(Handle, true));
 	Component->AbilityEndedCallbacks.AddLambda([this, Handle](UGameplayAbility*)
 	                                           { EXPECT_EQ(Component->FindAbilitySpecFromHandle(Handle)->ActiveCount, 0) << "the running activation has ended when its end is told"; });
@@ -388,8 +389,8 @@ TEST_F(ZRStandIn_AbilitySystem, ARetriggeringAbilityEndsItsRunningActivationAndS
 
 TEST_F(ZRStandIn_AbilitySystem, AnAbilityWhoseSpecWasRemovedEndsWithoutABroadcast)
 {
-	const FGameplayAbilitySpecHandle Handle = Give(UZRTestAbility::StaticClass());
-	UZRTestAbility* Instance = static_cast<UZRTestAbility*>(InstanceOf(UZRTestAbility::StaticClass()));
+	const FGameplayAbilitySpecHandle Handle = Give(UZRSandboxAbility::StaticClass());
+	UZRSandboxAbility* Instance = static_cast<UZRSandboxAbility*>(InstanceOf(UZRSandboxAbility::StaticClass()));
 	ASSERT_TRUE(Component->TryActivateAbility(Handle, true));
 	Component->GetActivatableAbilities().RemoveAll([Handle](const FGameplayAbilitySpec& Spec)
 	                                               { return Spec.Handle == Handle; });
@@ -413,14 +414,14 @@ namespace
 
 TEST_P(ZRStandIn_AbilitySystemCancels, EndTheActivationAndBroadcastIt)
 {
-	const FGameplayAbilitySpecHandle Handle = Give(UZRTestAbility::StaticClass());
-	UGameplayAbility* Instance = InstanceOf(UZRTestAbility::StaticClass());
-	ASSERT_TRUE(Component->TryActivateAbilityByClass(UZRTestAbility::StaticClass(), true));
+	const FGameplayAbilitySpecHandle Handle = Give(UZRSandboxAbility::StaticClass());
+	UGameplayAbility* Instance = InstanceOf(UZRSandboxAbility::StaticClass());
+	ASSERT_TRUE(Component->TryActivateAbilityByClass(UZRSandboxAbility::StaticClass(), true));
 
 	GetParam().Cancel(*Component, Handle);
 	EXPECT_FALSE(Instance->IsActive());
 	EXPECT_EQ(Ended, std::vector<UGameplayAbility*>{Instance}) << "a cancel is an end too";
-	EXPECT_TRUE(CanActivate(UZRTestAbility::StaticClass()));
+	EXPECT_TRUE(CanActivate(UZRSandboxAbility::StaticClass()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ZRStandIn_AbilitySystemCancels,
@@ -428,7 +429,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ZRStandIn_AbilitySystemCancels,
                              {{"ByHandle"}, [](UAbilitySystemComponent& Component, FGameplayAbilitySpecHandle Handle)
                               { Component.CancelAbilityHandle(Handle); }},
                              {{"ByAbility"}, [](UAbilitySystemComponent& Component, FGameplayAbilitySpecHandle)
-                              { Component.CancelAbility(UZRTestAbility::StaticClass()->GetDefaultObject<UGameplayAbility>()); }},
+                              { Component.CancelAbility(UZRSandboxAbility::StaticClass()->GetDefaultObject<UGameplayAbility>()); }},
                              {{"All"}, [](UAbilitySystemComponent& Component, FGameplayAbilitySpecHandle)
                               { Component.CancelAllAbilities(); }},
                          }),
@@ -436,10 +437,10 @@ INSTANTIATE_TEST_SUITE_P(Table, ZRStandIn_AbilitySystemCancels,
 
 TEST_F(ZRStandIn_AbilitySystem, CancellingAllSkipsTheIgnoredAndTheIdle)
 {
-	Give(UZRTestAbility::StaticClass());
-	Give(UZRTestTimedAbility::StaticClass());
-	UGameplayAbility* Ignored = InstanceOf(UZRTestAbility::StaticClass());
-	ASSERT_TRUE(Component->TryActivateAbilityByClass(UZRTestAbility::StaticClass(), true));
+	Give(UZRSandboxAbility::StaticClass());
+	Give(UZRTimedAbility::StaticClass());
+	UGameplayAbility* Ignored = InstanceOf(UZRSandboxAbility::StaticClass());
+	ASSERT_TRUE(Component->TryActivateAbilityByClass(UZRSandboxAbility::StaticClass(), true));
 	Component->CancelAllAbilities(Ignored);
 	EXPECT_TRUE(Ignored->IsActive());
 	EXPECT_TRUE(Ended.empty()) << "the timed ability was not running, so there was nothing to end";
@@ -448,11 +449,11 @@ TEST_F(ZRStandIn_AbilitySystem, CancellingAllSkipsTheIgnoredAndTheIdle)
 TEST_F(ZRStandIn_AbilitySystem, ATimedAbilityEndsAndCoolsDownOnTheWorldClock)
 {
 	using FCooldown = std::pair<float, float>;
-	Give(UZRTestTimedAbility::StaticClass());
-	UGameplayAbility* Instance = InstanceOf(UZRTestTimedAbility::StaticClass());
-	EXPECT_EQ(CooldownOf(UZRTestTimedAbility::StaticClass()), FCooldown(0.0f, 0.0f)) << "no cooldown runs before the first commit";
-	ASSERT_TRUE(Component->TryActivateAbilityByClass(UZRTestTimedAbility::StaticClass(), true));
-	EXPECT_EQ(CooldownOf(UZRTestTimedAbility::StaticClass()), FCooldown(1.0f, 1.0f)) << "the cooldown starts with the activation";
+	Give(UZRTimedAbility::StaticClass());
+	UGameplayAbility* Instance = InstanceOf(UZRTimedAbility::StaticClass());
+	EXPECT_EQ(CooldownOf(UZRTimedAbility::StaticClass()), FCooldown(0.0f, 0.0f)) << "no cooldown runs before the first commit";
+	ASSERT_TRUE(Component->TryActivateAbilityByClass(UZRTimedAbility::StaticClass(), true));
+	EXPECT_EQ(CooldownOf(UZRTimedAbility::StaticClass()), FCooldown(1.0f, 1.0f)) << "the cooldown starts with the activation";
 
 	TickSeconds(0.25f);
 	EXPECT_TRUE(Instance->IsActive());
@@ -461,17 +462,17 @@ TEST_F(ZRStandIn_AbilitySystem, ATimedAbilityEndsAndCoolsDownOnTheWorldClock)
 	EXPECT_FALSE(Instance->IsActive()) << "the activation lasts half a second";
 	EXPECT_EQ(Ended, std::vector<UGameplayAbility*>{Instance});
 
-	EXPECT_FALSE(CanActivate(UZRTestTimedAbility::StaticClass())) << "ended but still cooling down";
-	EXPECT_EQ(CooldownOf(UZRTestTimedAbility::StaticClass()), FCooldown(0.5f, 1.0f));
-	EXPECT_FALSE(Component->TryActivateAbilityByClass(UZRTestTimedAbility::StaticClass(), true));
+	EXPECT_FALSE(CanActivate(UZRTimedAbility::StaticClass())) << "ended but still cooling down";
+	EXPECT_EQ(CooldownOf(UZRTimedAbility::StaticClass()), FCooldown(0.5f, 1.0f));
+	EXPECT_FALSE(Component->TryActivateAbilityByClass(UZRTimedAbility::StaticClass(), true));
 	TickSeconds(0.5f);
-	EXPECT_EQ(CooldownOf(UZRTestTimedAbility::StaticClass()), FCooldown(0.0f, 0.0f)) << "a cooldown that ran out is not running";
-	EXPECT_TRUE(CanActivate(UZRTestTimedAbility::StaticClass())) << "ready once the cooldown has run out";
+	EXPECT_EQ(CooldownOf(UZRTimedAbility::StaticClass()), FCooldown(0.0f, 0.0f)) << "a cooldown that ran out is not running";
+	EXPECT_TRUE(CanActivate(UZRTimedAbility::StaticClass())) << "ready once the cooldown has run out";
 }
 
 TEST_F(ZRStandIn_AbilitySystem, TheCostMustBeAffordableAndIsPaidOnActivation)
 {
-	const FGameplayAttribute Mana = UZRTestAttributeSet::GetManaAttribute();
+	const FGameplayAttribute Mana = UZRSandboxAttributeSet::GetManaAttribute();
 	Give(UZRTestCostAbility::StaticClass());
 	Component->SetNumericAttributeBase(Mana, 25.0f);
 
@@ -536,13 +537,13 @@ INSTANTIATE_TEST_SUITE_P(Table, ZRStandIn_AbilitySystemTagRequirements,
 
 TEST_F(ZRStandIn_AbilitySystem, DestroyingTheComponentCancelsWhatRunsWhileItIsStillValid)
 {
-	Give(UZRTestAbility::StaticClass());
-	Give(UZRTestTimedAbility::StaticClass());
+	Give(UZRSandboxAbility::StaticClass());
+	Give(UZRTimedAbility::StaticClass());
 	Give(UZRTestInstantAbility::StaticClass());
-	UGameplayAbility* Running = InstanceOf(UZRTestAbility::StaticClass());
-	UGameplayAbility* Timed = InstanceOf(UZRTestTimedAbility::StaticClass());
-	ASSERT_TRUE(Component->TryActivateAbilityByClass(UZRTestAbility::StaticClass(), true));
-	ASSERT_TRUE(Component->TryActivateAbilityByClass(UZRTestTimedAbility::StaticClass(), true));
+	UGameplayAbility* Running = InstanceOf(UZRSandboxAbility::StaticClass());
+	UGameplayAbility* Timed = InstanceOf(UZRTimedAbility::StaticClass());
+	ASSERT_TRUE(Component->TryActivateAbilityByClass(UZRSandboxAbility::StaticClass(), true));
+	ASSERT_TRUE(Component->TryActivateAbilityByClass(UZRTimedAbility::StaticClass(), true));
 	ASSERT_TRUE(Component->TryActivateAbilityByClass(UZRTestInstantAbility::StaticClass(), true));
 	Ended.clear();
 	std::vector<bool> ValidWhenTold;
@@ -571,9 +572,9 @@ namespace
 
 TEST_P(ZRStandIn_AbilitySystemGoneWithoutDestroy, LeavesTheAbilityToEndUntold)
 {
-	Give(UZRTestTimedAbility::StaticClass());
-	UGameplayAbility* Instance = InstanceOf(UZRTestTimedAbility::StaticClass());
-	ASSERT_TRUE(Component->TryActivateAbilityByClass(UZRTestTimedAbility::StaticClass(), true));
+	Give(UZRTimedAbility::StaticClass());
+	UGameplayAbility* Instance = InstanceOf(UZRTimedAbility::StaticClass());
+	ASSERT_TRUE(Component->TryActivateAbilityByClass(UZRTimedAbility::StaticClass(), true));
 	Component->MarkAsGarbage();
 	if (GetParam().bCollect)
 	{

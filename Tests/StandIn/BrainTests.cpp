@@ -4,9 +4,9 @@
 #include "ZRBrainComponent.h"
 #include "ZRConsideration.h"
 #include "ZRDeactivationTimings.h"
+#include "ZRFixedConsideration.h"
 #include "ZRNamedCase.h"
-#include "ZRTestAction.h"
-#include "ZRTestConsideration.h"
+#include "ZRPlaceholderAction.h"
 #include "ZRTestWorld.h"
 
 #include <gtest/gtest.h>
@@ -32,14 +32,14 @@ namespace
 
 TEST_P(ZRStandIn_Brain, BeginPlaySetsTheControlledActor)
 {
-	UZRTestAction* Action = Brain->AddAction<UZRTestAction>();
+	UZRPlaceholderAction* Action = Brain->AddAction<UZRPlaceholderAction>();
 	TestWorld.BeginPlay();
 	EXPECT_EQ(Action->GetControlledActor(), Actor);
 }
 
 TEST_P(ZRStandIn_Brain, FinishedInsideActivationDeactivatesOnce)
 {
-	UZRTestAction* Action = Brain->AddAction<UZRTestAction>();
+	UZRPlaceholderAction* Action = Brain->AddAction<UZRPlaceholderAction>();
 	Action->bFinishOnActivate = true;
 	TestWorld.BeginPlay();
 	TestWorld.Tick();
@@ -53,7 +53,7 @@ TEST_P(ZRStandIn_Brain, FinishedInsideActivationDeactivatesOnce)
 
 TEST_P(ZRStandIn_Brain, FinishedTwiceDeactivatesOnce)
 {
-	UZRTestAction* Action = Brain->AddAction<UZRTestAction>();
+	UZRPlaceholderAction* Action = Brain->AddAction<UZRPlaceholderAction>();
 	TestWorld.BeginPlay();
 	TestWorld.Tick();
 	ASSERT_TRUE(Action->IsActive());
@@ -73,9 +73,9 @@ TEST_P(ZRStandIn_Brain, FinishedTwiceDeactivatesOnce)
 
 TEST_P(ZRStandIn_Brain, ATickingActionTicksOnlyWhileActive)
 {
-	UZRTestAction* Ticking = Brain->AddAction<UZRTestAction>();
+	UZRPlaceholderAction* Ticking = Brain->AddAction<UZRPlaceholderAction>();
 	Ticking->SetTickWhileActive(true);
-	UZRTestAction* Quiet = NewObject<UZRTestAction>(Brain);
+	UZRPlaceholderAction* Quiet = NewObject<UZRPlaceholderAction>(Brain);
 	TestWorld.BeginPlay();
 	TestWorld.Tick(3);
 	EXPECT_EQ(Ticking->NumTicks, 3);
@@ -91,10 +91,10 @@ TEST_P(ZRStandIn_Brain, ATickingActionTicksOnlyWhileActive)
 
 TEST_P(ZRStandIn_Brain, SwitchingDeactivatesTheRunningAction)
 {
-	UZRTestAction* First = Brain->AddAction<UZRTestAction>();
-	UZRTestConsideration* FirstScore = Brain->AddConsideration<UZRTestConsideration>(First);
-	UZRTestAction* Second = Brain->AddAction<UZRTestAction>();
-	Brain->AddConsideration<UZRTestConsideration>(Second)->Value = 0.5f;
+	UZRPlaceholderAction* First = Brain->AddAction<UZRPlaceholderAction>();
+	UZRFixedConsideration* FirstScore = Brain->AddConsideration<UZRFixedConsideration>(First);
+	UZRPlaceholderAction* Second = Brain->AddAction<UZRPlaceholderAction>();
+	Brain->AddConsideration<UZRFixedConsideration>(Second)->Value = 0.5f;
 	TestWorld.BeginPlay();
 	TestWorld.Tick();
 	EXPECT_TRUE(First->IsActive());
@@ -109,8 +109,8 @@ TEST_P(ZRStandIn_Brain, SwitchingDeactivatesTheRunningAction)
 
 TEST_P(ZRStandIn_Brain, NothingScoringKeepsTheRunningAction)
 {
-	UZRTestAction* Action = Brain->AddAction<UZRTestAction>();
-	UZRTestConsideration* Score = Brain->AddConsideration<UZRTestConsideration>(Action);
+	UZRPlaceholderAction* Action = Brain->AddAction<UZRPlaceholderAction>();
+	UZRFixedConsideration* Score = Brain->AddConsideration<UZRFixedConsideration>(Action);
 	TestWorld.BeginPlay();
 	TestWorld.Tick();
 	Score->Value = 0.0f;
@@ -121,7 +121,7 @@ TEST_P(ZRStandIn_Brain, NothingScoringKeepsTheRunningAction)
 
 TEST_P(ZRStandIn_Brain, AbstractClassesAreNotInstantiated)
 {
-	UZRTestAction* Action = Brain->AddAction<UZRTestAction>();
+	UZRPlaceholderAction* Action = Brain->AddAction<UZRPlaceholderAction>();
 	EXPECT_EQ(Brain->AddConsideration<UZRConsideration>(Action), nullptr);
 	EXPECT_EQ(Brain->AddAction<UZRAction>(), nullptr);
 }
@@ -132,11 +132,11 @@ TEST(ZRStandIn_BrainFrames, BrainsThatStayEndTheirFramesAfterMostOthersLeave)
 {
 	FZRTestWorld TestWorld;
 	std::vector<AActor*> Actors;
-	std::vector<UZRTestAction*> Actions;
+	std::vector<UZRPlaceholderAction*> Actions;
 	for (int32 Index = 0; Index < 10; ++Index)
 	{
 		Actors.push_back(TestWorld.SpawnActor());
-		UZRTestAction* Action = TestWorld.AddBrain(Actors.back())->AddAction<UZRTestAction>();
+		UZRPlaceholderAction* Action = TestWorld.AddBrain(Actors.back())->AddAction<UZRPlaceholderAction>();
 		Action->bFinishOnActivate = true;
 		Actions.push_back(Action);
 	}
@@ -147,7 +147,7 @@ TEST(ZRStandIn_BrainFrames, BrainsThatStayEndTheirFramesAfterMostOthersLeave)
 		Actors[Index]->Destroy();
 	}
 	AActor* Latecomer = TestWorld.SpawnActor();
-	UZRTestAction* LateAction = TestWorld.AddBrain(Latecomer)->AddAction<UZRTestAction>();
+	UZRPlaceholderAction* LateAction = TestWorld.AddBrain(Latecomer)->AddAction<UZRPlaceholderAction>();
 	LateAction->bFinishOnActivate = true;
 
 	TestWorld.Tick(2);

@@ -5,8 +5,8 @@
 #include "GameplayBehavior.h"
 #include "GameplayBehaviorConfig.h"
 #include "Templates/Casts.h"
-#include "ZRTestTimedGameplayBehavior.h"
 #include "ZRTestWorld.h"
+#include "ZRTimedGameplayBehavior.h"
 
 #include <gtest/gtest.h>
 
@@ -28,8 +28,8 @@ namespace
 		void SetUp() override
 		{
 			Avatar = TestWorld.SpawnActor();
-			Config = NewObject<UZRTestTimedGameplayBehaviorConfig>(TestWorld.GetWorld());
-			Behavior = Cast<UZRTestTimedGameplayBehavior>(Config->GetBehavior(*TestWorld.GetWorld()));
+			Config = NewObject<UZRTimedBehaviorConfig>(TestWorld.GetWorld());
+			Behavior = Cast<UZRTimedGameplayBehavior>(Config->GetBehavior(*TestWorld.GetWorld()));
 			ASSERT_NE(Behavior, nullptr);
 			Behavior->GetOnBehaviorFinishedDelegate().AddLambda([this](UGameplayBehavior& Ended, AActor& EndedAvatar, const bool bInterrupted)
 			                                                    { Ends.push_back({&Ended, &EndedAvatar, bInterrupted}); });
@@ -40,8 +40,8 @@ namespace
 		std::vector<FBehaviorEnd> Ends;
 		FZRTestWorld TestWorld;
 		AActor* Avatar = nullptr;
-		UZRTestTimedGameplayBehaviorConfig* Config = nullptr;
-		UZRTestTimedGameplayBehavior* Behavior = nullptr;
+		UZRTimedBehaviorConfig* Config = nullptr;
+		UZRTimedGameplayBehavior* Behavior = nullptr;
 	};
 }
 
@@ -49,7 +49,7 @@ TEST_F(ZRStandIn_GameplayBehavior, ConfigMakesANewInstanceOfItsClassEachTime)
 {
 	UGameplayBehavior* Other = Config->GetBehavior(*TestWorld.GetWorld());
 	EXPECT_NE(Other, Behavior);
-	EXPECT_TRUE(Other->IsA<UZRTestTimedGameplayBehavior>());
+	EXPECT_TRUE(Other->IsA<UZRTimedGameplayBehavior>());
 	EXPECT_FALSE(Other->HasAnyFlags(RF_ClassDefaultObject));
 	EXPECT_EQ(Other->GetWorld(), TestWorld.GetWorld());
 

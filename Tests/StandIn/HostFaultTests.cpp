@@ -13,11 +13,12 @@
 #include "Navigation/PathFollowingComponent.h"
 #include "SmartObjectComponent.h"
 #include "SmartObjectSubsystem.h"
+#include "ZRSandboxAbilities.h"
 #include "ZRSmartObjectTestSupport.h"
 #include "ZRTestAbilities.h"
 #include "ZRTestPrinters.h"
-#include "ZRTestTimedGameplayBehavior.h"
 #include "ZRTestWorld.h"
+#include "ZRTimedGameplayBehavior.h"
 
 #include <gtest/gtest.h>
 
@@ -65,7 +66,7 @@ namespace
 			Controller = TestWorld.Spawn<AAIController>();
 			Pawn = TestWorld.Spawn<APawn>(FVector(0.0, 0.0, 88.0));
 			AbilitySystem = NewObject<UAbilitySystemComponent>(Pawn);
-			AbilitySystem->GiveAbility(FGameplayAbilitySpec(UZRTestTimedAbility::StaticClass()));
+			AbilitySystem->GiveAbility(FGameplayAbilitySpec(UZRTimedAbility::StaticClass()));
 			Controller->Possess(Pawn);
 			Bench = SpawnSmartObject(TestWorld, FVector(300.0, 0.0, 0.0), {FVector3f::ZeroVector});
 			AddGameplayBehavior(*Bench->GetDefinition(), 0, 1.0f);
@@ -75,7 +76,7 @@ namespace
 
 		FSmartObjectClaimHandle ClaimBench() const { return Subsystem->MarkSlotAsClaimed(SlotOf(Bench, 0), ESmartObjectClaimPriority::Normal); }
 		EState SlotState() const { return Subsystem->GetSlotState(SlotOf(Bench, 0)); }
-		bool IsAbilityActive() const { return AbilitySystem->FindAbilitySpecFromClass(UZRTestTimedAbility::StaticClass())->IsActive(); }
+		bool IsAbilityActive() const { return AbilitySystem->FindAbilitySpecFromClass(UZRTimedAbility::StaticClass())->IsActive(); }
 
 		/** Before the world, which tells its listeners of the ends its teardown makes. */
 		std::vector<EPathFollowingResult::Type> MoveEnds;
@@ -170,11 +171,11 @@ TEST_F(ZRStandIn_HostFaults, ARefusedActivationReturnsFalseAndActivatesNothing)
 {
 	{
 		const FRefuseOnly Refuse(EHostFault::AbilityActivation);
-		EXPECT_FALSE(AbilitySystem->TryActivateAbilityByClass(UZRTestTimedAbility::StaticClass()));
+		EXPECT_FALSE(AbilitySystem->TryActivateAbilityByClass(UZRTimedAbility::StaticClass()));
 		EXPECT_EQ(Refuse.NumRefused(), 1);
 		EXPECT_FALSE(IsAbilityActive());
 	}
-	EXPECT_TRUE(AbilitySystem->TryActivateAbilityByClass(UZRTestTimedAbility::StaticClass()));
+	EXPECT_TRUE(AbilitySystem->TryActivateAbilityByClass(UZRTimedAbility::StaticClass()));
 	EXPECT_TRUE(IsAbilityActive());
 }
 
@@ -196,7 +197,7 @@ TEST_F(ZRStandIn_HostFaults, RefusedFactoriesMakeNoTaskAndLeaveTheClaimToTheCall
 
 TEST_F(ZRStandIn_HostFaults, ARefusedTriggerReturnsFalseWithTheBehaviorNotRunning)
 {
-	UZRTestTimedGameplayBehavior* Behavior = NewObject<UZRTestTimedGameplayBehavior>(Pawn);
+	UZRTimedGameplayBehavior* Behavior = NewObject<UZRTimedGameplayBehavior>(Pawn);
 	Behavior->OnBehaviorFinished.AddLambda([this](UGameplayBehavior&, AActor&, bool)
 	                                       { ++BehaviorEnds; });
 	const UGameplayBehaviorConfig* Config = Cast<UGameplayBehaviorSmartObjectBehaviorDefinition>(Subsystem->GetBehaviorDefinition(ClaimBench(), UGameplayBehaviorSmartObjectBehaviorDefinition::StaticClass()))->GameplayBehaviorConfig;

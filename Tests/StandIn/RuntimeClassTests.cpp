@@ -11,9 +11,9 @@
 #include "ZRAction.h"
 #include "ZRNamedCase.h"
 #include "ZRReflectionProbe.h"
-#include "ZRTestAbilities.h"
+#include "ZRSandboxAbilities.h"
+#include "ZRSandboxAttributeSet.h"
 #include "ZRTestActivateAbilityAction.h"
-#include "ZRTestAttributeSet.h"
 #include "ZRTestRecordingActor.h"
 #include "ZRTestWorld.h"
 
@@ -31,15 +31,15 @@ namespace
 	protected:
 		void SetUp() override
 		{
-			Firebolt = TestWorld.DeclareClass("Firebolt", UZRTestTimedAbility::StaticClass());
-			UZRTestAbility* Defaults = Firebolt->GetDefaultObject<UZRTestAbility>();
+			Firebolt = TestWorld.DeclareClass("Firebolt", UZRTimedAbility::StaticClass());
+			UZRSandboxAbility* Defaults = Firebolt->GetDefaultObject<UZRSandboxAbility>();
 			const FProperty* Duration = Firebolt->FindPropertyByName(FName("Duration"));
 			ASSERT_NE(Duration->ImportText_InContainer("0.3", Defaults, Defaults, PPF_None), nullptr);
-			Defaults->CostAttribute = UZRTestAttributeSet::GetManaAttribute();
+			Defaults->CostAttribute = UZRSandboxAttributeSet::GetManaAttribute();
 			Defaults->CostAmount = 15.0f;
 		}
 
-		const UZRTestAbility* ParentDefaults() const { return UZRTestTimedAbility::StaticClass()->GetDefaultObject<UZRTestAbility>(); }
+		const UZRSandboxAbility* ParentDefaults() const { return UZRTimedAbility::StaticClass()->GetDefaultObject<UZRSandboxAbility>(); }
 
 		FZRTestWorld TestWorld;
 		UClass* Firebolt = nullptr;
@@ -48,7 +48,7 @@ namespace
 
 TEST_F(ZRStandIn_RuntimeClass, ItsDefaultObjectStartsFromItsParentsAndHoldsItsOwnValues)
 {
-	const UZRTestAbility* Defaults = Firebolt->GetDefaultObject<UZRTestAbility>();
+	const UZRSandboxAbility* Defaults = Firebolt->GetDefaultObject<UZRSandboxAbility>();
 	ASSERT_NE(Defaults, nullptr) << "made with the class";
 	EXPECT_EQ(Defaults->GetClass(), Firebolt);
 	EXPECT_TRUE(Defaults->HasAnyFlags(RF_ClassDefaultObject));
@@ -63,15 +63,15 @@ TEST_F(ZRStandIn_RuntimeClass, ItsDefaultObjectStartsFromItsParentsAndHoldsItsOw
 
 TEST_F(ZRStandIn_RuntimeClass, ObjectsMadeFromItStartFromItsDefaultObject)
 {
-	const UZRTestAbility* Made = NewObject<UZRTestAbility>(TestWorld.GetWorld(), Firebolt);
+	const UZRSandboxAbility* Made = NewObject<UZRSandboxAbility>(TestWorld.GetWorld(), Firebolt);
 	ASSERT_NE(Made, nullptr);
 	EXPECT_EQ(Made->GetClass(), Firebolt);
 	EXPECT_FALSE(Made->HasAnyFlags(RF_ClassDefaultObject));
 	EXPECT_EQ(Made->Duration, 0.3f) << "after the native constructor, which sets 0.5";
-	EXPECT_EQ(Made->CostAttribute, UZRTestAttributeSet::GetManaAttribute());
+	EXPECT_EQ(Made->CostAttribute, UZRSandboxAttributeSet::GetManaAttribute());
 	EXPECT_EQ(Made->CostAmount, 15.0f);
 
-	const UZRTestAbility* OfTheParent = NewObject<UZRTestAbility>(TestWorld.GetWorld(), UZRTestTimedAbility::StaticClass());
+	const UZRSandboxAbility* OfTheParent = NewObject<UZRSandboxAbility>(TestWorld.GetWorld(), UZRTimedAbility::StaticClass());
 	EXPECT_EQ(OfTheParent->Duration, 0.5f);
 	EXPECT_EQ(OfTheParent->CostAmount, 0.0f);
 }
@@ -82,7 +82,7 @@ TEST_F(ZRStandIn_RuntimeClass, IsFoundByNameAsAnyClassIs)
 	EXPECT_EQ(StaticFindObject(UClass::StaticClass(), nullptr, "Firebolt"), Firebolt);
 	EXPECT_EQ(StaticFindObject(UClass::StaticClass(), nullptr, "/Game/Firebolt.Firebolt"), Firebolt);
 	EXPECT_EQ(Firebolt->GetOuter(), FindPackage(nullptr, "/Game/Firebolt")) << "a package of its own";
-	EXPECT_EQ(Firebolt->GetSuperClass(), UZRTestTimedAbility::StaticClass());
+	EXPECT_EQ(Firebolt->GetSuperClass(), UZRTimedAbility::StaticClass());
 	EXPECT_TRUE(Firebolt->IsChildOf(UGameplayAbility::StaticClass()));
 	EXPECT_TRUE(Firebolt->HasAnyClassFlags(CLASS_CompiledFromBlueprint));
 	EXPECT_FALSE(Firebolt->HasAnyClassFlags(CLASS_Native));
@@ -101,12 +101,12 @@ TEST_F(ZRStandIn_RuntimeClass, IsFoundByNameAsAnyClassIs)
 
 TEST_F(ZRStandIn_RuntimeClass, TwoClassesOfOneParentAreApart)
 {
-	UZRTestAbility* Frostbolt = TestWorld.DeclareClassDefaults<UZRTestAbility>("Frostbolt", UZRTestTimedAbility::StaticClass());
+	UZRSandboxAbility* Frostbolt = TestWorld.DeclareClassDefaults<UZRSandboxAbility>("Frostbolt", UZRTimedAbility::StaticClass());
 	Frostbolt->Duration = 2.0f;
 	EXPECT_NE(Frostbolt->GetClass(), Firebolt);
 	EXPECT_FALSE(Frostbolt->GetClass()->IsChildOf(Firebolt));
-	EXPECT_EQ(Firebolt->GetDefaultObject<UZRTestAbility>()->Duration, 0.3f);
-	EXPECT_EQ(NewObject<UZRTestAbility>(TestWorld.GetWorld(), Frostbolt->GetClass())->Duration, 2.0f);
+	EXPECT_EQ(Firebolt->GetDefaultObject<UZRSandboxAbility>()->Duration, 0.3f);
+	EXPECT_EQ(NewObject<UZRSandboxAbility>(TestWorld.GetWorld(), Frostbolt->GetClass())->Duration, 2.0f);
 }
 
 TEST(ZRStandIn_RuntimeClassLifetime, GoesWithTheWorldThatDeclaredItAndLeavesNoTrace)
@@ -117,12 +117,12 @@ TEST(ZRStandIn_RuntimeClassLifetime, GoesWithTheWorldThatDeclaredItAndLeavesNoTr
 	TWeakObjectPtr<UObject> Elsewhere;
 	{
 		FZRTestWorld TestWorld;
-		UZRTestAbility* Declared = TestWorld.DeclareClassDefaults<UZRTestAbility>("Firebolt", UZRTestTimedAbility::StaticClass());
+		UZRSandboxAbility* Declared = TestWorld.DeclareClassDefaults<UZRSandboxAbility>("Firebolt", UZRTimedAbility::StaticClass());
 		Declared->Duration = 0.3f;
 		Class = Declared->GetClass();
 		Defaults = Declared;
-		InTheWorld = NewObject<UZRTestAbility>(TestWorld.SpawnActor(), Declared->GetClass());
-		Elsewhere = NewObject<UZRTestAbility>(GetTransientPackage(), Declared->GetClass());
+		InTheWorld = NewObject<UZRSandboxAbility>(TestWorld.SpawnActor(), Declared->GetClass());
+		Elsewhere = NewObject<UZRSandboxAbility>(GetTransientPackage(), Declared->GetClass());
 	}
 	EXPECT_FALSE(Class.IsValid());
 	EXPECT_FALSE(Defaults.IsValid());
@@ -134,7 +134,7 @@ TEST(ZRStandIn_RuntimeClassLifetime, GoesWithTheWorldThatDeclaredItAndLeavesNoTr
 	EXPECT_EQ(FindPackage(nullptr, "/Game/Firebolt"), nullptr);
 
 	FZRTestWorld Next;
-	const UZRTestAbility* Again = Next.DeclareClassDefaults<UZRTestAbility>("Firebolt", UZRTestTimedAbility::StaticClass());
+	const UZRSandboxAbility* Again = Next.DeclareClassDefaults<UZRSandboxAbility>("Firebolt", UZRTimedAbility::StaticClass());
 	EXPECT_EQ(Again->Duration, 0.5f) << "a new class of the name starts from its parent again";
 }
 
@@ -197,22 +197,22 @@ INSTANTIATE_TEST_SUITE_P(Table, ZRStandIn_RuntimeClassRefusals,
                          testing::ValuesIn(std::vector<FRefusalCase>{
                              {{"NameTakenInThePackage"}, [](FZRTestWorld&, UPackage* Package, FString& Error)
                               {
-	                              CreateHostRuntimeClass(Package, FName("Firebolt"), UZRTestTimedAbility::StaticClass(), Error);
+	                              CreateHostRuntimeClass(Package, FName("Firebolt"), UZRTimedAbility::StaticClass(), Error);
 	                              // Names compare without regard to case.
-	                              return CreateHostRuntimeClass(Package, FName("firebolt"), UZRTestHealAbility::StaticClass(), Error);
+	                              return CreateHostRuntimeClass(Package, FName("firebolt"), UZRHealAbility::StaticClass(), Error);
                               },
                               "the name 'Firebolt' is taken in /Game/Refused by /Game/Refused.Firebolt"},
                              {{"NoName"}, [](FZRTestWorld&, UPackage* Package, FString& Error)
-                              { return CreateHostRuntimeClass(Package, NAME_None, UZRTestTimedAbility::StaticClass(), Error); },
+                              { return CreateHostRuntimeClass(Package, NAME_None, UZRTimedAbility::StaticClass(), Error); },
                               "a class needs a name"},
                              {{"NoPackage"}, [](FZRTestWorld&, UPackage*, FString& Error)
-                              { return CreateHostRuntimeClass(nullptr, FName("Refused"), UZRTestTimedAbility::StaticClass(), Error); },
+                              { return CreateHostRuntimeClass(nullptr, FName("Refused"), UZRTimedAbility::StaticClass(), Error); },
                               "no package to hold the class"},
                              {{"NoParent"}, [](FZRTestWorld&, UPackage* Package, FString& Error)
                               { return CreateHostRuntimeClass(Package, FName("Refused"), nullptr, Error); },
                               "no parent class"},
                              {{"ParentMadeAtRunTime"}, [](FZRTestWorld& TestWorld, UPackage* Package, FString& Error)
-                              { return CreateHostRuntimeClass(Package, FName("Refused"), TestWorld.DeclareClass("Firebolt", UZRTestTimedAbility::StaticClass()), Error); },
+                              { return CreateHostRuntimeClass(Package, FName("Refused"), TestWorld.DeclareClass("Firebolt", UZRTimedAbility::StaticClass()), Error); },
                               "Firebolt is not a native class; a class made at run time derives from one"},
                              {{"ParentNotBlueprintable"}, [](FZRTestWorld&, UPackage* Package, FString& Error)
                               { return CreateHostRuntimeClass(Package, FName("Refused"), UZRReflectionProbe::StaticClass(), Error); },
@@ -263,8 +263,8 @@ TEST(ZRStandIn_ObjectArchetype, ATemplateGivesTheNewObjectEveryValueItHolds)
 TEST(ZRStandIn_ObjectArchetype, ATemplateOfAnotherClassMakesNothing)
 {
 	FZRTestWorld TestWorld;
-	UObject* Unrelated = NewObject<UZRTestAbility>(TestWorld.GetWorld());
+	UObject* Unrelated = NewObject<UZRSandboxAbility>(TestWorld.GetWorld());
 	EXPECT_EQ(NewObject<UZRReflectionProbe>(TestWorld.GetWorld(), UZRReflectionProbe::StaticClass(), NAME_None, RF_NoFlags, Unrelated), nullptr);
-	UObject* OfTheSuperClass = NewObject<UZRTestAbility>(TestWorld.GetWorld());
-	EXPECT_EQ(NewObject<UZRTestTimedAbility>(TestWorld.GetWorld(), UZRTestTimedAbility::StaticClass(), NAME_None, RF_NoFlags, OfTheSuperClass), nullptr) << "a template is of the class or below it";
+	UObject* OfTheSuperClass = NewObject<UZRSandboxAbility>(TestWorld.GetWorld());
+	EXPECT_EQ(NewObject<UZRTimedAbility>(TestWorld.GetWorld(), UZRTimedAbility::StaticClass(), NAME_None, RF_NoFlags, OfTheSuperClass), nullptr) << "a template is of the class or below it";
 }

@@ -15,6 +15,7 @@
 #include "SmartObjectSubsystem.h"
 #include "StructUtils/StructView.h"
 #include "ZRNamedCase.h"
+#include "ZRSandboxBehaviorDefinition.h"
 #include "ZRSmartObjectTestSupport.h"
 #include "ZRTestBehaviorDefinitions.h"
 #include "ZRTestPrinters.h"
@@ -213,13 +214,13 @@ TEST_F(ZRStandIn_SmartObjects, SlotGoesFreeClaimedOccupiedFree)
 
 	EXPECT_EQ(Subsystem->MarkSlotAsOccupied(Claimed, UZRTestOtherBehaviorDefinition::StaticClass()), nullptr) << "the slot offers no such behaviour";
 	EXPECT_EQ(Subsystem->GetSlotState(Slot), EState::Claimed) << "a refused occupation changes nothing";
-	const USmartObjectBehaviorDefinition* Behavior = USmartObjectBlueprintFunctionLibrary::MarkSmartObjectSlotAsOccupied(UserA, Claimed, UZRTestBehaviorDefinition::StaticClass());
+	const USmartObjectBehaviorDefinition* Behavior = USmartObjectBlueprintFunctionLibrary::MarkSmartObjectSlotAsOccupied(UserA, Claimed, UZRSandboxBehaviorDefinition::StaticClass());
 	ASSERT_NE(Behavior, nullptr) << "a subclass of the class asked for serves";
 	EXPECT_TRUE(Behavior->IsA<UZRTestDerivedBehaviorDefinition>());
-	EXPECT_EQ(Subsystem->GetBehaviorDefinition(Claimed, UZRTestBehaviorDefinition::StaticClass()), Behavior);
+	EXPECT_EQ(Subsystem->GetBehaviorDefinition(Claimed, UZRSandboxBehaviorDefinition::StaticClass()), Behavior);
 	EXPECT_EQ(Subsystem->GetSlotState(Slot), EState::Occupied);
 	EXPECT_TRUE(HoldsItsSlot(*Subsystem, Claimed)) << "an occupied slot is still the claim's";
-	EXPECT_EQ(Subsystem->MarkSlotAsOccupied(Claimed, UZRTestBehaviorDefinition::StaticClass()), nullptr) << "occupied once";
+	EXPECT_EQ(Subsystem->MarkSlotAsOccupied(Claimed, UZRSandboxBehaviorDefinition::StaticClass()), nullptr) << "occupied once";
 
 	EXPECT_TRUE(USmartObjectBlueprintFunctionLibrary::MarkSmartObjectSlotAsFree(UserA, Claimed));
 	EXPECT_EQ(Subsystem->GetSlotState(Slot), EState::Free);
@@ -227,7 +228,7 @@ TEST_F(ZRStandIn_SmartObjects, SlotGoesFreeClaimedOccupiedFree)
 	EXPECT_EQ(Subsystem->GetSlotClaimHandle(Slot), FSmartObjectClaimHandle::InvalidHandle);
 	EXPECT_EQ(Subsystem->GetSlotClaimPriority(Slot), ESmartObjectClaimPriority::None);
 	EXPECT_FALSE(Subsystem->MarkSlotAsFree(Claimed)) << "freed once";
-	EXPECT_EQ(Subsystem->MarkSlotAsOccupied(Claimed, UZRTestBehaviorDefinition::StaticClass()), nullptr) << "a freed claim occupies nothing";
+	EXPECT_EQ(Subsystem->MarkSlotAsOccupied(Claimed, UZRSandboxBehaviorDefinition::StaticClass()), nullptr) << "a freed claim occupies nothing";
 }
 
 TEST_F(ZRStandIn_SmartObjects, HandlesThatNoClaimMadeAreNotClaims)
@@ -264,7 +265,7 @@ TEST_F(ZRStandIn_SmartObjects, DisabledSlotsCannotBeClaimed)
 TEST_F(ZRStandIn_SmartObjects, ClaimsNeedAWorldAndAPriority)
 {
 	USmartObjectComponent* SmartObject = PlaceAndBegin();
-	UObject* Worldless = NewObject<UZRTestBehaviorDefinition>();
+	UObject* Worldless = NewObject<UZRSandboxBehaviorDefinition>();
 	EXPECT_FALSE(USmartObjectBlueprintFunctionLibrary::MarkSmartObjectSlotAsClaimed(Worldless, SlotOf(SmartObject, 0), UserA, EPriority::Normal).IsValid());
 	Worldless->MarkAsGarbage(); // collected with the world
 	EXPECT_FALSE(USmartObjectBlueprintFunctionLibrary::MarkSmartObjectSlotAsClaimed(nullptr, SlotOf(SmartObject, 0), UserA, EPriority::Normal).IsValid());
@@ -315,13 +316,13 @@ TEST_P(ZRStandIn_SmartObjectPriorities, AHigherPriorityTakesASlotThatIsOnlyClaim
 {
 	const FPriorityCase& Case = GetParam();
 	USmartObjectComponent* SmartObject = PlaceAndBegin();
-	AddBehavior(*SmartObject->GetDefinition(), 0, UZRTestBehaviorDefinition::StaticClass());
+	AddBehavior(*SmartObject->GetDefinition(), 0, UZRSandboxBehaviorDefinition::StaticClass());
 	const FSmartObjectSlotHandle Slot = SlotOf(SmartObject, 0);
 	const FSmartObjectClaimHandle First = Claim(Slot, UserA, Case.First);
 	ASSERT_TRUE(First.IsValid());
 	if (Case.bOccupyFirst)
 	{
-		ASSERT_NE(Subsystem->MarkSlotAsOccupied(First, UZRTestBehaviorDefinition::StaticClass()), nullptr);
+		ASSERT_NE(Subsystem->MarkSlotAsOccupied(First, UZRSandboxBehaviorDefinition::StaticClass()), nullptr);
 	}
 	const EState FirstState = Subsystem->GetSlotState(Slot);
 
@@ -347,7 +348,7 @@ TEST_P(ZRStandIn_SmartObjectPriorities, AHigherPriorityTakesASlotThatIsOnlyClaim
 	EXPECT_TRUE(First.IsValid()) << "though its handle stays well-formed";
 	EXPECT_EQ(Subsystem->GetSlotUserActor(Slot), UserB);
 
-	EXPECT_EQ(Subsystem->MarkSlotAsOccupied(First, UZRTestBehaviorDefinition::StaticClass()), nullptr) << "the stale claim cannot occupy";
+	EXPECT_EQ(Subsystem->MarkSlotAsOccupied(First, UZRSandboxBehaviorDefinition::StaticClass()), nullptr) << "the stale claim cannot occupy";
 	EXPECT_FALSE(USmartObjectBlueprintFunctionLibrary::MarkSmartObjectSlotAsFree(UserA, First)) << "nor free";
 	EXPECT_EQ(Subsystem->GetSlotState(Slot), EState::Claimed) << "the new holder keeps the slot";
 	EXPECT_TRUE(HoldsItsSlot(*Subsystem, Second));
@@ -397,14 +398,14 @@ TEST_P(ZRStandIn_SmartObjectClaimValidity, AsksWhetherTheSlotIsStillThereNotWhoH
 {
 	const FValidityCase& Case = GetParam();
 	USmartObjectComponent* SmartObject = PlaceAndBegin();
-	AddBehavior(*SmartObject->GetDefinition(), 0, UZRTestBehaviorDefinition::StaticClass());
+	AddBehavior(*SmartObject->GetDefinition(), 0, UZRSandboxBehaviorDefinition::StaticClass());
 	const FSmartObjectSlotHandle Slot = SlotOf(SmartObject, 0);
 	FSmartObjectClaimHandle Claimed = Claim(Slot, UserA, EPriority::Low);
 	ASSERT_TRUE(Claimed.IsValid());
 	switch (Case.After)
 	{
 		case EAfterClaim::Occupied:
-			ASSERT_NE(Subsystem->MarkSlotAsOccupied(Claimed, UZRTestBehaviorDefinition::StaticClass()), nullptr);
+			ASSERT_NE(Subsystem->MarkSlotAsOccupied(Claimed, UZRSandboxBehaviorDefinition::StaticClass()), nullptr);
 			break;
 		case EAfterClaim::Freed:
 			ASSERT_TRUE(Subsystem->MarkSlotAsFree(Claimed));
@@ -483,7 +484,7 @@ TEST_F(ZRStandIn_SmartObjects, AClaimKeepsTheUserActorOfItsUserData)
 TEST_F(ZRStandIn_SmartObjects, TheHostHearsEveryClaimOccupationAndFreeInOrder)
 {
 	USmartObjectComponent* SmartObject = PlaceAndBegin();
-	AddBehavior(*SmartObject->GetDefinition(), 0, UZRTestBehaviorDefinition::StaticClass());
+	AddBehavior(*SmartObject->GetDefinition(), 0, UZRSandboxBehaviorDefinition::StaticClass());
 	const FSmartObjectSlotHandle Slot = SlotOf(SmartObject, 0);
 	FZRSmartObjectCallRecorder Recorder(*Subsystem);
 	{
@@ -493,7 +494,7 @@ TEST_F(ZRStandIn_SmartObjects, TheHostHearsEveryClaimOccupationAndFreeInOrder)
 		const FSmartObjectClaimHandle High = Claim(Slot, UserB, EPriority::High);
 		EXPECT_FALSE(Claim(Slot, UserA, EPriority::High).IsValid());
 		EXPECT_FALSE(Subsystem->MarkSlotAsFree(Low)) << "a stale claim frees nothing";
-		EXPECT_NE(Subsystem->MarkSlotAsOccupied(High, UZRTestBehaviorDefinition::StaticClass()), nullptr);
+		EXPECT_NE(Subsystem->MarkSlotAsOccupied(High, UZRSandboxBehaviorDefinition::StaticClass()), nullptr);
 		EXPECT_EQ(Recorder.Calls, Later.Calls) << "both listeners heard every call";
 		EXPECT_EQ(Losses.size(), 1u);
 
@@ -645,14 +646,14 @@ TEST_P(ZRStandIn_SmartObjectFilter, DecidesWhetherTheSlotQualifies)
 	const FFilterCase& Case = GetParam();
 	USmartObjectComponent* SmartObject = SpawnSmartObject(TestWorld, FVector::ZeroVector, {FVector3f::ZeroVector});
 	USmartObjectDefinition& Definition = *SmartObject->GetDefinition();
-	AddBehavior(Definition, 0, UZRTestBehaviorDefinition::StaticClass());
+	AddBehavior(Definition, 0, UZRSandboxBehaviorDefinition::StaticClass());
 	Case.PrepareSlot(Definition.GetMutableSlot(0), Definition);
 	TestWorld.BeginPlay();
 	if (Case.ExistingClaim != EPriority::None)
 	{
 		const FSmartObjectClaimHandle Existing = Claim(SlotOf(SmartObject, 0), UserB, Case.ExistingClaim);
 		ASSERT_TRUE(Existing.IsValid());
-		ASSERT_TRUE(!Case.bOccupied || Subsystem->MarkSlotAsOccupied(Existing, UZRTestBehaviorDefinition::StaticClass()));
+		ASSERT_TRUE(!Case.bOccupied || Subsystem->MarkSlotAsOccupied(Existing, UZRSandboxBehaviorDefinition::StaticClass()));
 	}
 
 	FSmartObjectRequestFilter Filter;
@@ -699,7 +700,7 @@ INSTANTIATE_TEST_SUITE_P(
          [](FSmartObjectRequestFilter& Filter)
          { Filter.bShouldIncludeDisabledSlots = true; }},
         {{"BehaviorClassOffered"}, Nothing, [](FSmartObjectRequestFilter& Filter)
-         { WantBehavior(Filter, UZRTestBehaviorDefinition::StaticClass()); }},
+         { WantBehavior(Filter, UZRSandboxBehaviorDefinition::StaticClass()); }},
         {{"BehaviorSubclassOffered"}, OfferBehavior, [](FSmartObjectRequestFilter& Filter)
          { Filter.BehaviorDefinitionClasses = {UZRTestOtherBehaviorDefinition::StaticClass(), UZRTestDerivedBehaviorDefinition::StaticClass()}; }},
         {{"BehaviorClassNotOffered"}, Nothing, [](FSmartObjectRequestFilter& Filter)

@@ -15,12 +15,12 @@
 #include "SmartObjectSubsystem.h"
 #include "Templates/Casts.h"
 #include "ZRNamedCase.h"
+#include "ZRSandboxBehaviorDefinition.h"
 #include "ZRSmartObjectTestSupport.h"
 #include "ZRStepCase.h"
-#include "ZRTestBehaviorDefinitions.h"
 #include "ZRTestPrinters.h"
-#include "ZRTestTimedGameplayBehavior.h"
 #include "ZRTestWorld.h"
+#include "ZRTimedGameplayBehavior.h"
 
 #include <gtest/gtest.h>
 
@@ -87,7 +87,7 @@ namespace
 			return USmartObjectBlueprintFunctionLibrary::MarkSmartObjectSlotAsClaimed(Stranger, SlotOf(Bench, 0), Stranger, Priority);
 		}
 
-		UZRTestTimedGameplayBehavior* Behavior() const { return Cast<UZRTestTimedGameplayBehavior>(Task->GetHostGameplayBehavior()); }
+		UZRTimedGameplayBehavior* Behavior() const { return Cast<UZRTimedGameplayBehavior>(Task->GetHostGameplayBehavior()); }
 		/** What the task's delegates told. */
 		const UTask::FHostBroadcasts& Ends() const { return Task->GetHostBroadcasts(); }
 		EState SlotState() const { return Subsystem->GetSlotState(SlotOf(Bench, 0)); }
@@ -262,7 +262,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ZRStandIn_UseGameplayBehaviorSmartObjectTaskStar
                              {{{"SlotWithoutGameplayBehavior"}, [](ZRStandIn_UseGameplayBehaviorSmartObjectTask& Test)
                                {
 	                               Test.PlaceBench(BenchLocation, BehaviorSeconds);
-	                               Test.Bench->GetDefinition()->GetMutableSlot(0).BehaviorDefinitions = {NewObject<UZRTestBehaviorDefinition>(Test.Bench->GetDefinition())};
+	                               Test.Bench->GetDefinition()->GetMutableSlot(0).BehaviorDefinitions = {NewObject<UZRSandboxBehaviorDefinition>(Test.Bench->GetDefinition())};
                                }},
                               false},
                          }),

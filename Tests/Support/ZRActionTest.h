@@ -2,8 +2,8 @@
 
 #include "ZRBrainComponent.h"
 #include "ZRDeactivationTimings.h"
+#include "ZRFixedConsideration.h"
 #include "ZRNamedCase.h"
-#include "ZRTestConsideration.h"
 #include "ZRTestWorld.h"
 
 #include <gtest/gtest.h>
@@ -34,7 +34,7 @@ protected:
 		Actor = Controlled;
 		Brain = TestWorld.AddBrain(Actor, GetTiming());
 		Action = Brain->template AddAction<TAction>();
-		ActionGate = Brain->template AddConsideration<UZRTestConsideration>(Action);
+		ActionGate = Brain->template AddConsideration<UZRFixedConsideration>(Action);
 		ActionGate->Value = 0.0f;
 	}
 
@@ -103,7 +103,7 @@ protected:
 	AActor* Actor = nullptr;
 	UZRBrainComponent* Brain = nullptr;
 	TAction* Action = nullptr;
-	UZRTestConsideration* ActionGate = nullptr;
+	UZRFixedConsideration* ActionGate = nullptr;
 	/** Every event the brain recorded, frame after frame. */
 	std::vector<FZRBrainEvent> History;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ZRBrainComponent.h"
-#include "ZRTestAction.h"
+#include "ZRPlaceholderAction.h"
 #include "ZRTestWorld.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +21,7 @@ protected:
 	{
 		Actor = Controlled;
 		Brain = TestWorld.AddBrain(Actor);
-		Consideration = Brain->template AddConsideration<TConsideration>(Brain->template AddAction<UZRTestAction>());
+		Consideration = Brain->template AddConsideration<TConsideration>(Brain->template AddAction<UZRPlaceholderAction>());
 	}
 
 	/** Runs one frame and returns what the brain scored. */

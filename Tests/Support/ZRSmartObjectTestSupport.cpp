@@ -8,9 +8,10 @@
 #include "GameplayBehaviorSmartObjectBehaviorDefinition.h"
 #include "SmartObjectComponent.h"
 #include "SmartObjectDefinition.h"
+#include "ZRSandboxBehaviorDefinition.h"
 #include "ZRTestBehaviorDefinitions.h"
-#include "ZRTestTimedGameplayBehavior.h"
 #include "ZRTestWorld.h"
+#include "ZRTimedGameplayBehavior.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +48,7 @@ void AddBehavior(USmartObjectDefinition& Definition, int32 SlotIndex, TSubclassO
 UGameplayBehaviorSmartObjectBehaviorDefinition* AddGameplayBehavior(USmartObjectDefinition& Definition, int32 SlotIndex, float Duration)
 {
 	UGameplayBehaviorSmartObjectBehaviorDefinition* Behavior = NewObject<UGameplayBehaviorSmartObjectBehaviorDefinition>(&Definition);
-	UZRTestTimedGameplayBehaviorConfig* Config = NewObject<UZRTestTimedGameplayBehaviorConfig>(Behavior);
+	UZRTimedBehaviorConfig* Config = NewObject<UZRTimedBehaviorConfig>(Behavior);
 	Config->Duration = Duration;
 	Behavior->GameplayBehaviorConfig = Config;
 	Definition.GetMutableSlot(SlotIndex).BehaviorDefinitions.Add(Behavior);
@@ -157,7 +158,7 @@ bool operator==(const FHostSmartObjectCall& A, const FHostSmartObjectCall& B)
 FZRSearchSettings NonDefaultSearchSettings()
 {
 	FZRSearchSettings Settings;
-	Settings.BehaviorDefinitionClasses = {UZRTestBehaviorDefinition::StaticClass(), UZRTestOtherBehaviorDefinition::StaticClass()};
+	Settings.BehaviorDefinitionClasses = {UZRSandboxBehaviorDefinition::StaticClass(), UZRTestOtherBehaviorDefinition::StaticClass()};
 	Settings.ActivityRequirements = FGameplayTagQuery::MakeQuery_MatchAnyTags(FGameplayTagContainer(FGameplayTag::RequestGameplayTag(FName("Activity.Sit"))));
 	Settings.UserTags.AddTag(FGameplayTag::RequestGameplayTag(FName("Role.Villager")));
 	return Settings;

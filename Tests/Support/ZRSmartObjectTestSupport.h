@@ -34,7 +34,7 @@ USmartObjectComponent* SpawnSmartObject(FZRTestWorld& TestWorld, const FVector& 
 /** Adds a behaviour definition of Class to a slot of Definition. */
 void AddBehavior(USmartObjectDefinition& Definition, int32 SlotIndex, TSubclassOf<USmartObjectBehaviorDefinition> Class);
 
-/** Adds a gameplay behavior definition to a slot of Definition; its config runs a UZRTestTimedGameplayBehavior for Duration seconds. */
+/** Adds a gameplay behavior definition to a slot of Definition; its config runs a UZRTimedGameplayBehavior for Duration seconds. */
 UGameplayBehaviorSmartObjectBehaviorDefinition* AddGameplayBehavior(USmartObjectDefinition& Definition, int32 SlotIndex, float Duration);
 
 /** The handle of a registered object's slot. */

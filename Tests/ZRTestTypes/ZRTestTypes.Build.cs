@@ -1,4 +1,4 @@
-// Reflected types that only the tests and the sandbox use.
+// Reflected types that only the tests use: probes, and kinds of the sandbox's types.
 using UnrealBuildTool;
 
 public class ZRTestTypes : ModuleRules
@@ -8,7 +8,7 @@ public class ZRTestTypes : ModuleRules
 		PublicDependencyModuleNames.AddRange(new string[]
 		{
 			"Core", "CoreUObject", "Engine", "AIModule", "GameplayAbilities", "GameplayBehaviorsModule", "GameplayBehaviorSmartObjectsModule", "GameplayTags", "GameplayTasks", "SmartObjectsModule",
-			"Zandril", "ZandrilInfluenceMaps", "ZRIntegrations",
+			"Zandril", "ZandrilInfluenceMaps", "ZRIntegrations", "ZRSandboxTypes",
 		});
 	}
 }

@@ -18,7 +18,7 @@ namespace
 			"name": "Scout",
 			"location": [250, 250, 0],
 			"blackboard": {"Safest": "Vector", "Exit": "Vector"},
-			"brain": {"options": [{"name": "Look", "action": {"class": "ZRTestAction"}, "considerations": [
+			"brain": {"options": [{"name": "Look", "action": {"class": "ZRPlaceholderAction"}, "considerations": [
 				{"class": "ZRInfluenceMapConsideration", "name": "Safest", "settings": {
 					"MapName": "Threat", "SearchMode": "LowestValue", "SearchCondition": "LessThanOrEqualTo", "SearchRadius": 1, "KeyNameForResult": "Safest"}}]}]}
 		}]

@@ -21,7 +21,7 @@ namespace
 			{"name": "Wolf", "location": [-950, 50, 0], "influence": {"map": "Threat", "radius": 2, "magnitude": 1.0, "velocity": [1000, 0, 0]}},
 			{"name": "Rock", "location": [950, 950, 0], "influence": {"map": "Threat", "radius": 0}},
 			{"name": "Sheep", "location": [-950, 50, 0], "blackboard": {"Away": "Vector"},
-			 "brain": {"options": [{"name": "Flee", "action": {"class": "ZRTestAction"}, "considerations": [
+			 "brain": {"options": [{"name": "Flee", "action": {"class": "ZRPlaceholderAction"}, "considerations": [
 				{"class": "ZRInfluenceMapConsideration", "name": "Away", "settings": {
 					"MapName": "Threat", "SearchMode": "LowestValue", "SearchCondition": "LessThanOrEqualTo", "SearchRadius": 1, "KeyNameForResult": "Away"}},
 				{"class": "ZRInfluenceMapConsideration", "name": "Peak", "settings": {
@@ -167,7 +167,7 @@ TEST_P(ZRSandbox_InfluenceMapsTwoSheep, EachGetsItsOwnKeylessFinding)
 	const std::string TwoSheep = PatchScenario(Scenario, std::string(R"([
 		{"op": "replace", "path": "/actors/2/brain/options/0/considerations", "value": [{"class": "ZRInfluenceMapConsideration", "name": "Near", "settings": {
 			"MapName": "Threat", "SearchMode": "HighestValue", "SearchCondition": "GreaterThanOrEqualTo", "SearchValue": 0, "SearchRadius": 1}}]},
-		{"op": "add", "path": "/actors/-", "value": {"name": "Lamb", "location": [950, 850, 0], "brain": {"options": [{"name": "Flee", "action": {"class": "ZRTestAction"}, "considerations": [{"class": "ZRInfluenceMapConsideration", "name": "Near", "settings": {
+		{"op": "add", "path": "/actors/-", "value": {"name": "Lamb", "location": [950, 850, 0], "brain": {"options": [{"name": "Flee", "action": {"class": "ZRPlaceholderAction"}, "considerations": [{"class": "ZRInfluenceMapConsideration", "name": "Near", "settings": {
 			"MapName": "Threat", "SearchMode": "HighestValue", "SearchCondition": "GreaterThanOrEqualTo", "SearchValue": 0, "SearchRadius": 1}}]}]}}})") +
 	                                                         GetParam().SheepPatch + "]");
 	const FSandboxResult Result = PlayScenario("two-sheep.json", TwoSheep, {"--frames=1"});

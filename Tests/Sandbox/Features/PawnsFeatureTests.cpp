@@ -20,7 +20,7 @@ namespace
 		"navigation": {"bounds": [{"min": [-500, -500, 0], "max": [500, 500, 100]}], "blocked": [{"min": [100, -50, 0], "max": [200, 50, 100]}]},
 		"actors": [
 			{"name": "Walker", "class": "Pawn", "location": [0, 0, 60], "pawn": {"speed": 300, "halfHeight": 60, "radius": 30}, "abilitySystem": {"tags": ["State.Alert"]},
-			 "brain": {"options": [{"name": "Watch", "action": {"class": "ZRTestAction"}, "considerations": [
+			 "brain": {"options": [{"name": "Watch", "action": {"class": "ZRPlaceholderAction"}, "considerations": [
 				{"class": "ZRGameplayTagConsideration", "settings": {"Tags": ["State.Alert"]}}]}]}},
 			{"name": "Sentry", "class": "Pawn", "location": [-200, 0, 88]},
 			{"name": "Post"}
@@ -125,18 +125,18 @@ namespace
 			"bounds": [{"min": [0, 0, 0], "max": [600, 400, 100]}, {"min": [800, 0, 0], "max": [1000, 400, 100]}],
 			"blocked": [{"min": [250, 100, 0], "max": [300, 300, 100]}]},
 		"actors": [
-			{"name": "Stool", "location": [450, 200, 0], "smartObject": {"slots": [{"behaviors": [{"class": "ZRTestBehaviorDefinition"}]}]}},
+			{"name": "Stool", "location": [450, 200, 0], "smartObject": {"slots": [{"behaviors": [{"class": "ZRSandboxBehaviorDefinition"}]}]}},
 			{"name": "Island", "location": [900, 200, 0], "smartObject": {"slots": [{"behaviors": [{"class": "ZRTestOtherBehaviorDefinition"}]}]}},
 			{"name": "Bench", "location": [100, 350, 0], "smartObject": {"slots": [{"behaviors": [{"class": "GameplayBehaviorSmartObjectBehaviorDefinition", "settings": {
-				"GameplayBehaviorConfig": {"class": "ZRTestTimedGameplayBehaviorConfig", "settings": {"Duration": 5}}}}]}]}},
+				"GameplayBehaviorConfig": {"class": "ZRTimedBehaviorConfig", "settings": {"Duration": 5}}}}]}]}},
 			{"name": "Walker", "class": "Pawn", "location": [100, 200, 88], "brain": {"options": [{"name": "Sit", "action": {"class": "ZRUseSmartObjectAction", "settings": {
-				"BehaviorDefinitionClass": "ZRTestBehaviorDefinition", "AcceptanceRadius": 200, "UseDuration": 0}}}]}},
+				"BehaviorDefinitionClass": "ZRSandboxBehaviorDefinition", "AcceptanceRadius": 200, "UseDuration": 0}}}]}},
 			{"name": "Wanderer", "class": "Pawn", "location": [500, 50, 88], "brain": {"options": [{"name": "Sit", "action": {"class": "ZRUseSmartObjectAction", "settings": {
 				"BehaviorDefinitionClass": "ZRTestOtherBehaviorDefinition", "SearchRadius": 2000, "UseDuration": 0}}}]}},
 			{"name": "Sitter", "class": "Pawn", "location": [100, 330, 88], "abilitySystem": {"tags": []}, "brain": {"options": [
 				{"name": "Rest", "action": {"class": "ZRUseGameplayBehaviorSmartObjectAction"}, "considerations": [
 					{"class": "ZRGameplayTagConsideration", "settings": {"Tags": ["State.Called"], "bInvert": true}}]},
-				{"name": "Answer", "action": {"class": "ZRTestAction"}, "considerations": [
+				{"name": "Answer", "action": {"class": "ZRPlaceholderAction"}, "considerations": [
 					{"class": "ZRGameplayTagConsideration", "settings": {"Tags": ["State.Called"]}}]}]}}
 		],
 		"events": [{"frame": 4, "actor": "Sitter", "addTags": ["State.Called"]}]
@@ -198,7 +198,7 @@ TEST(ZRSandbox_PawnsFeatureTrace, TaskStateShowsEachFrameAndItsEndOnce)
 		EXPECT_EQ(FrameLinesStartingWith(Result.Out, Frame, {Task}), std::vector<std::string>{std::string(Task) + "Active"}) << "frame " << Frame << "\n"
 		                                                                                                                     << Result.Out;
 	}
-	EXPECT_EQ(FrameLinesStartingWith(Result.Out, 4, {Task}), std::vector<std::string>{std::string(Task) + "Finished (it ended before its behavior ZRTestTimedGameplayBehavior did: cancelled, or its slot lost)"}) << "called away, the brain switches and the action cancels the task\n"
+	EXPECT_EQ(FrameLinesStartingWith(Result.Out, 4, {Task}), std::vector<std::string>{std::string(Task) + "Finished (it ended before its behavior ZRTimedGameplayBehavior did: cancelled, or its slot lost)"}) << "called away, the brain switches and the action cancels the task\n"
 	                                                                                                                                                                                                               << Result.Out;
 	EXPECT_EQ(FrameLinesStartingWith(Result.Out, 5, {Task}), std::vector<std::string>{}) << Result.Out;
 	EXPECT_EQ(FrameLinesStartingWith(Result.Out, 4, {"  Bench slot 0: "}), std::vector<std::string>{"  Bench slot 0: Free"}) << "the cancelled task frees its claim\n"
@@ -212,9 +212,9 @@ TEST(ZRSandbox_PawnsFeatureTrace, AGameplayBehaviorTaskSaysHowItEnded)
 		"frames": 1,
 		"actors": [
 			{"name": "Stool", "location": [50, 0, 0], "smartObject": {"slots": [{"behaviors": [{"class": "GameplayBehaviorSmartObjectBehaviorDefinition", "settings": {
-				"GameplayBehaviorConfig": {"class": "ZRTestTimedGameplayBehaviorConfig", "settings": {"Duration": 0.05}}}}]}]}},
+				"GameplayBehaviorConfig": {"class": "ZRTimedBehaviorConfig", "settings": {"Duration": 0.05}}}}]}]}},
 			{"name": "Sitter", "class": "Pawn", "brain": {"options": [{"name": "Sit", "action": {"class": "ZRUseGameplayBehaviorSmartObjectAction", "settings": {"bMoveToSlot": false}},
-				"considerations": [{"class": "ZRTestConsideration", "name": "Always"}]}]}}
+				"considerations": [{"class": "ZRFixedConsideration", "name": "Always"}]}]}}
 		]
 	})";
 	struct FCase : TZRNamedCase<FCase>
@@ -224,7 +224,7 @@ TEST(ZRSandbox_PawnsFeatureTrace, AGameplayBehaviorTaskSaysHowItEnded)
 	};
 	const FCase Cases[] = {
 	    {{"Ran"}, "[]", "Finished (its behavior ran and ended)"},
-	    {{"EndedAtOnce"}, R"([{"op": "replace", "path": "/actors/0/smartObject/slots/0/behaviors/0/settings/GameplayBehaviorConfig/settings/Duration", "value": 0}])", "Finished (its behavior ZRTestTimedGameplayBehavior ended as it was triggered, and the task with it)"},
+	    {{"EndedAtOnce"}, R"([{"op": "replace", "path": "/actors/0/smartObject/slots/0/behaviors/0/settings/GameplayBehaviorConfig/settings/Duration", "value": 0}])", "Finished (its behavior ZRTimedGameplayBehavior ended as it was triggered, and the task with it)"},
 	    {{"WithoutAConfig"}, R"([{"op": "remove", "path": "/actors/0/smartObject/slots/0/behaviors/0/settings"}])", "Finished (no behavior ran: its slot's GameplayBehaviorSmartObjectBehaviorDefinition has no GameplayBehaviorConfig)"},
 	    {{"ConfigWithoutABehaviorClass"}, R"([{"op": "replace", "path": "/actors/0/smartObject/slots/0/behaviors/0/settings/GameplayBehaviorConfig", "value": {"class": "GameplayBehaviorConfig"}}])", "Finished (no behavior ran: its slot's GameplayBehaviorConfig names no BehaviorClass)"},
 	};

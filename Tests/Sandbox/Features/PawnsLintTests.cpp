@@ -16,9 +16,9 @@ namespace
 			{"name": "Bench", "location": [300, 0, 0], "smartObject": {"slots": [{"offset": [0, -60, 88]}]}},
 			{"name": "Scout", "class": "Pawn", "location": [0, 0, 88], "blackboard": {"Goal": "Vector"},
 			 "brain": {"options": [
-				{"name": "Walk", "action": {"class": "ZRTestMoveToKeyAction", "settings": {"LocationKey": "Goal"}}, "considerations": [{"class": "ZRTestConsideration", "name": "Always"}]},
+				{"name": "Walk", "action": {"class": "ZRMoveToKeyAction", "settings": {"LocationKey": "Goal"}}, "considerations": [{"class": "ZRFixedConsideration", "name": "Always"}]},
 				{"name": "Sit", "action": {"class": "ZRUseSmartObjectAction"}, "considerations": [
-					{"class": "ZRTestConsideration", "name": "Baseline", "settings": {"Value": 0.1}}]}]}}
+					{"class": "ZRFixedConsideration", "name": "Baseline", "settings": {"Value": 0.1}}]}]}}
 		]
 	})";
 

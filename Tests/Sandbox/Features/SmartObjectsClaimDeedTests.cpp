@@ -16,14 +16,14 @@ namespace
 		"frames": 1,
 		"actors": [
 			{"name": "Tavern", "location": [200, 0, 0], "smartObject": {"slots": [
-				{"offset": [0, 50, 0], "activityTags": ["Activity.Sit"], "behaviors": [{"class": "ZRTestBehaviorDefinition"}]},
-				{"offset": [0, -50, 0], "activityTags": ["Activity.Sit"], "behaviors": [{"class": "ZRTestBehaviorDefinition"}]}]}},
+				{"offset": [0, 50, 0], "activityTags": ["Activity.Sit"], "behaviors": [{"class": "ZRSandboxBehaviorDefinition"}]},
+				{"offset": [0, -50, 0], "activityTags": ["Activity.Sit"], "behaviors": [{"class": "ZRSandboxBehaviorDefinition"}]}]}},
 			{"name": "Patron", "blackboard": {"Seat": "SOClaimHandle", "Spot": "Vector"},
 			 "brain": {"options": [
 				{"name": "Claim", "action": {"class": "ZRClaimSmartObjectAction", "settings": {"ClaimHandleKey": "Seat", "SlotLocationKey": "Spot", "SearchRadius": 500,
-					"BehaviorDefinitionClasses": ["ZRTestBehaviorDefinition"], "UserTags": ["Role.Patron"],
+					"BehaviorDefinitionClasses": ["ZRSandboxBehaviorDefinition"], "UserTags": ["Role.Patron"],
 					"ActivityRequirements": {"TagDictionary": ["Activity.Sit"], "QueryTokenStream": [0, 1, 1, 1, 0]}}},
-				 "considerations": [{"class": "ZRTestConsideration", "name": "Always"}]}]}}
+				 "considerations": [{"class": "ZRFixedConsideration", "name": "Always"}]}]}}
 		]
 	})";
 
@@ -34,19 +34,19 @@ namespace
 	}
 
 	const std::string Bouncer = OneSeatHeldBy(R"({"name": "Bouncer", "blackboard": {"Seat": "SOClaimHandle"}, "brain": {"options": [{"name": "Take",
-		"action": {"class": "ZRClaimSmartObjectAction", "settings": {"ClaimHandleKey": "Seat", "ClaimPriority": "High"}}, "considerations": [{"class": "ZRTestConsideration", "name": "Always"}]}]}})");
+		"action": {"class": "ZRClaimSmartObjectAction", "settings": {"ClaimHandleKey": "Seat", "ClaimPriority": "High"}}, "considerations": [{"class": "ZRFixedConsideration", "name": "Always"}]}]}})");
 	const std::string Sitter = OneSeatHeldBy(R"({"name": "Sitter", "brain": {"options": [{"name": "Sit",
-		"action": {"class": "ZRUseSmartObjectAction", "settings": {"BehaviorDefinitionClass": "ZRTestBehaviorDefinition"}}, "considerations": [{"class": "ZRTestConsideration", "name": "Always"}]}]}})");
+		"action": {"class": "ZRUseSmartObjectAction", "settings": {"BehaviorDefinitionClass": "ZRSandboxBehaviorDefinition"}}, "considerations": [{"class": "ZRFixedConsideration", "name": "Always"}]}]}})");
 	/** A claimer at Low before the patron, who claims at Low too: the search at Normal hands the patron the seat it holds. */
 	const std::string LowBeside = R"([{"op": "remove", "path": "/actors/0/smartObject/slots/1"},
 		{"op": "add", "path": "/actors/1/brain/options/0/action/settings/ClaimPriority", "value": "Low"},
 		{"op": "add", "path": "/actors/1", "value": {"name": "Other", "blackboard": {"Seat": "SOClaimHandle"}, "brain": {"options": [{"name": "Take",
-			"action": {"class": "ZRClaimSmartObjectAction", "settings": {"ClaimHandleKey": "Seat", "ClaimPriority": "Low"}}, "considerations": [{"class": "ZRTestConsideration", "name": "Always"}]}]}}}])";
+			"action": {"class": "ZRClaimSmartObjectAction", "settings": {"ClaimHandleKey": "Seat", "ClaimPriority": "Low"}}, "considerations": [{"class": "ZRFixedConsideration", "name": "Always"}]}]}}}])";
 
 	/** Six seats like the first, disabled. */
 	std::string SixDisabledSeats()
 	{
-		const std::string Seat = R"({"enabled": false, "activityTags": ["Activity.Sit"], "behaviors": [{"class": "ZRTestBehaviorDefinition"}]})";
+		const std::string Seat = R"({"enabled": false, "activityTags": ["Activity.Sit"], "behaviors": [{"class": "ZRSandboxBehaviorDefinition"}]})";
 		std::string Seats;
 		for (int Index = 0; Index < 6; ++Index)
 		{
@@ -70,7 +70,7 @@ namespace
 	    {{"SearchesNothing"}, R"([{"op": "replace", "path": "/actors/1/brain/options/0/action/settings/SearchRadius", "value": 0}])", "claimed nothing: SearchRadius is 0 or less, so it searched nothing"},
 	    // Why no slot answers, slot by slot, nearest first (the two are as near).
 	    {{"SlotsDisabled"}, R"([{"op": "add", "path": "/actors/0/smartObject/slots/0/enabled", "value": false}, {"op": "add", "path": "/actors/0/smartObject/slots/1/enabled", "value": false}])", NoSlot + "Tavern slot 0 is disabled; Tavern slot 1 is disabled"},
-	    {{"OtherBehaviors"}, R"([{"op": "replace", "path": "/actors/0/smartObject/slots/0/behaviors/0/class", "value": "ZRTestOtherBehaviorDefinition"}, {"op": "add", "path": "/actors/0/smartObject/slots/1/enabled", "value": false}])", NoSlot + "Tavern slot 0 offers none of ZRTestBehaviorDefinition; Tavern slot 1 is disabled"},
+	    {{"OtherBehaviors"}, R"([{"op": "replace", "path": "/actors/0/smartObject/slots/0/behaviors/0/class", "value": "ZRTestOtherBehaviorDefinition"}, {"op": "add", "path": "/actors/0/smartObject/slots/1/enabled", "value": false}])", NoSlot + "Tavern slot 0 offers none of ZRSandboxBehaviorDefinition; Tavern slot 1 is disabled"},
 	    {{"ActivityTagsRefused"}, R"([{"op": "replace", "path": "/actors/0/smartObject/slots/0/activityTags", "value": ["Activity.Stand"]}, {"op": "remove", "path": "/actors/0/smartObject/slots/1"}])", NoSlot + "Tavern slot 0 has activity tags (Activity.Stand) that ActivityRequirements refuse"},
 	    {{"UserTagsRefused"}, R"([{"op": "add", "path": "/actors/0/smartObject/slots/0/userTagFilter", "value": {"none": ["Role.Patron"]}}, {"op": "remove", "path": "/actors/0/smartObject/slots/1"}])", NoSlot + "Tavern slot 0 has a user tag filter that refuses UserTags (Role.Patron)"},
 	    {{"SeveralReasons"}, R"([{"op": "add", "path": "/actors/0/smartObject/slots/0/enabled", "value": false}, {"op": "replace", "path": "/actors/0/smartObject/slots/0/activityTags", "value": []}, {"op": "remove", "path": "/actors/0/smartObject/slots/1"}])", NoSlot + "Tavern slot 0 is disabled, has activity tags (none) that ActivityRequirements refuse"},

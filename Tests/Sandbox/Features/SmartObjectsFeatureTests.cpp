@@ -24,17 +24,17 @@ namespace
 		"frames": 5,
 		"actors": [
 			{"name": "Bench", "location": [300, 0, 0], "smartObject": {"slots": [
-				{"offset": [0, -50, 0], "activityTags": ["Activity.Sit"], "behaviors": [{"class": "ZRTestBehaviorDefinition"}]},
+				{"offset": [0, -50, 0], "activityTags": ["Activity.Sit"], "behaviors": [{"class": "ZRSandboxBehaviorDefinition"}]},
 				{"offset": [0, 50, 0], "enabled": false, "userTagFilter": {"all": ["Role.Villager", {"none": ["Status.Muddy"]}]}, "behaviors": [
-					{"class": "GameplayBehaviorSmartObjectBehaviorDefinition", "settings": {"GameplayBehaviorConfig": {"class": "ZRTestTimedGameplayBehaviorConfig", "settings": {"Duration": 1}}}}]}]}},
+					{"class": "GameplayBehaviorSmartObjectBehaviorDefinition", "settings": {"GameplayBehaviorConfig": {"class": "ZRTimedBehaviorConfig", "settings": {"Duration": 1}}}}]}]}},
 			{"name": "Villager", "abilitySystem": {"tags": []}, "blackboard": {"Seat": "SOClaimHandle"},
 			 "brain": {"options": [
 				{"name": "Claim", "action": {"class": "ZRClaimSmartObjectAction", "settings": {"ClaimHandleKey": "Seat", "ClaimPriority": "Low"}}, "considerations": [
 					{"class": "ZRHasClaimedSmartObjectConsideration", "name": "NoSeat", "settings": {"ClaimHandleKey": "Seat", "bInvert": true}},
 					{"class": "ZRGameplayTagConsideration", "name": "NotRested", "settings": {"Tags": ["State.Rested"], "bInvert": true}}]},
-				{"name": "Sit", "action": {"class": "ZRTestAction"}, "considerations": [
+				{"name": "Sit", "action": {"class": "ZRPlaceholderAction"}, "considerations": [
 					{"class": "ZRHasClaimedSmartObjectConsideration", "name": "HasSeat", "settings": {"ClaimHandleKey": "Seat"}},
-					{"class": "ZRTestConsideration", "name": "Baseline", "settings": {"Value": 0.1}}]},
+					{"class": "ZRFixedConsideration", "name": "Baseline", "settings": {"Value": 0.1}}]},
 				{"name": "Release", "action": {"class": "ZRReleaseSmartObjectAction", "settings": {"ClaimHandleKey": "Seat"}}, "considerations": [
 					{"class": "ZRHasClaimedSmartObjectConsideration", "name": "HasSeat", "settings": {"ClaimHandleKey": "Seat"}},
 					{"class": "ZRGameplayTagConsideration", "name": "Rested", "settings": {"Tags": ["State.Rested"]}}]}]}},
@@ -64,12 +64,12 @@ namespace
 	    {{"QueryOverAWord"}, R"([{"op": "replace", "path": "/actors/0/smartObject/slots/1/userTagFilter/all", "value": "Role.Villager"}])", "/actors/0/smartObject/slots/1/userTagFilter/all", "expected an array, found a string"},
 	    {{"QueryItemANumber"}, R"([{"op": "replace", "path": "/actors/0/smartObject/slots/1/userTagFilter/all/0", "value": 3}])", "/actors/0/smartObject/slots/1/userTagFilter/all/0", "expected a tag or a tag query, found a number"},
 	    {{"NestedQueryTagMalformed"}, R"([{"op": "replace", "path": "/actors/0/smartObject/slots/1/userTagFilter/all/1/none/0", "value": "Status Muddy"}])", "/actors/0/smartObject/slots/1/userTagFilter/all/1/none/0", "'Status Muddy' is not a gameplay tag"},
-	    {{"BehaviorOfNoDefinitionClass"}, R"([{"op": "replace", "path": "/actors/0/smartObject/slots/0/behaviors/0/class", "value": "ZRTestAction"}])", "/actors/0/smartObject/slots/0/behaviors/0/class", "class 'ZRTestAction' is not a SmartObjectBehaviorDefinition"},
+	    {{"BehaviorOfNoDefinitionClass"}, R"([{"op": "replace", "path": "/actors/0/smartObject/slots/0/behaviors/0/class", "value": "ZRPlaceholderAction"}])", "/actors/0/smartObject/slots/0/behaviors/0/class", "class 'ZRPlaceholderAction' is not a SmartObjectBehaviorDefinition"},
 	    {{"BehaviorOfTheAbstractBase"}, R"([{"op": "replace", "path": "/actors/0/smartObject/slots/0/behaviors/0/class", "value": "SmartObjectBehaviorDefinition"}])", "/actors/0/smartObject/slots/0/behaviors/0/class", "is abstract"},
-	    {{"BehaviorAsAName"}, R"([{"op": "replace", "path": "/actors/0/smartObject/slots/0/behaviors/0", "value": "ZRTestBehaviorDefinition"}])", "/actors/0/smartObject/slots/0/behaviors/0", "expected an object, found a string"},
-	    {{"BehaviorWithAnUnknownSetting"}, R"([{"op": "add", "path": "/actors/0/smartObject/slots/0/behaviors/0/settings", "value": {"Seats": 2}}])", "/actors/0/smartObject/slots/0/behaviors/0/settings/Seats", "ZRTestBehaviorDefinition has no setting 'Seats'"},
-	    {{"InstancedSettingOfAnotherClass"}, R"([{"op": "replace", "path": "/actors/0/smartObject/slots/1/behaviors/0/settings/GameplayBehaviorConfig/class", "value": "ZRTestAction"}])", "/actors/0/smartObject/slots/1/behaviors/0/settings/GameplayBehaviorConfig/class", "class 'ZRTestAction' is not a GameplayBehaviorConfig"},
-	    {{"InstancedSettingWithAnUnknownSetting"}, R"([{"op": "move", "from": "/actors/0/smartObject/slots/1/behaviors/0/settings/GameplayBehaviorConfig/settings/Duration", "path": "/actors/0/smartObject/slots/1/behaviors/0/settings/GameplayBehaviorConfig/settings/Length"}])", "/actors/0/smartObject/slots/1/behaviors/0/settings/GameplayBehaviorConfig/settings/Length", "ZRTestTimedGameplayBehaviorConfig has no setting 'Length'"},
+	    {{"BehaviorAsAName"}, R"([{"op": "replace", "path": "/actors/0/smartObject/slots/0/behaviors/0", "value": "ZRSandboxBehaviorDefinition"}])", "/actors/0/smartObject/slots/0/behaviors/0", "expected an object, found a string"},
+	    {{"BehaviorWithAnUnknownSetting"}, R"([{"op": "add", "path": "/actors/0/smartObject/slots/0/behaviors/0/settings", "value": {"Seats": 2}}])", "/actors/0/smartObject/slots/0/behaviors/0/settings/Seats", "ZRSandboxBehaviorDefinition has no setting 'Seats'"},
+	    {{"InstancedSettingOfAnotherClass"}, R"([{"op": "replace", "path": "/actors/0/smartObject/slots/1/behaviors/0/settings/GameplayBehaviorConfig/class", "value": "ZRPlaceholderAction"}])", "/actors/0/smartObject/slots/1/behaviors/0/settings/GameplayBehaviorConfig/class", "class 'ZRPlaceholderAction' is not a GameplayBehaviorConfig"},
+	    {{"InstancedSettingWithAnUnknownSetting"}, R"([{"op": "move", "from": "/actors/0/smartObject/slots/1/behaviors/0/settings/GameplayBehaviorConfig/settings/Duration", "path": "/actors/0/smartObject/slots/1/behaviors/0/settings/GameplayBehaviorConfig/settings/Length"}])", "/actors/0/smartObject/slots/1/behaviors/0/settings/GameplayBehaviorConfig/settings/Length", "ZRTimedBehaviorConfig has no setting 'Length'"},
 	    {{"InstancedSettingKeyMisspelt"}, R"([{"op": "move", "from": "/actors/0/smartObject/slots/1/behaviors/0/settings/GameplayBehaviorConfig/settings", "path": "/actors/0/smartObject/slots/1/behaviors/0/settings/GameplayBehaviorConfig/setings"}])", "/actors/0/smartObject/slots/1/behaviors/0/settings/GameplayBehaviorConfig/setings", "did you mean 'settings'?"},
 	    {{"InstancedSettingGivenAPathToNothing"}, R"([{"op": "replace", "path": "/actors/0/smartObject/slots/1/behaviors/0/settings/GameplayBehaviorConfig", "value": "/Script/Nowhere.Config"}])", "/actors/0/smartObject/slots/1/behaviors/0/settings/GameplayBehaviorConfig", "'/Script/Nowhere.Config' is not a value of GameplayBehaviorConfig"},
 	    {{"ClaimKeyTypeMisspelt"}, R"([{"op": "replace", "path": "/actors/1/blackboard/Seat", "value": "SOClaim"}])", "/actors/1/blackboard/Seat", "unknown blackboard key type 'SOClaim'; the types are: Vector, SOClaimHandle"},
@@ -368,11 +368,11 @@ namespace
 		"navigation": {"bounds": [{"min": [0, 0, 0], "max": [600, 600, 100]}, {"min": [800, 0, 0], "max": [1000, 600, 100]}]},
 		"actors": [
 			{"name": "Bench", "location": [400, 100, 0], "smartObject": {"slots": [
-				{"offset": [0, 0, 0], "behaviors": [{"class": "ZRTestBehaviorDefinition"}]},
+				{"offset": [0, 0, 0], "behaviors": [{"class": "ZRSandboxBehaviorDefinition"}]},
 				{"offset": [0, 200, 88], "behaviors": [{"class": "ZRTestDerivedBehaviorDefinition"}]}]}},
 			{"name": "Island", "location": [900, 300, 0], "smartObject": {"slots": [{"behaviors": [{"class": "ZRTestOtherBehaviorDefinition"}]}]}},
 			{"name": "Low", "class": "Pawn", "location": [110, 100, 88], "blackboard": {"Seat": "SOClaimHandle"}, "brain": {"options": [
-				{"name": "Sit", "action": {"class": "ZRUseSmartObjectAction", "settings": {"BehaviorDefinitionClass": "ZRTestBehaviorDefinition", "ClaimHandleKey": "Seat"}}}]}},
+				{"name": "Sit", "action": {"class": "ZRUseSmartObjectAction", "settings": {"BehaviorDefinitionClass": "ZRSandboxBehaviorDefinition", "ClaimHandleKey": "Seat"}}}]}},
 			{"name": "Short", "class": "Pawn", "location": [124, 300, 88], "brain": {"options": [
 				{"name": "Sit", "action": {"class": "ZRUseSmartObjectAction", "settings": {"BehaviorDefinitionClass": "ZRTestDerivedBehaviorDefinition"}}}]}},
 			{"name": "Lost", "class": "Pawn", "location": [500, 500, 88], "brain": {"options": [

@@ -50,8 +50,8 @@ namespace
 				{"offset": [0, -50, 0], "activityTags": ["Activity.Sit"], "behaviors": [{"class": "ZRTestDerivedBehaviorDefinition"}]}]}},
 			{"name": "Villager", "blackboard": {"Seat": "SOClaimHandle", "Spot": "Vector"},
 			 "brain": {"options": [
-				{"name": "Claim", "action": {"class": "ZRClaimSmartObjectAction", "settings": {"ClaimHandleKey": "Seat", "SlotLocationKey": "Spot", "BehaviorDefinitionClasses": ["ZRTestBehaviorDefinition"]}}, "considerations": [
-					{"class": "ZRSmartObjectConsideration", "name": "Near", "settings": {"ResultLocationKey": "Spot", "BehaviorDefinitionClasses": ["ZRTestBehaviorDefinition"],
+				{"name": "Claim", "action": {"class": "ZRClaimSmartObjectAction", "settings": {"ClaimHandleKey": "Seat", "SlotLocationKey": "Spot", "BehaviorDefinitionClasses": ["ZRSandboxBehaviorDefinition"]}}, "considerations": [
+					{"class": "ZRSmartObjectConsideration", "name": "Near", "settings": {"ResultLocationKey": "Spot", "BehaviorDefinitionClasses": ["ZRSandboxBehaviorDefinition"],
 						"ActivityRequirements": {"TagDictionary": ["Activity.Sit"], "QueryTokenStream": [0, 1, 1, 1, 0]}}},
 					{"class": "ZRHasClaimedSmartObjectConsideration", "name": "NoSeat", "settings": {"ClaimHandleKey": "Seat", "bInvert": true}}]}]}}
 		]
@@ -74,10 +74,10 @@ namespace
 		"navigation": {"bounds": [{"min": [0, 0, 0], "max": [1000, 1000, 100]}]},
 		"actors": [
 			{"name": "Table", "location": [500, 500, 0], "smartObject": {"slots": [
-				{"offset": [0, 80, 88], "behaviors": [{"class": "ZRTestBehaviorDefinition"}]}]}},
+				{"offset": [0, 80, 88], "behaviors": [{"class": "ZRSandboxBehaviorDefinition"}]}]}},
 			{"name": "Patron", "class": "Pawn", "location": [100, 100, 88], "blackboard": {"Seat": "SOClaimHandle"},
 			 "brain": {"options": [
-				{"name": "Sit", "action": {"class": "ZRUseSmartObjectAction", "settings": {"ClaimHandleKey": "Seat", "BehaviorDefinitionClass": "ZRTestBehaviorDefinition"}}, "considerations": [{"class": "ZRTestConsideration", "name": "Always"}]}]}}
+				{"name": "Sit", "action": {"class": "ZRUseSmartObjectAction", "settings": {"ClaimHandleKey": "Seat", "BehaviorDefinitionClass": "ZRSandboxBehaviorDefinition"}}, "considerations": [{"class": "ZRFixedConsideration", "name": "Always"}]}]}}
 		]
 	})";
 
@@ -99,12 +99,12 @@ namespace
 		"frames": 1,
 		"actors": [
 			{"name": "Table", "smartObject": {"slots": [
-				{"offset": [0, 50, 0], "behaviors": [{"class": "ZRTestBehaviorDefinition"}]},
-				{"offset": [0, -50, 0], "behaviors": [{"class": "ZRTestBehaviorDefinition"}]}]}},
+				{"offset": [0, 50, 0], "behaviors": [{"class": "ZRSandboxBehaviorDefinition"}]},
+				{"offset": [0, -50, 0], "behaviors": [{"class": "ZRSandboxBehaviorDefinition"}]}]}},
 			{"name": "Ann", "blackboard": {"Seat": "SOClaimHandle"},
-			 "brain": {"options": [{"name": "Claim", "action": {"class": "ZRClaimSmartObjectAction", "settings": {"ClaimHandleKey": "Seat"}}, "considerations": [{"class": "ZRTestConsideration", "name": "Always"}]}]}},
+			 "brain": {"options": [{"name": "Claim", "action": {"class": "ZRClaimSmartObjectAction", "settings": {"ClaimHandleKey": "Seat"}}, "considerations": [{"class": "ZRFixedConsideration", "name": "Always"}]}]}},
 			{"name": "Bob", "blackboard": {"Seat": "SOClaimHandle"},
-			 "brain": {"options": [{"name": "Claim", "action": {"class": "ZRClaimSmartObjectAction", "settings": {"ClaimHandleKey": "Seat"}}, "considerations": [{"class": "ZRTestConsideration", "name": "Always"}]}]}}
+			 "brain": {"options": [{"name": "Claim", "action": {"class": "ZRClaimSmartObjectAction", "settings": {"ClaimHandleKey": "Seat"}}, "considerations": [{"class": "ZRFixedConsideration", "name": "Always"}]}]}}
 		]
 	})";
 

@@ -77,9 +77,9 @@ namespace
 	 * while the ability runs, and State as the parent of State.Alert.
 	 */
 	const std::string LintScenario = PatchScenario(Scenario, R"([
-		{"op": "add", "path": "/abilityClasses", "value": {"Rest": {"parent": "ZRTestAbility", "ActivationOwnedTags": ["State.Resting"]}}},
+		{"op": "add", "path": "/abilityClasses", "value": {"Rest": {"parent": "ZRSandboxAbility", "ActivationOwnedTags": ["State.Resting"]}}},
 		{"op": "add", "path": "/actors/0/abilitySystem/abilities", "value": [{"class": "Rest"}]},
-		{"op": "add", "path": "/actors/0/brain", "value": {"options": [{"name": "Watch", "action": {"class": "ZRTestAction"}, "considerations": [
+		{"op": "add", "path": "/actors/0/brain", "value": {"options": [{"name": "Watch", "action": {"class": "ZRPlaceholderAction"}, "considerations": [
 			{"class": "ZRGameplayTagConsideration", "name": "Alert", "settings": {"Tags": ["State.Alert", "Status.Stunned"], "bRequireAll": false}},
 			{"class": "ZRGameplayTagConsideration", "name": "Awake", "settings": {"Tags": ["State.Resting"], "bInvert": true}},
 			{"class": "ZRGameplayTagConsideration", "name": "Any", "settings": {"Tags": ["State"]}}]}]}}])");

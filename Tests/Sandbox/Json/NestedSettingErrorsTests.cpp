@@ -14,24 +14,24 @@ namespace
 		"frames": 2,
 		"influenceMaps": [{"name": "Threat", "area": {"min": [-500, -500], "max": [500, 500]}, "cellSize": 100}],
 		"influenceTemplates": [{"name": "Crowd", "radius": 2}, {"name": "Spot", "radius": 1}],
-		"abilityClasses": {"Rally": {"parent": "ZRTestHealAbility",
-			"ChangesOnEnd": [{"Attribute": "ZRTestAttributeSet.Health", "Amount": 40}], "ActivationBlockedTags": ["Status.Stunned"]}},
+		"abilityClasses": {"Rally": {"parent": "ZRHealAbility",
+			"ChangesOnEnd": [{"Attribute": "ZRSandboxAttributeSet.Health", "Amount": 40}], "ActivationBlockedTags": ["Status.Stunned"]}},
 		"actors": [
 			{"name": "Mage", "abilitySystem": {
-				"attributeSets": {"ZRTestAttributeSet": {"Health": 30, "MaxHealth": 120, "Mana": 5}},
+				"attributeSets": {"ZRSandboxAttributeSet": {"Health": 30, "MaxHealth": 120, "Mana": 5}},
 				"abilities": [{"class": "Rally"}]}},
-			{"name": "Sheep", "brain": {"options": [{"name": "Graze", "action": {"class": "ZRTestAction"}, "considerations": [
+			{"name": "Sheep", "brain": {"options": [{"name": "Graze", "action": {"class": "ZRPlaceholderAction"}, "considerations": [
 				{"class": "ZRInfluenceMapConsideration", "name": "Crowded", "settings": {
 					"MapName": "Threat", "SearchMode": "LowestValue", "SearchRadius": 1, "bUseInterestSearch": true, "InterestTemplate": "Crowd"}}]}]}}
 		]
 	})";
 
 	const FSandboxBadInputCase BadInputCases[] = {
-	    {{"MisspeltMemberOfAStructInAList"}, R"([{"op": "move", "from": "/abilityClasses/Rally/ChangesOnEnd/0/Attribute", "path": "/abilityClasses/Rally/ChangesOnEnd/0/Atribute"}])", "/abilityClasses/Rally/ChangesOnEnd/0/Atribute", "FZRTestAttributeChange has no member 'Atribute'; its members are: Attribute, Amount; did you mean 'Attribute'?"},
-	    {{"MemberInTheWrongCase"}, R"([{"op": "move", "from": "/abilityClasses/Rally/ChangesOnEnd/0/Amount", "path": "/abilityClasses/Rally/ChangesOnEnd/0/amount"}])", "/abilityClasses/Rally/ChangesOnEnd/0/amount", "FZRTestAttributeChange has no member 'amount'; its members are: Attribute, Amount; did you mean 'Amount'?"},
-	    {{"MisspeltValueOfAMember"}, R"([{"op": "replace", "path": "/abilityClasses/Rally/ChangesOnEnd/0/Attribute", "value": "ZRTestAttributeSet.Helth"}])", "/abilityClasses/Rally/ChangesOnEnd/0/Attribute", "'ZRTestAttributeSet.Helth' is not a value of Attribute (FGameplayAttribute); the values are: ZRTestAttributeSet.Health, ZRTestAttributeSet.MaxHealth, ZRTestAttributeSet.Mana, ZRTestOtherAttributeSet.Stamina; did you mean 'ZRTestAttributeSet.Health'?"},
-	    {{"FaultInALaterItem"}, R"([{"op": "add", "path": "/abilityClasses/Rally/ChangesOnEnd/-", "value": {"Attribute": "ZRTestAttributeSet.Man", "Amount": 1}}])", "/abilityClasses/Rally/ChangesOnEnd/1/Attribute", "did you mean 'ZRTestAttributeSet.Mana'?"},
-	    {{"StructWhereAListIsExpected"}, R"([{"op": "replace", "path": "/abilityClasses/Rally/ChangesOnEnd", "value": {"Attribute": "ZRTestAttributeSet.Health", "Amount": 40}}])", "/abilityClasses/Rally/ChangesOnEnd", "ChangesOnEnd is a list (TArray<FZRTestAttributeChange>): write a JSON list, as [{"},
+	    {{"MisspeltMemberOfAStructInAList"}, R"([{"op": "move", "from": "/abilityClasses/Rally/ChangesOnEnd/0/Attribute", "path": "/abilityClasses/Rally/ChangesOnEnd/0/Atribute"}])", "/abilityClasses/Rally/ChangesOnEnd/0/Atribute", "FZRAttributeChange has no member 'Atribute'; its members are: Attribute, Amount; did you mean 'Attribute'?"},
+	    {{"MemberInTheWrongCase"}, R"([{"op": "move", "from": "/abilityClasses/Rally/ChangesOnEnd/0/Amount", "path": "/abilityClasses/Rally/ChangesOnEnd/0/amount"}])", "/abilityClasses/Rally/ChangesOnEnd/0/amount", "FZRAttributeChange has no member 'amount'; its members are: Attribute, Amount; did you mean 'Amount'?"},
+	    {{"MisspeltValueOfAMember"}, R"([{"op": "replace", "path": "/abilityClasses/Rally/ChangesOnEnd/0/Attribute", "value": "ZRSandboxAttributeSet.Helth"}])", "/abilityClasses/Rally/ChangesOnEnd/0/Attribute", "'ZRSandboxAttributeSet.Helth' is not a value of Attribute (FGameplayAttribute); the values are: ZRSandboxAttributeSet.Health, ZRSandboxAttributeSet.MaxHealth, ZRSandboxAttributeSet.Mana, ZRTestOtherAttributeSet.Stamina; did you mean 'ZRSandboxAttributeSet.Health'?"},
+	    {{"FaultInALaterItem"}, R"([{"op": "add", "path": "/abilityClasses/Rally/ChangesOnEnd/-", "value": {"Attribute": "ZRSandboxAttributeSet.Man", "Amount": 1}}])", "/abilityClasses/Rally/ChangesOnEnd/1/Attribute", "did you mean 'ZRSandboxAttributeSet.Mana'?"},
+	    {{"StructWhereAListIsExpected"}, R"([{"op": "replace", "path": "/abilityClasses/Rally/ChangesOnEnd", "value": {"Attribute": "ZRSandboxAttributeSet.Health", "Amount": 40}}])", "/abilityClasses/Rally/ChangesOnEnd", "ChangesOnEnd is a list (TArray<FZRAttributeChange>): write a JSON list, as [{"},
 	    {{"StringWhereATagListIsExpected"}, R"([{"op": "replace", "path": "/abilityClasses/Rally/ActivationBlockedTags", "value": "Status.Stunned"}])", "/abilityClasses/Rally/ActivationBlockedTags", "ActivationBlockedTags is a list (FGameplayTagContainer): write a JSON list, as [\"Status.Stunned\"]"},
 	    {{"TagWithASpace"}, R"([{"op": "replace", "path": "/abilityClasses/Rally/ActivationBlockedTags/0", "value": "Status Stunned"}])", "/abilityClasses/Rally/ActivationBlockedTags/0", "'Status Stunned' is not a gameplay tag: a tag is names joined by dots (Status.Stunned), without spaces, commas, brackets, '=' or quotes"},
 	    {{"MisspeltTemplate"}, R"([{"op": "replace", "path": "/actors/1/brain/options/0/considerations/0/settings/InterestTemplate", "value": "Crwd"}])", "/actors/1/brain/options/0/considerations/0/settings/InterestTemplate", "'Crwd' is not a value of InterestTemplate (UZRInfluenceMapTemplate*); the values are: None, Crowd, Spot; did you mean 'Crowd'?"},

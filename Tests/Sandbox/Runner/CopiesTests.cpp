@@ -18,7 +18,7 @@ TEST(ZRSandbox_Copies, EachCopyIsAnActorOfItsOwnOnTheGrid)
 			{"name": "Captain"},
 			{"name": "Guard", "location": [100, 0, 0], "copies": {"count": 5, "columns": 2, "spacing": [10, 20]},
 			 "abilitySystem": {"tags": ["Role.Guard"]},
-			 "brain": {"options": [{"name": "Watch", "action": {"class": "ZRTestAction"}, "considerations": [
+			 "brain": {"options": [{"name": "Watch", "action": {"class": "ZRPlaceholderAction"}, "considerations": [
 				{"class": "ZRGameplayTagConsideration", "name": "Alert", "settings": {"Tags": ["State.Alert"]}}]}]}}
 		],
 		"events": [{"frame": 1, "actor": "Guard4", "addTags": ["State.Alert"]}]

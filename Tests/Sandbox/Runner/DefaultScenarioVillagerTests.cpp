@@ -1,7 +1,7 @@
 // The default scenario's villager runs the split visit. Claim scores NoSeat x NotRested, Use HasSeat x
 // NotRested, Release HasSeat x Rested (HasSeat reads the SO Claim Handle key Seat; NoSeat is it
 // inverted); the event at frame 10 rests the villager. Only Bench's slot 0, at (600, 500, 0) +
-// (-40, 80, 88) = (560, 580, 88), offers ZRTestBehaviorDefinition. The pawn's root stands at
+// (-40, 80, 88) = (560, 580, 88), offers ZRSandboxBehaviorDefinition. The pawn's root stands at
 // (270, 580, 88), its feet 88 cm lower, 290 cm short of the slot on a straight path clear of Bench's
 // footprint; it walks 60 cm a frame (600 cm/s). Path following ticks before the brain on the
 // controller, so a move requested in a frame first moves the pawn in the next. Rows are worked out

@@ -173,10 +173,10 @@ TEST(ZRSandbox_Describe, SettingsThatTakeOneOfAListNameTheirChoices)
 	const std::vector<std::string> Abilities = AbilityClass.value("choices", std::vector<std::string>{});
 	ASSERT_FALSE(Abilities.empty());
 	EXPECT_EQ(Abilities.front(), "None") << "a class setting may be cleared";
-	EXPECT_NE(std::find(Abilities.begin(), Abilities.end(), "ZRTestHealAbility"), Abilities.end()) << "the test types' abilities too";
+	EXPECT_NE(std::find(Abilities.begin(), Abilities.end(), "ZRHealAbility"), Abilities.end()) << "the test types' abilities too";
 	const FJson& Attribute = *FindByName(FindByName(Registry.at("classes"), "ZRGameplayAttributeConsideration")->at("properties"), "Attribute");
 	const std::vector<std::string> Attributes = Attribute.value("choices", std::vector<std::string>{});
-	EXPECT_NE(std::find(Attributes.begin(), Attributes.end(), "ZRTestAttributeSet.Health"), Attributes.end());
+	EXPECT_NE(std::find(Attributes.begin(), Attributes.end(), "ZRSandboxAttributeSet.Health"), Attributes.end());
 	const FJson* Tags = FindByName(FindByName(Registry.at("classes"), "ZRGameplayTagConsideration")->at("properties"), "Tags");
 	EXPECT_FALSE(Tags->contains("choices")) << "tags are free text";
 }
@@ -194,15 +194,15 @@ TEST(ZRSandbox_Describe, NamesEverythingAScenarioMayUse)
 	    {"actorClasses", "Actor"},
 	    {"actorClasses", "Pawn"},
 	    {"actionClasses", "ZRActivateAbilityAction"},
-	    {"actionClasses", "ZRTestMoveToKeyAction"},
+	    {"actionClasses", "ZRMoveToKeyAction"},
 	    {"considerationClasses", "ZRInfluenceMapConsideration"},
-	    {"considerationClasses", "ZRTestConsideration"},
+	    {"considerationClasses", "ZRFixedConsideration"},
 	    {"deactivations", "InsideFinished"},
 	    {"deactivations", "EndOfFrame"},
-	    {"abilityClasses", "ZRTestHealAbility"},
+	    {"abilityClasses", "ZRHealAbility"},
 	    {"blackboardKeyTypes", "Vector"},
 	    {"blackboardKeyTypes", "SOClaimHandle"},
-	    {"behaviorDefinitionClasses", "ZRTestBehaviorDefinition"},
+	    {"behaviorDefinitionClasses", "ZRSandboxBehaviorDefinition"},
 	    {"behaviorDefinitionClasses", "GameplayBehaviorSmartObjectBehaviorDefinition"},
 	};
 	for (const FCase& Case : Cases)
@@ -212,7 +212,7 @@ TEST(ZRSandbox_Describe, NamesEverythingAScenarioMayUse)
 	}
 	const std::vector<std::string> Actions = Sandbox.at("actionClasses").get<std::vector<std::string>>();
 	EXPECT_EQ(std::find(Actions.begin(), Actions.end(), "ZRAction"), Actions.end()) << "abstract classes cannot be named";
-	EXPECT_EQ(Sandbox.at("attributeSets").at("ZRTestAttributeSet"), (std::vector<std::string>{"Health", "MaxHealth", "Mana"}));
+	EXPECT_EQ(Sandbox.at("attributeSets").at("ZRSandboxAttributeSet"), (std::vector<std::string>{"Health", "MaxHealth", "Mana"}));
 }
 
 TEST(ZRSandbox_Describe, AllDescribesEveryPackage)
@@ -229,7 +229,7 @@ TEST(ZRSandbox_Describe, AllDescribesEveryPackage)
 			Packages.push_back(Package.at("package").get<std::string>());
 		}
 		EXPECT_TRUE(std::is_sorted(Packages.begin(), Packages.end()));
-		for (const char* Expected : {"/Script/Engine", "/Script/ZRIntegrations", "/Script/ZRTestTypes", "/Script/Zandril", "/Script/ZandrilInfluenceMaps"})
+		for (const char* Expected : {"/Script/Engine", "/Script/ZRIntegrations", "/Script/ZRSandboxTypes", "/Script/Zandril", "/Script/ZandrilInfluenceMaps"})
 		{
 			EXPECT_NE(std::find(Packages.begin(), Packages.end(), Expected), Packages.end()) << Expected;
 		}
@@ -240,29 +240,29 @@ TEST(ZRSandbox_Describe, AllDescribesEveryPackage)
 
 TEST(ZRSandbox_Describe, OnePackageByName)
 {
-	const FSandboxResult Short = RunSandbox({"--describe", "ZRTestTypes"});
-	const FSandboxResult Full = RunSandbox({"--describe=/Script/ZRTestTypes"});
+	const FSandboxResult Short = RunSandbox({"--describe", "ZRSandboxTypes"});
+	const FSandboxResult Full = RunSandbox({"--describe=/Script/ZRSandboxTypes"});
 	ASSERT_EQ(Short.Exit, ESandboxExit::Success) << Short.Err;
 	EXPECT_EQ(Short.Out, Full.Out);
 	const FJson Registry = FJson::parse(Short.Out);
 	EXPECT_EQ(Keys(Registry), (std::vector<std::string>{"package", "classes", "enums"}));
-	EXPECT_EQ(Registry.at("package"), "/Script/ZRTestTypes");
-	EXPECT_NE(FindByName(Registry.at("classes"), "ZRTestMoveToKeyAction"), nullptr);
+	EXPECT_EQ(Registry.at("package"), "/Script/ZRSandboxTypes");
+	EXPECT_NE(FindByName(Registry.at("classes"), "ZRMoveToKeyAction"), nullptr);
 }
 
 TEST(ZRSandbox_Describe, UnknownPackageListsThePackages)
 {
-	const FSandboxResult Result = RunSandbox({"--describe", "ZRTestTyeps"});
+	const FSandboxResult Result = RunSandbox({"--describe", "ZRSandboxTyeps"});
 	EXPECT_EQ(Result.Exit, ESandboxExit::BadInput);
 	EXPECT_EQ(Result.Out, "");
-	EXPECT_NE(Result.Err.find("no package is named 'ZRTestTyeps'"), std::string::npos) << Result.Err;
-	EXPECT_NE(Result.Err.find("/Script/ZRTestTypes"), std::string::npos) << Result.Err;
+	EXPECT_NE(Result.Err.find("no package is named 'ZRSandboxTyeps'"), std::string::npos) << Result.Err;
+	EXPECT_NE(Result.Err.find("/Script/ZRSandboxTypes"), std::string::npos) << Result.Err;
 }
 
 namespace
 {
 	constexpr const char* ScenarioWithAClass = R"({"frames": 1,
-		"abilityClasses": {"Firebolt": {"parent": "ZRTestTimedAbility", "Duration": 0.3, "CostAmount": 15}},
+		"abilityClasses": {"Firebolt": {"parent": "ZRTimedAbility", "Duration": 0.3, "CostAmount": 15}},
 		"actors": [{"name": "Mage", "abilitySystem": {"abilities": [{"class": "Firebolt"}]}}]})";
 }
 
@@ -275,7 +275,7 @@ TEST(ZRSandbox_Describe, ANamedScenariosClassIsDescribedInItsOwnPackage)
 	EXPECT_EQ(Registry.at("package"), "/Game/Firebolt");
 	ASSERT_EQ(Names(Registry.at("classes")), std::vector<std::string>{"Firebolt"});
 	const FJson& Class = Registry.at("classes").at(0);
-	EXPECT_EQ(Class.at("super"), "ZRTestTimedAbility");
+	EXPECT_EQ(Class.at("super"), "ZRTimedAbility");
 	EXPECT_EQ(Class.at("flags"), FJson::array({"CompiledFromBlueprint"})) << "not native, not abstract";
 	EXPECT_EQ(Class.at("properties"), FJson::array()) << "no properties of its own";
 	EXPECT_EQ(Class.at("defaults"), FJson::parse(R"({"Duration": "0.3", "CostAmount": "15.0"})")) << "what its default object holds otherwise than its parent's";
@@ -299,9 +299,9 @@ TEST(ZRSandbox_Describe, AScenariosPackageIsUnknownWithoutTheScenario)
 
 TEST(ZRSandbox_Describe, AScenarioThatDoesNotLoadDescribesNothing)
 {
-	const std::string Path = WriteTempFile("bad-parent.json", PatchScenario(ScenarioWithAClass, R"([{"op": "replace", "path": "/abilityClasses/Firebolt/parent", "value": "ZRTestAction"}])"));
+	const std::string Path = WriteTempFile("bad-parent.json", PatchScenario(ScenarioWithAClass, R"([{"op": "replace", "path": "/abilityClasses/Firebolt/parent", "value": "ZRPlaceholderAction"}])"));
 	const FSandboxResult Result = RunSandbox({Path, "--describe", "/Game/Firebolt"});
 	EXPECT_EQ(Result.Exit, ESandboxExit::BadInput);
 	EXPECT_EQ(Result.Out, "");
-	EXPECT_NE(Result.Err.find("bad-parent.json: /abilityClasses/Firebolt/parent: class 'ZRTestAction' is not a GameplayAbility"), std::string::npos) << Result.Err;
+	EXPECT_NE(Result.Err.find("bad-parent.json: /abilityClasses/Firebolt/parent: class 'ZRPlaceholderAction' is not a GameplayAbility"), std::string::npos) << Result.Err;
 }

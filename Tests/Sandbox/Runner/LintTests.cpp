@@ -20,10 +20,10 @@ namespace
 		"actors": [
 			{"name": "Scout", "blackboard": {"Goal": "Vector"},
 			 "brain": {"options": [
-				{"name": "Walk", "action": {"class": "ZRTestAction"}, "considerations": [
-					{"class": "ZRTestConsideration", "name": "Keen", "settings": {"Value": 0.5}}]},
-				{"name": "Wait", "action": {"class": "ZRTestAction"}, "considerations": [
-					{"class": "ZRTestConsideration", "name": "Baseline", "settings": {"Value": 0.1}}]}]}}
+				{"name": "Walk", "action": {"class": "ZRPlaceholderAction"}, "considerations": [
+					{"class": "ZRFixedConsideration", "name": "Keen", "settings": {"Value": 0.5}}]},
+				{"name": "Wait", "action": {"class": "ZRPlaceholderAction"}, "considerations": [
+					{"class": "ZRFixedConsideration", "name": "Baseline", "settings": {"Value": 0.1}}]}]}}
 		]
 	})";
 
@@ -63,8 +63,8 @@ TEST(ZRSandbox_Lint, AnOptionNamesEveryConsiderationThatHoldsItAtZero)
 {
 	const std::string Patched = PatchScenario(Scenario, R"([
 		{"op": "replace", "path": "/actors/0/brain/options/0/considerations/0/settings/Value", "value": 0},
-		{"op": "add", "path": "/actors/0/brain/options/0/considerations/-", "value": {"class": "ZRTestConsideration", "name": "Off", "settings": {"Value": 0}}},
-		{"op": "add", "path": "/actors/0/brain/options/0/considerations/-", "value": {"class": "ZRTestConsideration", "name": "On", "settings": {"Value": 1}}}])");
+		{"op": "add", "path": "/actors/0/brain/options/0/considerations/-", "value": {"class": "ZRFixedConsideration", "name": "Off", "settings": {"Value": 0}}},
+		{"op": "add", "path": "/actors/0/brain/options/0/considerations/-", "value": {"class": "ZRFixedConsideration", "name": "On", "settings": {"Value": 1}}}])");
 	const FSandboxResult Result = PlayScenario("two-zeros.json", Patched);
 	EXPECT_EQ(WarningsAt(Result, "two-zeros.json", "/actors/0/brain/options/0"), std::vector<std::string>{"two-zeros.json: /actors/0/brain/options/0: warning: option 'Walk' of Scout can never score above 0 as configured; always 0: Keen: Value is 0.000; Off: Value is 0.000"})
 	    << Result.Err;
@@ -132,8 +132,8 @@ TEST(ZRSandbox_LintOfCopies, AFewCopiesAreAllNamed)
 		"frames": 1,
 		"actors": [
 			{"name": "Villager", "copies": {"count": 2, "spacing": [100, 0]},
-			 "brain": {"options": [{"name": "Rest", "action": {"class": "ZRTestAction"}, "considerations": [
-				{"class": "ZRTestConsideration", "name": "Never", "settings": {"Value": 0}}]}]}}
+			 "brain": {"options": [{"name": "Rest", "action": {"class": "ZRPlaceholderAction"}, "considerations": [
+				{"class": "ZRFixedConsideration", "name": "Never", "settings": {"Value": 0}}]}]}}
 		]
 	})";
 	const FSandboxResult Played = PlayScenario("two-copies.json", TwoCopies, {"--quiet"});

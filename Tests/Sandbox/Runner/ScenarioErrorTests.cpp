@@ -24,11 +24,11 @@ namespace
 			"brain": {
 				"deactivation": "EndOfFrame",
 				"options": [
-					{"name": "Act", "action": {"class": "ZRTestAction"}, "considerations": [
+					{"name": "Act", "action": {"class": "ZRPlaceholderAction"}, "considerations": [
 						{"class": "ZRGameplayTagConsideration", "name": "Alert", "settings": {"Tags": ["State.Alert"]}},
 						{"class": "ZRGameplayTagConsideration", "name": "NotStunned", "settings": {"Tags": ["Status.Stunned"], "bInvert": true}}]},
-					{"name": "Idle", "action": {"class": "ZRTestAction"}, "considerations": [
-						{"class": "ZRTestConsideration", "settings": {"Value": 0.1}}]}
+					{"name": "Idle", "action": {"class": "ZRPlaceholderAction"}, "considerations": [
+						{"class": "ZRFixedConsideration", "settings": {"Value": 0.1}}]}
 				]
 			}
 		}],
@@ -58,7 +58,7 @@ namespace
 	    {{"DuplicateActorName"}, R"([{"op": "add", "path": "/actors/-", "value": {"name": "Agent"}}])", "/actors/1/name", "two actors are named 'Agent' (the first at /actors/0/name)"},
 	    {{"ActorsThatDifferOnlyInCase"}, R"([{"op": "add", "path": "/actors/-", "value": {"name": "agent"}}])", "/actors/1/name", "'agent' differs only in case from the actor 'Agent' (at /actors/0/name): the engine's names ignore case, so the two would be one"},
 	    {{"ActorWithoutAName"}, R"([{"op": "replace", "path": "/actors/0/name", "value": ""}])", "/actors/0/name", "an actor needs a name"},
-	    {{"ActorClassThatIsNoActor"}, R"([{"op": "add", "path": "/actors/0/class", "value": "ZRTestAction"}])", "/actors/0/class", "class 'ZRTestAction' is not a Actor"},
+	    {{"ActorClassThatIsNoActor"}, R"([{"op": "add", "path": "/actors/0/class", "value": "ZRPlaceholderAction"}])", "/actors/0/class", "class 'ZRPlaceholderAction' is not a Actor"},
 	    {{"LocationInTwoDimensions"}, R"([{"op": "replace", "path": "/actors/0/location", "value": [1, 2]}])", "/actors/0/location", "expected [x, y, z], found 2 numbers"},
 	    {{"CopiesWithAMisspeltKey"}, R"([{"op": "add", "path": "/actors/0/copies", "value": {"count": 2, "colums": 1}}])", "/actors/0/copies/colums", "did you mean 'columns'?"},
 	    {{"NoCopies"}, R"([{"op": "add", "path": "/actors/0/copies", "value": {"count": 0}}])", "/actors/0/copies/count", "expected a whole number of at least 1, found 0"},
@@ -68,9 +68,9 @@ namespace
 	    {{"LocationWithAWord"}, R"([{"op": "replace", "path": "/actors/0/location/2", "value": "up"}])", "/actors/0/location/2", "expected a number, found a string"},
 	    // Brains, their classes and their settings.
 	    {{"UnknownActionClass"}, R"([{"op": "replace", "path": "/actors/0/brain/options/0/action/class", "value": "ZRNoSuchAction"}])", "/actors/0/brain/options/0/action/class", "unknown class 'ZRNoSuchAction'; the ZRAction classes are: ZRActivateAbilityAction, "},
-	    {{"MisspeltActionClass"}, R"([{"op": "replace", "path": "/actors/0/brain/options/0/action/class", "value": "ZRTestActoin"}])", "/actors/0/brain/options/0/action/class", "; did you mean 'ZRTestAction'?"},
-	    {{"ClassWithItsCppPrefix"}, R"([{"op": "replace", "path": "/actors/0/brain/options/0/action/class", "value": "UZRTestAction"}])", "/actors/0/brain/options/0/action/class", "without their prefix: 'ZRTestAction'"},
-	    {{"ActionClassAsConsideration"}, R"([{"op": "replace", "path": "/actors/0/brain/options/0/considerations/0/class", "value": "ZRTestAction"}])", "/actors/0/brain/options/0/considerations/0/class", "is not a ZRConsideration; the ZRConsideration classes are: ZRCanActivateAbilityConsideration, "},
+	    {{"MisspeltActionClass"}, R"([{"op": "replace", "path": "/actors/0/brain/options/0/action/class", "value": "ZRPlaceholderActoin"}])", "/actors/0/brain/options/0/action/class", "; did you mean 'ZRPlaceholderAction'?"},
+	    {{"ClassWithItsCppPrefix"}, R"([{"op": "replace", "path": "/actors/0/brain/options/0/action/class", "value": "UZRPlaceholderAction"}])", "/actors/0/brain/options/0/action/class", "without their prefix: 'ZRPlaceholderAction'"},
+	    {{"ActionClassAsConsideration"}, R"([{"op": "replace", "path": "/actors/0/brain/options/0/considerations/0/class", "value": "ZRPlaceholderAction"}])", "/actors/0/brain/options/0/considerations/0/class", "is not a ZRConsideration; the ZRConsideration classes are: ZRCanActivateAbilityConsideration, "},
 	    {{"AbstractConsideration"}, R"([{"op": "replace", "path": "/actors/0/brain/options/1/considerations/0/class", "value": "ZRConsideration"}])", "/actors/0/brain/options/1/considerations/0/class", "is abstract"},
 	    {{"UnknownSetting"}, R"([{"op": "add", "path": "/actors/0/brain/options/0/considerations/0/settings/bNope", "value": true}])", "/actors/0/brain/options/0/considerations/0/settings/bNope", "has no setting 'bNope'"},
 	    {{"SettingInTheWrongCase"}, R"([{"op": "add", "path": "/actors/0/brain/options/0/considerations/0/settings/binvert", "value": true}])", "/actors/0/brain/options/0/considerations/0/settings/binvert", "did you mean 'bInvert'"},
@@ -79,8 +79,8 @@ namespace
 	    {{"BoolSettingGivenAWord"}, R"([{"op": "replace", "path": "/actors/0/brain/options/0/considerations/1/settings/bInvert", "value": "maybe"}])", "/actors/0/brain/options/0/considerations/1/settings/bInvert", "'maybe' is not a value of bInvert (bool)"},
 	    {{"NumberWithTrailingText"}, R"([{"op": "replace", "path": "/actors/0/brain/options/1/considerations/0/settings/Value", "value": "0.5 extra"}])", "/actors/0/brain/options/1/considerations/0/settings/Value", "unexpected text 'extra'"},
 	    {{"EnumSettingGivenAnUnknownValue"}, R"([{"op": "add", "path": "/actors/0/brain/options/0/action/settings", "value": {}}, {"op": "replace", "path": "/actors/0/brain/options/0/action/class", "value": "ZRClaimSmartObjectAction"}, {"op": "add", "path": "/actors/0/brain/options/0/action/settings/ClaimPriority", "value": "Hgh"}])", "/actors/0/brain/options/0/action/settings/ClaimPriority", "'Hgh' is not a value of ClaimPriority (ESmartObjectClaimPriority); the values are: Low, BelowNormal, Normal, AboveNormal, High; did you mean 'High'?"},
-	    {{"ClassSettingGivenAClassOfAnotherKind"}, R"([{"op": "replace", "path": "/actors/0/brain/options/0/action", "value": {"class": "ZRActivateAbilityAction", "settings": {"AbilityClass": "ZRTestAction"}}}])", "/actors/0/brain/options/0/action/settings/AbilityClass", "'ZRTestAction' is not a value of AbilityClass (TSubclassOf<UGameplayAbility>); the values are: None, GameplayAbility, "},
-	    {{"AttributeSettingMisspelt"}, R"([{"op": "replace", "path": "/actors/0/brain/options/1/considerations/0", "value": {"class": "ZRGameplayAttributeConsideration", "settings": {"Attribute": "ZRTestAttributeSet.Helth"}}}])", "/actors/0/brain/options/1/considerations/0/settings/Attribute", "the values are: ZRTestAttributeSet.Health, ZRTestAttributeSet.MaxHealth, ZRTestAttributeSet.Mana, ZRTestOtherAttributeSet.Stamina; did you mean 'ZRTestAttributeSet.Health'?"},
+	    {{"ClassSettingGivenAClassOfAnotherKind"}, R"([{"op": "replace", "path": "/actors/0/brain/options/0/action", "value": {"class": "ZRActivateAbilityAction", "settings": {"AbilityClass": "ZRPlaceholderAction"}}}])", "/actors/0/brain/options/0/action/settings/AbilityClass", "'ZRPlaceholderAction' is not a value of AbilityClass (TSubclassOf<UGameplayAbility>); the values are: None, GameplayAbility, "},
+	    {{"AttributeSettingMisspelt"}, R"([{"op": "replace", "path": "/actors/0/brain/options/1/considerations/0", "value": {"class": "ZRGameplayAttributeConsideration", "settings": {"Attribute": "ZRSandboxAttributeSet.Helth"}}}])", "/actors/0/brain/options/1/considerations/0/settings/Attribute", "the values are: ZRSandboxAttributeSet.Health, ZRSandboxAttributeSet.MaxHealth, ZRSandboxAttributeSet.Mana, ZRTestOtherAttributeSet.Stamina; did you mean 'ZRSandboxAttributeSet.Health'?"},
 	    {{"MalformedTagInSetting"}, R"([{"op": "replace", "path": "/actors/0/brain/options/0/considerations/0/settings/Tags", "value": ["Not a tag"]}])", "/actors/0/brain/options/0/considerations/0/settings/Tags/0", "'Not a tag' is not a gameplay tag: a tag is names joined by dots"},
 	    {{"UnknownDeactivation"}, R"([{"op": "replace", "path": "/actors/0/brain/deactivation", "value": "Later"}])", "/actors/0/brain/deactivation", "expected InsideFinished or EndOfFrame"},
 	    {{"OptionWithoutAction"}, R"([{"op": "remove", "path": "/actors/0/brain/options/0/action"}])", "/actors/0/brain/options/0/action", "missing"},
@@ -143,7 +143,7 @@ namespace
 	    {{"NumberBeyondADoubleOnALaterLine"}, "{\n  \"actors\": [],\n  \"frames\": -2e999\n}", "not valid JSON: line 3, column 13: number overflow parsing '-2e999'"},
 	    // Nested that deep, each walk of the document would run out of stack.
 	    {{"DeepNestingInAnEvent"}, Nested(OneActor + R"(, "events": [{"frame": 0, "actor": "A", "addTags": )", 30000, "}]}"), "nested deeper than 64 levels at line 1, column 173; no scenario needs that many"},
-	    {{"DeepNestingInASetting"}, Nested(R"({"actors": [{"name": "A", "brain": {"options": [{"action": {"class": "ZRTestAction", "settings": {"Value": )", 50000, "}}}]}}]}"), "nested deeper than 64 levels"},
+	    {{"DeepNestingInASetting"}, Nested(R"({"actors": [{"name": "A", "brain": {"options": [{"action": {"class": "ZRPlaceholderAction", "settings": {"Value": )", 50000, "}}}]}}]}"), "nested deeper than 64 levels"},
 	    // Two members of one name: the parser would keep the last without a word.
 	    {{"KeyWrittenTwiceAtTheRoot"}, "{\"frames\": 2,\n \"actors\": [],\n \"frames\": 3}", "the key 'frames' is written twice in one object, at line 1, column 2 and at line 3, column 2; the second would silently replace the first, so keep one"},
 	    {{"KeyWrittenTwiceInAnActor"}, R"({"actors": [{"name": "A"}, {"name": "B", "abilitySystem": {}, "name": "C"}]})", "the key 'name' is written twice in one object, at line 1, column 29 and at line 1, column 63"},

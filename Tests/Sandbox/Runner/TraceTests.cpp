@@ -16,13 +16,13 @@ namespace
 	constexpr const char* Scenario = R"({
 		"frames": 5,
 		"deltaSeconds": 0.1,
-		"abilityClasses": {"Spell": {"parent": "ZRTestAbility", "Duration": 0.25, "ActivationOwnedTags": ["State.Casting"]}},
+		"abilityClasses": {"Spell": {"parent": "ZRSandboxAbility", "Duration": 0.25, "ActivationOwnedTags": ["State.Casting"]}},
 		"actors": [
 			{"name": "Mage", "abilitySystem": {"abilities": [{"class": "Spell"}]},
 			 "brain": {"options": [{"name": "Cast", "action": {"class": "ZRActivateAbilityAction", "settings": {"AbilityClass": "Spell"}}, "considerations": [
 				{"class": "ZRGameplayTagConsideration", "name": "NotCasting", "settings": {"Tags": ["State.Casting"], "bInvert": true}}]}]}},
 			{"name": "Guard", "abilitySystem": {"tags": ["State.Alert"]},
-			 "brain": {"options": [{"name": "Watch", "action": {"class": "ZRTestAction"}, "considerations": [
+			 "brain": {"options": [{"name": "Watch", "action": {"class": "ZRPlaceholderAction"}, "considerations": [
 				{"class": "ZRGameplayTagConsideration", "name": "Alert", "settings": {"Tags": ["State.Alert"]}}]}]}}
 		],
 		"events": [{"frame": 3, "actor": "Guard", "removeTags": ["State.Alert"]}]

@@ -19,22 +19,22 @@ namespace
 	constexpr const char* Scenario = R"({
 		"frames": 1,
 		"navigation": {"bounds": [{"min": [-1000, -1000, 0], "max": [1000, 1000, 200]}]},
-		"abilityClasses": {"Spark": {"parent": "ZRTestTimedAbility", "CostAttribute": "ZRTestAttributeSet.Mana", "CostAmount": 5, "CooldownDuration": 1, "Duration": 0.2}},
+		"abilityClasses": {"Spark": {"parent": "ZRTimedAbility", "CostAttribute": "ZRSandboxAttributeSet.Mana", "CostAmount": 5, "CooldownDuration": 1, "Duration": 0.2}},
 		"actors": [
 			{"name": "Bar", "location": [300, 0, 0], "smartObject": {"slots": [
 				{"offset": [0, 0, 88], "behaviors": [
-					{"class": "ZRTestBehaviorDefinition"},
-					{"class": "GameplayBehaviorSmartObjectBehaviorDefinition", "settings": {"GameplayBehaviorConfig": {"class": "ZRTestTimedGameplayBehaviorConfig", "settings": {"Duration": 1}}}}]}]}},
+					{"class": "ZRSandboxBehaviorDefinition"},
+					{"class": "GameplayBehaviorSmartObjectBehaviorDefinition", "settings": {"GameplayBehaviorConfig": {"class": "ZRTimedBehaviorConfig", "settings": {"Duration": 1}}}}]}]}},
 			{"name": "Patron", "class": "Pawn", "location": [0, 0, 88], "pawn": {"speed": 600}, "blackboard": {"Seat": "SOClaimHandle"},
-			 "abilitySystem": {"attributeSets": {"ZRTestAttributeSet": {"Health": 50, "MaxHealth": 100, "Mana": 50}}, "abilities": [{"class": "Spark"}]},
+			 "abilitySystem": {"attributeSets": {"ZRSandboxAttributeSet": {"Health": 50, "MaxHealth": 100, "Mana": 50}}, "abilities": [{"class": "Spark"}]},
 			 "brain": {"options": [
 				{"name": "Claim", "action": {"class": "ZRClaimSmartObjectAction", "settings": {"ClaimHandleKey": "Seat"}}, "considerations": [
 					{"class": "ZRHasClaimedSmartObjectConsideration", "name": "NoSeat", "settings": {"ClaimHandleKey": "Seat", "bInvert": true}},
-					{"class": "ZRGameplayAttributeConsideration", "name": "Hurt", "settings": {"Attribute": "ZRTestAttributeSet.Health", "bNormalizeByAttribute": true, "MaxAttribute": "ZRTestAttributeSet.MaxHealth", "bInvert": true}}]},
-				{"name": "Sit", "action": {"class": "ZRUseSmartObjectAction", "settings": {"ClaimHandleKey": "Seat", "BehaviorDefinitionClass": "ZRTestBehaviorDefinition", "AcceptanceRadius": 100}}, "considerations": [
+					{"class": "ZRGameplayAttributeConsideration", "name": "Hurt", "settings": {"Attribute": "ZRSandboxAttributeSet.Health", "bNormalizeByAttribute": true, "MaxAttribute": "ZRSandboxAttributeSet.MaxHealth", "bInvert": true}}]},
+				{"name": "Sit", "action": {"class": "ZRUseSmartObjectAction", "settings": {"ClaimHandleKey": "Seat", "BehaviorDefinitionClass": "ZRSandboxBehaviorDefinition", "AcceptanceRadius": 100}}, "considerations": [
 					{"class": "ZRHasClaimedSmartObjectConsideration", "name": "HasSeat", "settings": {"ClaimHandleKey": "Seat"}}]},
 				{"name": "Drink", "action": {"class": "ZRUseGameplayBehaviorSmartObjectAction"}, "considerations": [
-					{"class": "ZRTestConsideration", "name": "Thirst", "settings": {"Value": 0.5}}]},
+					{"class": "ZRFixedConsideration", "name": "Thirst", "settings": {"Value": 0.5}}]},
 				{"name": "Cast", "action": {"class": "ZRActivateAbilityAction", "settings": {"AbilityClass": "Spark"}}, "considerations": [
 					{"class": "ZRCanActivateAbilityConsideration", "name": "Ready", "settings": {"AbilityClass": "Spark"}}]}]}}
 		]
@@ -67,14 +67,14 @@ namespace
 	    // The sandbox's own keys and test types: refused at load.
 	    {{"BrainWithoutOptions"}, EVerdict::Refused, R"([{"op": "replace", "path": "/actors/1/brain/options", "value": []}])", "/actors/1/brain/options", "a brain without options never acts"},
 	    {{"TwoConsiderationsOfOneName"}, EVerdict::Refused, R"([{"op": "replace", "path": "/actors/1/brain/options/0/considerations/1/name", "value": "NoSeat"}])", "/actors/1/brain/options/0/considerations/1/name", "two considerations of option 'Claim' are named 'NoSeat'"},
-	    {{"TwoUnnamedConsiderationsOfOneClass"}, EVerdict::Refused, R"([{"op": "add", "path": "/actors/1/brain/options/2/considerations/-", "value": {"class": "ZRTestConsideration"}}, {"op": "remove", "path": "/actors/1/brain/options/2/considerations/0/name"}])", "/actors/1/brain/options/2/considerations/1/name", "two considerations of option 'Drink' are named 'ZRTestConsideration' (one without a \"name\" takes its class's)"},
+	    {{"TwoUnnamedConsiderationsOfOneClass"}, EVerdict::Refused, R"([{"op": "add", "path": "/actors/1/brain/options/2/considerations/-", "value": {"class": "ZRFixedConsideration"}}, {"op": "remove", "path": "/actors/1/brain/options/2/considerations/0/name"}])", "/actors/1/brain/options/2/considerations/1/name", "two considerations of option 'Drink' are named 'ZRFixedConsideration' (one without a \"name\" takes its class's)"},
 	    {{"PawnOfSpeedZero"}, EVerdict::Refused, R"([{"op": "replace", "path": "/actors/1/pawn/speed", "value": 0}])", "/actors/1/pawn/speed", "a pawn of speed 0 never moves"},
-	    {{"TestConsiderationAboveOne"}, EVerdict::Refused, R"([{"op": "replace", "path": "/actors/1/brain/options/2/considerations/0/settings/Value", "value": 1.5}])", "/actors/1/brain/options/2/considerations/0/settings/Value", "Value 1.5 of ZRTestConsideration cannot be meant: expected a score from 0 to 1"},
-	    {{"TestConsiderationBelowZero"}, EVerdict::Refused, R"([{"op": "replace", "path": "/actors/1/brain/options/2/considerations/0/settings/Value", "value": "-0.5"}])", "/actors/1/brain/options/2/considerations/0/settings/Value", "Value -0.5 of ZRTestConsideration cannot be meant"},
+	    {{"TestConsiderationAboveOne"}, EVerdict::Refused, R"([{"op": "replace", "path": "/actors/1/brain/options/2/considerations/0/settings/Value", "value": 1.5}])", "/actors/1/brain/options/2/considerations/0/settings/Value", "Value 1.5 of ZRFixedConsideration cannot be meant: expected a score from 0 to 1"},
+	    {{"TestConsiderationBelowZero"}, EVerdict::Refused, R"([{"op": "replace", "path": "/actors/1/brain/options/2/considerations/0/settings/Value", "value": "-0.5"}])", "/actors/1/brain/options/2/considerations/0/settings/Value", "Value -0.5 of ZRFixedConsideration cannot be meant"},
 	    {{"NegativeAbilityCost"}, EVerdict::Refused, R"([{"op": "replace", "path": "/abilityClasses/Spark/CostAmount", "value": -5}])", "/abilityClasses/Spark/CostAmount", "CostAmount -5 of Spark cannot be meant: expected an amount to pay, 0 or more"},
 	    {{"NegativeAbilityCooldown"}, EVerdict::Refused, R"([{"op": "replace", "path": "/abilityClasses/Spark/CooldownDuration", "value": -1}])", "/abilityClasses/Spark/CooldownDuration", "CooldownDuration -1 of Spark cannot be meant"},
-	    {{"NegativeAbilityDuration"}, EVerdict::Refused, R"([{"op": "replace", "path": "/abilityClasses/Spark/Duration", "value": -0.2}])", "/abilityClasses/Spark/Duration", "an ability that runs until cancelled derives from ZRTestAbility and leaves Duration out"},
-	    {{"NegativeBehaviorDuration"}, EVerdict::Refused, R"([{"op": "replace", "path": "/actors/0/smartObject/slots/0/behaviors/1/settings/GameplayBehaviorConfig/settings/Duration", "value": -1}])", "/actors/0/smartObject/slots/0/behaviors/1/settings/GameplayBehaviorConfig/settings/Duration", "Duration -1 of ZRTestTimedGameplayBehaviorConfig cannot be meant"},
+	    {{"NegativeAbilityDuration"}, EVerdict::Refused, R"([{"op": "replace", "path": "/abilityClasses/Spark/Duration", "value": -0.2}])", "/abilityClasses/Spark/Duration", "an ability that runs until cancelled derives from ZRSandboxAbility and leaves Duration out"},
+	    {{"NegativeBehaviorDuration"}, EVerdict::Refused, R"([{"op": "replace", "path": "/actors/0/smartObject/slots/0/behaviors/1/settings/GameplayBehaviorConfig/settings/Duration", "value": -1}])", "/actors/0/smartObject/slots/0/behaviors/1/settings/GameplayBehaviorConfig/settings/Duration", "Duration -1 of ZRTimedBehaviorConfig cannot be meant"},
 	};
 
 	class ZRSandbox_UnmeantValues : public testing::TestWithParam<FUnmeantCase>

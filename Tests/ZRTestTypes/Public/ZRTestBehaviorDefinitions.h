@@ -2,19 +2,13 @@
 
 #include "CoreMinimal.h"
 #include "SmartObjectDefinition.h"
+#include "ZRSandboxBehaviorDefinition.h"
 
 #include "ZRTestBehaviorDefinitions.generated.h"
 
-/** A behaviour a test slot offers. */
+/** A kind of UZRSandboxBehaviorDefinition, so that filters and occupations by the base class find it. */
 UCLASS()
-class ZRTESTTYPES_API UZRTestBehaviorDefinition : public USmartObjectBehaviorDefinition
-{
-	GENERATED_BODY()
-};
-
-/** A kind of UZRTestBehaviorDefinition, so that filters and occupations by the base class find it. */
-UCLASS()
-class ZRTESTTYPES_API UZRTestDerivedBehaviorDefinition : public UZRTestBehaviorDefinition
+class ZRTESTTYPES_API UZRTestDerivedBehaviorDefinition : public UZRSandboxBehaviorDefinition
 {
 	GENERATED_BODY()
 };

@@ -2,34 +2,9 @@
 
 #include "CoreMinimal.h"
 #include "ZRInfluenceMap.h"
+#include "ZRMapSearchCall.h"
 
 #include "ZRTestInfluenceMap.generated.h"
-
-/** Which of the map's six searches was called. */
-enum class EZRTestMapSearch : uint8
-{
-	Match,
-	MatchWithInterest,
-	Highest,
-	Lowest,
-	HighestWithInterest,
-	LowestWithInterest,
-};
-
-/** What one search was given; the members a search does not take keep their defaults. */
-struct FZRTestMapSearchCall
-{
-	EZRTestMapSearch Search = EZRTestMapSearch::Match;
-	float Value = 0.0f;
-	ESearchCondition Condition = static_cast<ESearchCondition>(0);
-	FVector Center = FVector::ZeroVector;
-	int32 Radius = 0;
-	FVector Point = FVector::ZeroVector;
-	UZRInfluenceMapTemplate* InterestTemplate = nullptr;
-	float InterestMagnitude = 0.0f;
-	UZRInfluenceMapTemplate* SelfTemplate = nullptr;
-	float SelfMagnitude = 0.0f;
-};
 
 /**
  * A map whose searches answer what the test sets, including results a real grid cannot give
@@ -47,7 +22,7 @@ public:
 	float ExtremeResult = 0.0f;
 	/** Written to the out position by every search that reports a find. */
 	FVector FoundPosition = FVector(10.0, 20.0, 30.0);
-	mutable TArray<FZRTestMapSearchCall> Calls;
+	mutable TArray<FZRMapSearchCall> Calls;
 
 	//~ Begin AZRInfluenceMap Interface
 	bool SearchReturningWorldPosition(float Value, ESearchCondition Condition, const FVector& Center, int32 Radius, FVector& OutWorldPosition) override;
@@ -59,6 +34,6 @@ public:
 	//~ End AZRInfluenceMap Interface
 
 private:
-	bool AnswerMatch(const FZRTestMapSearchCall& Call, FVector& OutWorldPosition) const;
-	float AnswerExtreme(const FZRTestMapSearchCall& Call, FVector& OutWorldPosition) const;
+	bool AnswerMatch(const FZRMapSearchCall& Call, FVector& OutWorldPosition) const;
+	float AnswerExtreme(const FZRMapSearchCall& Call, FVector& OutWorldPosition) const;
 };

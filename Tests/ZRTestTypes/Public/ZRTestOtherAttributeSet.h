@@ -15,4 +15,8 @@ public:
 	UPROPERTY(BlueprintReadOnly, Category = "Test")
 	FGameplayAttributeData Stamina;
 	GAMEPLAYATTRIBUTE_PROPERTY_GETTER(UZRTestOtherAttributeSet, Stamina)
+
+	/** Not an attribute: attributes are FGameplayAttributeData members only. */
+	UPROPERTY(BlueprintReadOnly, Category = "Test")
+	float PlainNumber = 0.0f;
 };

@@ -2,14 +2,14 @@
 
 #include "CoreMinimal.h"
 #include "ZRInfluenceMap.h"
-#include "ZRTestInfluenceMap.h"
+#include "ZRMapSearchCall.h"
 
-#include "ZRTestRecordingInfluenceMap.generated.h"
+#include "ZRRecordingInfluenceMap.generated.h"
 
 /** What one search was given and what it came to. */
-struct FZRTestMapSearchRecord
+struct FZRMapSearchRecord
 {
-	FZRTestMapSearchCall Call;
+	FZRMapSearchCall Call;
 	/** A first-match search met its condition; a highest or lowest search had a cell in its area, whose value the caller judges. */
 	bool bFound = false;
 	/** The cell's world position, when found. */
@@ -24,12 +24,12 @@ struct FZRTestMapSearchRecord
  * writes it nowhere. The searches' results are the base map's, untouched.
  */
 UCLASS()
-class ZRTESTTYPES_API AZRTestRecordingInfluenceMap : public AZRInfluenceMap
+class ZRSANDBOXTYPES_API AZRRecordingInfluenceMap : public AZRInfluenceMap
 {
 	GENERATED_BODY()
 
 public:
-	const TArray<FZRTestMapSearchRecord>& GetSearches() const { return Searches; }
+	const TArray<FZRMapSearchRecord>& GetSearches() const { return Searches; }
 	void ForgetSearches() { Searches.Reset(); }
 
 	//~ Begin AZRInfluenceMap Interface
@@ -42,8 +42,8 @@ public:
 	//~ End AZRInfluenceMap Interface
 
 private:
-	bool RecordMatch(const FZRTestMapSearchCall& Call, bool bFound, const FVector& Position) const;
-	float RecordExtreme(const FZRTestMapSearchCall& Call, float Value, const FVector& Position) const;
+	bool RecordMatch(const FZRMapSearchCall& Call, bool bFound, const FVector& Position) const;
+	float RecordExtreme(const FZRMapSearchCall& Call, float Value, const FVector& Position) const;
 
-	mutable TArray<FZRTestMapSearchRecord> Searches;
+	mutable TArray<FZRMapSearchRecord> Searches;
 };

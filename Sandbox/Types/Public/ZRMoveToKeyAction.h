@@ -5,7 +5,7 @@
 #include "Navigation/PathFollowingComponent.h"
 #include "ZRAction.h"
 
-#include "ZRTestMoveToKeyAction.generated.h"
+#include "ZRMoveToKeyAction.generated.h"
 
 class AAIController;
 class UBlackboardComponent;
@@ -20,39 +20,39 @@ class UBlackboardComponent;
  * slot) and this walks there.
  */
 UCLASS()
-class ZRTESTTYPES_API UZRTestMoveToKeyAction : public UZRAction
+class ZRSANDBOXTYPES_API UZRMoveToKeyAction : public UZRAction
 {
 	GENERATED_BODY()
 
 public:
-	UZRTestMoveToKeyAction();
+	UZRMoveToKeyAction();
 
 	/** Vector blackboard key, on the controlled pawn's blackboard, holding where to go. */
-	UPROPERTY(EditAnywhere, Category = "Test")
+	UPROPERTY(EditAnywhere, Category = "Sandbox")
 	FName LocationKey;
 
 	/** How close counts as arrived, in cm; -1 takes the path following component's default. */
-	UPROPERTY(EditAnywhere, Category = "Test")
+	UPROPERTY(EditAnywhere, Category = "Sandbox")
 	float AcceptanceRadius = 5.0f;
 
 	/** Adds the pawn's radius to AcceptanceRadius. */
-	UPROPERTY(EditAnywhere, Category = "Test")
+	UPROPERTY(EditAnywhere, Category = "Sandbox")
 	bool bStopOnOverlap = true;
 
 	/** Follows a path on navigation; without it the pawn walks straight to the location. */
-	UPROPERTY(EditAnywhere, Category = "Test")
+	UPROPERTY(EditAnywhere, Category = "Sandbox")
 	bool bUsePathfinding = true;
 
 	/** Accepts a path that ends short of an unreachable location. */
-	UPROPERTY(EditAnywhere, Category = "Test")
+	UPROPERTY(EditAnywhere, Category = "Sandbox")
 	bool bAllowPartialPath = true;
 
 	/** Asks for a new move when the key's location moves further than ObservedBlackboardValueTolerance from the goal. */
-	UPROPERTY(EditAnywhere, Category = "Test")
+	UPROPERTY(EditAnywhere, Category = "Sandbox")
 	bool bObserveBlackboardValue = false;
 
 	/** In cm; see bObserveBlackboardValue. */
-	UPROPERTY(EditAnywhere, Category = "Test", meta = (EditCondition = "bObserveBlackboardValue"))
+	UPROPERTY(EditAnywhere, Category = "Sandbox", meta = (EditCondition = "bObserveBlackboardValue"))
 	float ObservedBlackboardValueTolerance = 4.75f;
 
 	/** What the last move request came to. */

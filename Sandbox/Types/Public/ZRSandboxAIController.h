@@ -3,13 +3,13 @@
 #include "AIController.h"
 #include "CoreMinimal.h"
 
-#include "ZRTestAIController.generated.h"
+#include "ZRSandboxAIController.generated.h"
 
 class UGameplayTask;
 
-/** An AI controller that keeps every task made for it, so that tests can follow tasks an action starts. */
+/** An AI controller that keeps every task made for it, so that the sandbox and tests can follow the tasks an action starts. */
 UCLASS()
-class ZRTESTTYPES_API AZRTestAIController : public AAIController
+class ZRSANDBOXTYPES_API AZRSandboxAIController : public AAIController
 {
 	GENERATED_BODY()
 

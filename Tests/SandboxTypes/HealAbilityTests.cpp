@@ -4,8 +4,8 @@
 #include "AbilitySystemComponent.h"
 #include "GameplayAbilitySpec.h"
 #include "Templates/Casts.h"
-#include "ZRTestAbilities.h"
-#include "ZRTestAttributeSet.h"
+#include "ZRSandboxAbilities.h"
+#include "ZRSandboxAttributeSet.h"
 #include "ZRTestOtherAttributeSet.h"
 #include "ZRTestWorld.h"
 
@@ -16,23 +16,23 @@ namespace
 	constexpr float FrameSeconds = 0.1f;
 
 	/** An actor whose component holds the test set at 30 of 120 health and 40 mana, granted the heal. */
-	class ZRTestTypes_HealAbility : public testing::Test
+	class ZRSandboxTypes_HealAbility : public testing::Test
 	{
 	protected:
 		void SetUp() override
 		{
 			TestWorld.SpawnActorWithAbilitySystem(&Component);
-			Component->GetOrCreateAttributeSubobject(UZRTestAttributeSet::StaticClass());
-			Component->SetNumericAttributeBase(UZRTestAttributeSet::GetHealthAttribute(), 30.0f);
-			Component->SetNumericAttributeBase(UZRTestAttributeSet::GetMaxHealthAttribute(), 120.0f);
-			Component->SetNumericAttributeBase(UZRTestAttributeSet::GetManaAttribute(), 40.0f);
-			Handle = Component->GiveAbility(FGameplayAbilitySpec(UZRTestHealAbility::StaticClass()));
+			Component->GetOrCreateAttributeSubobject(UZRSandboxAttributeSet::StaticClass());
+			Component->SetNumericAttributeBase(UZRSandboxAttributeSet::GetHealthAttribute(), 30.0f);
+			Component->SetNumericAttributeBase(UZRSandboxAttributeSet::GetMaxHealthAttribute(), 120.0f);
+			Component->SetNumericAttributeBase(UZRSandboxAttributeSet::GetManaAttribute(), 40.0f);
+			Handle = Component->GiveAbility(FGameplayAbilitySpec(UZRHealAbility::StaticClass()));
 			TestWorld.BeginPlay();
 		}
 
-		float Health() const { return Component->GetNumericAttribute(UZRTestAttributeSet::GetHealthAttribute()); }
-		float Mana() const { return Component->GetNumericAttribute(UZRTestAttributeSet::GetManaAttribute()); }
-		UZRTestAbility* Instance() const { return Cast<UZRTestAbility>(Component->FindAbilitySpecFromHandle(Handle)->GetPrimaryInstance()); }
+		float Health() const { return Component->GetNumericAttribute(UZRSandboxAttributeSet::GetHealthAttribute()); }
+		float Mana() const { return Component->GetNumericAttribute(UZRSandboxAttributeSet::GetManaAttribute()); }
+		UZRSandboxAbility* Instance() const { return Cast<UZRSandboxAbility>(Component->FindAbilitySpecFromHandle(Handle)->GetPrimaryInstance()); }
 
 		FZRTestWorld TestWorld;
 		UAbilitySystemComponent* Component = nullptr;
@@ -40,7 +40,7 @@ namespace
 	};
 }
 
-TEST_F(ZRTestTypes_HealAbility, CompletingTheCastHeals)
+TEST_F(ZRSandboxTypes_HealAbility, CompletingTheCastHeals)
 {
 	ASSERT_TRUE(Component->TryActivateAbility(Handle));
 	EXPECT_EQ(Mana(), 30.0f) << "the cost is paid at the commit";
@@ -53,7 +53,7 @@ TEST_F(ZRTestTypes_HealAbility, CompletingTheCastHeals)
 	EXPECT_EQ(Mana(), 30.0f);
 }
 
-TEST_F(ZRTestTypes_HealAbility, ListenersToTheEndSeeTheHeal)
+TEST_F(ZRSandboxTypes_HealAbility, ListenersToTheEndSeeTheHeal)
 {
 	float SeenHealth = -1.0f;
 	Component->AbilityEndedCallbacks.AddLambda([this, &SeenHealth](UGameplayAbility*)
@@ -63,7 +63,7 @@ TEST_F(ZRTestTypes_HealAbility, ListenersToTheEndSeeTheHeal)
 	EXPECT_EQ(SeenHealth, 70.0f);
 }
 
-TEST_F(ZRTestTypes_HealAbility, CancelledCastHealsNothing)
+TEST_F(ZRSandboxTypes_HealAbility, CancelledCastHealsNothing)
 {
 	ASSERT_TRUE(Component->TryActivateAbility(Handle));
 	Component->CancelAbilityHandle(Handle);
@@ -71,20 +71,20 @@ TEST_F(ZRTestTypes_HealAbility, CancelledCastHealsNothing)
 	EXPECT_EQ(Health(), 30.0f);
 }
 
-TEST_F(ZRTestTypes_HealAbility, CastWhoseCommitFailsHealsNothing)
+TEST_F(ZRSandboxTypes_HealAbility, CastWhoseCommitFailsHealsNothing)
 {
 	// The mana goes between the activation test and the commit, which then ends the activation as cancelled.
 	Instance()->DuringActivation = [this]
-	{ Component->SetNumericAttributeBase(UZRTestAttributeSet::GetManaAttribute(), 0.0f); };
+	{ Component->SetNumericAttributeBase(UZRSandboxAttributeSet::GetManaAttribute(), 0.0f); };
 	EXPECT_TRUE(Component->TryActivateAbility(Handle));
 	EXPECT_FALSE(Instance()->IsActive());
 	EXPECT_EQ(Health(), 30.0f);
 }
 
-TEST_F(ZRTestTypes_HealAbility, ChangesToAnAttributeTheComponentLacksAreLeftOut)
+TEST_F(ZRSandboxTypes_HealAbility, ChangesToAnAttributeTheComponentLacksAreLeftOut)
 {
-	Instance()->ChangesOnEnd.Add(FZRTestAttributeChange{UZRTestOtherAttributeSet::GetStaminaAttribute(), 5.0f});
-	Instance()->ChangesOnEnd.Add(FZRTestAttributeChange{UZRTestAttributeSet::GetManaAttribute(), -20.0f});
+	Instance()->ChangesOnEnd.Add(FZRAttributeChange{UZRTestOtherAttributeSet::GetStaminaAttribute(), 5.0f});
+	Instance()->ChangesOnEnd.Add(FZRAttributeChange{UZRSandboxAttributeSet::GetManaAttribute(), -20.0f});
 	ASSERT_TRUE(Component->TryActivateAbility(Handle));
 	Instance()->EndNow();
 	EXPECT_EQ(Health(), 70.0f);

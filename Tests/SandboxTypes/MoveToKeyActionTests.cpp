@@ -11,9 +11,9 @@
 #include "Navigation/HostNavigationSubsystem.h"
 #include "Navigation/PathFollowingComponent.h"
 #include "ZRActionTest.h"
+#include "ZRMoveToKeyAction.h"
 #include "ZRNamedCase.h"
-#include "ZRTestAction.h"
-#include "ZRTestMoveToKeyAction.h"
+#include "ZRPlaceholderAction.h"
 #include "ZRTestPrinters.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +32,7 @@ namespace
 	 * A pawn on a floor from -1000 to 1000, possessed by an AI controller, with a blackboard holding
 	 * a Vector key; its brain's one option is the move action, toward that key.
 	 */
-	class ZRTestTypes_MoveToKeyAction : public TZRActionTest<UZRTestMoveToKeyAction>
+	class ZRSandboxTypes_MoveToKeyAction : public TZRActionTest<UZRMoveToKeyAction>
 	{
 	protected:
 		void SetUp() override
@@ -55,10 +55,10 @@ namespace
 		double Reach() const { return Action->AcceptanceRadius + 1.1 * Pawn->GetSimpleCollisionRadius(); }
 
 		/** A second option the brain switches to once its gate, returned at 0, is raised. */
-		UZRTestConsideration* AddOtherOption()
+		UZRFixedConsideration* AddOtherOption()
 		{
-			UZRTestAction* Other = Brain->AddAction<UZRTestAction>();
-			UZRTestConsideration* Gate = Brain->AddConsideration<UZRTestConsideration>(Other);
+			UZRPlaceholderAction* Other = Brain->AddAction<UZRPlaceholderAction>();
+			UZRFixedConsideration* Gate = Brain->AddConsideration<UZRFixedConsideration>(Other);
 			Gate->Value = 0.0f;
 			return Gate;
 		}
@@ -83,7 +83,7 @@ namespace
 	};
 }
 
-TEST_P(ZRTestTypes_MoveToKeyAction, WalksToTheKeysLocationAndFinishesOnArrival)
+TEST_P(ZRSandboxTypes_MoveToKeyAction, WalksToTheKeysLocationAndFinishesOnArrival)
 {
 	Blackboard->SetValueAsVector(GoalKey, Far);
 	Activate();
@@ -99,7 +99,7 @@ TEST_P(ZRTestTypes_MoveToKeyAction, WalksToTheKeysLocationAndFinishesOnArrival)
 	ExpectFinishedOncePerActivation();
 }
 
-TEST_P(ZRTestTypes_MoveToKeyAction, FinishesAtOnceWhenThereIsNowhereToGo)
+TEST_P(ZRSandboxTypes_MoveToKeyAction, FinishesAtOnceWhenThereIsNowhereToGo)
 {
 	struct FCase : TZRNamedCase<FCase>
 	{
@@ -130,7 +130,7 @@ TEST_P(ZRTestTypes_MoveToKeyAction, FinishesAtOnceWhenThereIsNowhereToGo)
 	}
 }
 
-TEST_P(ZRTestTypes_MoveToKeyAction, FinishesAtOnceWithoutAnAIController)
+TEST_P(ZRSandboxTypes_MoveToKeyAction, FinishesAtOnceWithoutAnAIController)
 {
 	Blackboard->SetValueAsVector(GoalKey, Far);
 	Controller->UnPossess();
@@ -140,9 +140,9 @@ TEST_P(ZRTestTypes_MoveToKeyAction, FinishesAtOnceWithoutAnAIController)
 	EXPECT_EQ(Pawn->GetActorLocation(), Start);
 }
 
-TEST_P(ZRTestTypes_MoveToKeyAction, DeactivatedWhileMovingAbortsItsMove)
+TEST_P(ZRSandboxTypes_MoveToKeyAction, DeactivatedWhileMovingAbortsItsMove)
 {
-	UZRTestConsideration* OtherGate = AddOtherOption();
+	UZRFixedConsideration* OtherGate = AddOtherOption();
 	Blackboard->SetValueAsVector(GoalKey, Far);
 	Activate();
 	Tick(3);
@@ -158,9 +158,9 @@ TEST_P(ZRTestTypes_MoveToKeyAction, DeactivatedWhileMovingAbortsItsMove)
 	EXPECT_EQ(CountEvents(EKind::Finished), 0) << "the aborted move does not finish a deactivated action";
 }
 
-TEST_P(ZRTestTypes_MoveToKeyAction, DeactivationLeavesSomeoneElsesMoveAlone)
+TEST_P(ZRSandboxTypes_MoveToKeyAction, DeactivationLeavesSomeoneElsesMoveAlone)
 {
-	UZRTestConsideration* OtherGate = AddOtherOption();
+	UZRFixedConsideration* OtherGate = AddOtherOption();
 	Blackboard->SetValueAsVector(GoalKey, Far);
 	Activate();
 	// A new request by someone else ends the action's move, which finishes the action.
@@ -172,7 +172,7 @@ TEST_P(ZRTestTypes_MoveToKeyAction, DeactivationLeavesSomeoneElsesMoveAlone)
 	EXPECT_EQ(CountEvents(EKind::Finished), 1);
 }
 
-TEST_P(ZRTestTypes_MoveToKeyAction, FollowsTheKeyWhenObserving)
+TEST_P(ZRSandboxTypes_MoveToKeyAction, FollowsTheKeyWhenObserving)
 {
 	Action->bObserveBlackboardValue = true;
 	Action->ObservedBlackboardValueTolerance = 50.0f;
@@ -194,7 +194,7 @@ TEST_P(ZRTestTypes_MoveToKeyAction, FollowsTheKeyWhenObserving)
 	EXPECT_LE(FVector::Dist2D(Pawn->GetActorLocation(), Turned), 50.0 + Reach()) << testing::PrintToString(Pawn->GetActorLocation());
 }
 
-TEST_P(ZRTestTypes_MoveToKeyAction, WithoutObservingTheFirstGoalStands)
+TEST_P(ZRSandboxTypes_MoveToKeyAction, WithoutObservingTheFirstGoalStands)
 {
 	Blackboard->SetValueAsVector(GoalKey, Far);
 	Activate();
@@ -203,7 +203,7 @@ TEST_P(ZRTestTypes_MoveToKeyAction, WithoutObservingTheFirstGoalStands)
 	EXPECT_LE(FVector::Dist2D(Pawn->GetActorLocation(), Far), Reach()) << testing::PrintToString(Pawn->GetActorLocation());
 }
 
-TEST_P(ZRTestTypes_MoveToKeyAction, PawnLostWhileMovingFinishesTheAction)
+TEST_P(ZRSandboxTypes_MoveToKeyAction, PawnLostWhileMovingFinishesTheAction)
 {
 	Blackboard->SetValueAsVector(GoalKey, Far);
 	Activate();
@@ -214,4 +214,4 @@ TEST_P(ZRTestTypes_MoveToKeyAction, PawnLostWhileMovingFinishesTheAction)
 	ExpectFinishedOncePerActivation();
 }
 
-INSTANTIATE_TEST_SUITE_P(Timing, ZRTestTypes_MoveToKeyAction, BothDeactivationTimings(), FZRCaseName());
+INSTANTIATE_TEST_SUITE_P(Timing, ZRSandboxTypes_MoveToKeyAction, BothDeactivationTimings(), FZRCaseName());

@@ -5,11 +5,11 @@
 #include "GameplayBehaviorConfig.h"
 #include "Tickable.h"
 
-#include "ZRTestTimedGameplayBehavior.generated.h"
+#include "ZRTimedGameplayBehavior.generated.h"
 
 /** A behavior that runs for its config's Duration on the world clock, then ends. */
 UCLASS()
-class ZRTESTTYPES_API UZRTestTimedGameplayBehavior : public UGameplayBehavior, public FTickableGameObject
+class ZRSANDBOXTYPES_API UZRTimedGameplayBehavior : public UGameplayBehavior, public FTickableGameObject
 {
 	GENERATED_BODY()
 
@@ -40,14 +40,14 @@ private:
 	float RemainingSeconds = 0.0f;
 };
 
-/** Runs a UZRTestTimedGameplayBehavior for Duration seconds. */
+/** Runs a UZRTimedGameplayBehavior for Duration seconds. */
 UCLASS()
-class ZRTESTTYPES_API UZRTestTimedGameplayBehaviorConfig : public UGameplayBehaviorConfig
+class ZRSANDBOXTYPES_API UZRTimedBehaviorConfig : public UGameplayBehaviorConfig
 {
 	GENERATED_BODY()
 
 public:
-	UZRTestTimedGameplayBehaviorConfig();
+	UZRTimedBehaviorConfig();
 
 	/** How long the behavior runs, in seconds; 0 or less ends it inside Trigger. */
 	UPROPERTY(EditAnywhere, Category = "GameplayBehavior")

@@ -1,15 +1,15 @@
-#include "ZRTestTimedGameplayBehavior.h"
+#include "ZRTimedGameplayBehavior.h"
 
 #include "GameFramework/Actor.h"
 #include "Templates/Casts.h"
 
-bool UZRTestTimedGameplayBehavior::Trigger(AActor& Avatar, const UGameplayBehaviorConfig* Config, AActor* SmartObjectOwner)
+bool UZRTimedGameplayBehavior::Trigger(AActor& Avatar, const UGameplayBehaviorConfig* Config, AActor* SmartObjectOwner)
 {
 	if (!Super::Trigger(Avatar, Config, SmartObjectOwner))
 	{
 		return false;
 	}
-	const UZRTestTimedGameplayBehaviorConfig* TimedConfig = Cast<UZRTestTimedGameplayBehaviorConfig>(Config);
+	const UZRTimedBehaviorConfig* TimedConfig = Cast<UZRTimedBehaviorConfig>(Config);
 	RemainingSeconds = TimedConfig ? TimedConfig->Duration : 0.0f;
 	if (RemainingSeconds > 0.0f)
 	{
@@ -22,7 +22,7 @@ bool UZRTestTimedGameplayBehavior::Trigger(AActor& Avatar, const UGameplayBehavi
 	return false;
 }
 
-void UZRTestTimedGameplayBehavior::EndBehavior(AActor& Avatar, const bool bInterrupted)
+void UZRTimedGameplayBehavior::EndBehavior(AActor& Avatar, const bool bInterrupted)
 {
 	if (bTransientIsActive)
 	{
@@ -32,7 +32,7 @@ void UZRTestTimedGameplayBehavior::EndBehavior(AActor& Avatar, const bool bInter
 	Super::EndBehavior(Avatar, bInterrupted);
 }
 
-void UZRTestTimedGameplayBehavior::Tick(float DeltaTime)
+void UZRTimedGameplayBehavior::Tick(float DeltaTime)
 {
 	if (!TransientAvatar)
 	{
@@ -46,19 +46,19 @@ void UZRTestTimedGameplayBehavior::Tick(float DeltaTime)
 	}
 }
 
-TStatId UZRTestTimedGameplayBehavior::GetStatId() const
+TStatId UZRTimedGameplayBehavior::GetStatId() const
 {
-	RETURN_QUICK_DECLARE_CYCLE_STAT(UZRTestTimedGameplayBehavior, STATGROUP_Tickables);
+	RETURN_QUICK_DECLARE_CYCLE_STAT(UZRTimedGameplayBehavior, STATGROUP_Tickables);
 }
 
-UWorld* UZRTestTimedGameplayBehavior::GetTickableGameObjectWorld() const
+UWorld* UZRTimedGameplayBehavior::GetTickableGameObjectWorld() const
 {
 	return TransientAvatar ? TransientAvatar->GetWorld() : nullptr;
 }
 
-UZRTestTimedGameplayBehaviorConfig::UZRTestTimedGameplayBehaviorConfig()
+UZRTimedBehaviorConfig::UZRTimedBehaviorConfig()
 {
-	BehaviorClass = UZRTestTimedGameplayBehavior::StaticClass();
+	BehaviorClass = UZRTimedGameplayBehavior::StaticClass();
 }
 
-#include UE_INLINE_GENERATED_CPP_BY_NAME(ZRTestTimedGameplayBehavior)
+#include UE_INLINE_GENERATED_CPP_BY_NAME(ZRTimedGameplayBehavior)

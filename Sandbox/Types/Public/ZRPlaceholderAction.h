@@ -3,11 +3,14 @@
 #include "CoreMinimal.h"
 #include "ZRAction.h"
 
-#include "ZRTestAction.generated.h"
+#include "ZRPlaceholderAction.generated.h"
 
-/** An action that only counts what the brain does to it, so tests can score considerations through a brain. */
+/**
+ * An action that does nothing but count what the brain does to it, and runs until switched away: a
+ * stand-in for a game's own action, so that a scenario shows what its brain chose and when.
+ */
 UCLASS()
-class ZRTESTTYPES_API UZRTestAction : public UZRAction
+class ZRSANDBOXTYPES_API UZRPlaceholderAction : public UZRAction
 {
 	GENERATED_BODY()
 

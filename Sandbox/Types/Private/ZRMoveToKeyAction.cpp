@@ -1,13 +1,13 @@
-#include "ZRTestMoveToKeyAction.h"
+#include "ZRMoveToKeyAction.h"
 
 #include "AIController.h"
 #include "BehaviorTree/BlackboardComponent.h"
 #include "GameFramework/Pawn.h"
 #include "Templates/Casts.h"
 
-UZRTestMoveToKeyAction::UZRTestMoveToKeyAction() = default;
+UZRMoveToKeyAction::UZRMoveToKeyAction() = default;
 
-void UZRTestMoveToKeyAction::OnActivate_Implementation()
+void UZRMoveToKeyAction::OnActivate_Implementation()
 {
 	Super::OnActivate_Implementation();
 	bTickWhileActive = bObserveBlackboardValue;
@@ -19,7 +19,7 @@ void UZRTestMoveToKeyAction::OnActivate_Implementation()
 	}
 }
 
-void UZRTestMoveToKeyAction::TickAction_Implementation(float DeltaTime)
+void UZRMoveToKeyAction::TickAction_Implementation(float DeltaTime)
 {
 	Super::TickAction_Implementation(DeltaTime);
 	AAIController* Controller = FindController();
@@ -35,7 +35,7 @@ void UZRTestMoveToKeyAction::TickAction_Implementation(float DeltaTime)
 	}
 }
 
-void UZRTestMoveToKeyAction::OnDeactivate_Implementation()
+void UZRMoveToKeyAction::OnDeactivate_Implementation()
 {
 	UPathFollowingComponent* Component = PathFollowing.Get();
 	const FAIRequestID OwnMove = MoveRequestId;
@@ -47,19 +47,19 @@ void UZRTestMoveToKeyAction::OnDeactivate_Implementation()
 	Super::OnDeactivate_Implementation();
 }
 
-AAIController* UZRTestMoveToKeyAction::FindController() const
+AAIController* UZRMoveToKeyAction::FindController() const
 {
 	const APawn* Pawn = Cast<APawn>(ControlledActor.Get());
 	return IsValid(Pawn) ? Cast<AAIController>(Pawn->GetController()) : nullptr;
 }
 
-UBlackboardComponent* UZRTestMoveToKeyAction::FindBlackboard() const
+UBlackboardComponent* UZRMoveToKeyAction::FindBlackboard() const
 {
 	AActor* Actor = ControlledActor.Get();
 	return IsValid(Actor) ? Actor->FindComponentByClass<UBlackboardComponent>() : nullptr;
 }
 
-bool UZRTestMoveToKeyAction::RequestMove(AAIController& Controller, const FVector& Destination)
+bool UZRMoveToKeyAction::RequestMove(AAIController& Controller, const FVector& Destination)
 {
 	Goal = Destination;
 	bRequesting = true;
@@ -75,13 +75,13 @@ bool UZRTestMoveToKeyAction::RequestMove(AAIController& Controller, const FVecto
 	{
 		StopListening();
 		PathFollowing = Component;
-		MoveFinishedHandle = Component->OnRequestFinished.AddUObject(this, &UZRTestMoveToKeyAction::OnMoveFinished);
+		MoveFinishedHandle = Component->OnRequestFinished.AddUObject(this, &UZRMoveToKeyAction::OnMoveFinished);
 	}
 	MoveRequestId = Controller.GetCurrentMoveRequestID();
 	return true;
 }
 
-void UZRTestMoveToKeyAction::OnMoveFinished(FAIRequestID RequestId, const FPathFollowingResult& /*Result*/)
+void UZRMoveToKeyAction::OnMoveFinished(FAIRequestID RequestId, const FPathFollowingResult& /*Result*/)
 {
 	if (bRequesting || !MoveRequestId.IsValid() || RequestId != MoveRequestId)
 	{
@@ -91,7 +91,7 @@ void UZRTestMoveToKeyAction::OnMoveFinished(FAIRequestID RequestId, const FPathF
 	Finished();
 }
 
-void UZRTestMoveToKeyAction::StopListening()
+void UZRMoveToKeyAction::StopListening()
 {
 	if (UPathFollowingComponent* Component = PathFollowing.Get(); Component && MoveFinishedHandle.IsValid())
 	{
@@ -102,4 +102,4 @@ void UZRTestMoveToKeyAction::StopListening()
 	MoveRequestId = FAIRequestID::InvalidRequest;
 }
 
-#include UE_INLINE_GENERATED_CPP_BY_NAME(ZRTestMoveToKeyAction)
+#include UE_INLINE_GENERATED_CPP_BY_NAME(ZRMoveToKeyAction)
