@@ -51,6 +51,8 @@ namespace
 		bool bEnabled = true;
 		/** The claim's holder by its scenario name; empty while the slot is free. */
 		std::string Holder;
+		/** An actor the trace shows has held it in a frame so far: its line stays in the trace. */
+		bool bHeldByTraced = false;
 		FVector Location = FVector::ZeroVector;
 	};
 
@@ -185,7 +187,7 @@ namespace
 			Names.AddObject(Actor.Name, Component);
 			for (const FSmartObjectSlotDefinition& Slot : Definition->GetSlots())
 			{
-				Placed.Slots.push_back(FSlotView{ESmartObjectSlotState::Invalid, Slot.bEnabled, {}, Actor.Actor->GetActorLocation() + FVector(Slot.Offset)});
+				Placed.Slots.push_back(FSlotView{ESmartObjectSlotState::Invalid, Slot.bEnabled, {}, false, Actor.Actor->GetActorLocation() + FVector(Slot.Offset)});
 			}
 		}
 
@@ -227,7 +229,7 @@ namespace
 			Names.IndexRegistered();
 			for (FPlacedObject& Object : Objects)
 			{
-				RecordSlots(*Subsystem, Object);
+				RecordSlots(*Subsystem, Scenario, Object);
 			}
 			for (FSandboxUseWatch& Watch : UseWatches)
 			{
@@ -322,18 +324,26 @@ namespace
 			}
 		}
 
-		/** Each object, and each slot in its state, as the report's picture shows them frame by frame. */
+		/** Each object, and each slot in its state with its holder, as the report's picture shows them frame by frame; what the use watches said. */
 		void RecordFrame(const FSandboxScenario& /*Scenario*/, ISandboxPicture& Picture) const override
 		{
 			for (const FPlacedObject& Object : Objects)
 			{
 				const AActor* Owner = IsValid(Object.Component) ? Object.Component->GetOwner() : nullptr;
-				Picture.AddMarker(FSandboxMarker{Object.Name, Object.Name, "object", Owner ? Owner->GetActorLocation() : FVector::ZeroVector, Owner ? "placed" : "gone"});
+				Picture.AddMarker(FSandboxMarker{Object.Name, Object.Name, "object", Owner ? Owner->GetActorLocation() : FVector::ZeroVector, Owner ? "placed" : "gone", {}});
 				for (size_t Index = 0; Index < Object.Slots.size(); ++Index)
 				{
 					const FSlotView& Slot = Object.Slots[Index];
 					const std::string Name = Object.Name + " slot " + std::to_string(Index);
-					Picture.AddMarker(FSandboxMarker{Name, Name + (Slot.Holder.empty() ? "" : " (" + Slot.Holder + ")"), "slot", Slot.Location, RecordedState(Slot)});
+					Picture.AddMarker(FSandboxMarker{Name, Name, "slot", Slot.Location, RecordedState(Slot), Slot.Holder});
+				}
+			}
+			for (const FSandboxUseWatch& Watch : UseWatches)
+			{
+				for (const std::string& Line : Watch.GetLines())
+				{
+					// Without the trace's indent.
+					Picture.AddNote(FSandboxNote{Watch.GetActorName(), Line.substr(std::min(Line.size(), Line.find_first_not_of(' ')))});
 				}
 			}
 		}
@@ -348,10 +358,10 @@ namespace
 			return Slot.bEnabled || Slot.State == ESmartObjectSlotState::Invalid ? State : "disabled";
 		}
 
-		/** A slot's line goes with its object and with its holder. */
+		/** A slot's line goes with its object and with every actor that has held it. */
 		static bool IsTraced(const FPlacedObject& Object, const FSlotView& Slot, const FSandboxScenario& Scenario)
 		{
-			return Scenario.IsTraced(Object.Name) || (!Slot.Holder.empty() && Scenario.IsTraced(Slot.Holder));
+			return Slot.bHeldByTraced || Scenario.IsTraced(Object.Name);
 		}
 
 		void FindClaimKeys(const FSandboxActor& Actor)
@@ -371,7 +381,7 @@ namespace
 			}
 		}
 
-		void RecordSlots(const USmartObjectSubsystem& Subsystem, FPlacedObject& Object) const
+		void RecordSlots(const USmartObjectSubsystem& Subsystem, const FSandboxScenario& Scenario, FPlacedObject& Object) const
 		{
 			const FSmartObjectHandle Handle = IsValid(Object.Component) ? Object.Component->GetRegisteredHandle() : FSmartObjectHandle::Invalid;
 			for (size_t Index = 0; Index < Object.Slots.size(); ++Index)
@@ -381,6 +391,7 @@ namespace
 				Slot.State = Subsystem.GetSlotState(SlotHandle);
 				const bool bHeld = Slot.State == ESmartObjectSlotState::Claimed || Slot.State == ESmartObjectSlotState::Occupied;
 				Slot.Holder = bHeld ? Names.NameOf(Subsystem.GetSlotUserActor(SlotHandle)) : std::string();
+				Slot.bHeldByTraced = Slot.bHeldByTraced || (!Slot.Holder.empty() && Scenario.IsTraced(Slot.Holder));
 				if (const TOptional<FVector> Location = Subsystem.GetSlotLocation(SlotHandle); Location.IsSet())
 				{
 					Slot.Location = Location.GetValue();

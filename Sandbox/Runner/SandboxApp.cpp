@@ -9,6 +9,7 @@
 #include "SandboxOutputFile.h"
 #include "SandboxProgress.h"
 #include "SandboxRecording.h"
+#include "SandboxRecordingJson.h"
 #include "SandboxReport.h"
 #include "SandboxRun.h"
 #include "SandboxSharedFiles.h"
@@ -171,6 +172,7 @@ namespace
 			if (Report.File.IsOpen() || TraceJson.File.IsOpen())
 			{
 				Recording.emplace(Run, File);
+				Run.SetRecorded(true);
 			}
 			// On a terminal that also shows the trace, the trace tells how far the run is.
 			std::optional<FSandboxProgress> Progress;
@@ -224,13 +226,14 @@ namespace
 				Run.DrawSvg(Svg);
 				Stream << Svg.ToDocument(); },
 			                              Out, Err);
-			const std::optional<nlohmann::ordered_json> Recorded = Recording ? std::optional<nlohmann::ordered_json>(Recording->ToJson()) : std::nullopt;
-			bWritten = Report.Write([&Recorded](std::ostream& Stream)
-			                        { SandboxReport::Write(*Recorded, Stream); },
+			bWritten = Report.Write([Recording](std::ostream& Stream)
+			                        { SandboxReport::Write(*Recording, Stream); },
 			                        Out, Err) &&
 			           bWritten;
-			bWritten = TraceJson.Write([&Recorded](std::ostream& Stream)
-			                           { Stream << Recorded->dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << "\n"; },
+			bWritten = TraceJson.Write([Recording](std::ostream& Stream)
+			                           {
+				WriteRecordingJson(*Recording, ESandboxJsonPlace::File, Stream);
+				Stream << "\n"; },
 			                           Out, Err) &&
 			           bWritten;
 			return bWritten ? ESandboxExit::Success : ESandboxExit::Failure;

@@ -10,9 +10,11 @@ void PrintSandboxHelp(std::ostream& Out)
 Each option takes its value as "--svg FILE" or "--svg=FILE". The trace goes to standard output,
 and a progress line to standard error when it is a terminal; the files are written after the last
 frame. --report writes one page with everything inline: each brain's option scores over the frames
-with the option chosen, the considerations behind them and the events, and the world frame by
-frame. --trace-json writes the same recording as JSON (Sandbox/README.md gives its shape).
---actor traces only these actors' lines (their brains, events and feature lines). --changes-only
+with the option chosen, the considerations behind them and the events, each actor's attributes,
+tags and abilities over the frames, and the world frame by frame (#frame=20 in the page's address
+opens it at frame 20). --trace-json writes the same recording as JSON (Sandbox/README.md gives its
+shape). --actor traces only these actors' lines (their brains, events and feature lines, and the
+slots they held); the name of copied actors (Villager) stands for all its copies. --changes-only
 shows, in each frame, only the lines that changed since the frame before (with the brain and option
 they belong to), what the brains did and the events; a frame where nothing changed is left out.
 

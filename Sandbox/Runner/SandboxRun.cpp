@@ -116,6 +116,10 @@ std::vector<FSandboxJson> FSandboxRun::SpawnActors(const std::vector<FSandboxJso
 			const int32 Row = Copy / Copies.Columns;
 			const FVector Offset(Copies.Spacing.X * static_cast<double>(Column), Copies.Spacing.Y * static_cast<double>(Row), 0.0);
 			Actors.push_back(FSandboxActor{CopyName, SpawnActor(ActorJson, Offset)});
+			if (Copies.bCopied)
+			{
+				CopiesByBaseName[Name].push_back(CopyName);
+			}
 			ActorJsons.push_back(ActorJson);
 		}
 	}
@@ -238,14 +242,22 @@ std::vector<FSandboxWarning> FSandboxRun::Lint() const
 
 void FSandboxRun::SetTraceFilter(const std::vector<std::string>& InTracedActors, bool bInChangesOnly)
 {
+	TracedActors.clear();
 	for (const std::string& Name : InTracedActors)
 	{
-		if (!FindActor(Name))
+		if (FindActor(Name))
+		{
+			TracedActors.insert(Name);
+		}
+		else if (const auto Copies = CopiesByBaseName.find(Name); Copies != CopiesByBaseName.end())
+		{
+			TracedActors.insert(Copies->second.begin(), Copies->second.end());
+		}
+		else
 		{
 			throw FSandboxError("", "--actor: " + NoActorNamed(Name));
 		}
 	}
-	TracedActors = InTracedActors;
 	bChangesOnly = bInChangesOnly;
 }
 
@@ -308,7 +320,7 @@ void FSandboxRun::PrintFrame(std::ostream& Out)
 		}
 	}
 	const FSandboxFindingReader Findings = [this](const UZRConsideration& Consideration)
-	{ return GetFinding(Consideration); };
+	{ return DescribeFinding(Consideration); };
 	for (const FSandboxBrain& Brain : Brains)
 	{
 		if (IsTraced(Brain.GetActorName()))
@@ -335,7 +347,7 @@ void FSandboxRun::PrintFrame(std::ostream& Out)
 	Out << Shown;
 }
 
-std::string FSandboxRun::GetFinding(const UZRConsideration& Consideration) const
+std::string FSandboxRun::DescribeFinding(const UZRConsideration& Consideration) const
 {
 	for (const std::unique_ptr<ISandboxFeature>& Feature : Features)
 	{
@@ -421,10 +433,10 @@ double FSandboxRun::GetTimeSeconds() const
 
 bool FSandboxRun::IsTraced(const std::string& ActorName) const
 {
-	return TracedActors.empty() || std::find(TracedActors.begin(), TracedActors.end(), ActorName) != TracedActors.end();
+	return TracedActors.empty() || TracedActors.contains(ActorName);
 }
 
-bool FSandboxRun::IsPrinted(const std::string& ActorName) const
+bool FSandboxRun::IsWorded(const std::string& ActorName) const
 {
-	return bTracePrinted && IsTraced(ActorName);
+	return bRecorded || (bTracePrinted && IsTraced(ActorName));
 }
