@@ -42,7 +42,8 @@ namespace
 	};
 
 	constexpr double ObjectMarkerSize = 60.0;
-	constexpr double SlotMarkerRadius = 20.0;
+	/** In pixels, as the actors' markers. */
+	constexpr double SlotMarkerPixels = 4.0;
 
 	/** A slot as the trace and the picture show it after a frame. */
 	struct FSlotView
@@ -314,12 +315,13 @@ namespace
 				Svg.Include(Where.X - Half, Where.Y - Half);
 				Svg.Include(Where.X + Half, Where.Y + Half);
 				Out << "<rect x=\"" << Where.X - Half << "\" y=\"" << Where.Y - Half << "\" width=\"" << ObjectMarkerSize << "\" height=\"" << ObjectMarkerSize << "\" fill=\"#8c564b\" fill-opacity=\"0.4\" stroke=\"#8c564b\" vector-effect=\"non-scaling-stroke\"/>\n";
+				Svg.AddLegend(ESandboxSvgSwatch::Fill, "#8c564b", "a smart object");
+				Svg.KeepClear(Where.X, Where.Y, Half);
 				for (size_t Index = 0; Index < Object.Slots.size(); ++Index)
 				{
 					const FSlotView& Slot = Object.Slots[Index];
-					Svg.Include(Slot.Location.X, Slot.Location.Y);
-					Out << "<circle cx=\"" << Slot.Location.X << "\" cy=\"" << Slot.Location.Y << "\" r=\"" << SlotMarkerRadius << "\" fill=\"" << StateColour(Slot) << "\" stroke=\"#8c564b\" vector-effect=\"non-scaling-stroke\"><title>"
-					    << FSandboxSvg::Escape(Object.Name + " slot " + std::to_string(Index) + ": " + SlotText(Slot)) << "</title></circle>\n";
+					Svg.Marker(Slot.Location.X, Slot.Location.Y, SlotMarkerPixels, StateColour(Slot), "#8c564b", Object.Name + " slot " + std::to_string(Index) + ": " + SlotText(Slot));
+					Svg.AddLegend(ESandboxSvgSwatch::Dot, StateColour(Slot), std::string("slot: ") + (Slot.bEnabled ? StateName(Slot.State) : "disabled"));
 				}
 			}
 		}

@@ -223,6 +223,7 @@ namespace
 			bool bWritten = Picture.Write([this](std::ostream& Stream)
 			                              {
 				FSandboxSvg Svg;
+				Svg.SetTitle(DisplayName(CommandLine.ScenarioPath) + ": the world after " + std::to_string(Run.GetFramesPlayed()) + (Run.GetFramesPlayed() == 1 ? " frame (" : " frames (") + SandboxTrace::FormatNumber(Run.GetTimeSeconds()) + "s)");
 				Run.DrawSvg(Svg);
 				Stream << Svg.ToDocument(); },
 			                              Out, Err);
