@@ -28,7 +28,10 @@ scenario does not play (exit status 2); --warnings warn is the default.
 and the choices of an enum, class or attribute setting), and enums with their values. Without a
 word, /Script/ZRIntegrations and the names a scenario may use ("sandbox": actor, action,
 consideration and ability classes, attribute sets, blackboard key types); "all" every package and
-the names; a package by name ("ZRTestTypes" or "/Script/ZRTestTypes") that alone.
+the names; a package by name ("ZRTestTypes" or "/Script/ZRTestTypes") that alone; a class by name
+("ZRActivateAbilityAction" or "/Script/ZRIntegrations.ZRActivateAbilityAction") that class with
+every setting a designer may set on it, its inherited ones included, each with its default there.
+A name that is both a package and a class is refused with both.
 
 Scenario (JSON):
   {
