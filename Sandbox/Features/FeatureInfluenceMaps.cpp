@@ -316,7 +316,7 @@ namespace
 			{
 				const AZRInfluenceMap& Grid = *Map.Map;
 				const FVector Corner = Grid.GetActorLocation();
-				Picture.AddHeat(FSandboxHeat{Map.Name, Corner.X, Corner.Y, Grid.GetCellSize(), Grid.GetNumCellsX(), Grid.GetNumCellsY(), Map.Searched});
+				Picture.AddHeat(FSandboxHeat{{Map.Name, Corner.X, Corner.Y, Grid.GetCellSize(), Grid.GetNumCellsX(), Grid.GetNumCellsY()}, Map.Searched});
 			}
 			for (size_t Index = 0; Index < Searches.size(); ++Index)
 			{

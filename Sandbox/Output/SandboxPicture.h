@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-/** A grid of values over the world, row by row from its corner (the smallest X and Y). */
-struct FSandboxHeat
+/** Where a grid of cells lies over the world: row by row from its corner (the smallest X and Y). */
+struct FSandboxGrid
 {
 	std::string Name;
 	double CornerX = 0.0;
@@ -15,7 +15,13 @@ struct FSandboxHeat
 	double CellSize = 0.0;
 	int32 CellsX = 0;
 	int32 CellsY = 0;
-	/** CellsX * CellsY values, X fastest. */
+};
+
+/** A grid of values over the world. */
+struct FSandboxHeat
+{
+	FSandboxGrid Grid;
+	/** Grid.CellsX * Grid.CellsY values, X fastest. */
 	std::span<const float> Values;
 };
 

@@ -199,13 +199,13 @@ void FSandboxRecording::AddHeat(const FSandboxHeat& Heat)
 		{
 			// The block's value of the largest magnitude, so that a peak survives the shrinking.
 			float Strongest = 0.0f;
-			const int32 EndY = std::min(Heat.CellsY, (Row + 1) * Layer.Block);
-			const int32 EndX = std::min(Heat.CellsX, (Column + 1) * Layer.Block);
+			const int32 EndY = std::min(Heat.Grid.CellsY, (Row + 1) * Layer.Block);
+			const int32 EndX = std::min(Heat.Grid.CellsX, (Column + 1) * Layer.Block);
 			for (int32 Y = Row * Layer.Block; Y < EndY; ++Y)
 			{
 				for (int32 X = Column * Layer.Block; X < EndX; ++X)
 				{
-					const float Value = Heat.Values[static_cast<size_t>(Y) * static_cast<size_t>(Heat.CellsX) + static_cast<size_t>(X)];
+					const float Value = Heat.Values[static_cast<size_t>(Y) * static_cast<size_t>(Heat.Grid.CellsX) + static_cast<size_t>(X)];
 					Strongest = std::abs(Value) > std::abs(Strongest) ? Value : Strongest;
 				}
 			}
@@ -218,21 +218,16 @@ FSandboxRecording::FHeatLayer& FSandboxRecording::FindOrAddLayer(const FSandboxH
 {
 	for (FHeatLayer& Layer : Layers)
 	{
-		if (Layer.Name == Heat.Name)
+		if (Layer.Grid.Name == Heat.Grid.Name)
 		{
 			return Layer;
 		}
 	}
 	FHeatLayer& Layer = Layers.emplace_back();
-	Layer.Name = Heat.Name;
-	Layer.CornerX = Heat.CornerX;
-	Layer.CornerY = Heat.CornerY;
-	Layer.CellSize = Heat.CellSize;
-	Layer.CellsX = Heat.CellsX;
-	Layer.CellsY = Heat.CellsY;
-	Layer.Block = std::max(1, CeilDivide(std::max(Heat.CellsX, Heat.CellsY), MaxHeatSide));
-	Layer.Columns = CeilDivide(Heat.CellsX, Layer.Block);
-	Layer.Rows = CeilDivide(Heat.CellsY, Layer.Block);
+	Layer.Grid = Heat.Grid;
+	Layer.Block = std::max(1, CeilDivide(std::max(Heat.Grid.CellsX, Heat.Grid.CellsY), MaxHeatSide));
+	Layer.Columns = CeilDivide(Heat.Grid.CellsX, Layer.Block);
+	Layer.Rows = CeilDivide(Heat.Grid.CellsY, Layer.Block);
 	const int64 ValuesPerFrame = std::max<int64>(1, static_cast<int64>(Layer.Columns) * Layer.Rows);
 	Layer.FrameStride = std::max(1, CeilDivide(ValuesPerFrame * Run.GetFramesToPlay(), MaxHeatValues));
 	return Layer;

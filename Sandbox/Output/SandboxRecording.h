@@ -134,12 +134,7 @@ public:
 
 	struct FHeatLayer
 	{
-		std::string Name;
-		double CornerX = 0.0;
-		double CornerY = 0.0;
-		double CellSize = 0.0;
-		int32 CellsX = 0;
-		int32 CellsY = 0;
+		FSandboxGrid Grid;
 		int32 Block = 1;
 		int32 Columns = 0;
 		int32 Rows = 0;

@@ -260,11 +260,11 @@ namespace
 			for (const FSandboxRecording::FHeatLayer& Layer : Recording.GetHeatLayers())
 			{
 				FJson Map;
-				Map["name"] = Layer.Name;
-				Map["corner"] = FJson::array({Layer.CornerX, Layer.CornerY});
-				Map["cellSize"] = Layer.CellSize;
-				Map["cellsX"] = Layer.CellsX;
-				Map["cellsY"] = Layer.CellsY;
+				Map["name"] = Layer.Grid.Name;
+				Map["corner"] = FJson::array({Layer.Grid.CornerX, Layer.Grid.CornerY});
+				Map["cellSize"] = Layer.Grid.CellSize;
+				Map["cellsX"] = Layer.Grid.CellsX;
+				Map["cellsY"] = Layer.Grid.CellsY;
 				Map["block"] = Layer.Block;
 				Map["columns"] = Layer.Columns;
 				Map["rows"] = Layer.Rows;
