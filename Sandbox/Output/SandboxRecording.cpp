@@ -145,7 +145,8 @@ int64 FSandboxRecording::GetRecordedBytes() const
 	int64 Bytes = Texts.GetBytes() + BytesOf(Frames) + BytesOf(Scores) + BytesOf(Choices) + BytesOf(Deeds) + BytesOf(Cells) + BytesOf(Notes);
 	for (const FFrame& Frame : Frames)
 	{
-		Bytes += BytesOf(Frame.Events);
+		// A pointer to each event the run keeps.
+		Bytes += static_cast<int64>(Frame.Events.size() * sizeof(void*));
 	}
 	for (const FBrainShape& Shape : BrainShapes)
 	{

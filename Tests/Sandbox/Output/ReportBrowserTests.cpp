@@ -100,7 +100,7 @@ namespace
 		/** Plays the scenario file with --report and --trace-json; the page's path, and the recording. */
 		std::string Report(const std::string& Scenario, const std::string& Name, nlohmann::json& OutRecording) const
 		{
-			const std::string Page = TempPath(Name + ".html");
+			std::string Page = TempPath(Name + ".html");
 			const std::string Json = TempPath(Name + "-recording.json");
 			const FSandboxResult Result = RunSandbox({Scenario, "--quiet", "--report", Page, "--trace-json", Json});
 			EXPECT_EQ(Result.Exit, ESandboxExit::Success) << Result.Err;
