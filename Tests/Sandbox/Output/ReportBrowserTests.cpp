@@ -1,5 +1,6 @@
 // The report in a real browser: headless Chromium opens the page, the page's script draws it, and
-// the document the script leaves holds the charts and the world picture. A screenshot of the page
+// the document the script leaves holds the charts, the actors' states and the world picture, at the
+// frame the address names. A screenshot of the page
 // is kept in the build's Artifacts folder. Without Chromium the test is skipped, saying so.
 
 #include "SandboxTestSupport.h"
@@ -12,9 +13,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace
 {
@@ -293,4 +296,60 @@ TEST_F(ZRSandbox_ReportInBrowser, NamesFullOfMarkupDrawAsText)
 	EXPECT_GT(Count(Dom, "&lt;/script&gt;&lt;img src=x onerror=alert(1)&gt;"), 0u) << "the option's name as text";
 	EXPECT_EQ(Count(Dom, "class=\"score-line\""), 1u) << "the chart drawn";
 	EXPECT_GT(Count(Dom, "class=\"heat\""), 0u) << "the picture drawn";
+}
+
+namespace
+{
+	struct FDrawnLabel
+	{
+		double X = 0.0;
+		double Y = 0.0;
+		double Size = 0.0;
+		std::string Text;
+	};
+
+	/** The labels of a class the page drew, with where and how large. */
+	std::vector<FDrawnLabel> DrawnLabels(const std::string& Dom, const std::string& ClassName)
+	{
+		std::vector<FDrawnLabel> Labels;
+		const std::regex Text("<text x=\"([-0-9.e]+)\" y=\"([-0-9.e]+)\" font-size=\"([0-9.e-]+)\"[^>]*class=\"" + ClassName + "\">([^<]*)</text>");
+		for (std::sregex_iterator It(Dom.begin(), Dom.end(), Text), End; It != End; ++It)
+		{
+			Labels.push_back(FDrawnLabel{std::stod((*It)[1]), std::stod((*It)[2]), std::stod((*It)[3]), (*It)[4]});
+		}
+		return Labels;
+	}
+}
+
+TEST_F(ZRSandbox_ReportInBrowser, ShowsOneMapAtATimeAndLabelsNoActorOverAnother)
+{
+	// Two maps over the same ground, and patrons side by side.
+	const std::string Scenario = WriteTempFile("two-maps.json", R"({
+		"frames": 2,
+		"influenceMaps": [{"name": "Noise", "area": {"min": [0, 0], "max": [400, 400]}, "cellSize": 50},
+		                  {"name": "Smell", "area": {"min": [0, 0], "max": [400, 400]}, "cellSize": 50}],
+		"actors": [{"name": "Patron1", "location": [100, 100, 0], "influence": {"map": "Noise", "radius": 1}},
+		           {"name": "Patron2", "location": [110, 100, 0], "influence": {"map": "Smell", "radius": 1}},
+		           {"name": "Patron3", "location": [120, 105, 0]}, {"name": "Patron4", "location": [100, 110, 0]}]
+	})");
+	nlohmann::json Recording;
+	const std::string Dom = DrawnPage(Report(Scenario, "two-maps", Recording));
+	EXPECT_NE(Dom.find("<option value=\"0\">Noise</option><option value=\"1\">Smell</option>"), std::string::npos) << "a map to pick";
+	EXPECT_EQ(Count(Dom, "class=\"map-outline\""), 1u);
+	EXPECT_EQ(Count(Dom, "class=\"colour-scale\""), 1u);
+	EXPECT_NE(Dom.find(">map Noise</text>"), std::string::npos);
+	EXPECT_EQ(Dom.find(">map Smell</text>"), std::string::npos) << "the other map waits for its turn";
+	const std::vector<FDrawnLabel> Labels = DrawnLabels(Dom, "actor-label");
+	EXPECT_EQ(Labels.size(), 4u) << "there is room beside each patron";
+	for (size_t Index = 0; Index < Labels.size(); ++Index)
+	{
+		for (size_t Other = Index + 1; Other < Labels.size(); ++Other)
+		{
+			const FDrawnLabel& A = Labels[Index];
+			const FDrawnLabel& B = Labels[Other];
+			const bool bApartAcross = A.X + 0.6 * A.Size * static_cast<double>(A.Text.size()) <= B.X || B.X + 0.6 * B.Size * static_cast<double>(B.Text.size()) <= A.X;
+			const bool bApartUp = A.Y <= B.Y - B.Size || B.Y <= A.Y - A.Size;
+			EXPECT_TRUE(bApartAcross || bApartUp) << A.Text << " over " << B.Text;
+		}
+	}
 }
