@@ -1,7 +1,7 @@
 // The report in a real browser: headless Chromium opens the page, the page's script draws it, and
 // the document the script leaves holds the charts, the actors' states and the world picture, at the
-// frame the address names. A screenshot of the page
-// is kept in the build's Artifacts folder. Without Chromium the test is skipped, saying so.
+// frame the address names. A screenshot of the page is kept in the build's Artifacts folder. Without
+// Chromium the tests are skipped, saying so.
 
 #include "SandboxTestSupport.h"
 
