@@ -3,6 +3,7 @@
 // frame the address names. A screenshot of the page is kept in the build's Artifacts folder. Without
 // Chromium the tests are skipped, saying so.
 
+#include "DrawnLabels.h"
 #include "SandboxTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +14,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -298,29 +298,6 @@ TEST_F(ZRSandbox_ReportInBrowser, NamesFullOfMarkupDrawAsText)
 	EXPECT_GT(Count(Dom, "class=\"heat\""), 0u) << "the picture drawn";
 }
 
-namespace
-{
-	struct FDrawnLabel
-	{
-		double X = 0.0;
-		double Y = 0.0;
-		double Size = 0.0;
-		std::string Text;
-	};
-
-	/** The labels of a class the page drew, with where and how large. */
-	std::vector<FDrawnLabel> DrawnLabels(const std::string& Dom, const std::string& ClassName)
-	{
-		std::vector<FDrawnLabel> Labels;
-		const std::regex Text("<text x=\"([-0-9.e]+)\" y=\"([-0-9.e]+)\" font-size=\"([0-9.e-]+)\"[^>]*class=\"" + ClassName + "\">([^<]*)</text>");
-		for (std::sregex_iterator It(Dom.begin(), Dom.end(), Text), End; It != End; ++It)
-		{
-			Labels.push_back(FDrawnLabel{std::stod((*It)[1]), std::stod((*It)[2]), std::stod((*It)[3]), (*It)[4]});
-		}
-		return Labels;
-	}
-}
-
 TEST_F(ZRSandbox_ReportInBrowser, ShowsOneMapAtATimeAndLabelsNoActorOverAnother)
 {
 	// Two maps over the same ground, and patrons side by side.
@@ -339,17 +316,13 @@ TEST_F(ZRSandbox_ReportInBrowser, ShowsOneMapAtATimeAndLabelsNoActorOverAnother)
 	EXPECT_EQ(Count(Dom, "class=\"colour-scale\""), 1u);
 	EXPECT_NE(Dom.find(">map Noise</text>"), std::string::npos);
 	EXPECT_EQ(Dom.find(">map Smell</text>"), std::string::npos) << "the other map waits for its turn";
-	const std::vector<FDrawnLabel> Labels = DrawnLabels(Dom, "actor-label");
+	const std::vector<FDrawnLabel> Labels = ReadDrawnLabels(Dom, "[^>]*class=\"actor-label\"");
 	EXPECT_EQ(Labels.size(), 4u) << "there is room beside each patron";
 	for (size_t Index = 0; Index < Labels.size(); ++Index)
 	{
 		for (size_t Other = Index + 1; Other < Labels.size(); ++Other)
 		{
-			const FDrawnLabel& A = Labels[Index];
-			const FDrawnLabel& B = Labels[Other];
-			const bool bApartAcross = A.X + 0.6 * A.Size * static_cast<double>(A.Text.size()) <= B.X || B.X + 0.6 * B.Size * static_cast<double>(B.Text.size()) <= A.X;
-			const bool bApartUp = A.Y <= B.Y - B.Size || B.Y <= A.Y - A.Size;
-			EXPECT_TRUE(bApartAcross || bApartUp) << A.Text << " over " << B.Text;
+			EXPECT_FALSE(LabelsOverlap(Labels[Index], Labels[Other])) << Labels[Index].Text << " over " << Labels[Other].Text;
 		}
 	}
 }

@@ -2,6 +2,7 @@
 // picture rather than to the world, placed where they overlap no other, so that a village of
 // 3,000 cm reads as well as a tavern of 6 m with its patrons side by side.
 
+#include "DrawnLabels.h"
 #include "SandboxSvg.h"
 #include "SandboxTestSupport.h"
 #include "ZRNamedCase.h"
@@ -14,19 +15,11 @@
 
 namespace
 {
-	struct FLabelBox
-	{
-		double X = 0.0;
-		double Y = 0.0;
-		double Size = 0.0;
-		std::string Text;
-	};
-
 	/** The world's view box width and each label drawn in the world, from the nested world picture. */
 	struct FWorldLabels
 	{
 		double ViewWidth = 0.0;
-		std::vector<FLabelBox> Labels;
+		std::vector<FDrawnLabel> Labels;
 	};
 
 	FWorldLabels ReadWorldLabels(const std::string& Svg)
@@ -40,20 +33,8 @@ namespace
 		}
 		World.ViewWidth = std::stod(Match[1]);
 		const std::string Inside = Svg.substr(static_cast<size_t>(Match.position(0)), Svg.find("</svg>") - static_cast<size_t>(Match.position(0)));
-		const std::regex Text(R"re(<text x="([-0-9.e+]+)" y="([-0-9.e+]+)" font-size="([0-9.e+-]+)"[^>]*>([^<]*)</text>)re");
-		for (std::sregex_iterator It(Inside.begin(), Inside.end(), Text), End; It != End; ++It)
-		{
-			World.Labels.push_back(FLabelBox{std::stod((*It)[1]), std::stod((*It)[2]), std::stod((*It)[3]), (*It)[4]});
-		}
+		World.Labels = ReadDrawnLabels(Inside);
 		return World;
-	}
-
-	/** Whether two labels' text boxes overlap, a character taken as 0.6 of the size wide. */
-	bool Overlap(const FLabelBox& A, const FLabelBox& B)
-	{
-		const double WidthA = 0.6 * A.Size * static_cast<double>(A.Text.size());
-		const double WidthB = 0.6 * B.Size * static_cast<double>(B.Text.size());
-		return A.X < B.X + WidthB && B.X < A.X + WidthA && A.Y - A.Size < B.Y && B.Y - B.Size < A.Y;
 	}
 
 	struct FWorldCase : TZRNamedCase<FWorldCase>
@@ -104,11 +85,11 @@ TEST_P(ZRSandbox_SvgText, IsSizedToThePictureWithNoLabelOverAnother)
 	ASSERT_EQ(World.Labels.size(), GetParam().Labels) << ReadTextFile(Path);
 	for (size_t Index = 0; Index < World.Labels.size(); ++Index)
 	{
-		const FLabelBox& Label = World.Labels[Index];
+		const FDrawnLabel& Label = World.Labels[Index];
 		EXPECT_NEAR(Label.Size * FSandboxSvg::PictureWidth / World.ViewWidth, FSandboxSvg::LabelPixels, 0.01) << Label.Text << " in pixels";
 		for (size_t Other = Index + 1; Other < World.Labels.size(); ++Other)
 		{
-			EXPECT_FALSE(Overlap(Label, World.Labels[Other])) << Label.Text << " over " << World.Labels[Other].Text;
+			EXPECT_FALSE(LabelsOverlap(Label, World.Labels[Other])) << Label.Text << " over " << World.Labels[Other].Text;
 		}
 	}
 }
