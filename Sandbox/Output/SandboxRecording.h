@@ -4,10 +4,10 @@
 #include "SandboxPicture.h"
 
 #include <map>
-#include <memory>
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 class FSandboxRun;
