@@ -13,6 +13,7 @@
 #include "SandboxComponents.h"
 #include "SandboxFeatureList.h"
 #include "SandboxJson.h"
+#include "SandboxPicture.h"
 #include "SandboxScenario.h"
 #include "SandboxSettings.h"
 #include "SandboxText.h"
@@ -126,9 +127,10 @@ namespace
 		}
 	}
 
-	std::string AttributesText(const UAbilitySystemComponent& Component)
+	/** Each attribute of the component's sets, in their order, with its current value. */
+	std::vector<std::pair<std::string, float>> AttributeValues(const UAbilitySystemComponent& Component)
 	{
-		std::vector<std::string> Values;
+		std::vector<std::pair<std::string, float>> Values;
 		for (const UAttributeSet* Set : Component.GetSpawnedAttributes())
 		{
 			for (TFieldIterator<FProperty> It(Set->GetClass()); It; ++It)
@@ -136,11 +138,26 @@ namespace
 				const FGameplayAttribute Attribute(*It);
 				if (Attribute.IsValid())
 				{
-					Values.push_back(Attribute.GetName().ToStdString() + " " + SandboxTrace::FormatNumber(Component.GetNumericAttribute(Attribute)));
+					Values.emplace_back(Attribute.GetName().ToStdString(), Component.GetNumericAttribute(Attribute));
 				}
 			}
 		}
+		return Values;
+	}
+
+	std::string AttributesText(const UAbilitySystemComponent& Component)
+	{
+		std::vector<std::string> Values;
+		for (const auto& [Name, Value] : AttributeValues(Component))
+		{
+			Values.push_back(Name + " " + SandboxTrace::FormatNumber(Value));
+		}
 		return SandboxText::Join(Values);
+	}
+
+	std::string AbilityName(const FGameplayAbilitySpec& Spec)
+	{
+		return Spec.Ability->GetClass()->GetName().ToStdString();
 	}
 
 	/** What keeps the ability from being activated now, checked in the order its activation test checks. */
@@ -276,7 +293,28 @@ namespace
 				}
 				for (const FGameplayAbilitySpec& Spec : Component->GetActivatableAbilities())
 				{
-					Out << "  " << Name << " ability " << Spec.Ability->GetClass()->GetName().ToStdString() << ": " << AbilityStateText(*Component, Spec) << "\n";
+					Out << "  " << Name << " ability " << AbilityName(Spec) << ": " << AbilityStateText(*Component, Spec) << "\n";
+				}
+			}
+		}
+
+		/** Every actor's attributes and abilities' states, whether the trace shows the actor or not: the report draws them all. */
+		void RecordFrame(const FSandboxScenario& Scenario, ISandboxPicture& Picture) const override
+		{
+			for (const auto& [Name, Actor] : Scenario.GetActors())
+			{
+				const UAbilitySystemComponent* Component = IsValid(Actor) ? Actor->FindComponentByClass<UAbilitySystemComponent>() : nullptr;
+				if (!Component)
+				{
+					continue;
+				}
+				for (const auto& [Attribute, Value] : AttributeValues(*Component))
+				{
+					Picture.AddAttribute(FSandboxActorAttribute{Name, Attribute, Value});
+				}
+				for (const FGameplayAbilitySpec& Spec : Component->GetActivatableAbilities())
+				{
+					Picture.AddAbilityState(FSandboxAbilityState{Name, AbilityName(Spec), AbilityStateText(*Component, Spec)});
 				}
 			}
 		}

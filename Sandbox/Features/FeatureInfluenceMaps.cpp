@@ -174,10 +174,14 @@ namespace
 			Out << "<rect x=\"" << X << "\" y=\"" << Y << "\" width=\"" << CellSize << "\" height=\"" << CellSize << "\" fill=\"" << (Value > 0.0f ? "#d62728" : "#1f77b4") << "\" fill-opacity=\"" << 0.6 * std::abs(Value) / Largest << "\"/>\n";
 		}
 		Out << "<rect x=\"" << Corner.X << "\" y=\"" << Corner.Y << "\" width=\"" << Grid.GetNumCellsX() * CellSize << "\" height=\"" << Grid.GetNumCellsY() * CellSize << "\" fill=\"none\" stroke=\"#888888\" vector-effect=\"non-scaling-stroke\"/>\n";
-		Out << "<text x=\"" << Corner.X << "\" y=\"" << Corner.Y - CellSize * 0.2 << "\" font-size=\"" << CellSize * 0.4 << "\" font-family=\"sans-serif\" fill=\"#888888\">map " << FSandboxSvg::Escape(Map.Name) << "</text>\n";
+		Svg.Label(Corner.X, Corner.Y, "map " + Map.Name, "#888888");
+		Svg.AddColourScale(Map.Name, Largest);
 	}
 
-	void DrawFoundCells(const FSandboxInfluenceSearch& Search, const std::string& Label, const FSandboxScenario& Scenario, FSandboxSvg& Svg)
+	/** More searches than this make a crowd's: each draws only its last cell, faint and unlabelled, so that the heat still shows. */
+	constexpr size_t MostSearchesDrawnWhole = 50;
+
+	void DrawFoundCells(const FSandboxInfluenceSearch& Search, const std::string& Label, const FSandboxScenario& Scenario, bool bCrowd, FSandboxSvg& Svg)
 	{
 		const AZRInfluenceMap* Map = SearchedInfluenceMap(Search, Scenario);
 		if (!Map || Search.Found.empty())
@@ -186,6 +190,13 @@ namespace
 		}
 		const double Half = Map->GetCellSize() * 0.5;
 		std::ostream& Out = Svg.Body();
+		Svg.AddLegend(ESandboxSvgSwatch::Fill, "#2ca02c", bCrowd ? "the cell each search found last" : "the cells a search found (the last one filled)");
+		if (bCrowd)
+		{
+			const FVector& Found = Search.Found.back();
+			Out << "<rect x=\"" << Found.X - Half << "\" y=\"" << Found.Y - Half << "\" width=\"" << 2.0 * Half << "\" height=\"" << 2.0 * Half << "\" fill=\"#2ca02c\" fill-opacity=\"0.08\"/>\n";
+			return;
+		}
 		for (size_t Index = 0; Index < Search.Found.size(); ++Index)
 		{
 			const FVector& Found = Search.Found[Index];
@@ -193,8 +204,7 @@ namespace
 			Out << "<rect x=\"" << Found.X - Half << "\" y=\"" << Found.Y - Half << "\" width=\"" << 2.0 * Half << "\" height=\"" << 2.0 * Half << "\" fill=\"" << (bLast ? "#2ca02c" : "none") << "\" fill-opacity=\"0.5\" stroke=\"#2ca02c\" stroke-width=\"" << (bLast ? 3 : 1) << "\" vector-effect=\"non-scaling-stroke\"/>\n";
 		}
 		const FVector& Last = Search.Found.back();
-		// Above the cell, clear of the actor's own label beside its marker.
-		Out << "<text x=\"" << Last.X - Half << "\" y=\"" << Last.Y - Half * 1.3 << "\" font-size=\"" << Half * 0.8 << "\" font-family=\"sans-serif\" fill=\"#2ca02c\">" << FSandboxSvg::Escape(Label) << "</text>\n";
+		Svg.Label(Last.X + Half, Last.Y, Label, "#2ca02c");
 	}
 
 	class FInfluenceMapsFeature final : public ISandboxFeature
@@ -359,7 +369,7 @@ namespace
 			{
 				const AZRInfluenceMap& Grid = *Map.Map;
 				const FVector Corner = Grid.GetActorLocation();
-				Picture.AddHeat(FSandboxHeat{Map.Name, Corner.X, Corner.Y, Grid.GetCellSize(), Grid.GetNumCellsX(), Grid.GetNumCellsY(), Map.Searched});
+				Picture.AddHeat(FSandboxHeat{{Map.Name, Corner.X, Corner.Y, Grid.GetCellSize(), Grid.GetNumCellsX(), Grid.GetNumCellsY()}, Map.Searched});
 			}
 			for (size_t Index = 0; Index < Searches.size(); ++Index)
 			{
@@ -382,7 +392,7 @@ namespace
 			}
 			for (size_t Index = 0; Index < Searches.size(); ++Index)
 			{
-				DrawFoundCells(Searches[Index], Labels[Index], Scenario, Svg);
+				DrawFoundCells(Searches[Index], Labels[Index], Scenario, Searches.size() > MostSearchesDrawnWhole, Svg);
 			}
 		}
 

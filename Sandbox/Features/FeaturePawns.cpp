@@ -192,6 +192,7 @@ namespace
 		Svg.Include(Area.Max.X, Area.Max.Y);
 		Svg.Body() << "<rect x=\"" << Area.Min.X << "\" y=\"" << Area.Min.Y << "\" width=\"" << Area.Max.X - Area.Min.X << "\" height=\"" << Area.Max.Y - Area.Min.Y << "\" "
 		           << (bBlocked ? "fill=\"#555555\" fill-opacity=\"0.6\"" : "fill=\"none\" stroke-dasharray=\"10\"") << " stroke=\"#555555\" vector-effect=\"non-scaling-stroke\"/>\n";
+		Svg.AddLegend(bBlocked ? ESandboxSvgSwatch::Fill : ESandboxSvgSwatch::DashedOutline, "#555555", bBlocked ? "a place that blocks paths" : "navigation floor");
 	}
 
 	void DrawMove(const FMove& Move, FSandboxSvg& Svg)
@@ -204,6 +205,7 @@ namespace
 			Out << Point.X << ',' << Point.Y << ' ';
 		}
 		Out << "\"/>\n";
+		Svg.AddLegend(ESandboxSvgSwatch::DashedLine, "#555555", "a path given to path following");
 	}
 
 	class FPawnsFeature final : public ISandboxFeature

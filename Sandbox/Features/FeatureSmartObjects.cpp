@@ -46,7 +46,8 @@ namespace
 	};
 
 	constexpr double ObjectMarkerSize = 60.0;
-	constexpr double SlotMarkerRadius = 20.0;
+	/** In pixels, as the actors' markers. */
+	constexpr double SlotMarkerPixels = 4.0;
 
 	/** A slot as the trace and the picture show it after a frame. */
 	struct FSlotView
@@ -55,6 +56,8 @@ namespace
 		bool bEnabled = true;
 		/** The claim's holder by its scenario name; empty while the slot is free. */
 		std::string Holder;
+		/** An actor the trace shows has held it in a frame so far: its line stays in the trace. */
+		bool bHeldByTraced = false;
 		FVector Location = FVector::ZeroVector;
 	};
 
@@ -218,7 +221,7 @@ namespace
 			Names.AddObject(Actor.Name, Component);
 			for (const FSmartObjectSlotDefinition& Slot : Definition->GetSlots())
 			{
-				Placed.Slots.push_back(FSlotView{ESmartObjectSlotState::Invalid, Slot.bEnabled, {}, Actor.Actor->GetActorLocation() + FVector(Slot.Offset)});
+				Placed.Slots.push_back(FSlotView{ESmartObjectSlotState::Invalid, Slot.bEnabled, {}, false, Actor.Actor->GetActorLocation() + FVector(Slot.Offset)});
 			}
 		}
 
@@ -264,7 +267,7 @@ namespace
 			Names.IndexRegistered();
 			for (FPlacedObject& Object : Objects)
 			{
-				RecordSlots(*Subsystem, Object);
+				RecordSlots(*Subsystem, Scenario, Object);
 			}
 			for (FSandboxUseWatch& Watch : UseWatches)
 			{
@@ -355,28 +358,37 @@ namespace
 				Svg.Include(Where.X - Half, Where.Y - Half);
 				Svg.Include(Where.X + Half, Where.Y + Half);
 				Out << "<rect x=\"" << Where.X - Half << "\" y=\"" << Where.Y - Half << "\" width=\"" << ObjectMarkerSize << "\" height=\"" << ObjectMarkerSize << "\" fill=\"#8c564b\" fill-opacity=\"0.4\" stroke=\"#8c564b\" vector-effect=\"non-scaling-stroke\"/>\n";
+				Svg.AddLegend(ESandboxSvgSwatch::Fill, "#8c564b", "a smart object");
+				Svg.KeepClear(Where.X, Where.Y, Half);
 				for (size_t Index = 0; Index < Object.Slots.size(); ++Index)
 				{
 					const FSlotView& Slot = Object.Slots[Index];
-					Svg.Include(Slot.Location.X, Slot.Location.Y);
-					Out << "<circle cx=\"" << Slot.Location.X << "\" cy=\"" << Slot.Location.Y << "\" r=\"" << SlotMarkerRadius << "\" fill=\"" << StateColour(Slot) << "\" stroke=\"#8c564b\" vector-effect=\"non-scaling-stroke\"><title>"
-					    << FSandboxSvg::Escape(Object.Name + " slot " + std::to_string(Index) + ": " + SlotText(Slot)) << "</title></circle>\n";
+					Svg.Marker(Slot.Location.X, Slot.Location.Y, SlotMarkerPixels, StateColour(Slot), "#8c564b", Object.Name + " slot " + std::to_string(Index) + ": " + SlotText(Slot));
+					Svg.AddLegend(ESandboxSvgSwatch::Dot, StateColour(Slot), std::string("slot: ") + (Slot.bEnabled ? StateName(Slot.State) : "disabled"));
 				}
 			}
 		}
 
-		/** Each object, and each slot in its state, as the report's picture shows them frame by frame. */
+		/** Each object, and each slot in its state with its holder, as the report's picture shows them frame by frame; what the use watches said. */
 		void RecordFrame(const FSandboxScenario& /*Scenario*/, ISandboxPicture& Picture) const override
 		{
 			for (const FPlacedObject& Object : Objects)
 			{
 				const AActor* Owner = IsValid(Object.Component) ? Object.Component->GetOwner() : nullptr;
-				Picture.AddMarker(FSandboxMarker{Object.Name, Object.Name, "object", Owner ? Owner->GetActorLocation() : FVector::ZeroVector, Owner ? "placed" : "gone"});
+				Picture.AddMarker(FSandboxMarker{Object.Name, Object.Name, "object", Owner ? Owner->GetActorLocation() : FVector::ZeroVector, Owner ? "placed" : "gone", {}});
 				for (size_t Index = 0; Index < Object.Slots.size(); ++Index)
 				{
 					const FSlotView& Slot = Object.Slots[Index];
 					const std::string Name = Object.Name + " slot " + std::to_string(Index);
-					Picture.AddMarker(FSandboxMarker{Name, Name + (Slot.Holder.empty() ? "" : " (" + Slot.Holder + ")"), "slot", Slot.Location, RecordedState(Slot)});
+					Picture.AddMarker(FSandboxMarker{Name, Name, "slot", Slot.Location, RecordedState(Slot), Slot.Holder});
+				}
+			}
+			for (const FSandboxUseWatch& Watch : UseWatches)
+			{
+				for (const std::string& Line : Watch.GetLines())
+				{
+					// Without the trace's indent.
+					Picture.AddNote(FSandboxNote{Watch.GetActorName(), Line.substr(std::min(Line.size(), Line.find_first_not_of(' ')))});
 				}
 			}
 		}
@@ -389,10 +401,10 @@ namespace
 			return Slot.bEnabled || Slot.State == ESmartObjectSlotState::Invalid ? State : "disabled";
 		}
 
-		/** A slot's line goes with its object and with its holder. */
+		/** A slot's line goes with its object and with every actor that has held it. */
 		static bool IsTraced(const FPlacedObject& Object, const FSlotView& Slot, const FSandboxScenario& Scenario)
 		{
-			return Scenario.IsTraced(Object.Name) || (!Slot.Holder.empty() && Scenario.IsTraced(Slot.Holder));
+			return Slot.bHeldByTraced || Scenario.IsTraced(Object.Name);
 		}
 
 		void FindClaimKeys(const FSandboxActor& Actor)
@@ -412,7 +424,7 @@ namespace
 			}
 		}
 
-		void RecordSlots(const USmartObjectSubsystem& Subsystem, FPlacedObject& Object) const
+		void RecordSlots(const USmartObjectSubsystem& Subsystem, const FSandboxScenario& Scenario, FPlacedObject& Object) const
 		{
 			const FSmartObjectHandle Handle = IsValid(Object.Component) ? Object.Component->GetRegisteredHandle() : FSmartObjectHandle::Invalid;
 			for (size_t Index = 0; Index < Object.Slots.size(); ++Index)
@@ -422,6 +434,7 @@ namespace
 				Slot.State = Subsystem.GetSlotState(SlotHandle);
 				const bool bHeld = Slot.State == ESmartObjectSlotState::Claimed || Slot.State == ESmartObjectSlotState::Occupied;
 				Slot.Holder = bHeld ? Names.NameOf(Subsystem.GetSlotUserActor(SlotHandle)) : std::string();
+				Slot.bHeldByTraced = Slot.bHeldByTraced || (!Slot.Holder.empty() && Scenario.IsTraced(Slot.Holder));
 				if (const TOptional<FVector> Location = Subsystem.GetSlotLocation(SlotHandle); Location.IsSet())
 				{
 					Slot.Location = Location.GetValue();

@@ -8,6 +8,7 @@
 #include "SandboxFeatureList.h"
 #include "SandboxJson.h"
 #include "SandboxLint.h"
+#include "SandboxPicture.h"
 #include "SandboxScenario.h"
 #include "SandboxTags.h"
 #include "SandboxText.h"
@@ -36,7 +37,7 @@ namespace
 		return Component;
 	}
 
-	std::string OwnedTagsText(const UAbilitySystemComponent& Component)
+	std::vector<std::string> OwnedTagNames(const UAbilitySystemComponent& Component)
 	{
 		FGameplayTagContainer Owned;
 		Component.GetOwnedGameplayTags(Owned);
@@ -46,6 +47,12 @@ namespace
 			Names.push_back(Tag.ToString().ToStdString());
 		}
 		std::sort(Names.begin(), Names.end());
+		return Names;
+	}
+
+	std::string OwnedTagsText(const UAbilitySystemComponent& Component)
+	{
+		const std::vector<std::string> Names = OwnedTagNames(Component);
 		return Names.empty() ? "(none)" : SandboxText::Join(Names);
 	}
 
@@ -127,6 +134,17 @@ namespace
 				if (const UAbilitySystemComponent* Component = IsValid(Actor) && Scenario.IsTraced(Name) ? Actor->FindComponentByClass<UAbilitySystemComponent>() : nullptr)
 				{
 					Out << "  " << Name << " tags: " << OwnedTagsText(*Component) << "\n";
+				}
+			}
+		}
+
+		void RecordFrame(const FSandboxScenario& Scenario, ISandboxPicture& Picture) const override
+		{
+			for (const auto& [Name, Actor] : Scenario.GetActors())
+			{
+				if (const UAbilitySystemComponent* Component = IsValid(Actor) ? Actor->FindComponentByClass<UAbilitySystemComponent>() : nullptr)
+				{
+					Picture.AddTags(FSandboxActorTags{Name, OwnedTagNames(*Component)});
 				}
 			}
 		}

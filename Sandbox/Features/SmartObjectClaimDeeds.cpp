@@ -43,7 +43,7 @@ void FSandboxClaimDeeds::ChoosePrinted(const FSandboxScenario& Scenario)
 	bPrintedChosen = true;
 	for (size_t Index = 0; Index < Claimers.size(); ++Index)
 	{
-		if (Scenario.IsPrinted(Claimers[Index].Brain->GetActorName()))
+		if (Scenario.IsWorded(Claimers[Index].Brain->GetActorName()))
 		{
 			PrintedByAction.emplace(Claimers[Index].Action, Index);
 		}

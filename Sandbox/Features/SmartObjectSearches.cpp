@@ -73,14 +73,14 @@ void FSandboxSmartObjectSearches::ChoosePrinted(const FSandboxScenario& Scenario
 	bPrintedChosen = true;
 	for (size_t Index = 0; Index < Searchers.size(); ++Index)
 	{
-		if (Scenario.IsPrinted(Searchers[Index].Brain->GetActorName()))
+		if (Scenario.IsWorded(Searchers[Index].Brain->GetActorName()))
 		{
 			PrintedSearchers.push_back(Index);
 		}
 	}
 	for (size_t Index = 0; Index < ClaimReaders.size(); ++Index)
 	{
-		if (Scenario.IsPrinted(ClaimReaders[Index].Brain->GetActorName()))
+		if (Scenario.IsWorded(ClaimReaders[Index].Brain->GetActorName()))
 		{
 			PrintedReaders.push_back(Index);
 		}

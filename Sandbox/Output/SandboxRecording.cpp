@@ -10,276 +10,289 @@
 
 namespace
 {
-	/** Scores to four decimals and places to a hundredth: what a reader or a chart can tell apart. */
-	double Rounded(double Value, double Scale)
-	{
-		return std::isfinite(Value) ? std::round(Value * Scale) / Scale : Value;
-	}
-
-	double Score(double Value)
-	{
-		return Rounded(Value, 1.0e4);
-	}
-
-	nlohmann::ordered_json Place(const FVector& Location)
-	{
-		return nlohmann::ordered_json::array({Rounded(Location.X, 100.0), Rounded(Location.Y, 100.0), Rounded(Location.Z, 100.0)});
-	}
-
-	nlohmann::ordered_json Scores(const TArray<float>& Values)
-	{
-		nlohmann::ordered_json Array = nlohmann::ordered_json::array();
-		for (const float Value : Values)
-		{
-			Array.push_back(Score(Value));
-		}
-		return Array;
-	}
+	/** What keeping a text costs beside its characters: its entry in the pool's index and list. */
+	constexpr int64 TextOverhead = 64;
 
 	int32 CeilDivide(int64 Numerator, int64 Denominator)
 	{
 		return static_cast<int32>((Numerator + Denominator - 1) / Denominator);
 	}
+
+	template <typename ItemType>
+	int64 BytesOf(const std::vector<ItemType>& Items)
+	{
+		return static_cast<int64>(Items.size() * sizeof(ItemType));
+	}
+
+	int16 OptionOrNone(int32 Option, size_t NumOptions)
+	{
+		return Option >= 0 && static_cast<size_t>(Option) < NumOptions ? static_cast<int16>(Option) : static_cast<int16>(INDEX_NONE);
+	}
+
+	std::string JoinedLines(const std::vector<std::string>& Lines)
+	{
+		std::string Text;
+		for (const std::string& Line : Lines)
+		{
+			Text += (Text.empty() ? "" : "\n") + Line;
+		}
+		return Text;
+	}
+}
+
+FSandboxTextPool::FSandboxTextPool()
+{
+	Intern("");
+}
+
+uint32 FSandboxTextPool::Intern(const std::string& Text)
+{
+	const auto [It, bAdded] = IndexOf.emplace(Text, static_cast<uint32>(Texts.size()));
+	if (bAdded)
+	{
+		Texts.push_back(&It->first);
+		Bytes += static_cast<int64>(Text.size()) + TextOverhead;
+	}
+	return It->second;
 }
 
 FSandboxRecording::FSandboxRecording(const FSandboxRun& InRun, std::string InScenarioName)
     : Run(InRun)
     , ScenarioName(std::move(InScenarioName))
 {
+	const std::vector<FSandboxActor>& Actors = Run.GetActors();
+	for (size_t Index = 0; Index < Actors.size(); ++Index)
+	{
+		ActorsByName.emplace(Actors[Index].Name, static_cast<int32>(Index));
+	}
+	Places.resize(Actors.size());
+	ActorStates.resize(Actors.size());
+	for (const FSandboxBrain& Brain : Run.GetBrains())
+	{
+		FBrainShape& Shape = BrainShapes.emplace_back();
+		Shape.FirstScore = ScoresPerFrame;
+		ScoresPerFrame += Brain.GetOptions().size();
+		for (const FSandboxBrainOption& Option : Brain.GetOptions())
+		{
+			Shape.ConsiderationCounts.push_back(Option.ConsiderationNames.size());
+			Shape.Findings.emplace_back(Option.ConsiderationNames.size());
+			ScoresPerFrame += Option.ConsiderationNames.size();
+		}
+	}
 }
 
 void FSandboxRecording::RecordFrame()
 {
-	nlohmann::ordered_json& Frame = Timeline.emplace_back();
-	Frame["frame"] = Run.GetFrame();
-	Frame["time"] = Rounded(Run.GetTimeSeconds(), 1.0e6);
-	nlohmann::ordered_json& Events = Frame["events"] = nlohmann::ordered_json::array();
-	for (const FSandboxScheduledEvent* Event : Run.GetFrameEvents())
-	{
-		nlohmann::ordered_json Shown = nlohmann::ordered_json::parse(Event->Value->dump());
-		Shown.erase("frame");
-		Events.push_back(std::move(Shown));
-	}
-	nlohmann::ordered_json& Brains = Frame["brains"] = nlohmann::ordered_json::array();
-	for (size_t Index = 0; Index < Run.GetBrains().size(); ++Index)
-	{
-		Brains.push_back(BrainFrame(Index));
-	}
-	nlohmann::ordered_json& Actors = Frame["actors"] = nlohmann::ordered_json::array();
-	for (const FSandboxActor& Actor : Run.GetActors())
-	{
-		Actors.push_back(IsValid(Actor.Actor) ? Place(Actor.Actor->GetActorLocation()) : nlohmann::ordered_json());
-	}
-	Frame["markers"] = nlohmann::ordered_json::array();
-	Frame["cells"] = nlohmann::ordered_json::array();
-	Current = &Frame;
+	FFrame& Frame = Frames.emplace_back();
+	Frame.Frame = Run.GetFrame();
+	Frame.Time = Run.GetTimeSeconds();
+	Frame.Events = Run.GetFrameEvents();
+	RecordBrains();
+	RecordPlaces();
 	Run.RecordFeatures(*this);
-	Current = nullptr;
 }
 
-nlohmann::ordered_json FSandboxRecording::BrainFrame(size_t BrainIndex) const
+void FSandboxRecording::RecordBrains()
 {
-	const FSandboxBrain& Brain = Run.GetBrains()[BrainIndex];
-	const FZRBrainFrameRecord& Record = Brain.GetFrame();
-	nlohmann::ordered_json Frame;
-	const bool bChose = Record.ChosenOption >= 0 && static_cast<size_t>(Record.ChosenOption) < Brain.GetOptions().size();
-	Frame["chosen"] = bChose ? nlohmann::ordered_json(Record.ChosenOption) : nlohmann::ordered_json();
-	// The action the brain runs after the frame, also when it keeps it though nothing scored above 0.
-	Frame["running"] = Brain.GetRunningOption() == INDEX_NONE ? nlohmann::ordered_json() : nlohmann::ordered_json(Brain.GetRunningOption());
-	Frame["scores"] = Scores(Record.OptionScores);
-	nlohmann::ordered_json& Considerations = Frame["considerations"] = nlohmann::ordered_json::array();
-	for (const TArray<float>& OptionScores : Record.ConsiderationScores)
+	const std::vector<FSandboxBrain>& Brains = Run.GetBrains();
+	Scores.resize(Scores.size() + ScoresPerFrame, 0.0f);
+	float* FrameScores = Scores.data() + Scores.size() - ScoresPerFrame;
+	for (size_t BrainIndex = 0; BrainIndex < Brains.size(); ++BrainIndex)
 	{
-		Considerations.push_back(Scores(OptionScores));
-	}
-	nlohmann::ordered_json& Deeds = Frame["did"] = nlohmann::ordered_json::array();
-	for (const FSandboxBrainEvent& Event : Brain.GetFrameEvents())
-	{
-		nlohmann::ordered_json Deed;
-		Deed["verb"] = Event.Verb;
-		Deed["option"] = Event.Option == INDEX_NONE ? nlohmann::ordered_json() : nlohmann::ordered_json(Event.Option);
-		if (!Event.Detail.empty())
+		const FSandboxBrain& Brain = Brains[BrainIndex];
+		FBrainShape& Shape = BrainShapes[BrainIndex];
+		const FZRBrainFrameRecord& Record = Brain.GetFrame();
+		const size_t NumOptions = Brain.GetOptions().size();
+		Choices.push_back(OptionOrNone(Record.ChosenOption, NumOptions));
+		Choices.push_back(OptionOrNone(Brain.GetRunningOption(), NumOptions));
+		float* Out = FrameScores + Shape.FirstScore;
+		for (size_t Option = 0; Option < NumOptions; ++Option)
 		{
-			Deed["detail"] = Event.Detail;
+			const int32 OptionIndex = static_cast<int32>(Option);
+			*Out++ = Record.OptionScores.IsValidIndex(OptionIndex) ? Record.OptionScores[OptionIndex] : 0.0f;
 		}
-		Deeds.push_back(std::move(Deed));
+		for (size_t Option = 0; Option < NumOptions; ++Option)
+		{
+			const int32 OptionIndex = static_cast<int32>(Option);
+			for (size_t Index = 0; Index < Shape.ConsiderationCounts[Option]; ++Index)
+			{
+				const int32 ConsiderationIndex = static_cast<int32>(Index);
+				const bool bScored = Record.ConsiderationScores.IsValidIndex(OptionIndex) && Record.ConsiderationScores[OptionIndex].IsValidIndex(ConsiderationIndex);
+				*Out++ = bScored ? Record.ConsiderationScores[OptionIndex][ConsiderationIndex] : 0.0f;
+				const UZRConsideration* Consideration = Brain.GetConsideration(OptionIndex, ConsiderationIndex);
+				Shape.Findings[Option][Index].Add(CurrentIndex(), Consideration ? Texts.Intern(Run.DescribeFinding(*Consideration)) : FSandboxTextPool::None);
+			}
+		}
+		for (const FSandboxBrainEvent& Event : Brain.GetFrameEvents())
+		{
+			Deeds.push_back(FDeed{CurrentIndex(), static_cast<int32>(BrainIndex), Event.Option, Texts.Intern(Event.Verb), Texts.Intern(Event.Detail)});
+		}
 	}
-	return Frame;
+}
+
+void FSandboxRecording::RecordPlaces()
+{
+	const std::vector<FSandboxActor>& Actors = Run.GetActors();
+	for (size_t Index = 0; Index < Actors.size(); ++Index)
+	{
+		const AActor* Actor = Actors[Index].Actor;
+		Places[Index].Add(CurrentIndex(), IsValid(Actor) ? FPlace{true, Actor->GetActorLocation()} : FPlace{});
+	}
+}
+
+int64 FSandboxRecording::GetRecordedBytes() const
+{
+	int64 Bytes = Texts.GetBytes() + BytesOf(Frames) + BytesOf(Scores) + BytesOf(Choices) + BytesOf(Deeds) + BytesOf(Cells) + BytesOf(Notes);
+	for (const FFrame& Frame : Frames)
+	{
+		// A pointer to each event the run keeps.
+		Bytes += static_cast<int64>(Frame.Events.size() * sizeof(void*));
+	}
+	for (const FBrainShape& Shape : BrainShapes)
+	{
+		for (const std::vector<TSandboxChanges<uint32>>& Option : Shape.Findings)
+		{
+			for (const TSandboxChanges<uint32>& Finding : Option)
+			{
+				Bytes += Finding.GetBytes();
+			}
+		}
+	}
+	for (const TSandboxChanges<FPlace>& Place : Places)
+	{
+		Bytes += Place.GetBytes();
+	}
+	for (const FMarker& Marker : Markers)
+	{
+		Bytes += Marker.States.GetBytes();
+	}
+	for (const FHeatLayer& Layer : Layers)
+	{
+		Bytes += BytesOf(Layer.Frames) + BytesOf(Layer.Values);
+	}
+	for (const FActorStates& States : ActorStates)
+	{
+		Bytes += States.Tags.GetBytes();
+		for (const auto& [Name, Values] : States.Attributes)
+		{
+			Bytes += Values.GetBytes();
+		}
+		for (const auto& [Name, Values] : States.Abilities)
+		{
+			Bytes += Values.GetBytes();
+		}
+	}
+	return Bytes;
 }
 
 void FSandboxRecording::AddHeat(const FSandboxHeat& Heat)
 {
 	FHeatLayer& Layer = FindOrAddLayer(Heat);
-	const int32 FrameIndex = Run.GetFrame();
-	if (FrameIndex % Layer.FrameStride != 0 && FrameIndex != Run.GetFramesToPlay() - 1)
+	const int32 FrameNumber = Run.GetFrame();
+	if (FrameNumber % Layer.FrameStride != 0 && FrameNumber != Run.GetFramesToPlay() - 1)
 	{
 		return;
 	}
-	nlohmann::ordered_json Values = nlohmann::ordered_json::array();
+	Layer.Frames.push_back(FrameNumber);
 	for (int32 Row = 0; Row < Layer.Rows; ++Row)
 	{
 		for (int32 Column = 0; Column < Layer.Columns; ++Column)
 		{
 			// The block's value of the largest magnitude, so that a peak survives the shrinking.
 			float Strongest = 0.0f;
-			const int32 EndY = std::min(Heat.CellsY, (Row + 1) * Layer.Block);
-			const int32 EndX = std::min(Heat.CellsX, (Column + 1) * Layer.Block);
+			const int32 EndY = std::min(Heat.Grid.CellsY, (Row + 1) * Layer.Block);
+			const int32 EndX = std::min(Heat.Grid.CellsX, (Column + 1) * Layer.Block);
 			for (int32 Y = Row * Layer.Block; Y < EndY; ++Y)
 			{
 				for (int32 X = Column * Layer.Block; X < EndX; ++X)
 				{
-					const float Value = Heat.Values[static_cast<size_t>(Y) * static_cast<size_t>(Heat.CellsX) + static_cast<size_t>(X)];
+					const float Value = Heat.Values[static_cast<size_t>(Y) * static_cast<size_t>(Heat.Grid.CellsX) + static_cast<size_t>(X)];
 					Strongest = std::abs(Value) > std::abs(Strongest) ? Value : Strongest;
 				}
 			}
-			Values.push_back(Score(Strongest));
+			Layer.Values.push_back(Strongest);
 		}
 	}
-	nlohmann::ordered_json Frame;
-	Frame["frame"] = FrameIndex;
-	Frame["values"] = std::move(Values);
-	Layer.Frames.push_back(std::move(Frame));
 }
 
 FSandboxRecording::FHeatLayer& FSandboxRecording::FindOrAddLayer(const FSandboxHeat& Heat)
 {
 	for (FHeatLayer& Layer : Layers)
 	{
-		if (Layer.Description["name"] == Heat.Name)
+		if (Layer.Grid.Name == Heat.Grid.Name)
 		{
 			return Layer;
 		}
 	}
 	FHeatLayer& Layer = Layers.emplace_back();
-	Layer.Block = std::max(1, CeilDivide(std::max(Heat.CellsX, Heat.CellsY), MaxHeatSide));
-	Layer.Columns = CeilDivide(Heat.CellsX, Layer.Block);
-	Layer.Rows = CeilDivide(Heat.CellsY, Layer.Block);
+	Layer.Grid = Heat.Grid;
+	Layer.Block = std::max(1, CeilDivide(std::max(Heat.Grid.CellsX, Heat.Grid.CellsY), MaxHeatSide));
+	Layer.Columns = CeilDivide(Heat.Grid.CellsX, Layer.Block);
+	Layer.Rows = CeilDivide(Heat.Grid.CellsY, Layer.Block);
 	const int64 ValuesPerFrame = std::max<int64>(1, static_cast<int64>(Layer.Columns) * Layer.Rows);
 	Layer.FrameStride = std::max(1, CeilDivide(ValuesPerFrame * Run.GetFramesToPlay(), MaxHeatValues));
-	Layer.Description["name"] = Heat.Name;
-	Layer.Description["corner"] = nlohmann::ordered_json::array({Heat.CornerX, Heat.CornerY});
-	Layer.Description["cellSize"] = Heat.CellSize;
-	Layer.Description["cellsX"] = Heat.CellsX;
-	Layer.Description["cellsY"] = Heat.CellsY;
-	Layer.Description["block"] = Layer.Block;
-	Layer.Description["columns"] = Layer.Columns;
-	Layer.Description["rows"] = Layer.Rows;
-	Layer.Description["frameStride"] = Layer.FrameStride;
 	return Layer;
 }
 
 void FSandboxRecording::AddMarker(const FSandboxMarker& Marker)
 {
-	auto [It, bAdded] = MarkerIndex.emplace(Marker.Id, Markers.size());
+	const auto [It, bAdded] = MarkerIndex.emplace(Marker.Id, Markers.size());
 	if (bAdded)
 	{
-		nlohmann::ordered_json Description;
-		Description["id"] = Marker.Id;
-		Description["label"] = Marker.Label;
-		Description["kind"] = Marker.Kind;
-		Description["location"] = Place(Marker.Location);
-		Markers.push_back(std::move(Description));
+		Markers.push_back(FMarker{Marker.Id, Marker.Label, Marker.Kind, Marker.Location, {}});
 	}
-	nlohmann::ordered_json State;
-	State["marker"] = It->second;
-	State["state"] = Marker.State;
-	(*Current)["markers"].push_back(std::move(State));
+	Markers[It->second].States.Add(CurrentIndex(), FMarkerState{Texts.Intern(Marker.State), Texts.Intern(Marker.Holder)});
 }
 
 void FSandboxRecording::AddArea(const FSandboxArea& Area)
 {
-	if (!AreaIds.insert(Area.Id).second)
+	if (AreaIds.insert(Area.Id).second)
 	{
-		return;
+		Areas.push_back(Area);
 	}
-	nlohmann::ordered_json Description;
-	Description["id"] = Area.Id;
-	Description["kind"] = Area.Kind;
-	Description["min"] = Place(Area.Min);
-	Description["max"] = Place(Area.Max);
-	Areas.push_back(std::move(Description));
 }
 
 void FSandboxRecording::AddFoundCell(const FSandboxFoundCell& Cell)
 {
-	nlohmann::ordered_json Found;
-	Found["label"] = Cell.Label;
-	Found["center"] = Place(Cell.Center);
-	Found["size"] = Cell.Size;
-	Found["value"] = Score(Cell.Value);
-	(*Current)["cells"].push_back(std::move(Found));
+	Cells.push_back(FCell{CurrentIndex(), Texts.Intern(Cell.Label), Cell.Center, static_cast<float>(Cell.Size), Cell.Value});
 }
 
-nlohmann::ordered_json FSandboxRecording::DescribeBrains() const
+void FSandboxRecording::AddAttribute(const FSandboxActorAttribute& Attribute)
 {
-	nlohmann::ordered_json Brains = nlohmann::ordered_json::array();
-	for (const FSandboxBrain& Brain : Run.GetBrains())
+	if (const int32 Actor = ActorIndex(Attribute.Actor); Actor != INDEX_NONE)
 	{
-		nlohmann::ordered_json Options = nlohmann::ordered_json::array();
-		for (const FSandboxBrainOption& Option : Brain.GetOptions())
-		{
-			nlohmann::ordered_json Described;
-			Described["name"] = Option.Name;
-			Described["considerations"] = Option.ConsiderationNames;
-			Options.push_back(std::move(Described));
-		}
-		nlohmann::ordered_json Described;
-		Described["actor"] = Brain.GetActorName();
-		Described["options"] = std::move(Options);
-		Brains.push_back(std::move(Described));
+		ActorStates[static_cast<size_t>(Actor)].Attributes[Attribute.Name].Add(CurrentIndex(), Attribute.Value);
 	}
-	return Brains;
 }
 
-nlohmann::ordered_json FSandboxRecording::SummaryJson() const
+void FSandboxRecording::AddTags(const FSandboxActorTags& Tags)
 {
-	nlohmann::ordered_json Brains = nlohmann::ordered_json::array();
-	for (const FSandboxBrain& Brain : Run.GetBrains())
+	if (const int32 Actor = ActorIndex(Tags.Actor); Actor != INDEX_NONE)
 	{
-		nlohmann::ordered_json Options = nlohmann::ordered_json::array();
-		for (const FSandboxBrainOption& Option : Brain.GetOptions())
-		{
-			nlohmann::ordered_json Counted;
-			Counted["name"] = Option.Name;
-			Counted["framesChosen"] = Option.FramesChosen;
-			Counted["activations"] = Option.Activations;
-			Options.push_back(std::move(Counted));
-		}
-		nlohmann::ordered_json Counted;
-		Counted["actor"] = Brain.GetActorName();
-		Counted["options"] = std::move(Options);
-		Brains.push_back(std::move(Counted));
+		FActorStates& States = ActorStates[static_cast<size_t>(Actor)];
+		States.bHasTags = true;
+		States.Tags.Add(CurrentIndex(), Texts.Intern(JoinedLines(Tags.Tags)));
 	}
-	nlohmann::ordered_json Summary;
-	Summary["framesPlayed"] = Run.GetFramesPlayed();
-	Summary["seconds"] = Rounded(Run.GetTimeSeconds(), 1.0e6);
-	Summary["brains"] = std::move(Brains);
-	return Summary;
 }
 
-nlohmann::ordered_json FSandboxRecording::ToJson() const
+void FSandboxRecording::AddAbilityState(const FSandboxAbilityState& State)
 {
-	nlohmann::ordered_json Document;
-	Document["format"] = "zr-sandbox-recording";
-	Document["version"] = 1;
-	Document["scenario"] = ScenarioName;
-	Document["deltaSeconds"] = Run.GetDeltaSeconds();
-	nlohmann::ordered_json& Actors = Document["actors"] = nlohmann::ordered_json::array();
-	for (const FSandboxActor& Actor : Run.GetActors())
+	if (const int32 Actor = ActorIndex(State.Actor); Actor != INDEX_NONE)
 	{
-		Actors.push_back(Actor.Name);
+		ActorStates[static_cast<size_t>(Actor)].Abilities[State.Ability].Add(CurrentIndex(), Texts.Intern(State.State));
 	}
-	Document["brains"] = DescribeBrains();
-	nlohmann::ordered_json& Maps = Document["maps"] = nlohmann::ordered_json::array();
-	for (const FHeatLayer& Layer : Layers)
+}
+
+void FSandboxRecording::AddNote(const FSandboxNote& Note)
+{
+	if (const int32 Actor = ActorIndex(Note.Actor); Actor != INDEX_NONE)
 	{
-		nlohmann::ordered_json Map = Layer.Description;
-		Map["frames"] = Layer.Frames;
-		Maps.push_back(std::move(Map));
+		Notes.push_back(FNote{CurrentIndex(), Actor, Texts.Intern(Note.Text)});
 	}
-	Document["areas"] = Areas;
-	Document["markers"] = Markers;
-	Document["frames"] = Timeline;
-	Document["summary"] = SummaryJson();
-	return Document;
+}
+
+int32 FSandboxRecording::ActorIndex(const std::string& Name) const
+{
+	const auto It = ActorsByName.find(Name);
+	return It == ActorsByName.end() ? INDEX_NONE : It->second;
 }

@@ -139,7 +139,7 @@ namespace SandboxTrace
 
 	void PrintLegend(std::ostream& Out)
 	{
-		Out << "Legend: * the option chosen, + the running action kept though nothing scored above 0, > what the brain did; scores saw the world after the frame's events, the lines after \"after the tick:\" show it once the actions ran.\n";
+		Out << "Legend: * the option chosen, + the running action kept though nothing scored above 0, > what the brain did; scores saw the world after the frame's events, the lines after \"after the tick:\" show it once the actions ran; t= is the time at the frame's end (frame 0 shows t=0.100s); brains tick in the actors' order, so a later brain sees what an earlier one did in the same frame.\n";
 	}
 
 	void PrintFrameHeading(int32 Frame, double TimeSeconds, std::ostream& Out)
@@ -160,7 +160,7 @@ namespace SandboxTrace
 		const size_t Width = WidestOptionName(Brain);
 		for (const FSandboxBrainOption& Option : Brain.GetOptions())
 		{
-			Out << "    " << Padded(Option.Name, Width) << "  chosen in " << Option.FramesChosen << " of " << Plural(NumFrames, "frame", "frames") << ", activated " << Plural(Option.Activations, "time", "times") << "\n";
+			Out << "    " << Padded(Option.Name, Width) << "  chosen in " << Option.FramesChosen << " of " << Plural(NumFrames, "frame", "frames") << ", kept running in " << Option.FramesKeptRunning << ", activated " << Plural(Option.Activations, "time", "times") << "\n";
 		}
 	}
 }

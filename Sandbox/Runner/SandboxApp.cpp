@@ -9,6 +9,7 @@
 #include "SandboxOutputFile.h"
 #include "SandboxProgress.h"
 #include "SandboxRecording.h"
+#include "SandboxRecordingJson.h"
 #include "SandboxReport.h"
 #include "SandboxRun.h"
 #include "SandboxSharedFiles.h"
@@ -171,6 +172,7 @@ namespace
 			if (Report.File.IsOpen() || TraceJson.File.IsOpen())
 			{
 				Recording.emplace(Run, File);
+				Run.SetRecorded(true);
 			}
 			// On a terminal that also shows the trace, the trace tells how far the run is.
 			std::optional<FSandboxProgress> Progress;
@@ -221,16 +223,18 @@ namespace
 			bool bWritten = Picture.Write([this](std::ostream& Stream)
 			                              {
 				FSandboxSvg Svg;
+				Svg.SetTitle(DisplayName(CommandLine.ScenarioPath) + ": the world after " + std::to_string(Run.GetFramesPlayed()) + (Run.GetFramesPlayed() == 1 ? " frame (" : " frames (") + SandboxTrace::FormatNumber(Run.GetTimeSeconds()) + "s)");
 				Run.DrawSvg(Svg);
 				Stream << Svg.ToDocument(); },
 			                              Out, Err);
-			const std::optional<nlohmann::ordered_json> Recorded = Recording ? std::optional<nlohmann::ordered_json>(Recording->ToJson()) : std::nullopt;
-			bWritten = Report.Write([&Recorded](std::ostream& Stream)
-			                        { SandboxReport::Write(*Recorded, Stream); },
+			bWritten = Report.Write([Recording](std::ostream& Stream)
+			                        { SandboxReport::Write(*Recording, Stream); },
 			                        Out, Err) &&
 			           bWritten;
-			bWritten = TraceJson.Write([&Recorded](std::ostream& Stream)
-			                           { Stream << Recorded->dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << "\n"; },
+			bWritten = TraceJson.Write([Recording](std::ostream& Stream)
+			                           {
+				WriteRecordingJson(*Recording, ESandboxJsonPlace::File, Stream);
+				Stream << "\n"; },
 			                           Out, Err) &&
 			           bWritten;
 			return bWritten ? ESandboxExit::Success : ESandboxExit::Failure;

@@ -172,7 +172,8 @@ void FSandboxBrain::CaptureFrame()
 			++Options[static_cast<size_t>(Event.Option)].Activations;
 		}
 	}
-	if (Record.ChosenOption >= 0 && static_cast<size_t>(Record.ChosenOption) < Options.size())
+	const bool bChose = Record.ChosenOption >= 0 && static_cast<size_t>(Record.ChosenOption) < Options.size();
+	if (bChose)
 	{
 		++Options[static_cast<size_t>(Record.ChosenOption)].FramesChosen;
 	}
@@ -182,6 +183,10 @@ void FSandboxBrain::CaptureFrame()
 	for (int32 Index = 0; Active && Active->IsActive() && Index < BrainOptions.Num(); ++Index)
 	{
 		RunningOption = BrainOptions[Index].Action == Active ? Index : RunningOption;
+	}
+	if (!bChose && RunningOption != INDEX_NONE && static_cast<size_t>(RunningOption) < Options.size())
+	{
+		++Options[static_cast<size_t>(RunningOption)].FramesKeptRunning;
 	}
 }
 

@@ -37,6 +37,8 @@ struct FSandboxBrainOption
 	std::string ActionPath;
 	std::vector<std::string> ConsiderationPaths;
 	int32 FramesChosen = 0;
+	/** Frames in which nothing scored above 0 and the brain let this option's running action go on. */
+	int32 FramesKeptRunning = 0;
 	int32 Activations = 0;
 };
 

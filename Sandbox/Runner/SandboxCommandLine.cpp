@@ -58,10 +58,10 @@ namespace
 			App.add_option("--trace-json", CommandLine.TraceJsonPath, "also write the recorded run as JSON, for tools")->type_name("FILE")->check(FileName);
 			App.add_flag("-q,--quiet", bQuiet, "print no trace, only the summary (--trace=none)");
 			App.add_option("--trace", TraceMode, "text (the default) or none")->type_name("MODE")->check(CLI::IsMember({"text", "none"}).description(""));
-			App.add_option("--actor", ActorList, "trace only these actors' lines (their brains, events and feature lines)")->type_name("NAME[,NAME...]");
+			App.add_option("--actor", ActorList, "trace only these actors' lines (their brains, events and feature lines, the slots they held); a copied actor's name stands for all its copies")->type_name("NAME[,NAME...]");
 			App.add_flag("--changes-only", CommandLine.bChangesOnly, "in each frame, only the lines that changed since the frame before");
 			App.add_option("--warnings", WarningsMode, "error or warn (the default): whether the lint's warnings stop the run")->type_name("MODE")->check(WarningsModes);
-			App.add_option("--describe", CommandLine.DescribeWhat, "print a registry as JSON: all, a package, or without a word /Script/ZRIntegrations; with a scenario, its ability classes too")->type_name("[all|PACKAGE]")->expected(0, 1);
+			App.add_option("--describe", CommandLine.DescribeWhat, "print a registry as JSON: all, a package, a class, or without a word /Script/ZRIntegrations; with a scenario, its ability classes too")->type_name("[all|PACKAGE|CLASS]")->expected(0, 1);
 			App.set_help_flag("-h,--help", "print this text and exit");
 			App.set_version_flag("--version", GetSandboxVersion(), "print the version and exit");
 			App.get_formatter()->column_width(24);

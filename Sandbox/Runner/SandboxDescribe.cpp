@@ -48,6 +48,7 @@ namespace
 
 	nlohmann::ordered_json DescribeProperty(const FProperty& Property, const UObject* Defaults)
 	{
+		// The class's own value, also for a property it inherits: what a setting left out holds there.
 		FString Default;
 		Property.ExportText_InContainer(Default, Defaults, nullptr, PPF_None);
 		nlohmann::ordered_json Object;
@@ -148,17 +149,50 @@ namespace
 	constexpr const char* ScriptPrefix = "/Script/";
 	constexpr const char* ModulePackage = "/Script/ZRIntegrations";
 
-	/** "ZRSandboxTypes", "/Script/ZRSandboxTypes" or "/Game/Firebolt" as a loaded package's name; std::invalid_argument listing them otherwise. */
-	std::string RequirePackageName(const std::string& Name)
+	/** "ZRSandboxTypes", "/Script/ZRSandboxTypes" or "/Game/Firebolt" as a loaded package's name; empty for none. */
+	std::string FindPackageName(const std::string& Name)
 	{
 		const std::vector<std::string> Packages = GetTypePackageNames();
 		std::string Full = Name.rfind('/', 0) == 0 ? Name : ScriptPrefix + Name;
-		if (std::find(Packages.begin(), Packages.end(), Full) == Packages.end())
+		return std::find(Packages.begin(), Packages.end(), Full) == Packages.end() ? std::string() : Full;
+	}
+
+	/** The classes named so ("ZRActivateAbilityAction") or with this path ("/Script/ZRIntegrations.ZRActivateAbilityAction"). */
+	std::vector<const UClass*> FindClassesNamed(const std::string& Name)
+	{
+		TArray<UObject*> Classes;
+		GetObjectsOfClass(UClass::StaticClass(), Classes);
+		std::vector<const UClass*> Found;
+		for (const UObject* Class : Classes)
 		{
-			const std::string ScenarioHint = Full.rfind(ScriptPrefix, 0) == 0 ? "" : " (a scenario's own classes are there when the command line names the scenario)";
-			throw std::invalid_argument("--describe: no package is named '" + Name + "'; name all, or one of: " + SandboxText::Join(Packages) + ScenarioHint);
+			if (Class->GetName().ToStdString() == Name || Class->GetPathName().ToStdString() == Name)
+			{
+				Found.push_back(static_cast<const UClass*>(Class));
+			}
 		}
-		return Full;
+		return Found;
+	}
+
+	std::string NoPackageOrClass(const std::string& Name)
+	{
+		const std::string ScenarioHint = Name.rfind(ScriptPrefix, 0) == 0 ? "" : " (a scenario's own classes are there when the command line names the scenario)";
+		return "--describe: no package or class is named '" + Name + "'; name all, a class, or one of the packages: " + SandboxText::Join(GetTypePackageNames()) + ScenarioHint;
+	}
+
+	/** Every super class from the nearest, "Object" last. */
+	nlohmann::ordered_json SuperClasses(const UClass& Class)
+	{
+		nlohmann::ordered_json Names = nlohmann::ordered_json::array();
+		for (const UClass* Super = Class.GetSuperClass(); Super; Super = Super->GetSuperClass())
+		{
+			Names.push_back(Super->GetName().ToStdString());
+		}
+		return Names;
+	}
+
+	bool IsListedSetting(const FProperty& Property)
+	{
+		return SandboxSettings::IsDesignerSetting(Property) && !Property.HasAnyPropertyFlags(CPF_Transient);
 	}
 }
 
@@ -219,11 +253,61 @@ nlohmann::ordered_json DescribeRegistry(const std::string& What, const std::vect
 	}
 	if (!What.empty())
 	{
-		return DescribePackage(RequirePackageName(What));
+		const std::string Package = FindPackageName(What);
+		const std::vector<const UClass*> Classes = FindClassesNamed(What);
+		if (!Package.empty() && !Classes.empty())
+		{
+			throw std::invalid_argument("--describe: '" + What + "' names both the package " + Package + " and the class " + Classes.front()->GetPathName().ToStdString() + "; name the package as " + Package + " or the class as " + Classes.front()->GetPathName().ToStdString());
+		}
+		if (Classes.size() > 1)
+		{
+			std::vector<std::string> Paths;
+			for (const UClass* Class : Classes)
+			{
+				Paths.push_back(Class->GetPathName().ToStdString());
+			}
+			throw std::invalid_argument("--describe: '" + What + "' names " + std::to_string(Classes.size()) + " classes; name one by its path: " + SandboxText::Join(Paths));
+		}
+		if (Classes.size() == 1)
+		{
+			return DescribeOneClass(*Classes.front());
+		}
+		if (Package.empty())
+		{
+			throw std::invalid_argument(NoPackageOrClass(What));
+		}
+		return DescribePackage(Package);
 	}
 	nlohmann::ordered_json Registry = DescribePackage(ModulePackage);
 	Registry["sandbox"] = DescribeSandbox(Features);
 	return Registry;
+}
+
+nlohmann::ordered_json DescribeOneClass(const UClass& Class)
+{
+	nlohmann::ordered_json Object;
+	Object["class"] = Class.GetName().ToStdString();
+	Object["path"] = Class.GetPathName().ToStdString();
+	Object["superClasses"] = SuperClasses(Class);
+	Object["flags"] = FlagNames(ParseClassFlags(Class.GetClassFlags()));
+	Object["metadata"] = DescribeMetaData(Class.GetMetaDataMap());
+	nlohmann::ordered_json Settings = nlohmann::ordered_json::array();
+	const UObject* Defaults = Class.GetDefaultObject();
+	for (TFieldIterator<FProperty> It(&Class); It; ++It)
+	{
+		if (IsListedSetting(**It))
+		{
+			nlohmann::ordered_json Setting = DescribeProperty(**It, Defaults);
+			Setting["declaredIn"] = It->GetOwnerStruct()->GetName().ToStdString();
+			Settings.push_back(std::move(Setting));
+		}
+	}
+	Object["settings"] = std::move(Settings);
+	if (Class.HasAnyClassFlags(CLASS_CompiledFromBlueprint))
+	{
+		Object["defaults"] = DescribeOwnDefaults(Class);
+	}
+	return Object;
 }
 
 nlohmann::ordered_json DescribePackage(const std::string& PackageName)

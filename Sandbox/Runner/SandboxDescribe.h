@@ -7,6 +7,7 @@
 #include <vector>
 
 class ISandboxFeature;
+class UClass;
 
 /**
  * The registry of one package ("/Script/ZRIntegrations", or "/Game/Firebolt" of a scenario's class)
@@ -29,9 +30,18 @@ std::vector<std::string> GetTypePackageNames();
 nlohmann::ordered_json DescribeSandbox(const std::vector<std::unique_ptr<ISandboxFeature>>& Features);
 
 /**
+ * One class as JSON: its name, path, super classes, flags and metadata, and "settings": every
+ * property a designer may set on it (editable, not read-only, not transient), inherited ones
+ * included, each with the class that declares it and its default in this class's default object;
+ * for a class made at run time also its own "defaults", as DescribePackage gives them.
+ */
+nlohmann::ordered_json DescribeOneClass(const UClass& Class);
+
+/**
  * What --describe prints. Empty: the module's package with the sandbox's names under "sandbox";
  * "all": {"packages": [every package], "sandbox"}; otherwise the package named, with or without
- * "/Script/", or by its whole name when it starts with '/' (std::invalid_argument listing the
- * packages when there is none).
+ * "/Script/", or by its whole name when it starts with '/'; or the class named, by name or path
+ * (DescribeOneClass). std::invalid_argument for a name of both a package and a class, naming both,
+ * and for a name of neither, listing the packages.
  */
 nlohmann::ordered_json DescribeRegistry(const std::string& What, const std::vector<std::unique_ptr<ISandboxFeature>>& Features);

@@ -10,9 +10,11 @@ void PrintSandboxHelp(std::ostream& Out)
 Each option takes its value as "--svg FILE" or "--svg=FILE". The trace goes to standard output,
 and a progress line to standard error when it is a terminal; the files are written after the last
 frame. --report writes one page with everything inline: each brain's option scores over the frames
-with the option chosen, the considerations behind them and the events, and the world frame by
-frame. --trace-json writes the same recording as JSON (Sandbox/README.md gives its shape).
---actor traces only these actors' lines (their brains, events and feature lines). --changes-only
+with the option chosen, the considerations behind them and the events, each actor's attributes,
+tags and abilities over the frames, and the world frame by frame (#frame=20 in the page's address
+opens it at frame 20). --trace-json writes the same recording as JSON (Sandbox/README.md gives its
+shape). --actor traces only these actors' lines (their brains, events and feature lines, and the
+slots they held); the name of copied actors (Villager) stands for all its copies. --changes-only
 shows, in each frame, only the lines that changed since the frame before (with the brain and option
 they belong to), what the brains did and the events; a frame where nothing changed is left out.
 
@@ -26,7 +28,10 @@ scenario does not play (exit status 2); --warnings warn is the default.
 and the choices of an enum, class or attribute setting), and enums with their values. Without a
 word, /Script/ZRIntegrations and the names a scenario may use ("sandbox": actor, action,
 consideration and ability classes, attribute sets, blackboard key types); "all" every package and
-the names; a package by name ("ZRSandboxTypes" or "/Script/ZRSandboxTypes") that alone.
+the names; a package by name ("ZRSandboxTypes" or "/Script/ZRSandboxTypes") that alone; a class by name
+("ZRActivateAbilityAction" or "/Script/ZRIntegrations.ZRActivateAbilityAction") that class with
+every setting a designer may set on it, its inherited ones included, each with its default there.
+A name that is both a package and a class is refused with both.
 
 Scenario (JSON):
   {

@@ -118,6 +118,10 @@ std::vector<FSandboxJson> FSandboxRun::SpawnActors(const std::vector<FSandboxJso
 			const int32 Row = Copy / Copies.Columns;
 			const FVector Offset(Copies.Spacing.X * static_cast<double>(Column), Copies.Spacing.Y * static_cast<double>(Row), 0.0);
 			Actors.push_back(FSandboxActor{CopyName, SpawnActor(ActorJson, Offset)});
+			if (Copies.bCopied)
+			{
+				CopiesByBaseName[Name].push_back(CopyName);
+			}
 			ActorJsons.push_back(ActorJson);
 		}
 	}
@@ -281,14 +285,22 @@ std::vector<FSandboxWarning> FSandboxRun::Lint() const
 
 void FSandboxRun::SetTraceFilter(const std::vector<std::string>& InTracedActors, bool bInChangesOnly)
 {
+	TracedActors.clear();
 	for (const std::string& Name : InTracedActors)
 	{
-		if (!FindActor(Name))
+		if (FindActor(Name))
+		{
+			TracedActors.insert(Name);
+		}
+		else if (const auto Copies = CopiesByBaseName.find(Name); Copies != CopiesByBaseName.end())
+		{
+			TracedActors.insert(Copies->second.begin(), Copies->second.end());
+		}
+		else
 		{
 			throw FSandboxError("", "--actor: " + NoActorNamed(Name));
 		}
 	}
-	TracedActors = InTracedActors;
 	bChangesOnly = bInChangesOnly;
 }
 
@@ -351,8 +363,7 @@ void FSandboxRun::PrintFrame(std::ostream& Out)
 		}
 	}
 	const FSandboxFindingReader Findings = [this](const UZRConsideration& Consideration)
-	{ return FirstSaid([&Consideration, this](const ISandboxFeature& Feature)
-		               { return Feature.GetFinding(Consideration, *this); }); };
+	{ return DescribeFinding(Consideration); };
 	const FSandboxDeedReader Deeds = [this](const UZRAction& Action)
 	{ return FirstSaid([&Action, this](const ISandboxFeature& Feature)
 		               { return Feature.GetDeed(Action, *this); }); };
@@ -380,6 +391,12 @@ void FSandboxRun::PrintFrame(std::ostream& Out)
 	}
 	SandboxTrace::PrintFrameHeading(Frame, World->GetTimeSeconds(), Out);
 	Out << Shown;
+}
+
+std::string FSandboxRun::DescribeFinding(const UZRConsideration& Consideration) const
+{
+	return FirstSaid([&Consideration, this](const ISandboxFeature& Feature)
+	                 { return Feature.GetFinding(Consideration, *this); });
 }
 
 std::string FSandboxRun::FirstSaid(const std::function<std::string(const ISandboxFeature&)>& Say) const
@@ -468,10 +485,10 @@ double FSandboxRun::GetTimeSeconds() const
 
 bool FSandboxRun::IsTraced(const std::string& ActorName) const
 {
-	return TracedActors.empty() || std::find(TracedActors.begin(), TracedActors.end(), ActorName) != TracedActors.end();
+	return TracedActors.empty() || TracedActors.contains(ActorName);
 }
 
-bool FSandboxRun::IsPrinted(const std::string& ActorName) const
+bool FSandboxRun::IsWorded(const std::string& ActorName) const
 {
-	return bTracePrinted && IsTraced(ActorName);
+	return bRecorded || (bTracePrinted && IsTraced(ActorName));
 }

@@ -19,6 +19,7 @@
 #include <ostream>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 class FSandboxSvg;
@@ -61,8 +62,9 @@ public:
 	/** Begins play and plays GetFramesToPlay() frames, calling OnFramePlayed after each. */
 	void Play(const std::function<void()>& OnFramePlayed);
 	/**
-	 * What the trace shows: only the lines of these actors (all when empty), and only the lines that
-	 * changed since the frame before. After Load; FSandboxError naming --actor for an unknown actor.
+	 * What the trace shows: only the lines of these actors (all when empty; the base name of copies
+	 * stands for every copy), and only the lines that changed since the frame before. After Load;
+	 * FSandboxError naming --actor for an unknown actor.
 	 */
 	void SetTraceFilter(const std::vector<std::string>& InTracedActors, bool bInChangesOnly);
 	/**
@@ -70,6 +72,8 @@ public:
 	 * nothing only the trace shows, and PrintFrame refuses to print.
 	 */
 	void SetTracePrinted(bool bInTracePrinted) { bTracePrinted = bInTracePrinted; }
+	/** Whether the run is recorded (--report, --trace-json), so that every finding is worded; before Play. */
+	void SetRecorded(bool bInRecorded) { bRecorded = bInRecorded; }
 	/** The designer's lint of the loaded scenario: the runner's checks, then each feature's, then the options'. */
 	std::vector<FSandboxWarning> Lint() const;
 	int32 GetFramesPlayed() const { return FramesPlayed; }
@@ -87,6 +91,8 @@ public:
 	double GetDeltaSeconds() const override { return DeltaSeconds; }
 	/** Each feature's part of the frame's world picture, for a recorded run. */
 	void RecordFeatures(ISandboxPicture& Picture) const;
+	/** The first thing a feature can say of what the consideration found in the frame just played; empty for nothing. */
+	std::string DescribeFinding(const UZRConsideration& Consideration) const;
 	/** The actors' paths, and whatever the features draw. */
 	void DrawSvg(FSandboxSvg& Svg) const;
 
@@ -98,7 +104,7 @@ public:
 	int32 GetFrame() const override { return Frame; }
 	double GetTimeSeconds() const override;
 	bool IsTraced(const std::string& ActorName) const override;
-	bool IsPrinted(const std::string& ActorName) const override;
+	bool IsWorded(const std::string& ActorName) const override;
 	//~ End FSandboxScenario Interface
 
 private:
@@ -149,9 +155,12 @@ private:
 	/** The events of the frame just played, in file order. */
 	std::vector<const FSandboxScheduledEvent*> FrameEvents;
 	FSandboxActorPaths Paths;
-	std::vector<std::string> TracedActors;
+	std::unordered_set<std::string> TracedActors;
+	/** The names of each copied actor's copies, by the name the scenario gives it. */
+	std::unordered_map<std::string, std::vector<std::string>> CopiesByBaseName;
 	bool bChangesOnly = false;
 	bool bTracePrinted = false;
+	bool bRecorded = false;
 	FSandboxChangeFilter Changes;
 	double DeltaSeconds = 0.1;
 	int32 ScenarioFrames = 10;

@@ -35,8 +35,9 @@ public:
 	/** Whether the trace shows the actor's lines (--actor picks some; all by default). */
 	virtual bool IsTraced(const std::string& ActorName) const = 0;
 	/**
-	 * Whether each frame's trace is printed and shows the actor's lines: what only the trace says
-	 * (what a consideration found) need be kept for these actors alone. The same over a whole run.
+	 * Whether what the actor's considerations find is put into words: each frame's trace is printed
+	 * and shows the actor's lines, or the run is recorded (--report, --trace-json). What only those
+	 * say need be kept for these actors alone. The same over a whole run.
 	 */
-	virtual bool IsPrinted(const std::string& ActorName) const = 0;
+	virtual bool IsWorded(const std::string& ActorName) const = 0;
 };

@@ -250,3 +250,14 @@ TEST(ZRSandbox_SmartObjectsTrace, ActorOptionKeepsTheSlotsAnActorHolds)
 	    << Villager.Out;
 	EXPECT_EQ(FrameLinesStartingWith(Stranger.Out, 0, {"  Bench slot ", "  Villager "}), std::vector<std::string>{}) << Stranger.Out;
 }
+
+TEST(ZRSandbox_SmartObjectsTrace, ActorOptionKeepsTheSlotsAnActorHeldOnceItLetsGo)
+{
+	// The villager claims at frame 2 and frees the bench at frame 22: the bench's line joins its
+	// trace with the claim and stays once the claim is gone.
+	const FSandboxResult Result = RunSandbox({std::string(ZR_SANDBOX_SCENARIO_DIR) + "/typical-flow.json", "--actor=Villager"});
+	ASSERT_EQ(Result.Exit, ESandboxExit::Success) << Result.Err;
+	EXPECT_TRUE(FrameLinesStartingWith(Result.Out, 0, {"  Bench slot 0:"}).empty()) << "not yet held";
+	EXPECT_EQ(FrameLinesStartingWith(Result.Out, 2, {"  Bench slot 0:"}), (std::vector<std::string>{"  Bench slot 0: Claimed by Villager"}));
+	EXPECT_EQ(FrameLinesStartingWith(Result.Out, 25, {"  Bench slot 0:"}), (std::vector<std::string>{"  Bench slot 0: Free"})) << "held before";
+}

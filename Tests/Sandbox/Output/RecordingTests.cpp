@@ -10,7 +10,10 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cctype>
+#include <cstdio>
 #include <iterator>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -96,23 +99,54 @@ namespace
 		return BrainFrame.at("chosen").is_null() && BrainFrame.at("running") == Option ? '+' : ' ';
 	}
 
-	/** A frame's lines without what the considerations found, which the recording does not keep. */
-	std::vector<std::string> WithoutFindings(const std::vector<std::string>& Lines)
+	/** Each brain's findings at every frame, from the points where they changed: [brain][option][consideration] the text now. */
+	class FFindingsNow
 	{
-		std::vector<std::string> Kept;
-		std::copy_if(Lines.begin(), Lines.end(), std::back_inserter(Kept), [](const std::string& Line)
-		             { return Line.rfind("        ", 0) != 0; });
-		return Kept;
-	}
+	public:
+		explicit FFindingsNow(const nlohmann::json& Brains)
+		    : Described(Brains)
+		{
+			for (const nlohmann::json& Brain : Brains)
+			{
+				std::vector<std::vector<std::string>>& Options = Now.emplace_back();
+				for (const nlohmann::json& Option : Brain.at("options"))
+				{
+					Options.emplace_back(Option.at("considerations").size());
+				}
+			}
+			Next.resize(Brains.size(), 0);
+		}
+
+		/** Moves on to the frame; frames come in order. */
+		void Advance(int Frame)
+		{
+			for (size_t Brain = 0; Brain < Now.size(); ++Brain)
+			{
+				const nlohmann::json& Changes = Described.at(Brain).at("findings");
+				for (; Next[Brain] < Changes.size() && Changes.at(Next[Brain]).at(0).get<int>() <= Frame; ++Next[Brain])
+				{
+					const nlohmann::json& Change = Changes.at(Next[Brain]);
+					Now[Brain].at(Change.at(1).get<size_t>()).at(Change.at(2).get<size_t>()) = Change.at(3).get<std::string>();
+				}
+			}
+		}
+
+		const std::string& Get(size_t Brain, size_t Option, size_t Consideration) const { return Now[Brain][Option][Consideration]; }
+
+	private:
+		const nlohmann::json& Described;
+		std::vector<std::vector<std::vector<std::string>>> Now;
+		std::vector<size_t> Next;
+	};
 }
 
 TEST(ZRSandbox_Recording, HasTheDocumentedShape)
 {
 	std::string Trace;
 	const nlohmann::json Recording = RecordDefaultScenario(Trace);
-	EXPECT_EQ(KeysOf(Recording), Sorted({"format", "version", "scenario", "deltaSeconds", "actors", "brains", "maps", "areas", "markers", "frames", "summary"}));
+	EXPECT_EQ(KeysOf(Recording), Sorted({"format", "version", "scenario", "deltaSeconds", "actors", "brains", "actorStates", "maps", "areas", "markers", "frames", "summary"}));
 	EXPECT_EQ(Recording.at("format"), "zr-sandbox-recording");
-	EXPECT_EQ(Recording.at("version"), 1);
+	EXPECT_EQ(Recording.at("version"), 2);
 	EXPECT_EQ(Recording.at("scenario"), "default.json");
 	EXPECT_EQ(Recording.at("deltaSeconds"), 0.1);
 	nlohmann::json ActorNames = nlohmann::json::array();
@@ -124,7 +158,9 @@ TEST(ZRSandbox_Recording, HasTheDocumentedShape)
 	EXPECT_EQ(Recording.at("actors"), ActorNames) << "in the scenario's order";
 	ASSERT_EQ(Recording.at("frames").size(), 12u);
 	const nlohmann::json& Frame = Recording.at("frames").at(3);
-	EXPECT_EQ(KeysOf(Frame), Sorted({"frame", "time", "events", "brains", "actors", "markers", "cells"}));
+	EXPECT_EQ(KeysOf(Frame), Sorted({"frame", "time", "events", "brains", "actors", "markers", "cells", "notes"}));
+	EXPECT_EQ(KeysOf(Recording.at("brains").at(0)), Sorted({"actor", "options", "findings"}));
+	EXPECT_EQ(KeysOf(Recording.at("summary").at("brains").at(0).at("options").at(0)), Sorted({"name", "framesChosen", "framesKeptRunning", "activations"}));
 	EXPECT_EQ(Frame.at("frame"), 3);
 	EXPECT_EQ(Frame.at("time"), 0.4);
 	EXPECT_EQ(KeysOf(Frame.at("brains").at(0)), Sorted({"chosen", "running", "scores", "considerations", "did"}));
@@ -155,10 +191,12 @@ TEST(ZRSandbox_Recording, HoldsWhatTheTraceShows)
 	std::string Trace;
 	const nlohmann::json Recording = RecordDefaultScenario(Trace);
 	const nlohmann::json& Brains = Recording.at("brains");
+	FFindingsNow Findings(Brains);
 	for (const nlohmann::json& Frame : Recording.at("frames"))
 	{
 		const int FrameIndex = Frame.at("frame").get<int>();
-		const std::vector<std::string> Lines = WithoutFindings(FrameLines(Trace, FrameIndex));
+		Findings.Advance(FrameIndex);
+		const std::vector<std::string> Lines = FrameLines(Trace, FrameIndex);
 		size_t Line = 0;
 		for (const nlohmann::json& Event : Frame.at("events"))
 		{
@@ -182,6 +220,14 @@ TEST(ZRSandbox_Recording, HoldsWhatTheTraceShows)
 				{
 					EXPECT_NEAR(Shown.Considerations[Index], BrainFrame.at("considerations").at(Option).at(Index).get<double>(), 0.0005);
 				}
+				const nlohmann::json& Names = Brain.at("options").at(Option).at("considerations");
+				for (size_t Index = 0; Index < Names.size(); ++Index)
+				{
+					if (const std::string& Found = Findings.Get(BrainIndex, Option, Index); !Found.empty())
+					{
+						EXPECT_EQ(Lines.at(Line++), "        " + Names.at(Index).get<std::string>() + ": " + Found) << "frame " << FrameIndex;
+					}
+				}
 			}
 			for (const nlohmann::json& Deed : BrainFrame.at("did"))
 			{
@@ -203,7 +249,8 @@ TEST(ZRSandbox_Recording, HoldsWhatTheTraceShows)
 		{
 			const int Chosen = Option.at("framesChosen").get<int>();
 			const int Activations = Option.at("activations").get<int>();
-			const std::string Counts = "chosen in " + std::to_string(Chosen) + " of 12 frames, activated " + std::to_string(Activations) + (Activations == 1 ? " time" : " times");
+			const int KeptRunning = Option.at("framesKeptRunning").get<int>();
+			const std::string Counts = "chosen in " + std::to_string(Chosen) + " of 12 frames, kept running in " + std::to_string(KeptRunning) + ", activated " + std::to_string(Activations) + (Activations == 1 ? " time" : " times");
 			EXPECT_NE(Summary.find(" " + Option.at("name").get<std::string>() + " " + Counts + "\n"), std::string::npos) << Counts << " in:" << Summary;
 		}
 	}
@@ -261,12 +308,108 @@ TEST(ZRSandbox_Report, IsOnePageWithNothingToFetchAndTheRecordingInside)
 	EXPECT_EQ(Embedded, nlohmann::json::parse(ReadTextFile(Json))) << "the page draws the recording --trace-json writes";
 }
 
-TEST(ZRSandbox_Report, TextThatWouldEndTheScriptStaysInsideIt)
+TEST(ZRSandbox_Report, MarkupInANameStaysTextInsideTheScript)
 {
 	const std::string Page = TempPath("tricky.html");
-	const FSandboxResult Result = PlayScenario("tricky.json", R"({"frames": 1, "actors": [{"name": "</script><b>x"}]})", {"--quiet", "--report", Page});
+	const FSandboxResult Result = PlayScenario("tricky.json", R"({"frames": 1, "actors": [{"name": "<!--<script></script><b>x&amp;"}]})", {"--quiet", "--report", Page});
 	ASSERT_EQ(Result.Exit, ESandboxExit::Success) << Result.Err;
 	const std::string Html = ReadTextFile(Page);
+	EXPECT_EQ(Html.find("<!--"), std::string::npos);
 	EXPECT_EQ(Html.find("</script><b>"), std::string::npos);
-	EXPECT_NE(Html.find(R"("<\/script><b>x")"), std::string::npos);
+	EXPECT_NE(Html.find(R"("\u003c!--\u003cscript\u003e\u003c/script\u003e\u003cb\u003ex\u0026amp;")"), std::string::npos);
+}
+
+namespace
+{
+	/** The value a list of [frame, value] changes holds at the frame; null before its first change. */
+	nlohmann::json ValueAt(const nlohmann::json& Changes, int Frame)
+	{
+		nlohmann::json Value;
+		for (const nlohmann::json& Change : Changes)
+		{
+			if (Change.at(0).get<int>() <= Frame)
+			{
+				Value = Change.at(1);
+			}
+		}
+		return Value;
+	}
+
+	std::string Number3(double Value)
+	{
+		char Text[64];
+		std::snprintf(Text, sizeof(Text), "%.3f", Value);
+		return Text;
+	}
+
+	/** "Health 30.000, MaxHealth 120.000" as the trace prints an actor's attributes, in any order. */
+	std::set<std::string> AttributeWords(const std::string& Text)
+	{
+		std::set<std::string> Words;
+		std::istringstream Items(Text);
+		for (std::string Item; std::getline(Items, Item, ',');)
+		{
+			Words.insert(Item.substr(Item.find_first_not_of(' ')));
+		}
+		return Words;
+	}
+
+	/** The line after the tick that starts with Prefix, without it; empty when there is none. */
+	std::string LineAfter(const std::vector<std::string>& Lines, const std::string& Prefix)
+	{
+		for (const std::string& Line : Lines)
+		{
+			if (Line.rfind(Prefix, 0) == 0)
+			{
+				return Line.substr(Prefix.size());
+			}
+		}
+		return {};
+	}
+}
+
+TEST(ZRSandbox_Recording, KeepsEachActorsStatesAndEachSlotsHolderAsTheTraceShowsThem)
+{
+	std::string Trace;
+	const nlohmann::json Recording = RecordDefaultScenario(Trace);
+	size_t Compared = 0;
+	for (const nlohmann::json& Frame : Recording.at("frames"))
+	{
+		const int FrameNumber = Frame.at("frame").get<int>();
+		const std::vector<std::string> Lines = FrameLines(Trace, FrameNumber);
+		for (const nlohmann::json& Actor : Recording.at("actorStates"))
+		{
+			const std::string Name = Actor.at("actor").get<std::string>();
+			std::set<std::string> Attributes;
+			for (const auto& [Attribute, Changes] : Actor.at("attributes").items())
+			{
+				Attributes.insert(Attribute + " " + Number3(ValueAt(Changes, FrameNumber).get<double>()));
+			}
+			EXPECT_EQ(Attributes, AttributeWords(LineAfter(Lines, "  " + Name + " attributes: "))) << Name << " at frame " << FrameNumber;
+			for (const auto& [Ability, Changes] : Actor.at("abilities").items())
+			{
+				EXPECT_EQ(ValueAt(Changes, FrameNumber), LineAfter(Lines, "  " + Name + " ability " + Ability + ": ")) << Name << " at frame " << FrameNumber;
+			}
+			std::string Tags;
+			for (const nlohmann::json& Tag : ValueAt(Actor.at("tags"), FrameNumber))
+			{
+				Tags += (Tags.empty() ? "" : ", ") + Tag.get<std::string>();
+			}
+			EXPECT_EQ(Tags.empty() ? "(none)" : Tags, LineAfter(Lines, "  " + Name + " tags: ")) << Name << " at frame " << FrameNumber;
+			++Compared;
+		}
+		for (const nlohmann::json& State : Frame.at("markers"))
+		{
+			const nlohmann::json& Marker = Recording.at("markers").at(State.at("marker").get<size_t>());
+			std::string Shown = State.at("state").get<std::string>();
+			if (Marker.at("kind") != "slot" || Shown == "disabled")
+			{
+				continue;
+			}
+			Shown[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(Shown[0])));
+			Shown += State.contains("holder") ? " by " + State.at("holder").get<std::string>() : "";
+			EXPECT_EQ(Shown, LineAfter(Lines, "  " + Marker.at("label").get<std::string>() + ": ")) << "frame " << FrameNumber;
+		}
+	}
+	EXPECT_GT(Compared, 0u);
 }

@@ -21,19 +21,19 @@ namespace
 
 	const FSummaryCase SummaryCases[] = {
 	    // Alert from frame 2 to 9 but stunned at 5 and 6: frames 2 to 4 and 7 to 9, two runs.
-	    {{"Act"}, "chosen in 6 of 12 frames, activated 2 times"},
+	    {{"Act"}, "chosen in 6 of 12 frames, kept running in 0, activated 2 times"},
 	    // The other frames: 0 to 1, 5 to 6 and 10 to 11, three runs.
-	    {{"Idle"}, "chosen in 6 of 12 frames, activated 3 times"},
-	    // Chosen only where a cast starts (frames 2 and 7); the frames it runs on it is kept, not chosen.
-	    {{"Heal"}, "chosen in 2 of 12 frames, activated 2 times"},
+	    {{"Idle"}, "chosen in 6 of 12 frames, kept running in 0, activated 3 times"},
+	    // Chosen only where a cast starts (frames 2 and 7); the frames it runs on (3, 4, 8 and 9) it is kept, not chosen.
+	    {{"Heal"}, "chosen in 2 of 12 frames, kept running in 4, activated 2 times"},
 	    // Frames 0 to 1, 6 and 11: before the first cast, between the casts, after the second.
-	    {{"Wait"}, "chosen in 4 of 12 frames, activated 3 times"},
+	    {{"Wait"}, "chosen in 4 of 12 frames, kept running in 0, activated 3 times"},
 	    // Frame 0; frames 1 to 9; frame 10. Frame 11 chooses nothing.
-	    {{"Claim"}, "chosen in 1 of 12 frames, activated 1 time"},
-	    {{"Use"}, "chosen in 9 of 12 frames, activated 1 time"},
-	    {{"Release"}, "chosen in 1 of 12 frames, activated 1 time"},
+	    {{"Claim"}, "chosen in 1 of 12 frames, kept running in 0, activated 1 time"},
+	    {{"Use"}, "chosen in 9 of 12 frames, kept running in 0, activated 1 time"},
+	    {{"Release"}, "chosen in 1 of 12 frames, kept running in 0, activated 1 time"},
 	    // Frames 0 to 10, until the elder is rested at 11.
-	    {{"Rest"}, "chosen in 11 of 12 frames, activated 1 time"},
+	    {{"Rest"}, "chosen in 11 of 12 frames, kept running in 0, activated 1 time"},
 	};
 
 	class ZRSandbox_DefaultScenarioSummary : public testing::TestWithParam<FSummaryCase>

@@ -255,7 +255,7 @@ TEST(ZRSandbox_Describe, UnknownPackageListsThePackages)
 	const FSandboxResult Result = RunSandbox({"--describe", "ZRSandboxTyeps"});
 	EXPECT_EQ(Result.Exit, ESandboxExit::BadInput);
 	EXPECT_EQ(Result.Out, "");
-	EXPECT_NE(Result.Err.find("no package is named 'ZRSandboxTyeps'"), std::string::npos) << Result.Err;
+	EXPECT_NE(Result.Err.find("no package or class is named 'ZRSandboxTyeps'"), std::string::npos) << Result.Err;
 	EXPECT_NE(Result.Err.find("/Script/ZRSandboxTypes"), std::string::npos) << Result.Err;
 }
 
@@ -293,7 +293,7 @@ TEST(ZRSandbox_Describe, AScenariosPackageIsUnknownWithoutTheScenario)
 {
 	const FSandboxResult Result = RunSandbox({"--describe", "/Game/Firebolt"});
 	EXPECT_EQ(Result.Exit, ESandboxExit::BadInput);
-	EXPECT_NE(Result.Err.find("no package is named '/Game/Firebolt'"), std::string::npos) << Result.Err;
+	EXPECT_NE(Result.Err.find("no package or class is named '/Game/Firebolt'"), std::string::npos) << Result.Err;
 	EXPECT_NE(Result.Err.find("a scenario's own classes are there when the command line names the scenario"), std::string::npos) << Result.Err;
 }
 
@@ -304,4 +304,62 @@ TEST(ZRSandbox_Describe, AScenarioThatDoesNotLoadDescribesNothing)
 	EXPECT_EQ(Result.Exit, ESandboxExit::BadInput);
 	EXPECT_EQ(Result.Out, "");
 	EXPECT_NE(Result.Err.find("bad-parent.json: /abilityClasses/Firebolt/parent: class 'ZRPlaceholderAction' is not a GameplayAbility"), std::string::npos) << Result.Err;
+}
+
+namespace
+{
+	const FJson& SettingNamed(const FJson& Class, const std::string& Name)
+	{
+		static const FJson None;
+		const FJson* Found = FindByName(Class.at("settings"), Name);
+		return Found ? *Found : None;
+	}
+}
+
+TEST(ZRSandbox_Describe, OneClassByNameOrPathWithEverySettingItTakes)
+{
+	const FSandboxResult Short = RunSandbox({"--describe", "ZRTimedAbility"});
+	const FSandboxResult Full = RunSandbox({"--describe=/Script/ZRSandboxTypes.ZRTimedAbility"});
+	ASSERT_EQ(Short.Exit, ESandboxExit::Success) << Short.Err;
+	EXPECT_EQ(Short.Out, Full.Out);
+	const FJson Class = FJson::parse(Short.Out);
+	EXPECT_EQ(Keys(Class), (std::vector<std::string>{"class", "path", "superClasses", "flags", "metadata", "settings"}));
+	EXPECT_EQ(Class.at("superClasses"), FJson::parse(R"(["ZRSandboxAbility", "GameplayAbility", "Object"])"));
+	// Inherited settings are there, with the class that declares them and their default here.
+	EXPECT_EQ(SettingNamed(Class, "Duration").value("declaredIn", ""), "ZRSandboxAbility");
+	EXPECT_EQ(SettingNamed(Class, "ActivationOwnedTags").value("declaredIn", ""), "GameplayAbility");
+	for (const FJson& Setting : Class.at("settings"))
+	{
+		EXPECT_TRUE(Setting.contains("default")) << Setting.dump();
+		EXPECT_TRUE(HasFlag(Setting.at("flags"), "Edit")) << Setting.dump();
+	}
+	// What the action keeps for itself while it runs is no setting.
+	const FJson Action = FJson::parse(RunSandbox({"--describe", "ZRActivateAbilityAction"}).Out);
+	EXPECT_TRUE(SettingNamed(Action, "AbilitySystem").is_null()) << Action.dump(2);
+	EXPECT_FALSE(SettingNamed(Action, "AbilityClass").is_null());
+}
+
+TEST(ZRSandbox_Describe, AScenariosClassShowsItsOwnAndItsInheritedDefaults)
+{
+	const std::string Path = WriteTempFile("firebolt.json", ScenarioWithAClass);
+	const FSandboxResult Result = RunSandbox({Path, "--describe", "Firebolt"});
+	ASSERT_EQ(Result.Exit, ESandboxExit::Success) << Result.Err;
+	const FJson Class = FJson::parse(Result.Out);
+	EXPECT_EQ(Class.at("path"), "/Game/Firebolt.Firebolt");
+	EXPECT_EQ(SettingNamed(Class, "Duration").value("default", ""), "0.3") << "its own";
+	EXPECT_EQ(SettingNamed(Class, "CooldownDuration").value("default", ""), "1.0") << "its parent's";
+	EXPECT_EQ(Class.at("defaults"), FJson::parse(R"({"Duration": "0.3", "CostAmount": "15.0"})"));
+}
+
+TEST(ZRSandbox_Describe, ANameOfBothAPackageAndAClassIsRefusedWithBoth)
+{
+	const std::string Path = WriteTempFile("same-name.json", PatchScenario(ScenarioWithAClass, R"([
+		{"op": "move", "from": "/abilityClasses/Firebolt", "path": "/abilityClasses/ZRSandboxTypes"},
+		{"op": "replace", "path": "/actors/0/abilitySystem/abilities/0/class", "value": "ZRSandboxTypes"}])"));
+	const FSandboxResult Result = RunSandbox({Path, "--describe", "ZRSandboxTypes"});
+	EXPECT_EQ(Result.Exit, ESandboxExit::BadInput);
+	EXPECT_EQ(Result.Out, "");
+	EXPECT_NE(Result.Err.find("'ZRSandboxTypes' names both the package /Script/ZRSandboxTypes and the class /Game/ZRSandboxTypes.ZRSandboxTypes"), std::string::npos) << Result.Err;
+	EXPECT_EQ(RunSandbox({Path, "--describe", "/Script/ZRSandboxTypes"}).Exit, ESandboxExit::Success) << "the package by its path";
+	EXPECT_EQ(RunSandbox({Path, "--describe", "/Game/ZRSandboxTypes.ZRSandboxTypes"}).Exit, ESandboxExit::Success) << "the class by its path";
 }

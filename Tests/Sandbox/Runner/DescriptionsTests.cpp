@@ -1,14 +1,16 @@
 // What a consideration found, and what a claim action did, is kept as data through the frame and
-// worded only for a line the trace prints: the project's crowd played without a trace words no
-// finding, also when the run is recorded or pictured, and a traced run words exactly the findings it
-// prints, no more.
+// worded only for a line the trace prints or a finding the recording keeps: the project's crowd
+// played without a trace words no finding, also when it is pictured; a recorded run words exactly
+// the findings its recording holds, and a traced run exactly those it prints, no more.
 
 #include "SandboxDescriptions.h"
 #include "SandboxTestSupport.h"
 #include "ZRNamedCase.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -56,8 +58,6 @@ namespace
 
 	const FUntracedCase UntracedCases[] = {
 	    {{"Quiet"}, nullptr, nullptr},
-	    {{"Recorded"}, "--trace-json", "crowd.json"},
-	    {{"Reported"}, "--report", "crowd.html"},
 	    {{"Pictured"}, "--svg", "crowd.svg"},
 	};
 
@@ -65,6 +65,47 @@ namespace
 	{
 	};
 
+	/** A recorded run, traced or not: its trace JSON holds each finding where it changed. */
+	struct FRecordedCase : TZRNamedCase<FRecordedCase>
+	{
+		std::vector<std::string> Args;
+	};
+
+	const FRecordedCase RecordedCases[] = {
+	    {{"Quiet"}, {"--quiet"}},
+	    {{"QuietWithTheReport"}, {"--quiet", "--report"}},
+	};
+
+	class ZRSandbox_RecordedDescriptions : public testing::TestWithParam<FRecordedCase>
+	{
+	};
+
+	/** The findings the recording holds, one per frame in which each consideration had one. */
+	int64 FindingsRecorded(const nlohmann::json& Recording)
+	{
+		const int64 Frames = static_cast<int64>(Recording.at("frames").size());
+		int64 Count = 0;
+		for (const nlohmann::json& Brain : Recording.at("brains"))
+		{
+			// Where each (option, consideration) changed, in frame order: each text holds until the next.
+			std::map<std::pair<int64, int64>, std::pair<int64, bool>> Open;
+			for (const nlohmann::json& Change : Brain.at("findings"))
+			{
+				const std::pair<int64, int64> Key{Change.at(1).get<int64>(), Change.at(2).get<int64>()};
+				const int64 Frame = Change.at(0).get<int64>();
+				if (const auto It = Open.find(Key); It != Open.end() && It->second.second)
+				{
+					Count += Frame - It->second.first;
+				}
+				Open[Key] = {Frame, !Change.at(3).get<std::string>().empty()};
+			}
+			for (const auto& [Key, Since] : Open)
+			{
+				Count += Since.second ? Frames - Since.first : 0;
+			}
+		}
+		return Count;
+	}
 	/** A traced run, over every actor or some of them. */
 	struct FTracedCase : TZRNamedCase<FTracedCase>
 	{
@@ -94,6 +135,24 @@ TEST_P(ZRSandbox_UntracedDescriptions, WordNoFinding)
 }
 
 INSTANTIATE_TEST_SUITE_P(Crowd, ZRSandbox_UntracedDescriptions, testing::ValuesIn(UntracedCases), FZRCaseName());
+
+TEST_P(ZRSandbox_RecordedDescriptions, WordTheFindingsRecordedAndNoOthers)
+{
+	std::vector<std::string> Args = GetParam().Args;
+	if (Args.back() == "--report")
+	{
+		Args.push_back(TempPath("crowd.html"));
+	}
+	const std::string Json = TempPath("crowd.json");
+	Args.insert(Args.end(), {"--trace-json", Json});
+	const FCountedRun Run = PlayCrowd(Args);
+	ASSERT_EQ(Run.Result.Exit, ESandboxExit::Success) << Run.Result.Err;
+	const int64 Recorded = FindingsRecorded(nlohmann::json::parse(ReadTextFile(Json)));
+	EXPECT_GT(Recorded, 0);
+	EXPECT_EQ(Run.Descriptions, Recorded);
+}
+
+INSTANTIATE_TEST_SUITE_P(Crowd, ZRSandbox_RecordedDescriptions, testing::ValuesIn(RecordedCases), FZRCaseName());
 
 TEST_P(ZRSandbox_TracedDescriptions, WordTheFindingsPrintedAndNoOthers)
 {

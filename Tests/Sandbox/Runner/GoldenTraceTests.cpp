@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -78,10 +79,13 @@ namespace
 		return Args;
 	}
 
-	/** Per actor and option: frames chosen and activations. */
-	using FCounts = std::map<std::string, std::map<std::string, std::pair<int, int>>>;
+	/** Per actor and option: frames chosen, frames kept running, and activations. */
+	using FCounts = std::map<std::string, std::map<std::string, std::array<int, 3>>>;
 
-	/** What the frames of a trace show: each "* Option" line a frame chosen, each "> activate Option" an activation. */
+	/**
+	 * What the frames of a trace show: each "* Option" line a frame chosen, each "+ Option" a frame
+	 * kept running, each "> activate Option" an activation.
+	 */
 	FCounts CountFrames(const std::string& Trace, int& OutFrames)
 	{
 		FCounts Counts;
@@ -90,28 +94,29 @@ namespace
 		std::string Actor;
 		for (std::string Line; std::getline(Lines, Line) && Line.rfind("Summary", 0) != 0;)
 		{
-			const size_t Chose = Line.find(" chose ");
+			const size_t Decided = std::min(Line.find(" chose "), Line.find(" keeps "));
+			const bool bChosen = Line.rfind("    * ", 0) == 0;
 			if (Line.rfind("Frame ", 0) == 0)
 			{
 				++OutFrames;
 				Actor.clear();
 			}
-			else if (Line.size() > 2 && Line[2] != ' ' && Chose != std::string::npos)
+			else if (Line.size() > 2 && Line[2] != ' ' && Decided != std::string::npos)
 			{
-				Actor = Line.substr(2, Chose - 2);
+				Actor = Line.substr(2, Decided - 2);
 			}
-			else if (!Actor.empty() && Line.rfind("    * ", 0) == 0)
+			else if (!Actor.empty() && (bChosen || Line.rfind("    + ", 0) == 0))
 			{
 				std::istringstream Words(Line.substr(6));
 				std::string Option;
 				Words >> Option;
-				++Counts[Actor][Option].first;
+				++Counts[Actor][Option][bChosen ? 0 : 1];
 			}
 			else if (!Actor.empty() && Line.rfind("    > activate ", 0) == 0)
 			{
 				// What the action did follows its option's name after ": ".
 				const size_t NameEnd = Line.find(": ", 15);
-				++Counts[Actor][Line.substr(15, NameEnd == std::string::npos ? std::string::npos : NameEnd - 15)].second;
+				++Counts[Actor][Line.substr(15, NameEnd == std::string::npos ? std::string::npos : NameEnd - 15)][2];
 			}
 			else if (Line.rfind("    ", 0) != 0)
 			{
@@ -121,7 +126,7 @@ namespace
 		return Counts;
 	}
 
-	/** What the summary says, read from its "    Option  chosen in N of M frames, activated K times" lines. */
+	/** What the summary says, read from its "    Option  chosen in N of M frames, kept running in R, activated K times" lines. */
 	FCounts ReadSummary(const std::string& Trace, int& OutFrames)
 	{
 		FCounts Counts;
@@ -137,10 +142,9 @@ namespace
 				std::istringstream Words(Line);
 				std::string Option;
 				std::string Word;
-				int Chosen = 0;
-				int Activations = 0;
-				Words >> Option >> Word >> Word >> Chosen >> Word >> Word >> Word >> Word >> Activations;
-				Counts[Actor][Option] = {Chosen, Activations};
+				std::array<int, 3> Counted{};
+				Words >> Option >> Word >> Word >> Counted[0] >> Word >> Word >> Word >> Word >> Word >> Word >> Counted[1] >> Word >> Word >> Counted[2];
+				Counts[Actor][Option] = Counted;
 			}
 			else if (Line.rfind("  ", 0) == 0 && Line[2] != ' ')
 			{
@@ -157,7 +161,7 @@ namespace
 		{
 			for (const auto& [Option, Counted] : Options)
 			{
-				Shown[Actor].emplace(Option, std::pair<int, int>{0, 0});
+				Shown[Actor].emplace(Option, std::array<int, 3>{});
 			}
 		}
 	}
@@ -200,7 +204,7 @@ TEST_P(ZRSandbox_GoldenTrace, SummaryCountsWhatTheTraceShows)
 	AddZeroes(Shown, Summary);
 	EXPECT_EQ(SummaryFrames, TracedFrames);
 	EXPECT_FALSE(Summary.empty());
-	EXPECT_EQ(Summary, Shown) << "frames chosen and activations, per actor and option";
+	EXPECT_EQ(Summary, Shown) << "frames chosen, frames kept running and activations, per actor and option";
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, ZRSandbox_GoldenTrace, testing::ValuesIn(ShippedScenarios()), FZRCaseName());

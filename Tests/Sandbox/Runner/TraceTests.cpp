@@ -139,3 +139,25 @@ TEST(ZRSandbox_Trace, ChangesOnlyLeavesOutWhatStayedTheSame)
 	                                     }))
 	    << Result.Out;
 }
+
+TEST(ZRSandbox_Trace, ActorOptionTakesTheNameOfCopiesForEveryCopy)
+{
+	const std::string Copied = R"({
+		"frames": 2,
+		"actors": [
+			{"name": "Patron", "copies": {"count": 3}, "abilitySystem": {"tags": ["State.Alert"]},
+			 "brain": {"options": [{"name": "Drink", "action": {"class": "ZRTestAction"}, "considerations": [{"class": "ZRTestConsideration", "name": "Thirst"}]}]}},
+			{"name": "Patrons", "abilitySystem": {"tags": ["State.Alert"]}},
+			{"name": "Barkeep", "abilitySystem": {"tags": ["State.Alert"]}}
+		]
+	})";
+	const FSandboxResult ByBaseName = PlayScenario("copies.json", Copied, {"--actor=Patron"});
+	const FSandboxResult ByCopy = PlayScenario("copies.json", Copied, {"--actor=Patron1,Patron2,Patron3"});
+	ASSERT_EQ(ByBaseName.Exit, ESandboxExit::Success) << ByBaseName.Err;
+	EXPECT_EQ(ByBaseName.Out, ByCopy.Out);
+	EXPECT_NE(ByBaseName.Out.find("  Patron3 tags: State.Alert"), std::string::npos) << ByBaseName.Out;
+	EXPECT_EQ(ByBaseName.Out.find("Patrons"), std::string::npos) << "an actor of its own";
+	EXPECT_EQ(ByBaseName.Out.find("Barkeep"), std::string::npos);
+	const FSandboxResult Own = PlayScenario("copies.json", Copied, {"--actor=Patrons"});
+	EXPECT_EQ(Own.Out.find("Patron1"), std::string::npos) << "a name of an actor is that actor alone";
+}
