@@ -24,6 +24,7 @@
 #include "SmartObjectDefinition.h"
 #include "SmartObjectNames.h"
 #include "SmartObjectSearches.h"
+#include "SmartObjectStatements.h"
 #include "SmartObjectSubsystem.h"
 #include "SmartObjectsLint.h"
 
@@ -70,22 +71,6 @@ namespace
 		FName Key;
 	};
 
-	const char* StateName(ESmartObjectSlotState State)
-	{
-		switch (State)
-		{
-			case ESmartObjectSlotState::Free:
-				return "Free";
-			case ESmartObjectSlotState::Claimed:
-				return "Claimed";
-			case ESmartObjectSlotState::Occupied:
-				return "Occupied";
-			case ESmartObjectSlotState::Invalid:
-				break;
-		}
-		return "gone";
-	}
-
 	const char* StateColour(const FSlotView& Slot)
 	{
 		if (!Slot.bEnabled)
@@ -108,7 +93,7 @@ namespace
 
 	std::string SlotText(const FSlotView& Slot)
 	{
-		std::string Text = StateName(Slot.State);
+		std::string Text = SlotStateName(Slot.State);
 		if (!Slot.Holder.empty())
 		{
 			Text += " by " + Slot.Holder;
@@ -156,6 +141,12 @@ namespace
 	public:
 		const char* GetName() const override { return "smart objects"; }
 		std::span<const FSandboxKey> GetKeys() const override { return Keys; }
+		std::span<const FSandboxStatementForm> GetStatements() const override { return SmartObjectStatements::GetForms(); }
+
+		std::unique_ptr<ISandboxStatement> ParseStatement(const FSandboxJson& Entry, const FSandboxActor* Actor, const FSandboxScenario& Scenario) const override
+		{
+			return SmartObjectStatements::Parse(Entry, Actor, Scenario, Names, Components);
+		}
 
 		void LoadActor(const FSandboxJson& ActorJson, const FSandboxActor& Actor, FSandboxScenario& /*Scenario*/) override
 		{
@@ -342,7 +333,7 @@ namespace
 		/** "free", "claimed", "occupied", "disabled" or "gone": the states the report colours. */
 		static std::string RecordedState(const FSlotView& Slot)
 		{
-			std::string State = StateName(Slot.State);
+			std::string State = SlotStateName(Slot.State);
 			std::transform(State.begin(), State.end(), State.begin(), [](unsigned char C)
 			               { return static_cast<char>(std::tolower(C)); });
 			return Slot.bEnabled || Slot.State == ESmartObjectSlotState::Invalid ? State : "disabled";

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <span>
 #include <string>
@@ -25,6 +26,8 @@ enum class ESandboxKeyLevel : uint8
 	Root,
 	Actor,
 	Event,
+	/** An entry of "expect": the runner's time keys and "actor"; the statements are declared as FSandboxStatementForm. */
+	Expectation,
 };
 
 /** A key of the scenario format, as its owner declares it and --help and the README show it. */
@@ -37,6 +40,34 @@ struct FSandboxKey
 	const char* Example = "";
 	/** One sentence on what the key does. */
 	const char* Help = "";
+};
+
+/** A statement an "expect" entry may make, as its owner declares it and --help and the README show it. */
+struct FSandboxStatementForm
+{
+	/** The member that makes an entry this statement ("chose"). */
+	const char* Key = "";
+	/** The other members it reads, separated by spaces ("above below"); any other is refused. */
+	const char* Members = "";
+	/** Whether it speaks of an actor ("actor"): a base name over copies means each copy. */
+	bool bTakesActor = true;
+	/** A whole entry as a scenario writes it. */
+	const char* Example = "";
+	/** One sentence on what it checks. */
+	const char* Help = "";
+};
+
+/** One statement of an expectation, of one actor (or of the world), checked after each frame it covers. */
+class ISandboxStatement
+{
+public:
+	virtual ~ISandboxStatement() = default;
+	/** Whether it holds once the frame just played is done. */
+	virtual bool Holds(const FSandboxScenario& Scenario) const = 0;
+	/** What it expects, as "expected" goes on: "Patron to be running Sit". */
+	virtual std::string Expected() const = 0;
+	/** What the frame just played shows instead: "it chose Claim (Claim 1.000 = NoSeat 1.000)". */
+	virtual std::string Seen(const FSandboxScenario& Scenario) const = 0;
 };
 
 /** What an event does at its frame, prepared when the scenario loads. */
@@ -59,6 +90,14 @@ public:
 	virtual const char* GetName() const = 0;
 	/** Every key the feature reads; the runner refuses any key that neither it nor a feature declares. */
 	virtual std::span<const FSandboxKey> GetKeys() const = 0;
+
+	/** The statements the feature checks in "expect" entries; ParseStatement makes them. */
+	virtual std::span<const FSandboxStatementForm> GetStatements() const { return {}; }
+	/**
+	 * An "expect" entry that makes one of the feature's statements, for one actor (null when the
+	 * statement takes none), once everything is loaded: checked now, FSandboxError at the bad value.
+	 */
+	virtual std::unique_ptr<ISandboxStatement> ParseStatement(const FSandboxJson& /*Entry*/, const FSandboxActor* /*Actor*/, const FSandboxScenario& /*Scenario*/) const { return nullptr; }
 
 	/** The scenario's root object, before any actor is spawned. */
 	virtual void LoadWorld(const FSandboxJson& /*Root*/, FSandboxScenario& /*Scenario*/) {}

@@ -13,6 +13,9 @@ class AActor;
 class USmartObjectComponent;
 class USmartObjectSubsystem;
 
+/** "Free", "Claimed", "Occupied", or "gone" for a slot no object holds. */
+const char* SlotStateName(ESmartObjectSlotState State);
+
 /** What a claim handle held against its slot at one moment, as data, to be worded later by FSandboxSmartObjectNames::ClaimText. */
 struct FSandboxClaimView
 {

@@ -184,6 +184,10 @@ namespace
 			}
 			Run.Play([&]()
 			         {
+				for (const FSandboxExpectationResult* Failure : Run.GetFrameFailures())
+				{
+					Err << File << ": " << Failure->Path << ": " << Failure->Message << "\n";
+				}
 				if (CommandLine.bTrace)
 				{
 					Run.PrintFrame(Out);
@@ -201,7 +205,8 @@ namespace
 				Progress->Finish();
 			}
 			Run.PrintSummary(Out);
-			return WriteFiles(Recording ? &*Recording : nullptr, Out, Err);
+			const ESandboxExit Written = WriteFiles(Recording ? &*Recording : nullptr, Out, Err);
+			return Run.GetExpectations().AnyFailed() ? ESandboxExit::Failure : Written;
 		}
 
 	private:

@@ -28,6 +28,14 @@ word, /Script/ZRIntegrations and the names a scenario may use ("sandbox": actor,
 consideration and ability classes, attribute sets, blackboard key types); "all" every package and
 the names; a package by name ("ZRTestTypes" or "/Script/ZRTestTypes") that alone.
 
+"expect" states what must happen, each entry a time and one statement: {"at": 12, "actor":
+"Villager", "running": "Use"} (at frame 12 the brain's running option is Use), {"by": 20, "actor":
+"Villager", "chose": "Release"} (it chose Release at some frame up to 20), {"atEnd": true,
+"claimsHeld": 0} (no smart-object claim held when the run ends). The times are "at", "by", "from"
+and/or "until", "always" and "atEnd"; the statements are the "statement" lines below. They are
+checked as the run plays: a failed one prints, on standard error, its place, the frame, what was
+expected and what was seen, with the scores behind it; the summary lists each as held or failed.
+
 Scenario (JSON):
   {
     "deltaSeconds": 0.1, "frames": 10,
@@ -58,6 +66,7 @@ Keys, by the part of the sandbox that reads them:
 Exit status: 0 when the scenario played (warnings or not) and every file was written; 2 for bad
 input (a bad command line, or a scenario or output file refused before any frame runs, reported
 with the file and the place of the value) and, with --warnings error, for a warning; 1 when the
-sandbox fails while playing or cannot finish writing the trace or a file.
+sandbox fails while playing or cannot finish writing the trace or a file, and when an expectation
+failed.
 )";
 }

@@ -71,6 +71,7 @@ void FSandboxRun::Load(nlohmann::json InDocument, std::optional<int32> FramesOve
 		Feature->OnBrainsBuilt(Brains, *this);
 	}
 	LoadEvents(Root);
+	Expectations.Load(Root, {*this, Features, Brains, FramesToPlay, std::max(ScenarioFrames, FramesToPlay) - 1});
 }
 
 void FSandboxRun::LoadTiming(const FSandboxJson& Root)
@@ -104,6 +105,10 @@ std::vector<FSandboxJson> FSandboxRun::SpawnActors(const std::vector<FSandboxJso
 			NameJson.Fail("an actor needs a name");
 		}
 		const FCopies Copies = ReadCopies(ActorJson);
+		if (Copies.bCopied)
+		{
+			CopiesByName.emplace(Name, std::make_pair(Actors.size(), static_cast<size_t>(Copies.Count)));
+		}
 		for (int32 Copy = 0; Copy < Copies.Count; ++Copy)
 		{
 			const std::string CopyName = Copies.bCopied ? Name + std::to_string(Copy + 1) : Name;
@@ -256,8 +261,11 @@ void FSandboxRun::Play(const std::function<void()>& OnFramePlayed)
 	for (Frame = 0; Frame < FramesToPlay; ++Frame)
 	{
 		PlayFrame();
+		FrameFailures = Expectations.CheckFrame(*this, Frame);
 		OnFramePlayed();
 	}
+	FrameFailures.clear();
+	Expectations.Finish(FramesPlayed);
 }
 
 void FSandboxRun::PlayFrame()
@@ -361,6 +369,7 @@ void FSandboxRun::PrintSummary(std::ostream& Out) const
 	{
 		Feature->PrintSummary(*this, Out);
 	}
+	Expectations.PrintSummary(Out);
 }
 
 void FSandboxRun::RecordFeatures(ISandboxPicture& Picture) const
@@ -394,6 +403,26 @@ AActor* FSandboxRun::RequireActor(const FSandboxJson& Name) const
 		return Actor;
 	}
 	Name.Fail(NoActorNamed(ActorName));
+}
+
+std::vector<const FSandboxActor*> FSandboxRun::RequireActors(const FSandboxJson& Name) const
+{
+	const std::string ActorName = Name.RequireString();
+	if (const auto It = ActorsByName.find(ActorName); It != ActorsByName.end())
+	{
+		return {&Actors[It->second]};
+	}
+	const auto Copies = CopiesByName.find(ActorName);
+	if (Copies == CopiesByName.end())
+	{
+		Name.Fail(NoActorNamed(ActorName));
+	}
+	std::vector<const FSandboxActor*> Named;
+	for (size_t Index = Copies->second.first; Index < Copies->second.first + Copies->second.second; ++Index)
+	{
+		Named.push_back(&Actors[Index]);
+	}
+	return Named;
 }
 
 std::string FSandboxRun::NoActorNamed(const std::string& Name) const
