@@ -257,6 +257,17 @@ nlohmann::ordered_json FSandboxRecording::SummaryJson() const
 	return Summary;
 }
 
+nlohmann::ordered_json FSandboxRecording::ExpectationsJson() const
+{
+	static constexpr const char* StatusNames[] = {"pending", "held", "failed", "not played"};
+	nlohmann::ordered_json Expectations = nlohmann::ordered_json::array();
+	for (const FSandboxExpectationResult& Result : Run.GetExpectations().GetResults())
+	{
+		Expectations.push_back({{"path", Result.Path}, {"status", StatusNames[static_cast<size_t>(Result.Status)]}, {"frame", Result.Frame == INDEX_NONE ? nlohmann::ordered_json() : nlohmann::ordered_json(Result.Frame)}, {"message", Result.Message}});
+	}
+	return Expectations;
+}
+
 nlohmann::ordered_json FSandboxRecording::ToJson() const
 {
 	nlohmann::ordered_json Document;
@@ -281,5 +292,6 @@ nlohmann::ordered_json FSandboxRecording::ToJson() const
 	Document["markers"] = Markers;
 	Document["frames"] = Timeline;
 	Document["summary"] = SummaryJson();
+	Document["expectations"] = ExpectationsJson();
 	return Document;
 }

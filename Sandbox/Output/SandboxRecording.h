@@ -57,6 +57,7 @@ private:
 
 	nlohmann::ordered_json DescribeBrains() const;
 	nlohmann::ordered_json SummaryJson() const;
+	nlohmann::ordered_json ExpectationsJson() const;
 	nlohmann::ordered_json BrainFrame(size_t BrainIndex) const;
 	FHeatLayer& FindOrAddLayer(const FSandboxHeat& Heat);
 
