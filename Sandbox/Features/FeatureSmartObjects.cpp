@@ -189,6 +189,16 @@ namespace
 			}
 		}
 
+		void AddFigures(nlohmann::ordered_json& Figures) const override
+		{
+			if (Objects.empty())
+			{
+				return;
+			}
+			Figures["firstUse"] = FirstUseFrame == INDEX_NONE ? nlohmann::ordered_json() : nlohmann::ordered_json(FirstUseFrame);
+			Figures["claimsMade"] = ClaimsMade;
+		}
+
 		void Describe(nlohmann::ordered_json& Sandbox) const override
 		{
 			Sandbox["behaviorDefinitionClasses"] = SandboxSettings::ConcreteClassNames(USmartObjectBehaviorDefinition::StaticClass());
@@ -218,7 +228,7 @@ namespace
 			Names.IndexRegistered();
 			for (FPlacedObject& Object : Objects)
 			{
-				RecordSlots(*Subsystem, Object);
+				RecordSlots(*Subsystem, Object, Scenario.GetFrame());
 			}
 			for (FSandboxUseWatch& Watch : UseWatches)
 			{
@@ -362,16 +372,23 @@ namespace
 			}
 		}
 
-		void RecordSlots(const USmartObjectSubsystem& Subsystem, FPlacedObject& Object) const
+		/** Each slot's state and holder now; a slot newly held counts as a claim made, the first one occupied as the first use. */
+		void RecordSlots(const USmartObjectSubsystem& Subsystem, FPlacedObject& Object, int32 Frame)
 		{
 			const FSmartObjectHandle Handle = IsValid(Object.Component) ? Object.Component->GetRegisteredHandle() : FSmartObjectHandle::Invalid;
 			for (size_t Index = 0; Index < Object.Slots.size(); ++Index)
 			{
 				FSlotView& Slot = Object.Slots[Index];
 				const FSmartObjectSlotHandle SlotHandle(Handle, static_cast<int32>(Index));
+				const std::string HeldBefore = Slot.Holder;
 				Slot.State = Subsystem.GetSlotState(SlotHandle);
 				const bool bHeld = Slot.State == ESmartObjectSlotState::Claimed || Slot.State == ESmartObjectSlotState::Occupied;
 				Slot.Holder = bHeld ? Names.NameOf(Subsystem.GetSlotUserActor(SlotHandle)) : std::string();
+				ClaimsMade += bHeld && Slot.Holder != HeldBefore ? 1 : 0;
+				if (Slot.State == ESmartObjectSlotState::Occupied && FirstUseFrame == INDEX_NONE)
+				{
+					FirstUseFrame = Frame;
+				}
 				if (const TOptional<FVector> Location = Subsystem.GetSlotLocation(SlotHandle); Location.IsSet())
 				{
 					Slot.Location = Location.GetValue();
@@ -386,6 +403,9 @@ namespace
 		}
 
 		std::vector<FPlacedObject> Objects;
+		int32 ClaimsMade = 0;
+		/** The first frame after which a slot was occupied; INDEX_NONE while none was. */
+		int32 FirstUseFrame = INDEX_NONE;
 		/** The objects' components, as the use watches look for a slot among them. */
 		std::vector<USmartObjectComponent*> Components;
 		std::vector<FClaimKey> ClaimKeys;

@@ -148,6 +148,9 @@ public:
 	 */
 	virtual void RecordFrame(const FSandboxScenario& /*Scenario*/, ISandboxPicture& /*Picture*/) const {}
 
+	/** After the last frame: the feature's figures of the run by name (claims made, ...), for --results and a sweep's table. */
+	virtual void AddFigures(nlohmann::ordered_json& /*Figures*/) const {}
+
 	/** Adds the names its keys accept (classes, key types, ...) to --describe's "sandbox" object, as lists. */
 	virtual void Describe(nlohmann::ordered_json& /*Sandbox*/) const {}
 };

@@ -259,11 +259,10 @@ nlohmann::ordered_json FSandboxRecording::SummaryJson() const
 
 nlohmann::ordered_json FSandboxRecording::ExpectationsJson() const
 {
-	static constexpr const char* StatusNames[] = {"pending", "held", "failed", "not played"};
 	nlohmann::ordered_json Expectations = nlohmann::ordered_json::array();
 	for (const FSandboxExpectationResult& Result : Run.GetExpectations().GetResults())
 	{
-		Expectations.push_back({{"path", Result.Path}, {"status", StatusNames[static_cast<size_t>(Result.Status)]}, {"frame", Result.Frame == INDEX_NONE ? nlohmann::ordered_json() : nlohmann::ordered_json(Result.Frame)}, {"message", Result.Message}});
+		Expectations.push_back(ExpectationJson(Result));
 	}
 	return Expectations;
 }

@@ -262,6 +262,12 @@ namespace
 	};
 }
 
+nlohmann::ordered_json ExpectationJson(const FSandboxExpectationResult& Result)
+{
+	static constexpr const char* StatusNames[] = {"pending", "held", "failed", "not played"};
+	return {{"path", Result.Path}, {"entry", Result.Entry}, {"status", StatusNames[static_cast<size_t>(Result.Status)]}, {"frame", Result.Frame == INDEX_NONE ? nlohmann::ordered_json() : nlohmann::ordered_json(Result.Frame)}, {"message", Result.Message}};
+}
+
 FSandboxExpectations::FSandboxExpectations() = default;
 FSandboxExpectations::~FSandboxExpectations() = default;
 FSandboxExpectations::FSandboxExpectations(FSandboxExpectations&&) noexcept = default;

@@ -3,6 +3,8 @@
 #include "CoreMinimal.h"
 #include "SandboxFeature.h"
 
+#include <nlohmann/json.hpp>
+
 #include <memory>
 #include <ostream>
 #include <span>
@@ -39,6 +41,9 @@ struct FSandboxExpectationResult
 	int32 Subjects = 1;
 	int32 FailedSubjects = 0;
 };
+
+/** {"path", "entry", "status": "held" | "failed" | "not played", "frame" (null while undecided), "message"} */
+nlohmann::ordered_json ExpectationJson(const FSandboxExpectationResult& Result);
 
 /**
  * The scenario's "expect" entries, each a time and one statement, checked as the run plays: after

@@ -36,6 +36,20 @@ and/or "until", "always" and "atEnd"; the statements are the "statement" lines b
 checked as the run plays: a failed one prints, on standard error, its place, the frame, what was
 expected and what was seen, with the scores behind it; the summary lists each as held or failed.
 
+--check PATH... plays each scenario (*.json) of these files and folders in a process of its own,
+--jobs at once (default: the machine's cores), and prints a table (scenario, expectations held and
+failed, frames, time) and each failure; --junit FILE writes JUnit XML, one test case per
+expectation. A scenario that crashes, or plays past --timeout S seconds, is that scenario's
+failure; the others play on. Exit status 1 when any scenario failed.
+
+--sweep 'ACTOR.OPTION.SETTING=FROM:TO:STEP' (a setting of the option's action; with
+ACTOR.OPTION.CONSIDERATION.SETTING one of a consideration's; a name holding a dot in double quotes;
+=A,B,C for a list) plays the scenario once per value, in parallel, and prints which expectations
+held for which value beside the run's figures: the frame of the first use of a smart object, the
+claims made, the actions finished. Several sweeps make their product; --report writes the table
+as a page. --set with the same names changes one setting for a single run; --results FILE writes
+a run's expectations and figures as JSON.
+
 Scenario (JSON):
   {
     "deltaSeconds": 0.1, "frames": 10,

@@ -372,6 +372,30 @@ void FSandboxRun::PrintSummary(std::ostream& Out) const
 	Expectations.PrintSummary(Out);
 }
 
+nlohmann::ordered_json FSandboxRun::ResultsJson(const std::string& ScenarioName) const
+{
+	nlohmann::ordered_json Results;
+	Results["scenario"] = ScenarioName;
+	Results["framesPlayed"] = FramesPlayed;
+	nlohmann::ordered_json& Entries = Results["expectations"] = nlohmann::ordered_json::array();
+	for (const FSandboxExpectationResult& Result : Expectations.GetResults())
+	{
+		Entries.push_back(ExpectationJson(Result));
+	}
+	nlohmann::ordered_json& Figures = Results["figures"] = nlohmann::ordered_json::object();
+	int32 Finishes = 0;
+	for (const FSandboxBrain& Brain : Brains)
+	{
+		Finishes += Brain.GetFinishes();
+	}
+	Figures["finishes"] = Finishes;
+	for (const std::unique_ptr<ISandboxFeature>& Feature : Features)
+	{
+		Feature->AddFigures(Figures);
+	}
+	return Results;
+}
+
 void FSandboxRun::RecordFeatures(ISandboxPicture& Picture) const
 {
 	for (const std::unique_ptr<ISandboxFeature>& Feature : Features)

@@ -82,6 +82,11 @@ public:
 	const FSandboxExpectations& GetExpectations() const { return Expectations; }
 	/** The expectations that failed in the frame just played. */
 	const std::vector<const FSandboxExpectationResult*>& GetFrameFailures() const { return FrameFailures; }
+	/**
+	 * What --results writes after the last frame: the frames played, each expectation's outcome, and
+	 * the run's figures (the brains' finishes, then each feature's).
+	 */
+	nlohmann::ordered_json ResultsJson(const std::string& ScenarioName) const;
 	/** What each brain chose over the frames played, then each feature's summary, then the expectations. */
 	void PrintSummary(std::ostream& Out) const;
 	const std::vector<FSandboxBrain>& GetBrains() const { return Brains; }

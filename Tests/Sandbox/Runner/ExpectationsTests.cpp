@@ -212,6 +212,6 @@ TEST(ZRSandbox_ExpectationsRecording, KeepsEachEntrysOutcomeForTheReportsTimeAxi
 	EXPECT_EQ(Result.Exit, ESandboxExit::Failure) << Result.Err;
 	const nlohmann::json Expectations = nlohmann::json::parse(ReadTextFile(Recorded)).at("expectations");
 	EXPECT_EQ(Expectations, nlohmann::json::parse(R"json([
-		{"path": "/expect/0", "status": "held", "frame": 3, "message": ""},
-		{"path": "/expect/1", "status": "failed", "frame": 6, "message": "frame 6: expected Guard to own State.Alert from frame 3 to the end; it owns (none)"}])json"));
+		{"path": "/expect/0", "entry": "{\"actor\":\"Guard\",\"at\":3,\"running\":\"Watch\"}", "status": "held", "frame": 3, "message": ""},
+		{"path": "/expect/1", "entry": "{\"actor\":\"Guard\",\"from\":3,\"owns\":\"State.Alert\"}", "status": "failed", "frame": 6, "message": "frame 6: expected Guard to own State.Alert from frame 3 to the end; it owns (none)"}])json"));
 }
