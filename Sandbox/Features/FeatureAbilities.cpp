@@ -201,7 +201,7 @@ namespace
 
 	constexpr FSandboxStatementForm Statements[] = {
 	    {"attribute", FSandboxComparison::Members, true, R"({"atEnd": true, "actor": "Mage", "attribute": "ZRTestAttributeSet.Health", "atLeast": 100})", "The attribute's current value against a number."},
-	    {"ability", "state", true, R"({"at": 2, "actor": "Mage", "ability": "Mend", "state": "running"})", "A granted ability's state as the trace shows it: ready, running or coolingDown."},
+	    {"ability", "state", true, R"({"at": 2, "actor": "Mage", "ability": "Mend", "state": "running"})", "A granted ability's state as the trace shows it: ready, running, coolingDown or cannotPay (its cost)."},
 	};
 
 	UAbilitySystemComponent* RequireAbilitySystem(const FSandboxJson& Entry, const FSandboxActor& Actor)
@@ -245,7 +245,7 @@ namespace
 		EAbilityState State;
 	};
 
-	constexpr FAbilityStateName AbilityStateNames[] = {{"ready", EAbilityState::Ready}, {"running", EAbilityState::Running}, {"coolingDown", EAbilityState::CoolingDown}};
+	constexpr FAbilityStateName AbilityStateNames[] = {{"ready", EAbilityState::Ready}, {"running", EAbilityState::Running}, {"coolingDown", EAbilityState::CoolingDown}, {"cannotPay", EAbilityState::CannotPay}};
 
 	class FAbilityStatement final : public ISandboxStatement
 	{
@@ -310,7 +310,7 @@ namespace
 				return std::make_unique<FAbilityStatement>(Actor.Name, *Component, *AbilityClass, State);
 			}
 		}
-		StateJson.Fail("unknown ability state '" + StateName + "'; expected ready, running or coolingDown" + SandboxText::DidYouMean(StateName, {"ready", "running", "coolingDown"}));
+		StateJson.Fail("unknown ability state '" + StateName + "'; expected ready, running, coolingDown or cannotPay" + SandboxText::DidYouMean(StateName, {"ready", "running", "coolingDown", "cannotPay"}));
 	}
 
 	class FAbilitiesFeature final : public ISandboxFeature

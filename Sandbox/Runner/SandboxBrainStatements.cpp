@@ -14,7 +14,7 @@ namespace
 {
 	constexpr FSandboxStatementForm Forms[] = {
 	    {"running", "", true, R"({"at": 12, "actor": "Villager", "running": "Use"})", "The option whose action runs once the frame's tick is done, as the trace shows it (\"none\" for none)."},
-	    {"chose", "", true, R"({"by": 20, "actor": "Villager", "chose": "Release"})", "The option the brain chose in the frame, the one the trace marks *."},
+	    {"chose", "", true, R"({"by": 20, "actor": "Villager", "chose": "Release"})", "The option the brain chose in the frame, the one the trace marks * (\"none\" when nothing scored above 0)."},
 	    {"score", FSandboxComparison::Members, true, R"({"at": 3, "actor": "Agent", "score": "Act", "above": "Idle"})", "The option's score in the frame against a number or another option's score."},
 	};
 
@@ -109,7 +109,7 @@ namespace
 	public:
 		using FBrainStatement::FBrainStatement;
 		bool Holds(const FSandboxScenario& /*Scenario*/) const override { return Brain.GetFrame().ChosenOption == Option; }
-		std::string Expected() const override { return Brain.GetActorName() + " to choose " + Named(Option); }
+		std::string Expected() const override { return Brain.GetActorName() + (Option == INDEX_NONE ? " to choose nothing" : " to choose " + Named(Option)); }
 	};
 
 	class FScoreStatement final : public FBrainStatement
@@ -164,7 +164,7 @@ std::unique_ptr<ISandboxStatement> SandboxBrainStatements::Parse(const FSandboxJ
 	}
 	if (const std::optional<FSandboxJson> Chose = Entry.Find("chose"))
 	{
-		return std::make_unique<FChoseStatement>(Brain, RequireOption(Brain, *Chose, false));
+		return std::make_unique<FChoseStatement>(Brain, RequireOption(Brain, *Chose, true));
 	}
 	const int32 Option = RequireOption(Brain, Entry.Require("score"), false);
 	FSandboxComparison Comparison = FSandboxComparison::Read(Entry, true);

@@ -170,7 +170,8 @@ namespace
 			{
 				Entry.Fail("an expectation needs one time: \"at\", \"by\", \"from\" and/or \"until\", \"always\" or \"atEnd\"" + (Times.empty() ? std::string() : "; found " + SandboxText::Join(Times)));
 			}
-			const int32 End = Context.FramesToPlay - 1;
+			// The end is the scenario's, or a longer --frames's: a shorter run leaves it out.
+			const int32 End = Context.LastFrame;
 			Expectation.First = 0;
 			Expectation.Last = End;
 			if (const std::optional<FSandboxJson> At = Entry.Find("at"))

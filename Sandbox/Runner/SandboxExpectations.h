@@ -58,8 +58,7 @@ public:
 		const FSandboxScenario& Scenario;
 		const std::vector<std::unique_ptr<ISandboxFeature>>& Features;
 		const std::vector<FSandboxBrain>& Brains;
-		int32 FramesToPlay = 0;
-		/** The last frame any run of the scenario plays; an entry past it is refused. */
+		/** The last frame: the scenario's, or a longer --frames's. An entry past it is refused; "atEnd" and "always" run to it. */
 		int32 LastFrame = 0;
 	};
 

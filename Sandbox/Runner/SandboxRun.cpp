@@ -71,7 +71,7 @@ void FSandboxRun::Load(nlohmann::json InDocument, std::optional<int32> FramesOve
 		Feature->OnBrainsBuilt(Brains, *this);
 	}
 	LoadEvents(Root);
-	Expectations.Load(Root, {*this, Features, Brains, FramesToPlay, std::max(ScenarioFrames, FramesToPlay) - 1});
+	Expectations.Load(Root, {*this, Features, Brains, std::max(ScenarioFrames, FramesToPlay) - 1});
 }
 
 void FSandboxRun::LoadTiming(const FSandboxJson& Root)

@@ -315,3 +315,30 @@ TEST(ZRSandbox_Sweep, PrintsWhichExpectationsHoldForWhichValueWithTheFigures)
 	EXPECT_NE(Html.find("<th>Guard.Idle.Baseline.Value</th>"), std::string::npos) << Html;
 	EXPECT_NE(Html.find("<td>FAILED</td>"), std::string::npos) << Html;
 }
+
+TEST(ZRSandbox_Examples, EveryShippedExampleKeepsTheExpectationsItStates)
+{
+	// Two at a time: the machines are shared. A broken promise fails with the example's own words.
+	const std::string JUnit = std::string(ZR_SANDBOX_ARTIFACT_DIR) + "/examples.junit.xml";
+	std::filesystem::create_directories(ZR_SANDBOX_ARTIFACT_DIR);
+	const FSandboxResult Result = RunSandbox({"--check", ZR_SANDBOX_SCENARIO_DIR, "--jobs", "2", "--junit", JUnit, "--player", ZR_SANDBOX_EXECUTABLE});
+	EXPECT_EQ(Result.Exit, ESandboxExit::Success) << Result.Out << Result.Err;
+
+	FXmlElement Root;
+	std::string Error;
+	ASSERT_TRUE(ParseXml(ReadTextFile(JUnit), Root, Error)) << Error;
+	EXPECT_EQ(Root.Name, "testsuites");
+	EXPECT_EQ(Root.Attributes["failures"], "0");
+	const std::vector<const FXmlElement*> Suites = Root.ChildrenNamed("testsuite");
+	EXPECT_EQ(Suites.size(), static_cast<size_t>(std::distance(std::filesystem::directory_iterator(ZR_SANDBOX_SCENARIO_DIR), std::filesystem::directory_iterator())));
+	for (const FXmlElement* Suite : Suites)
+	{
+		const std::vector<const FXmlElement*> Cases = Suite->ChildrenNamed("testcase");
+		ASSERT_FALSE(Cases.empty());
+		EXPECT_EQ(Cases.front()->Attributes.at("name").rfind("/expect/0 ", 0), 0u) << Suite->Attributes.at("name") << " states no expectation";
+		for (const FXmlElement* Case : Cases)
+		{
+			EXPECT_TRUE(Case->ChildrenNamed("failure").empty()) << Case->Attributes.at("name");
+		}
+	}
+}
