@@ -156,6 +156,10 @@ std::vector<FSandboxPlayed> PlayInProcesses(const std::vector<FSandboxPlayReques
 		FSandboxProcessJob& Job = Jobs.emplace_back(FSandboxProcessJob{{Player}, Folder.File(Index, ".out"), Folder.File(Index, ".err")});
 		Job.Args.insert(Job.Args.end(), Requests[Index].Args.begin(), Requests[Index].Args.end());
 		Job.Args.insert(Job.Args.end(), {"--quiet", "--results", Folder.File(Index, ".results.json")});
+		if (CommandLine.bWarningsAsErrors)
+		{
+			Job.Args.insert(Job.Args.end(), {"--warnings", "error"});
+		}
 	}
 	const int MaxRunning = CommandLine.Jobs > 0 ? CommandLine.Jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 	std::vector<FSandboxPlayed> Played(Requests.size());

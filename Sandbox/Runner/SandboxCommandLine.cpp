@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string_view>
 
 namespace
 {
@@ -136,6 +137,15 @@ namespace
 		if (!bCheck && App.count("--junit") > 0)
 		{
 			throw std::invalid_argument("--junit goes with --check");
+		}
+		// What one run writes or shows has no place in a batch, which shows its table; a sweep keeps its --set, --frames and --report.
+		for (const char* Option : {"--svg", "--trace-json", "--results", "--actor", "--changes-only", "--set", "--frames", "--report"})
+		{
+			const bool bSweepKeepsIt = std::string_view(Option) == "--set" || std::string_view(Option) == "--frames" || std::string_view(Option) == "--report";
+			if (bBatch && App.count(Option) > 0 && (bCheck || !bSweepKeepsIt))
+			{
+				throw std::invalid_argument(std::string(Option) + " goes with a scenario played alone" + (bSweepKeepsIt ? " or --sweep" : "") + ", not with " + (bCheck ? "--check" : "--sweep"));
+			}
 		}
 	}
 }

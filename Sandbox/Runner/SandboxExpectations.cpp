@@ -108,8 +108,7 @@ namespace
 			}
 		}
 
-		template <typename TExpectation>
-		void Read(const FSandboxJson& Entry, TExpectation& Expectation) const
+		void Read(const FSandboxJson& Entry, FSandboxExpectations::FExpectation& Expectation) const
 		{
 			Entry.RequireObject().AllowOnly(AllKeys);
 			ReadTime(Entry, Expectation);
@@ -153,8 +152,7 @@ namespace
 			}
 		}
 
-		template <typename TExpectation>
-		void ReadTime(const FSandboxJson& Entry, TExpectation& Expectation) const
+		void ReadTime(const FSandboxJson& Entry, FSandboxExpectations::FExpectation& Expectation) const
 		{
 			std::vector<std::string> Times;
 			for (const char* Key : {"at", "by", "from", "until", "always", "atEnd"})
@@ -201,8 +199,7 @@ namespace
 			}
 		}
 
-		template <typename TExpectation>
-		void ReadWindow(const FSandboxJson& Entry, TExpectation& Expectation) const
+		void ReadWindow(const FSandboxJson& Entry, FSandboxExpectations::FExpectation& Expectation) const
 		{
 			const std::optional<FSandboxJson> From = Entry.Find("from");
 			const std::optional<FSandboxJson> Until = Entry.Find("until");

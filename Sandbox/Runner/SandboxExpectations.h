@@ -80,8 +80,9 @@ public:
 	/** "Expectations: 2 held, 1 failed", then each entry held, failed or not played. */
 	void PrintSummary(std::ostream& Out) const;
 
-private:
+	/** An entry with its frames and its statement for each actor it speaks of; defined where it is read and checked. */
 	struct FExpectation;
 
+private:
 	std::vector<FExpectation> Expectations;
 };

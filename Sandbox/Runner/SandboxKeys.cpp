@@ -14,7 +14,7 @@ namespace
 	    {ESandboxKeyLevel::Root, "frames", "12", "Frames to play, at least 1; default 10; --frames=N overrides it."},
 	    {ESandboxKeyLevel::Root, "actors", R"([{"name": "Agent", ...}])", "Required: the actors, each an object of the actor keys."},
 	    {ESandboxKeyLevel::Root, "events", R"([{"frame": 2, "actor": "Agent", ...}])", "Changes made at the start of a frame, each an object of the event keys."},
-	    {ESandboxKeyLevel::Root, "expect", R"([{"at": 12, "actor": "Villager", "running": "Use"}, {"atEnd": true, "claimsHeld": 0}])", "What must happen: each entry a time and one statement (the expect lines below), checked as the run plays; a failed one makes the exit status 1."},
+	    {ESandboxKeyLevel::Root, "expect", R"([{"at": 12, "actor": "Villager", "running": "Use"}, {"atEnd": true, "claimsHeld": 0}])", "What must happen: each entry a time and one statement (the expect and statement lines below), checked as the run plays; a failed one makes the exit status 1."},
 	    {ESandboxKeyLevel::Actor, "name", R"("Agent")", "Required and unique: how the trace and the events name the actor."},
 	    {ESandboxKeyLevel::Actor, "class", R"("Actor")", "A registered AActor subclass, by name or path; default Actor."},
 	    {ESandboxKeyLevel::Actor, "location", "[0, 0, 0]", "Where the actor stands at the start; default the origin."},
