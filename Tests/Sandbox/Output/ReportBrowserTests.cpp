@@ -2,6 +2,7 @@
 // the document the script leaves holds the charts and the world picture. A screenshot of the page
 // is kept in the build's Artifacts folder. Without Chromium the test is skipped, saying so.
 
+#include "SandboxCommandLine.h"
 #include "SandboxTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -128,4 +129,23 @@ TEST(ZRSandbox_ReportInBrowser, ChromiumDrawsTheChartsAndThePicture)
 	const std::string Png = ReadTextFile(Shot.string());
 	EXPECT_EQ(Png.rfind("\x89PNG", 0), 0u) << Shot;
 	EXPECT_GT(Png.size(), 20000u) << "a page drawn, not a blank one: " << Shot;
+}
+
+TEST(ZRSandbox_ReportInBrowser, ChromiumMarksEachFailedExpectationUnderItsFrame)
+{
+	const std::optional<std::string> Browser = FindChromium();
+	if (!Browser)
+	{
+		GTEST_SKIP() << "Chromium is not installed, so the report was not opened in a browser: install Debian's chromium package (scripts/test does, when run as root)";
+	}
+	const std::string Page = TempPath("failing-report.html");
+	const std::string Scenario = PatchScenario(ReadTextFile(GetDefaultScenarioPath()), R"([
+		{"op": "add", "path": "/expect/-", "value": {"at": 3, "actor": "Agent", "chose": "Idle"}},
+		{"op": "add", "path": "/expect/-", "value": {"at": 8, "actor": "Mage", "chose": "Wait"}}])");
+	const FSandboxResult Result = PlayScenario("failing.json", Scenario, {"--quiet", "--report", Page});
+	ASSERT_EQ(Result.Exit, ESandboxExit::Failure) << Result.Err;
+	const std::optional<std::string> Dom = RunChromium(*Browser, Page, "--dump-dom", "dom");
+	ASSERT_TRUE(Dom) << "Chromium failed on " << Page;
+	EXPECT_EQ(Count(*Dom, "class=\"expectation-failure\""), 2u) << "a mark per failed expectation, whichever brain the chart shows";
+	EXPECT_NE(Dom->find("/expect/7: frame 3: expected Agent to choose Idle"), std::string::npos) << "the mark's title says what failed";
 }
