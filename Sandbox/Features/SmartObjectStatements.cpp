@@ -170,7 +170,11 @@ namespace
 		{
 			std::vector<std::string> Held;
 			const USmartObjectSubsystem* Subsystem = SubsystemOf(Scenario);
-			for (const USmartObjectComponent* Component : Subsystem ? Components : std::vector<USmartObjectComponent*>{})
+			if (!Subsystem)
+			{
+				return Held;
+			}
+			for (const USmartObjectComponent* Component : Components)
 			{
 				for (int32 Index = 0; Index < NumSlots(Component); ++Index)
 				{

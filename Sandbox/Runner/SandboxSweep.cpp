@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <sstream>
 #include <stdexcept>
 
 namespace
@@ -60,20 +61,14 @@ namespace
 	std::vector<nlohmann::json> ListValues(const std::string& Text, const std::string& Sweep)
 	{
 		std::vector<nlohmann::json> Values;
-		size_t Start = 0;
-		for (size_t Comma = Text.find(',');; Comma = Text.find(',', Start))
+		std::istringstream Items(Text + ",");
+		for (std::string Item; std::getline(Items, Item, ',');)
 		{
-			const std::string Item = Text.substr(Start, Comma == std::string::npos ? std::string::npos : Comma - Start);
 			if (Item.empty())
 			{
 				throw std::invalid_argument("--sweep " + Sweep + ": an empty value");
 			}
 			Values.push_back(ReadSettingValue(Item));
-			if (Comma == std::string::npos || Values.size() > FSandboxSweep::MaxValues)
-			{
-				break;
-			}
-			Start = Comma + 1;
 		}
 		if (Values.size() > FSandboxSweep::MaxValues)
 		{

@@ -345,3 +345,19 @@ TEST(ZRSandbox_Examples, EveryShippedExampleKeepsTheExpectationsItStates)
 		}
 	}
 }
+
+TEST(ZRSandbox_Sweep, ARadiusTooShortToFindTheBenchMakesNoClaimAndNoUse)
+{
+	const std::string Flow = std::string(ZR_SANDBOX_SCENARIO_DIR) + "/typical-flow.json";
+	const FSandboxResult Result = RunSandbox(CheckArgs({Flow, "--sweep", "Villager.Claim.SearchRadius=100,1000"}));
+	EXPECT_EQ(Result.Exit, ESandboxExit::Success) << Result.Out << Result.Err;
+	const auto Row = [&Result](const std::string& Radius)
+	{
+		const size_t At = Result.Out.find("\n" + std::string(27 - Radius.size(), ' ') + Radius + "  ");
+		return At == std::string::npos ? std::string() : Result.Out.substr(At + 1, Result.Out.find('\n', At + 1) - At - 1);
+	};
+	EXPECT_NE(Row("100").find("FAILED"), std::string::npos) << Result.Out;
+	EXPECT_NE(Row("100").find("      -       0"), std::string::npos) << "no first use, no claim: " << Result.Out;
+	EXPECT_EQ(Row("1000").find("FAILED"), std::string::npos) << Result.Out;
+	EXPECT_NE(Row("1000").find("     15       1"), std::string::npos) << "the slot first occupied after frame 15, one claim: " << Result.Out;
+}
