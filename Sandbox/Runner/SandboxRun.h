@@ -8,6 +8,7 @@
 #include "SandboxFeature.h"
 #include "SandboxKeys.h"
 #include "SandboxLint.h"
+#include "SandboxNames.h"
 #include "SandboxScenario.h"
 
 #include <nlohmann/json.hpp>
@@ -145,6 +146,7 @@ private:
 	std::vector<FSandboxActor> Actors;
 	/** Each actor's place in Actors, so that events and features find actors by name in constant time. */
 	std::unordered_map<std::string, size_t> ActorsByName;
+	FSandboxNameSet ActorNames{"actor", "actors"};
 	/** A copied actor's first copy in Actors and how many there are, by the name written once. */
 	std::unordered_map<std::string, std::pair<size_t, size_t>> CopiesByName;
 	std::vector<FSandboxBrain> Brains;
