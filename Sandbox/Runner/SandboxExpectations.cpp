@@ -89,7 +89,7 @@ namespace
 	class FEntryReader
 	{
 	public:
-		FEntryReader(const FSandboxExpectations::FContext& InContext)
+		explicit FEntryReader(const FSandboxExpectations::FContext& InContext)
 		    : Context(InContext)
 		    , Forms(AllForms(InContext.Features))
 		    , TimeKeys(KeysAtLevel(ESandboxKeyLevel::Expectation))

@@ -116,7 +116,7 @@ TEST(ZRSandbox_ExpectationsSummary, FramesAShorterRunLeavesOutAreNotPlayedNotFai
 	EXPECT_NE(Result.Out.find("  Expectations: 0 held, 0 failed, 1 not played\n"), std::string::npos) << Result.Out;
 }
 
-TEST(ZRSandbox_ExpectationsSummary, TheIssuesThreeFormsHoldInTheTypicalFlow)
+TEST(ZRSandbox_ExpectationsSummary, TheThreeDocumentedFormsHoldInTheTypicalFlow)
 {
 	// Written exactly so: the brain's running option at a frame, a choice by a frame, no claim held at the end.
 	const std::string Flow = ReadTextFile(std::string(ZR_SANDBOX_SCENARIO_DIR) + "/typical-flow.json");
