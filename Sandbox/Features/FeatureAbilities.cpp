@@ -10,6 +10,7 @@
 #include "GameplayAbilitySpec.h"
 #include "SandboxAbilityClasses.h"
 #include "SandboxClassRedirects.h"
+#include "SandboxComparison.h"
 #include "SandboxComponents.h"
 #include "SandboxFeatureList.h"
 #include "SandboxJson.h"
@@ -160,31 +161,176 @@ namespace
 		return Spec.Ability->GetClass()->GetName().ToStdString();
 	}
 
+	enum class EAbilityState : uint8
+	{
+		Running,
+		CoolingDown,
+		CannotPay,
+		Blocked,
+		Ready,
+		NotReady,
+	};
+
 	/** What keeps the ability from being activated now, checked in the order its activation test checks. */
-	std::string AbilityStateText(const UAbilitySystemComponent& Component, const FGameplayAbilitySpec& Spec)
+	EAbilityState AbilityStateOf(const UAbilitySystemComponent& Component, const FGameplayAbilitySpec& Spec, float& OutRemaining)
 	{
 		const FGameplayAbilityActorInfo* ActorInfo = Component.AbilityActorInfo.Get();
 		const UGameplayAbility* Ability = Spec.Ability;
+		OutRemaining = 0.0f;
 		if (Spec.IsActive())
 		{
-			return "running";
+			return EAbilityState::Running;
 		}
-		float Remaining = 0.0f;
 		float Duration = 0.0f;
-		Ability->GetCooldownTimeRemainingAndDuration(Spec.Handle, ActorInfo, Remaining, Duration);
-		if (Remaining > 0.0f)
+		Ability->GetCooldownTimeRemainingAndDuration(Spec.Handle, ActorInfo, OutRemaining, Duration);
+		if (OutRemaining > 0.0f)
 		{
-			return "cooling down (" + SandboxTrace::FormatNumber(Remaining) + "s left)";
+			return EAbilityState::CoolingDown;
 		}
 		if (!Ability->CheckCost(Spec.Handle, ActorInfo))
 		{
-			return "cannot pay its cost";
+			return EAbilityState::CannotPay;
 		}
 		if (!Ability->DoesAbilitySatisfyTagRequirements(Component))
 		{
-			return "blocked by tags";
+			return EAbilityState::Blocked;
 		}
-		return Ability->CanActivateAbility(Spec.Handle, ActorInfo) ? "ready" : "not ready";
+		return Ability->CanActivateAbility(Spec.Handle, ActorInfo) ? EAbilityState::Ready : EAbilityState::NotReady;
+	}
+
+	std::string AbilityStateText(const UAbilitySystemComponent& Component, const FGameplayAbilitySpec& Spec)
+	{
+		float Remaining = 0.0f;
+		switch (AbilityStateOf(Component, Spec, Remaining))
+		{
+			case EAbilityState::Running:
+				return "running";
+			case EAbilityState::CoolingDown:
+				return "cooling down (" + SandboxTrace::FormatNumber(Remaining) + "s left)";
+			case EAbilityState::CannotPay:
+				return "cannot pay its cost";
+			case EAbilityState::Blocked:
+				return "blocked by tags";
+			case EAbilityState::Ready:
+				return "ready";
+			case EAbilityState::NotReady:
+				break;
+		}
+		return "not ready";
+	}
+
+	constexpr FSandboxStatementForm Statements[] = {
+	    {"attribute", FSandboxComparison::Members, true, R"({"atEnd": true, "actor": "Mage", "attribute": "ZRTestAttributeSet.Health", "atLeast": 100})", "The attribute's current value against a number."},
+	    {"ability", "state", true, R"({"at": 2, "actor": "Mage", "ability": "Mend", "state": "running"})", "A granted ability's state as the trace shows it: ready, running, coolingDown or cannotPay (its cost)."},
+	};
+
+	UAbilitySystemComponent* RequireAbilitySystem(const FSandboxJson& Entry, const FSandboxActor& Actor)
+	{
+		UAbilitySystemComponent* Component = Actor.Actor->FindComponentByClass<UAbilitySystemComponent>();
+		if (!Component)
+		{
+			Entry.Require("actor").Fail("actor '" + Actor.Name + "' has no \"abilitySystem\"");
+		}
+		return Component;
+	}
+
+	class FAttributeStatement final : public ISandboxStatement
+	{
+	public:
+		FAttributeStatement(std::string InActorName, const UAbilitySystemComponent& InComponent, FGameplayAttribute InAttribute, FSandboxComparison InComparison)
+		    : ActorName(std::move(InActorName))
+		    , Component(&InComponent)
+		    , Attribute(std::move(InAttribute))
+		    , Comparison(std::move(InComparison))
+		{
+		}
+
+		bool Holds(const FSandboxScenario& /*Scenario*/) const override { return IsValid(Component) && Comparison.Holds(Component->GetNumericAttribute(Attribute), Comparison.GetNumber()); }
+		std::string Expected() const override { return ActorName + "'s " + Attribute.GetName().ToStdString() + " to be " + Comparison.Text({}); }
+		std::string Seen(const FSandboxScenario& /*Scenario*/) const override
+		{
+			return IsValid(Component) ? "it is " + SandboxTrace::FormatNumber(Component->GetNumericAttribute(Attribute)) : "its ability system is gone";
+		}
+
+	private:
+		std::string ActorName;
+		const UAbilitySystemComponent* Component;
+		FGameplayAttribute Attribute;
+		FSandboxComparison Comparison;
+	};
+
+	struct FAbilityStateName
+	{
+		const char* Name;
+		EAbilityState State;
+	};
+
+	constexpr FAbilityStateName AbilityStateNames[] = {{"ready", EAbilityState::Ready}, {"running", EAbilityState::Running}, {"coolingDown", EAbilityState::CoolingDown}, {"cannotPay", EAbilityState::CannotPay}};
+
+	class FAbilityStatement final : public ISandboxStatement
+	{
+	public:
+		FAbilityStatement(std::string InActorName, const UAbilitySystemComponent& InComponent, const UClass& InAbilityClass, const FAbilityStateName& InState)
+		    : ActorName(std::move(InActorName))
+		    , Component(&InComponent)
+		    , AbilityClass(&InAbilityClass)
+		    , State(InState)
+		{
+		}
+
+		bool Holds(const FSandboxScenario& /*Scenario*/) const override
+		{
+			const FGameplayAbilitySpec* Spec = FindSpec();
+			float Remaining = 0.0f;
+			return Spec && AbilityStateOf(*Component, *Spec, Remaining) == State.State;
+		}
+		std::string Expected() const override { return ActorName + "'s ability " + AbilityClass->GetName().ToStdString() + " to be " + State.Name; }
+		std::string Seen(const FSandboxScenario& /*Scenario*/) const override
+		{
+			const FGameplayAbilitySpec* Spec = FindSpec();
+			return Spec ? "it is " + AbilityStateText(*Component, *Spec) : "it is no longer granted";
+		}
+
+	private:
+		const FGameplayAbilitySpec* FindSpec() const
+		{
+			return IsValid(Component) ? Component->FindAbilitySpecFromClass(const_cast<UClass*>(AbilityClass)) : nullptr;
+		}
+
+		std::string ActorName;
+		const UAbilitySystemComponent* Component;
+		const UClass* AbilityClass;
+		FAbilityStateName State;
+	};
+
+	std::unique_ptr<ISandboxStatement> ParseAbilityStatement(const FSandboxJson& Entry, const FSandboxActor& Actor)
+	{
+		const UAbilitySystemComponent* Component = RequireAbilitySystem(Entry, Actor);
+		if (const std::optional<FSandboxJson> Attribute = Entry.Find("attribute"))
+		{
+			const FGameplayAttribute Read = RequireAttributeByPath(Attribute->RequireString(), *Attribute);
+			if (!Component->HasAttributeSetForAttribute(Read))
+			{
+				Attribute->Fail("actor '" + Actor.Name + "' has no " + Read.GetAttributeSetClass()->GetName().ToStdString() + " in its \"abilitySystem\" \"attributeSets\"");
+			}
+			return std::make_unique<FAttributeStatement>(Actor.Name, *Component, Read, FSandboxComparison::Read(Entry, false));
+		}
+		const FSandboxJson AbilityJson = Entry.Require("ability");
+		UClass* AbilityClass = SandboxSettings::FindClass(AbilityJson, UGameplayAbility::StaticClass());
+		if (!Component->FindAbilitySpecFromClass(AbilityClass))
+		{
+			AbilityJson.Fail("actor '" + Actor.Name + "' is not granted " + AbilityClass->GetName().ToStdString());
+		}
+		const FSandboxJson StateJson = Entry.Require("state");
+		const std::string StateName = StateJson.RequireString();
+		for (const FAbilityStateName& State : AbilityStateNames)
+		{
+			if (StateName == State.Name)
+			{
+				return std::make_unique<FAbilityStatement>(Actor.Name, *Component, *AbilityClass, State);
+			}
+		}
+		StateJson.Fail("unknown ability state '" + StateName + "'; expected ready, running, coolingDown or cannotPay" + SandboxText::DidYouMean(StateName, {"ready", "running", "coolingDown", "cannotPay"}));
 	}
 
 	class FAbilitiesFeature final : public ISandboxFeature
@@ -192,6 +338,12 @@ namespace
 	public:
 		const char* GetName() const override { return "abilities"; }
 		std::span<const FSandboxKey> GetKeys() const override { return Keys; }
+		std::span<const FSandboxStatementForm> GetStatements() const override { return Statements; }
+
+		std::unique_ptr<ISandboxStatement> ParseStatement(const FSandboxJson& Entry, const FSandboxActor* Actor, const FSandboxScenario& /*Scenario*/) const override
+		{
+			return ParseAbilityStatement(Entry, *Actor);
+		}
 
 		void LoadWorld(const FSandboxJson& Root, FSandboxScenario& /*Scenario*/) override
 		{

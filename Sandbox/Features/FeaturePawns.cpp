@@ -208,11 +208,68 @@ namespace
 		Svg.AddLegend(ESandboxSvgSwatch::DashedLine, "#555555", "a path given to path following");
 	}
 
+	constexpr FSandboxStatementForm Statements[] = {
+	    {"within", "of", true, R"({"atEnd": true, "actor": "Sheep", "within": 150, "of": [900, 50]})", "The actor stands within that distance across (x and y) of a location [x, y] or of another actor, by name."},
+	};
+
+	/** "within": 150, "of": a place or an actor, measured across: a pawn's root stands above the floor its goal lies on. */
+	class FWithinStatement final : public ISandboxStatement
+	{
+	public:
+		FWithinStatement(const FSandboxActor& InActor, double InDistance, const AActor* InOther, std::string InOtherName, const FVector& InPlace)
+		    : ActorName(InActor.Name)
+		    , Actor(InActor.Actor)
+		    , Distance(InDistance)
+		    , Other(InOther)
+		    , OtherName(std::move(InOtherName))
+		    , Place(InPlace)
+		{
+		}
+
+		bool Holds(const FSandboxScenario& /*Scenario*/) const override { return IsValid(Actor) && (!Other || IsValid(Other)) && Across() <= Distance; }
+		std::string Expected() const override { return ActorName + " to be within " + SandboxTrace::FormatNumber(Distance) + " of " + (Other ? OtherName : VectorText(FVector(Place.X, Place.Y, 0.0))); }
+		std::string Seen(const FSandboxScenario& /*Scenario*/) const override
+		{
+			if (!IsValid(Actor) || (Other && !IsValid(Other)))
+			{
+				return "an actor of it is gone";
+			}
+			return "it stands at " + VectorText(Actor->GetActorLocation()) + ", " + SandboxTrace::FormatNumber(Across()) + " away";
+		}
+
+	private:
+		double Across() const { return FVector::Dist2D(Actor->GetActorLocation(), Other ? Other->GetActorLocation() : Place); }
+
+		std::string ActorName;
+		const AActor* Actor;
+		double Distance;
+		const AActor* Other;
+		std::string OtherName;
+		FVector Place;
+	};
+
 	class FPawnsFeature final : public ISandboxFeature
 	{
 	public:
 		const char* GetName() const override { return "pawns and navigation"; }
 		std::span<const FSandboxKey> GetKeys() const override { return Keys; }
+		std::span<const FSandboxStatementForm> GetStatements() const override { return Statements; }
+
+		std::unique_ptr<ISandboxStatement> ParseStatement(const FSandboxJson& Entry, const FSandboxActor* Actor, const FSandboxScenario& Scenario) const override
+		{
+			const FSandboxJson DistanceJson = Entry.Require("within");
+			const double Distance = DistanceJson.RequireNumber();
+			if (Distance < 0.0)
+			{
+				DistanceJson.Fail("expected a distance of 0 or more, found " + DistanceJson.GetValue().dump());
+			}
+			const FSandboxJson Of = Entry.Require("of");
+			if (Of.GetValue().is_string())
+			{
+				return std::make_unique<FWithinStatement>(*Actor, Distance, Scenario.RequireActor(Of), Of.RequireString(), FVector::ZeroVector);
+			}
+			return std::make_unique<FWithinStatement>(*Actor, Distance, nullptr, std::string(), Of.RequireVector(2));
+		}
 
 		void LoadWorld(const FSandboxJson& Root, FSandboxScenario& Scenario) override
 		{

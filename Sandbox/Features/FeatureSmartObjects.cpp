@@ -29,6 +29,7 @@
 #include "SmartObjectMisses.h"
 #include "SmartObjectNames.h"
 #include "SmartObjectSearches.h"
+#include "SmartObjectStatements.h"
 #include "SmartObjectSubsystem.h"
 #include "SmartObjectsLint.h"
 
@@ -77,22 +78,6 @@ namespace
 		FName Key;
 	};
 
-	const char* StateName(ESmartObjectSlotState State)
-	{
-		switch (State)
-		{
-			case ESmartObjectSlotState::Free:
-				return "Free";
-			case ESmartObjectSlotState::Claimed:
-				return "Claimed";
-			case ESmartObjectSlotState::Occupied:
-				return "Occupied";
-			case ESmartObjectSlotState::Invalid:
-				break;
-		}
-		return "gone";
-	}
-
 	const char* StateColour(const FSlotView& Slot)
 	{
 		if (!Slot.bEnabled)
@@ -115,7 +100,7 @@ namespace
 
 	std::string SlotText(const FSlotView& Slot)
 	{
-		std::string Text = StateName(Slot.State);
+		std::string Text = SlotStateName(Slot.State);
 		if (!Slot.Holder.empty())
 		{
 			Text += " by " + Slot.Holder;
@@ -165,6 +150,12 @@ namespace
 	public:
 		const char* GetName() const override { return "smart objects"; }
 		std::span<const FSandboxKey> GetKeys() const override { return Keys; }
+		std::span<const FSandboxStatementForm> GetStatements() const override { return SmartObjectStatements::GetForms(); }
+
+		std::unique_ptr<ISandboxStatement> ParseStatement(const FSandboxJson& Entry, const FSandboxActor* Actor, const FSandboxScenario& Scenario) const override
+		{
+			return SmartObjectStatements::Parse(Entry, Actor, Scenario, Names, Components);
+		}
 
 		/** The component and its definition, and each slot with its behavior definitions. */
 		int64 CountObjects(const FSandboxJson& ActorJson) const override
@@ -234,6 +225,16 @@ namespace
 				Searches.Watch(Brains, *Subsystem, Names, *Misses);
 				ClaimDeeds.Watch(Brains, *Subsystem, Names, *Misses);
 			}
+		}
+
+		void AddFigures(nlohmann::ordered_json& Figures) const override
+		{
+			if (Objects.empty())
+			{
+				return;
+			}
+			Figures["firstUse"] = FirstUseFrame == INDEX_NONE ? nlohmann::ordered_json() : nlohmann::ordered_json(FirstUseFrame);
+			Figures["claimsMade"] = ClaimsMade;
 		}
 
 		void Describe(nlohmann::ordered_json& Sandbox) const override
@@ -364,7 +365,7 @@ namespace
 				{
 					const FSlotView& Slot = Object.Slots[Index];
 					Svg.Marker(Slot.Location.X, Slot.Location.Y, SlotMarkerPixels, StateColour(Slot), "#8c564b", Object.Name + " slot " + std::to_string(Index) + ": " + SlotText(Slot));
-					Svg.AddLegend(ESandboxSvgSwatch::Dot, StateColour(Slot), std::string("slot: ") + (Slot.bEnabled ? StateName(Slot.State) : "disabled"));
+					Svg.AddLegend(ESandboxSvgSwatch::Dot, StateColour(Slot), std::string("slot: ") + (Slot.bEnabled ? SlotStateName(Slot.State) : "disabled"));
 				}
 			}
 		}
@@ -397,7 +398,7 @@ namespace
 		/** "free", "claimed", "occupied", "disabled" or "gone": the states the report colours. */
 		static std::string RecordedState(const FSlotView& Slot)
 		{
-			const std::string State = SandboxText::Lowercase(StateName(Slot.State));
+			const std::string State = SandboxText::Lowercase(SlotStateName(Slot.State));
 			return Slot.bEnabled || Slot.State == ESmartObjectSlotState::Invalid ? State : "disabled";
 		}
 
@@ -424,17 +425,24 @@ namespace
 			}
 		}
 
-		void RecordSlots(const USmartObjectSubsystem& Subsystem, const FSandboxScenario& Scenario, FPlacedObject& Object) const
+		/** Each slot's state and holder now; a slot newly held counts as a claim made, the first one occupied as the first use. */
+		void RecordSlots(const USmartObjectSubsystem& Subsystem, const FSandboxScenario& Scenario, FPlacedObject& Object)
 		{
 			const FSmartObjectHandle Handle = IsValid(Object.Component) ? Object.Component->GetRegisteredHandle() : FSmartObjectHandle::Invalid;
 			for (size_t Index = 0; Index < Object.Slots.size(); ++Index)
 			{
 				FSlotView& Slot = Object.Slots[Index];
 				const FSmartObjectSlotHandle SlotHandle(Handle, static_cast<int32>(Index));
+				const std::string HeldBefore = Slot.Holder;
 				Slot.State = Subsystem.GetSlotState(SlotHandle);
 				const bool bHeld = Slot.State == ESmartObjectSlotState::Claimed || Slot.State == ESmartObjectSlotState::Occupied;
 				Slot.Holder = bHeld ? Names.NameOf(Subsystem.GetSlotUserActor(SlotHandle)) : std::string();
 				Slot.bHeldByTraced = Slot.bHeldByTraced || (!Slot.Holder.empty() && Scenario.IsTraced(Slot.Holder));
+				ClaimsMade += bHeld && Slot.Holder != HeldBefore ? 1 : 0;
+				if (Slot.State == ESmartObjectSlotState::Occupied && FirstUseFrame == INDEX_NONE)
+				{
+					FirstUseFrame = Scenario.GetFrame();
+				}
 				if (const TOptional<FVector> Location = Subsystem.GetSlotLocation(SlotHandle); Location.IsSet())
 				{
 					Slot.Location = Location.GetValue();
@@ -449,6 +457,9 @@ namespace
 		}
 
 		std::vector<FPlacedObject> Objects;
+		int32 ClaimsMade = 0;
+		/** The first frame after which a slot was occupied; INDEX_NONE while none was. */
+		int32 FirstUseFrame = INDEX_NONE;
 		/** The objects' components, as the use watches look for a slot among them. */
 		std::vector<USmartObjectComponent*> Components;
 		std::vector<FClaimKey> ClaimKeys;

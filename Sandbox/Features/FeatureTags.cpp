@@ -86,11 +86,50 @@ namespace
 		return false;
 	}
 
+	constexpr FSandboxStatementForm Statements[] = {
+	    {"owns", "", true, R"({"from": 3, "until": 5, "actor": "Agent", "owns": "State.Alert"})", "The actor's ability system owns the tag (or a tag under it), loose or by a running ability."},
+	    {"lacks", "", true, R"({"always": true, "actor": "Agent", "lacks": "Status.Muddy"})", "It owns neither the tag nor any tag under it."},
+	};
+
+	class FTagStatement final : public ISandboxStatement
+	{
+	public:
+		FTagStatement(std::string InActorName, const UAbilitySystemComponent& InComponent, const FGameplayTag& InTag, bool bInOwned)
+		    : ActorName(std::move(InActorName))
+		    , Component(&InComponent)
+		    , Tag(InTag)
+		    , bOwned(bInOwned)
+		{
+		}
+
+		bool Holds(const FSandboxScenario& /*Scenario*/) const override { return IsValid(Component) && Component->HasMatchingGameplayTag(Tag) == bOwned; }
+		std::string Expected() const override { return ActorName + (bOwned ? " to own " : " to lack ") + Tag.ToString().ToStdString(); }
+		std::string Seen(const FSandboxScenario& /*Scenario*/) const override { return IsValid(Component) ? "it owns " + OwnedTagsText(*Component) : "its ability system is gone"; }
+
+	private:
+		std::string ActorName;
+		const UAbilitySystemComponent* Component;
+		FGameplayTag Tag;
+		bool bOwned;
+	};
+
 	class FTagsFeature final : public ISandboxFeature
 	{
 	public:
 		const char* GetName() const override { return "tags"; }
 		std::span<const FSandboxKey> GetKeys() const override { return Keys; }
+		std::span<const FSandboxStatementForm> GetStatements() const override { return Statements; }
+
+		std::unique_ptr<ISandboxStatement> ParseStatement(const FSandboxJson& Entry, const FSandboxActor* Actor, const FSandboxScenario& /*Scenario*/) const override
+		{
+			const UAbilitySystemComponent* Component = Actor->Actor->FindComponentByClass<UAbilitySystemComponent>();
+			if (!Component)
+			{
+				Entry.Require("actor").Fail("actor '" + Actor->Name + "' has no \"abilitySystem\" to hold tags");
+			}
+			const std::optional<FSandboxJson> Owns = Entry.Find("owns");
+			return std::make_unique<FTagStatement>(Actor->Name, *Component, SandboxTags::RequireTag(Owns ? *Owns : Entry.Require("lacks")), Owns.has_value());
+		}
 
 		void LoadActor(const FSandboxJson& ActorJson, const FSandboxActor& Actor, FSandboxScenario& /*Scenario*/) override
 		{

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <span>
 #include <string>
@@ -26,6 +27,8 @@ enum class ESandboxKeyLevel : uint8
 	Root,
 	Actor,
 	Event,
+	/** An entry of "expect": the runner's time keys and "actor"; the statements are declared as FSandboxStatementForm. */
+	Expectation,
 };
 
 /** A key of the scenario format, as its owner declares it and --help and the README show it. */
@@ -38,6 +41,34 @@ struct FSandboxKey
 	const char* Example = "";
 	/** One sentence on what the key does. */
 	const char* Help = "";
+};
+
+/** A statement an "expect" entry may make, as its owner declares it and --help and the README show it. */
+struct FSandboxStatementForm
+{
+	/** The member that makes an entry this statement ("chose"). */
+	const char* Key = "";
+	/** The other members it reads, separated by spaces ("above below"); any other is refused. */
+	const char* Members = "";
+	/** Whether it speaks of an actor ("actor"): a base name over copies means each copy. */
+	bool bTakesActor = true;
+	/** A whole entry as a scenario writes it. */
+	const char* Example = "";
+	/** One sentence on what it checks. */
+	const char* Help = "";
+};
+
+/** One statement of an expectation, of one actor (or of the world), checked after each frame it covers. */
+class ISandboxStatement
+{
+public:
+	virtual ~ISandboxStatement() = default;
+	/** Whether it holds once the frame just played is done. */
+	virtual bool Holds(const FSandboxScenario& Scenario) const = 0;
+	/** What it expects, as "expected" goes on: "Patron to be running Sit". */
+	virtual std::string Expected() const = 0;
+	/** What the frame just played shows instead: "it chose Claim (Claim 1.000 = NoSeat 1.000)". */
+	virtual std::string Seen(const FSandboxScenario& Scenario) const = 0;
 };
 
 /** What an event does at its frame, prepared when the scenario loads. */
@@ -67,6 +98,14 @@ public:
 	 * wrong kind counts nothing and is refused later in its place.
 	 */
 	virtual int64 CountObjects(const FSandboxJson& /*ActorJson*/) const { return 0; }
+	/** The statements the feature checks in "expect" entries; ParseStatement makes them. */
+	virtual std::span<const FSandboxStatementForm> GetStatements() const { return {}; }
+	/**
+	 * An "expect" entry that makes one of the feature's statements, for one actor (null when the
+	 * statement takes none), once everything is loaded: checked now, FSandboxError at the bad value.
+	 */
+	virtual std::unique_ptr<ISandboxStatement> ParseStatement(const FSandboxJson& /*Entry*/, const FSandboxActor* /*Actor*/, const FSandboxScenario& /*Scenario*/) const { return nullptr; }
+
 	/** The scenario's root object, before any actor is spawned. */
 	virtual void LoadWorld(const FSandboxJson& /*Root*/, FSandboxScenario& /*Scenario*/) {}
 	/** One actor's object, after every actor is spawned and before the brains are built. */
@@ -121,6 +160,9 @@ public:
 	 * feature's part of the frame's world picture; see SandboxPicture.h. Recording changes nothing.
 	 */
 	virtual void RecordFrame(const FSandboxScenario& /*Scenario*/, ISandboxPicture& /*Picture*/) const {}
+
+	/** After the last frame: the feature's figures of the run by name (claims made, ...), for --results and a sweep's table. */
+	virtual void AddFigures(nlohmann::ordered_json& /*Figures*/) const {}
 
 	/** Adds the names its keys accept (classes, key types, ...) to --describe's "sandbox" object, as lists. */
 	virtual void Describe(nlohmann::ordered_json& /*Sandbox*/) const {}

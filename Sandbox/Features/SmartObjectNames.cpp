@@ -77,6 +77,22 @@ std::string FSandboxSmartObjectNames::SlotName(const FSmartObjectSlotHandle& Slo
 	return Object == INDEX_NONE ? std::string() : SlotText(Object, Slot.GetSlotIndex());
 }
 
+const char* SlotStateName(ESmartObjectSlotState State)
+{
+	switch (State)
+	{
+		case ESmartObjectSlotState::Free:
+			return "Free";
+		case ESmartObjectSlotState::Claimed:
+			return "Claimed";
+		case ESmartObjectSlotState::Occupied:
+			return "Occupied";
+		case ESmartObjectSlotState::Invalid:
+			break;
+	}
+	return "gone";
+}
+
 FSandboxClaimView FSandboxSmartObjectNames::ViewClaim(const USmartObjectSubsystem& Subsystem, const FSmartObjectClaimHandle& Claim) const
 {
 	FSandboxClaimView View;

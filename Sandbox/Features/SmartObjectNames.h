@@ -15,6 +15,8 @@ class USmartObjectSubsystem;
 
 /** "Normal", as a scenario names the priority. */
 const char* ClaimPriorityName(ESmartObjectClaimPriority Priority);
+/** "Free", "Claimed", "Occupied", or "gone" for a slot no object holds. */
+const char* SlotStateName(ESmartObjectSlotState State);
 
 /** What a claim handle held against its slot at one moment, as data, to be worded later by FSandboxSmartObjectNames::ClaimText. */
 struct FSandboxClaimView

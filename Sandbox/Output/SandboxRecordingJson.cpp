@@ -1,6 +1,7 @@
 #include "SandboxRecordingJson.h"
 
 #include "SandboxBrain.h"
+#include "SandboxExpectations.h"
 #include "SandboxRecording.h"
 #include "SandboxRun.h"
 
@@ -114,6 +115,7 @@ namespace
 			WriteFrames();
 			FJson Tail;
 			Tail["summary"] = Summary();
+			Tail["expectations"] = Run.GetExpectations().GetResultsJson();
 			Out << "," << Dump(Tail).substr(1);
 		}
 

@@ -260,7 +260,11 @@ std::string FSandboxSvg::Escape(const std::string& Text)
 				Escaped += "&quot;";
 				break;
 			default:
-				Escaped += C;
+				// XML holds no control character but tab and the line breaks.
+				if (static_cast<unsigned char>(C) >= 0x20 || C == '\t' || C == '\n' || C == '\r')
+				{
+					Escaped += C;
+				}
 				break;
 		}
 	}

@@ -69,20 +69,6 @@ namespace SandboxTrace
 			return KeepsRunning(Brain) && Option == Brain.GetRunningOption() ? "+ " : "  ";
 		}
 
-		std::string Decision(const FSandboxBrain& Brain)
-		{
-			const int32 Chosen = Brain.GetFrame().ChosenOption;
-			if (IsKnownOption(Brain, Chosen))
-			{
-				return "chose " + Brain.GetOptions()[static_cast<size_t>(Chosen)].Name;
-			}
-			if (KeepsRunning(Brain))
-			{
-				return "keeps " + Brain.GetOptions()[static_cast<size_t>(Brain.GetRunningOption())].Name + " running (no option scored above 0)";
-			}
-			return "chose nothing (no option scored above 0)";
-		}
-
 		void PrintFindings(const FSandboxBrain& Brain, int32 OptionIndex, const FSandboxFindingReader& Findings, std::ostream& Out)
 		{
 			const FSandboxBrainOption& Option = Brain.GetOptions()[static_cast<size_t>(OptionIndex)];
@@ -98,15 +84,11 @@ namespace SandboxTrace
 
 		void PrintOptionScores(const FSandboxBrain& Brain, const FSandboxFindingReader& Findings, std::ostream& Out)
 		{
-			const FZRBrainFrameRecord& Frame = Brain.GetFrame();
 			const size_t Width = WidestOptionName(Brain);
 			for (size_t Index = 0; Index < Brain.GetOptions().size(); ++Index)
 			{
 				const int32 OptionIndex = static_cast<int32>(Index);
-				const FSandboxBrainOption& Option = Brain.GetOptions()[Index];
-				const std::string Score = Frame.OptionScores.IsValidIndex(OptionIndex) ? FormatNumber(Frame.OptionScores[OptionIndex]) : std::string("-");
-				const TArray<float>* Scores = Frame.ConsiderationScores.IsValidIndex(OptionIndex) ? &Frame.ConsiderationScores[OptionIndex] : nullptr;
-				Out << "    " << Mark(Brain, OptionIndex) << Padded(Option.Name, Width) << "  " << Score << " " << ConsiderationProduct(Option, Scores) << "\n";
+				Out << "    " << Mark(Brain, OptionIndex) << Padded(Brain.GetOptions()[Index].Name, Width) << "  " << OptionScore(Brain, OptionIndex) << "\n";
 				PrintFindings(Brain, OptionIndex, Findings, Out);
 			}
 		}
@@ -128,6 +110,28 @@ namespace SandboxTrace
 				Out << "    > " << Event.Verb << " " << Name << (Event.Detail.empty() ? "" : " (" + Event.Detail + ")") << DeedOf(Brain, Event, Deeds) << "\n";
 			}
 		}
+	}
+
+	std::string Decision(const FSandboxBrain& Brain)
+	{
+		const int32 Chosen = Brain.GetFrame().ChosenOption;
+		if (IsKnownOption(Brain, Chosen))
+		{
+			return "chose " + Brain.GetOptions()[static_cast<size_t>(Chosen)].Name;
+		}
+		if (KeepsRunning(Brain))
+		{
+			return "keeps " + Brain.GetOptions()[static_cast<size_t>(Brain.GetRunningOption())].Name + " running (no option scored above 0)";
+		}
+		return "chose nothing (no option scored above 0)";
+	}
+
+	std::string OptionScore(const FSandboxBrain& Brain, int32 Option)
+	{
+		const FZRBrainFrameRecord& Frame = Brain.GetFrame();
+		const std::string Score = Frame.OptionScores.IsValidIndex(Option) ? FormatNumber(Frame.OptionScores[Option]) : std::string("-");
+		const TArray<float>* Scores = Frame.ConsiderationScores.IsValidIndex(Option) ? &Frame.ConsiderationScores[Option] : nullptr;
+		return Score + " " + ConsiderationProduct(Brain.GetOptions()[static_cast<size_t>(Option)], Scores);
 	}
 
 	std::string FormatNumber(double Value)

@@ -24,6 +24,11 @@ namespace SandboxTrace
 	/** The line that heads the features' lines of a frame: what follows shows the world after the tick. */
 	inline constexpr const char* AfterTickHeading = "  after the tick:";
 
+	/** What the brain decided in the last frame: "chose Idle", "keeps Heal running (...)", "chose nothing (...)". */
+	std::string Decision(const FSandboxBrain& Brain);
+	/** An option's score in the last frame as the product of its considerations': "1.000 = Alert 1.000 x NotStunned 1.000". */
+	std::string OptionScore(const FSandboxBrain& Brain, int32 Option);
+
 	/** One line before the first frame on how to read the marks and which values the scores saw. */
 	void PrintLegend(std::ostream& Out);
 	/** "Frame 3  t=0.400s" */

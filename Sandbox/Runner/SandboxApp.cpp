@@ -1,6 +1,7 @@
 #include "SandboxApp.h"
 
 #include "Modules/ModuleManager.h"
+#include "SandboxCheck.h"
 #include "SandboxCommandLine.h"
 #include "SandboxDescribe.h"
 #include "SandboxFeatureList.h"
@@ -12,8 +13,10 @@
 #include "SandboxRecordingJson.h"
 #include "SandboxReport.h"
 #include "SandboxRun.h"
+#include "SandboxSettingPath.h"
 #include "SandboxSharedFiles.h"
 #include "SandboxSvg.h"
+#include "SandboxSweep.h"
 #include "SandboxTrace.h"
 
 #include <cctype>
@@ -64,6 +67,24 @@ namespace
 			ReportBadInput(File, FSandboxError("", Error.what()), Err);
 		}
 		return false;
+	}
+
+	/** The scenario's document with each --set applied; FSandboxError naming the --set that names what is not there. */
+	nlohmann::json WithSettings(nlohmann::json Document, const std::vector<std::string>& Sets)
+	{
+		for (const std::string& Set : Sets)
+		{
+			try
+			{
+				const auto [Path, Value] = SplitSettingAssignment(Set);
+				Path.Apply(Document, ReadSettingValue(Value));
+			}
+			catch (const std::invalid_argument& Error)
+			{
+				throw FSandboxError("", std::string("--set ") + Error.what());
+			}
+		}
+		return Document;
 	}
 
 	/** A scenario the command line names is loaded first, so that its own classes are described too. */
@@ -136,6 +157,7 @@ namespace
 		    , Picture{"picture", "--svg", InCommandLine.SvgPath, {}}
 		    , Report{"report", "--report", InCommandLine.ReportPath, {}}
 		    , TraceJson{"trace JSON", "--trace-json", InCommandLine.TraceJsonPath, {}}
+		    , Results{"results", "--results", InCommandLine.ResultsPath, {}}
 		{
 		}
 
@@ -149,10 +171,10 @@ namespace
 			const bool bLoaded = LoadOrReport(
 			    File, [this]()
 			    {
-				Run.Load(FSandboxJson::LoadFile(CommandLine.ScenarioPath), CommandLine.Frames);
+				Run.Load(WithSettings(FSandboxJson::LoadFile(CommandLine.ScenarioPath), CommandLine.Sets), CommandLine.Frames);
 				Run.SetTraceFilter(CommandLine.TracedActors, CommandLine.bChangesOnly);
 				Run.SetTracePrinted(CommandLine.bTrace);
-				for (FRequestedFile* Requested : {&Picture, &Report, &TraceJson})
+				for (FRequestedFile* Requested : {&Picture, &Report, &TraceJson, &Results})
 				{
 					Requested->Open();
 				} },
@@ -186,6 +208,10 @@ namespace
 			}
 			Run.Play([&]()
 			         {
+				for (const FSandboxExpectationResult* Failure : Run.GetFrameFailures())
+				{
+					Err << File << ": " << Failure->Path << ": " << Failure->Message << "\n";
+				}
 				if (CommandLine.bTrace)
 				{
 					Run.PrintFrame(Out);
@@ -203,14 +229,15 @@ namespace
 				Progress->Finish();
 			}
 			Run.PrintSummary(Out);
-			return WriteFiles(Recording ? &*Recording : nullptr, Out, Err);
+			const ESandboxExit Written = WriteFiles(Recording ? &*Recording : nullptr, Out, Err);
+			return Run.GetExpectations().AnyFailed() ? ESandboxExit::Failure : Written;
 		}
 
 	private:
 		/** An output over the scenario or over another output would destroy it: refused before anything is read or written. */
 		bool RefuseSharedFiles(std::ostream& Err) const
 		{
-			const std::string Shared = FindSharedFile({{"the scenario", CommandLine.ScenarioPath}, {Picture.Option, Picture.Path}, {Report.Option, Report.Path}, {TraceJson.Option, TraceJson.Path}});
+			const std::string Shared = FindSharedFile({{"the scenario", CommandLine.ScenarioPath}, {Picture.Option, Picture.Path}, {Report.Option, Report.Path}, {TraceJson.Option, TraceJson.Path}, {Results.Option, Results.Path}});
 			if (!Shared.empty())
 			{
 				Err << "ZRSandbox: " << Shared << "; an output never overwrites the scenario or another output\n";
@@ -237,6 +264,10 @@ namespace
 				Stream << "\n"; },
 			                           Out, Err) &&
 			           bWritten;
+			bWritten = Results.Write([this](std::ostream& Stream)
+			                         { Stream << Run.ResultsJson(DisplayName(CommandLine.ScenarioPath)).dump(1) << "\n"; },
+			                         Out, Err) &&
+			           bWritten;
 			return bWritten ? ESandboxExit::Success : ESandboxExit::Failure;
 		}
 
@@ -246,6 +277,7 @@ namespace
 		FRequestedFile Picture;
 		FRequestedFile Report;
 		FRequestedFile TraceJson;
+		FRequestedFile Results;
 	};
 
 	ESandboxExit RunCommandLine(const FSandboxCommandLine& CommandLine, std::ostream& Out, std::ostream& Err, const FSandboxTerminal& Terminal)
@@ -268,6 +300,14 @@ namespace
 		if (CommandLine.bDescribe)
 		{
 			return Describe(CommandLine, Out, Err);
+		}
+		if (!CommandLine.CheckPaths.empty())
+		{
+			return RunSandboxCheck(CommandLine, Out, Err, Terminal);
+		}
+		if (!CommandLine.Sweeps.empty())
+		{
+			return RunSandboxSweep(CommandLine, Out, Err, Terminal);
 		}
 		try
 		{

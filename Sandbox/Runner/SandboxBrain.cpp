@@ -171,6 +171,7 @@ void FSandboxBrain::CaptureFrame()
 		{
 			++Options[static_cast<size_t>(Event.Option)].Activations;
 		}
+		Finishes += BrainEvent.Kind == FZRBrainEvent::EKind::Finished ? 1 : 0;
 	}
 	const bool bChose = Record.ChosenOption >= 0 && static_cast<size_t>(Record.ChosenOption) < Options.size();
 	if (bChose)

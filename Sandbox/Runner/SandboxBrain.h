@@ -66,6 +66,8 @@ public:
 	/** What the brain scored and chose in the last frame. */
 	const FZRBrainFrameRecord& GetFrame() const;
 	const std::vector<FSandboxBrainEvent>& GetFrameEvents() const { return FrameEvents; }
+	/** How many of its actions finished over the frames played. */
+	int32 GetFinishes() const { return Finishes; }
 	/** The option whose action is still active after the last frame, or INDEX_NONE. */
 	int32 GetRunningOption() const { return RunningOption; }
 	/** The consideration of an option, in the order the scenario lists them; null when there is none. */
@@ -79,4 +81,5 @@ private:
 	std::vector<FSandboxBrainOption> Options;
 	std::vector<FSandboxBrainEvent> FrameEvents;
 	int32 RunningOption = INDEX_NONE;
+	int32 Finishes = 0;
 };

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string_view>
 
 namespace
 {
@@ -61,6 +62,14 @@ namespace
 			App.add_option("--actor", ActorList, "trace only these actors' lines (their brains, events and feature lines, the slots they held); a copied actor's name stands for all its copies")->type_name("NAME[,NAME...]");
 			App.add_flag("--changes-only", CommandLine.bChangesOnly, "in each frame, only the lines that changed since the frame before");
 			App.add_option("--warnings", WarningsMode, "error or warn (the default): whether the lint's warnings stop the run")->type_name("MODE")->check(WarningsModes);
+			App.add_option("--results", CommandLine.ResultsPath, "also write the expectations' outcomes and the run's figures as JSON")->type_name("FILE")->check(FileName);
+			App.add_option("--set", CommandLine.Sets, "change a setting of an option's action or consideration before the scenario loads")->type_name("ACTOR.OPTION[.CONSIDERATION].SETTING=VALUE")->expected(1)->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+			App.add_option("--check", CommandLine.CheckPaths, "play each scenario of these files and folders in a process of its own and tell which expectations held")->type_name("PATH")->expected(1, -1);
+			App.add_option("--sweep", CommandLine.Sweeps, "play the scenario once per value of a setting: =FROM:TO:STEP or =A,B,C; several make their product")->type_name("ACTOR.OPTION[.CONSIDERATION].SETTING=VALUES")->expected(1)->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+			App.add_option("--jobs", CommandLine.Jobs, "with --check or --sweep, play at most N scenarios at once (default: the machine's cores)")->type_name("N")->check(CLI::Range(1, 1024).description(""));
+			App.add_option("--timeout", CommandLine.TimeoutSeconds, "with --check or --sweep, stop a scenario still playing after S seconds: it fails")->type_name("S")->check(CLI::PositiveNumber.description(""));
+			App.add_option("--junit", CommandLine.JUnitPath, "with --check, also write JUnit XML: one test case per expectation")->type_name("FILE")->check(FileName);
+			App.add_option("--player", CommandLine.PlayerPath, "with --check or --sweep, the program that plays each scenario (default: this sandbox)")->type_name("PROGRAM")->check(FileName);
 			App.add_option("--describe", CommandLine.DescribeWhat, "print a registry as JSON: all, a package, a class, or without a word /Script/ZRIntegrations; with a scenario, its ability classes too")->type_name("[all|PACKAGE|CLASS]")->expected(0, 1);
 			App.set_help_flag("-h,--help", "print this text and exit");
 			App.set_version_flag("--version", GetSandboxVersion(), "print the version and exit");
@@ -100,6 +109,44 @@ namespace
 		const std::string Name = Extra.substr(0, Extra.find('='));
 		const std::string Nearest = SandboxText::Nearest(Name, OptionNames(App));
 		throw std::invalid_argument("unknown option '" + Name + "'" + (Nearest.empty() ? "" : "; did you mean '" + Nearest + "'?"));
+	}
+}
+
+namespace
+{
+	/** The batch's options mean nothing to one scenario played here, and --check names its own scenarios. */
+	void RefuseMisplacedBatchOptions(const CLI::App& App, const FSandboxCommandLine& CommandLine)
+	{
+		const bool bCheck = !CommandLine.CheckPaths.empty();
+		const bool bBatch = bCheck || !CommandLine.Sweeps.empty();
+		if (bCheck && !CommandLine.Sweeps.empty())
+		{
+			throw std::invalid_argument("--check and --sweep are played one at a time");
+		}
+		if (bCheck && !CommandLine.ScenarioPath.empty())
+		{
+			throw std::invalid_argument("--check names its scenarios itself; '" + CommandLine.ScenarioPath + "' would be one of them: write it after --check");
+		}
+		for (const char* Option : {"--jobs", "--timeout", "--player"})
+		{
+			if (!bBatch && App.count(Option) > 0)
+			{
+				throw std::invalid_argument(std::string(Option) + " goes with --check or --sweep");
+			}
+		}
+		if (!bCheck && App.count("--junit") > 0)
+		{
+			throw std::invalid_argument("--junit goes with --check");
+		}
+		// What one run writes or shows has no place in a batch, which shows its table; a sweep keeps its --set, --frames and --report.
+		for (const char* Option : {"--svg", "--trace-json", "--results", "--actor", "--changes-only", "--set", "--frames", "--report"})
+		{
+			const bool bSweepKeepsIt = std::string_view(Option) == "--set" || std::string_view(Option) == "--frames" || std::string_view(Option) == "--report";
+			if (bBatch && App.count(Option) > 0 && (bCheck || !bSweepKeepsIt))
+			{
+				throw std::invalid_argument(std::string(Option) + " goes with a scenario played alone" + (bSweepKeepsIt ? " or --sweep" : "") + ", not with " + (bCheck ? "--check" : "--sweep"));
+			}
+		}
 	}
 }
 
@@ -144,6 +191,7 @@ FSandboxCommandLine ParseSandboxCommandLine(const std::vector<std::string>& Args
 	{
 		RefuseExtra(Parser.App, CommandLine.ScenarioPath, Extra);
 	}
+	RefuseMisplacedBatchOptions(Parser.App, CommandLine);
 	if (Parser.App.count("--frames") > 0)
 	{
 		CommandLine.Frames = Parser.Frames;

@@ -35,6 +35,23 @@ struct FSandboxCommandLine
 	bool bChangesOnly = false;
 	/** --warnings error: the lint's warnings stop the run as bad input. */
 	bool bWarningsAsErrors = false;
+	/** --results FILE: where to write the expectations' outcomes and the run's figures as JSON. */
+	std::string ResultsPath;
+	/** --set ACTOR.OPTION[.CONSIDERATION].SETTING=VALUE, each a setting changed before the scenario loads. */
+	std::vector<std::string> Sets;
+
+	/** --check PATH...: the scenario files and folders to check, each scenario played in a process of its own. */
+	std::vector<std::string> CheckPaths;
+	/** --sweep SETTING=VALUES: the scenario is played once per value (per combination of several sweeps). */
+	std::vector<std::string> Sweeps;
+	/** --jobs N: how many scenarios play at once; 0 for as many as the machine has cores. */
+	std::int32_t Jobs = 0;
+	/** --timeout S: a scenario still playing after S seconds is stopped and fails; 0 for no limit. */
+	double TimeoutSeconds = 0.0;
+	/** --junit FILE: where --check writes its JUnit XML. */
+	std::string JUnitPath;
+	/** --player PROGRAM: what plays each scenario of --check and --sweep; this sandbox when empty. */
+	std::string PlayerPath;
 };
 
 /**

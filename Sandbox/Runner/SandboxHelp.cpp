@@ -33,6 +33,28 @@ the names; a package by name ("ZRSandboxTypes" or "/Script/ZRSandboxTypes") that
 every setting a designer may set on it, its inherited ones included, each with its default there.
 A name that is both a package and a class is refused with both.
 
+"expect" states what must happen, each entry a time and one statement: {"at": 12, "actor":
+"Villager", "running": "Use"} (at frame 12 the brain's running option is Use), {"by": 20, "actor":
+"Villager", "chose": "Release"} (it chose Release at some frame up to 20), {"atEnd": true,
+"claimsHeld": 0} (no smart-object claim held when the run ends). The times are "at", "by", "from"
+and/or "until", "always" and "atEnd"; the statements are the "statement" lines below. They are
+checked as the run plays: a failed one prints, on standard error, its place, the frame, what was
+expected and what was seen, with the scores behind it; the summary lists each as held or failed.
+
+--check PATH... plays each scenario (*.json) of these files and folders in a process of its own,
+--jobs at once (default: the machine's cores), and prints a table (scenario, expectations held and
+failed, frames, time) and each failure; --junit FILE writes JUnit XML, one test case per
+expectation. A scenario that crashes, or plays past --timeout S seconds, is that scenario's
+failure; the others play on. Exit status 1 when any scenario failed.
+
+--sweep 'ACTOR.OPTION.SETTING=FROM:TO:STEP' (a setting of the option's action; with
+ACTOR.OPTION.CONSIDERATION.SETTING one of a consideration's; a name holding a dot in double quotes;
+=A,B,C for a list) plays the scenario once per value, in parallel, and prints which expectations
+held for which value beside the run's figures: the frame of the first use of a smart object, the
+claims made, the actions finished. Several sweeps make their product; --report writes the table
+as a page. --set with the same names changes one setting for a single run; --results FILE writes
+a run's expectations and figures as JSON.
+
 Scenario (JSON):
   {
     "deltaSeconds": 0.1, "frames": 10,
@@ -63,6 +85,7 @@ Keys, by the part of the sandbox that reads them:
 Exit status: 0 when the scenario played (warnings or not) and every file was written; 2 for bad
 input (a bad command line, or a scenario or output file refused before any frame runs, reported
 with the file and the place of the value) and, with --warnings error, for a warning; 1 when the
-sandbox fails while playing or cannot finish writing the trace or a file.
+sandbox fails while playing or cannot finish writing the trace or a file, and when an expectation
+failed.
 )";
 }

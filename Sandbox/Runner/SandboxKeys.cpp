@@ -1,5 +1,6 @@
 #include "SandboxKeys.h"
 
+#include "SandboxBrainStatements.h"
 #include "SandboxJson.h"
 
 #include <algorithm>
@@ -13,6 +14,7 @@ namespace
 	    {ESandboxKeyLevel::Root, "frames", "12", "Frames to play, at least 1; default 10; --frames=N overrides it."},
 	    {ESandboxKeyLevel::Root, "actors", R"([{"name": "Agent", ...}])", "Required: the actors, each an object of the actor keys."},
 	    {ESandboxKeyLevel::Root, "events", R"([{"frame": 2, "actor": "Agent", ...}])", "Changes made at the start of a frame, each an object of the event keys."},
+	    {ESandboxKeyLevel::Root, "expect", R"([{"at": 12, "actor": "Villager", "running": "Use"}, {"atEnd": true, "claimsHeld": 0}])", "What must happen: each entry a time and one statement (the expect and statement lines below), checked as the run plays; a failed one makes the exit status 1."},
 	    {ESandboxKeyLevel::Actor, "name", R"("Agent")", "Required and unique: how the trace and the events name the actor."},
 	    {ESandboxKeyLevel::Actor, "class", R"("Actor")", "A registered AActor subclass, by name or path; default Actor."},
 	    {ESandboxKeyLevel::Actor, "location", "[0, 0, 0]", "Where the actor stands at the start; default the origin."},
@@ -21,9 +23,16 @@ namespace
 	     "The actor's brain: each option an action, scored by the product of its considerations; deactivation EndOfFrame (default) or InsideFinished."},
 	    {ESandboxKeyLevel::Event, "frame", "2", "Required: the frame, from 0, whose tick first sees the change."},
 	    {ESandboxKeyLevel::Event, "actor", R"("Agent")", "The actor the event changes."},
+	    {ESandboxKeyLevel::Expectation, "at", "12", "The statement holds once that frame's tick is done (frames numbered as the trace numbers them)."},
+	    {ESandboxKeyLevel::Expectation, "by", "20", "It holds at some frame up to that one."},
+	    {ESandboxKeyLevel::Expectation, "from", "5", "It holds at every frame from that one, to \"until\" or to the end."},
+	    {ESandboxKeyLevel::Expectation, "until", "9", "It holds at every frame up to that one, from \"from\" or from the start."},
+	    {ESandboxKeyLevel::Expectation, "always", "true", "It holds at every frame."},
+	    {ESandboxKeyLevel::Expectation, "atEnd", "true", "It holds once the last frame is done."},
+	    {ESandboxKeyLevel::Expectation, "actor", R"("Villager")", "The actor the statement speaks of; a base name over copies means every copy, a copy's own name that copy."},
 	};
 
-	constexpr const char* LevelNames[] = {"root", "actor", "event"};
+	constexpr const char* LevelNames[] = {"root", "actor", "event", "expect"};
 
 	const char* LevelName(ESandboxKeyLevel Level)
 	{
@@ -62,6 +71,15 @@ namespace
 		{
 			Out << "  " << LevelName(Key.Level) << " " << KeyWithExample(Key) << "\n";
 			Out << "      " << Key.Help << "\n";
+		}
+	}
+
+	void PrintStatements(std::span<const FSandboxStatementForm> Forms, std::ostream& Out)
+	{
+		for (const FSandboxStatementForm& Form : Forms)
+		{
+			Out << "  statement " << Form.Example << "\n";
+			Out << "      " << Form.Help << "\n";
 		}
 	}
 }
@@ -135,8 +153,10 @@ void FSandboxKeyChecker::Check(const FNode& Node, const FSandboxJson& Object)
 void PrintSandboxKeyReference(const std::vector<std::unique_ptr<ISandboxFeature>>& Features, std::ostream& Out)
 {
 	PrintGroup("scenario", GetRunnerKeys(), Out);
+	PrintStatements(SandboxBrainStatements::GetForms(), Out);
 	for (const std::unique_ptr<ISandboxFeature>& Feature : Features)
 	{
 		PrintGroup(Feature->GetName(), Feature->GetKeys(), Out);
+		PrintStatements(Feature->GetStatements(), Out);
 	}
 }

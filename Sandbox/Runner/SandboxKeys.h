@@ -41,7 +41,7 @@ private:
 	void Add(const FSandboxKey& Key);
 	static void Check(const FNode& Node, const FSandboxJson& Object);
 
-	FNode Levels[3];
+	FNode Levels[4];
 };
 
 /** Every key with its example and help, grouped by owner (the runner first): what --help and the README show. */

@@ -75,6 +75,7 @@ void FSandboxRun::Load(nlohmann::json InDocument, std::optional<int32> FramesOve
 		Feature->OnBrainsBuilt(Brains, *this);
 	}
 	LoadEvents(Root);
+	Expectations.Load(Root, {*this, Features, Brains, std::max(ScenarioFrames, FramesToPlay) - 1});
 }
 
 void FSandboxRun::LoadTiming(const FSandboxJson& Root)
@@ -108,6 +109,10 @@ std::vector<FSandboxJson> FSandboxRun::SpawnActors(const std::vector<FSandboxJso
 			NameJson.Fail("an actor needs a name");
 		}
 		const FCopies Copies = ReadCopies(ActorJson);
+		if (Copies.bCopied)
+		{
+			CopiesByName.emplace(Name, std::make_pair(Actors.size(), static_cast<size_t>(Copies.Count)));
+		}
 		for (int32 Copy = 0; Copy < Copies.Count; ++Copy)
 		{
 			const std::string CopyName = Copies.bCopied ? Name + std::to_string(Copy + 1) : Name;
@@ -311,8 +316,11 @@ void FSandboxRun::Play(const std::function<void()>& OnFramePlayed)
 	for (Frame = 0; Frame < FramesToPlay; ++Frame)
 	{
 		PlayFrame();
+		FrameFailures = Expectations.CheckFrame(*this, Frame);
 		OnFramePlayed();
 	}
+	FrameFailures.clear();
+	Expectations.Finish(FramesPlayed);
 }
 
 void FSandboxRun::PlayFrame()
@@ -425,6 +433,27 @@ void FSandboxRun::PrintSummary(std::ostream& Out) const
 	{
 		Feature->PrintSummary(*this, Out);
 	}
+	Expectations.PrintSummary(Out);
+}
+
+nlohmann::ordered_json FSandboxRun::ResultsJson(const std::string& ScenarioName) const
+{
+	nlohmann::ordered_json Results;
+	Results["scenario"] = ScenarioName;
+	Results["framesPlayed"] = FramesPlayed;
+	Results["expectations"] = Expectations.GetResultsJson();
+	nlohmann::ordered_json& Figures = Results["figures"] = nlohmann::ordered_json::object();
+	int32 Finishes = 0;
+	for (const FSandboxBrain& Brain : Brains)
+	{
+		Finishes += Brain.GetFinishes();
+	}
+	Figures["finishes"] = Finishes;
+	for (const std::unique_ptr<ISandboxFeature>& Feature : Features)
+	{
+		Feature->AddFigures(Figures);
+	}
+	return Results;
 }
 
 void FSandboxRun::RecordFeatures(ISandboxPicture& Picture) const
@@ -458,6 +487,26 @@ AActor* FSandboxRun::RequireActor(const FSandboxJson& Name) const
 		return Actor;
 	}
 	Name.Fail(NoActorNamed(ActorName));
+}
+
+std::vector<const FSandboxActor*> FSandboxRun::RequireActors(const FSandboxJson& Name) const
+{
+	const std::string ActorName = Name.RequireString();
+	if (const auto It = ActorsByName.find(ActorName); It != ActorsByName.end())
+	{
+		return {&Actors[It->second]};
+	}
+	const auto Copies = CopiesByName.find(ActorName);
+	if (Copies == CopiesByName.end())
+	{
+		Name.Fail(NoActorNamed(ActorName));
+	}
+	std::vector<const FSandboxActor*> Named;
+	for (size_t Index = Copies->second.first; Index < Copies->second.first + Copies->second.second; ++Index)
+	{
+		Named.push_back(&Actors[Index]);
+	}
+	return Named;
 }
 
 std::string FSandboxRun::NoActorNamed(const std::string& Name) const

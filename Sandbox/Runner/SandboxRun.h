@@ -5,6 +5,7 @@
 #include "SandboxBrain.h"
 #include "SandboxChanges.h"
 #include "SandboxClassRedirects.h"
+#include "SandboxExpectations.h"
 #include "SandboxFeature.h"
 #include "SandboxKeys.h"
 #include "SandboxLint.h"
@@ -83,7 +84,16 @@ public:
 	 * std::logic_error unless SetTracePrinted(true) came before Play.
 	 */
 	void PrintFrame(std::ostream& Out);
-	/** What each brain chose over the frames played, then each feature's summary. */
+	/** The scenario's "expect" entries, checked after each frame Play plays. */
+	const FSandboxExpectations& GetExpectations() const { return Expectations; }
+	/** The expectations that failed in the frame just played. */
+	const std::vector<const FSandboxExpectationResult*>& GetFrameFailures() const { return FrameFailures; }
+	/**
+	 * What --results writes after the last frame: the frames played, each expectation's outcome, and
+	 * the run's figures (the brains' finishes, then each feature's).
+	 */
+	nlohmann::ordered_json ResultsJson(const std::string& ScenarioName) const;
+	/** What each brain chose over the frames played, then each feature's summary, then the expectations. */
 	void PrintSummary(std::ostream& Out) const;
 	const std::vector<FSandboxBrain>& GetBrains() const { return Brains; }
 	/** The events of the frame just played, in file order. */
@@ -101,6 +111,7 @@ public:
 	const std::vector<FSandboxActor>& GetActors() const override { return Actors; }
 	AActor* FindActor(const std::string& Name) const override;
 	AActor* RequireActor(const FSandboxJson& Name) const override;
+	std::vector<const FSandboxActor*> RequireActors(const FSandboxJson& Name) const override;
 	int32 GetFrame() const override { return Frame; }
 	double GetTimeSeconds() const override;
 	bool IsTraced(const std::string& ActorName) const override;
@@ -150,10 +161,14 @@ private:
 	/** Each actor's place in Actors, so that events and features find actors by name in constant time. */
 	std::unordered_map<std::string, size_t> ActorsByName;
 	FSandboxNameSet ActorNames{"actor", "actors"};
+	/** A copied actor's first copy in Actors and how many there are, by the name written once. */
+	std::unordered_map<std::string, std::pair<size_t, size_t>> CopiesByName;
 	std::vector<FSandboxBrain> Brains;
 	std::vector<FSandboxScheduledEvent> Events;
 	/** The events of the frame just played, in file order. */
 	std::vector<const FSandboxScheduledEvent*> FrameEvents;
+	FSandboxExpectations Expectations;
+	std::vector<const FSandboxExpectationResult*> FrameFailures;
 	FSandboxActorPaths Paths;
 	std::unordered_set<std::string> TracedActors;
 	/** The names of each copied actor's copies, by the name the scenario gives it. */

@@ -28,6 +28,11 @@ public:
 	virtual AActor* FindActor(const std::string& Name) const = 0;
 	/** The actor a JSON string names; FSandboxError at the string when there is none. */
 	virtual AActor* RequireActor(const FSandboxJson& Name) const = 0;
+	/**
+	 * The actors a JSON string names: the one of that name, or every copy of an actor written with
+	 * "copies" ("Villager" for Villager1 to VillagerN); FSandboxError at the string when none.
+	 */
+	virtual std::vector<const FSandboxActor*> RequireActors(const FSandboxJson& Name) const = 0;
 	virtual int32 GetFrame() const = 0;
 	virtual double GetTimeSeconds() const = 0;
 	/** The time each frame's tick lasts. */

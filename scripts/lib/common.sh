@@ -3,7 +3,7 @@
 
 ZR_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 
-ZR_PACKAGES=(cmake ninja-build g++ clang clang-format clang-tidy libgtest-dev libgmock-dev googletest libbenchmark-dev nlohmann-json3-dev libcli11-dev)
+ZR_PACKAGES=(cmake ninja-build g++ clang clang-format clang-tidy libgtest-dev libgmock-dev googletest libbenchmark-dev nlohmann-json3-dev libcli11-dev libexpat1-dev)
 
 # Parallel jobs of a build and of a test run. The machines are shared: CMAKE_BUILD_PARALLEL_LEVEL
 # and CTEST_PARALLEL_LEVEL hold them back when set, and scripts/test's --jobs sets both.

@@ -91,10 +91,14 @@ namespace
 		return "warning: '" + Old + "' is the old name of " + New + ", which it still loads; write '" + New + "'";
 	}
 
-	/** Text's scenario with at most ten copies of an actor: a copy names the classes its actor names. */
+	/**
+	 * Text's scenario with at most ten copies of an actor: a copy names the classes its actor names.
+	 * Its expectations go, as they may name copies cut away.
+	 */
 	std::string WithFewCopies(const std::string& Text)
 	{
 		nlohmann::json Scenario = nlohmann::json::parse(Text);
+		Scenario.erase("expect");
 		for (nlohmann::json& Actor : Scenario.at("actors"))
 		{
 			if (Actor.contains("copies"))

@@ -39,8 +39,8 @@ namespace
 	{
 		nlohmann::json Scenario = nlohmann::json::parse(R"({
 			"frames": 40,
-			"actors": [{"name": "Statue", "abilitySystem": {"tags": ["State.Alert"], "attributeSets": {"ZRTestAttributeSet": {"Health": 50, "MaxHealth": 100}}, "abilities": [{"class": "ZRTestHealAbility"}]},
-			            "brain": {"options": [{"name": "Idle", "action": {"class": "ZRTestAction"}, "considerations": [{"class": "ZRTestConsideration", "name": "Baseline"}]}]}}]
+			"actors": [{"name": "Statue", "abilitySystem": {"tags": ["State.Alert"], "attributeSets": {"ZRSandboxAttributeSet": {"Health": 50, "MaxHealth": 100}}, "abilities": [{"class": "ZRHealAbility"}]},
+			            "brain": {"options": [{"name": "Idle", "action": {"class": "ZRPlaceholderAction"}, "considerations": [{"class": "ZRFixedConsideration", "name": "Baseline"}]}]}}]
 		})");
 		nlohmann::json& Actors = Scenario.at("actors");
 		for (int Index = 0; Index < 49; ++Index)
@@ -63,12 +63,13 @@ TEST(ZRSandbox_RecordingBudget, AWorldThatStandsStillCostsOnlyItsScoresPerFrame)
 
 TEST(ZRSandbox_RecordingBudget, ACrowdCostsItsScoresAndWhatChanged)
 {
-	// The crowd of crowd.json cut to 100 villagers: within the bound the README gives per brain and frame.
+	// The crowd of crowd.json cut to 100 villagers (without its expectations, which name others): within the bound the README gives per brain and frame.
 	nlohmann::json Crowd = FSandboxJson::LoadFile(std::string(ZR_SANDBOX_SCENARIO_DIR) + "/crowd.json");
 	nlohmann::json& Villagers = Crowd.at("actors").at(1).at("copies");
 	ASSERT_EQ(Crowd.at("actors").at(1).at("name"), "Villager");
 	Villagers["count"] = 100;
 	Villagers["columns"] = 10;
+	Crowd.erase("expect");
 	constexpr int64 BoundPerBrainAndFrame = 240;
 	EXPECT_LE(BytesPerFrame(Crowd, 4), 100 * BoundPerBrainAndFrame);
 }

@@ -144,7 +144,7 @@ TEST(ZRSandbox_Recording, HasTheDocumentedShape)
 {
 	std::string Trace;
 	const nlohmann::json Recording = RecordDefaultScenario(Trace);
-	EXPECT_EQ(KeysOf(Recording), Sorted({"format", "version", "scenario", "deltaSeconds", "actors", "brains", "actorStates", "maps", "areas", "markers", "frames", "summary"}));
+	EXPECT_EQ(KeysOf(Recording), Sorted({"format", "version", "scenario", "deltaSeconds", "actors", "brains", "actorStates", "maps", "areas", "markers", "frames", "summary", "expectations"}));
 	EXPECT_EQ(Recording.at("format"), "zr-sandbox-recording");
 	EXPECT_EQ(Recording.at("version"), 2);
 	EXPECT_EQ(Recording.at("scenario"), "default.json");

@@ -4,6 +4,7 @@
 // Chromium the tests are skipped, saying so.
 
 #include "DrawnLabels.h"
+#include "SandboxCommandLine.h"
 #include "SandboxTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -240,17 +241,17 @@ TEST_F(ZRSandbox_ReportInBrowser, AFightReadsFromItsAttributesTagsAndAbilitiesOv
 	// landed an event that takes health.
 	const std::string Scenario = WriteTempFile("fight.json", R"({
 		"frames": 12,
-		"abilityClasses": {"Swing": {"parent": "ZRTestTimedAbility", "Duration": 0.2, "CooldownDuration": 0.2, "CostAttribute": "ZRTestAttributeSet.Mana", "CostAmount": 10, "ActivationOwnedTags": ["State.Swinging"]}},
+		"abilityClasses": {"Swing": {"parent": "ZRTimedAbility", "Duration": 0.2, "CooldownDuration": 0.2, "CostAttribute": "ZRSandboxAttributeSet.Mana", "CostAmount": 10, "ActivationOwnedTags": ["State.Swinging"]}},
 		"actors": [
-			{"name": "Knight", "abilitySystem": {"attributeSets": {"ZRTestAttributeSet": {"Health": 100, "MaxHealth": 100, "Mana": 50}}, "abilities": [{"class": "Swing"}]},
+			{"name": "Knight", "abilitySystem": {"attributeSets": {"ZRSandboxAttributeSet": {"Health": 100, "MaxHealth": 100, "Mana": 50}}, "abilities": [{"class": "Swing"}]},
 			 "brain": {"options": [{"name": "Attack", "action": {"class": "ZRActivateAbilityAction", "settings": {"AbilityClass": "Swing"}},
 			                        "considerations": [{"class": "ZRCanActivateAbilityConsideration", "name": "CanSwing", "settings": {"AbilityClass": "Swing"}}]}]}},
-			{"name": "Brute", "abilitySystem": {"attributeSets": {"ZRTestAttributeSet": {"Health": 120, "MaxHealth": 120, "Mana": 30}}, "abilities": [{"class": "Swing"}]}}
+			{"name": "Brute", "abilitySystem": {"attributeSets": {"ZRSandboxAttributeSet": {"Health": 120, "MaxHealth": 120, "Mana": 30}}, "abilities": [{"class": "Swing"}]}}
 		],
 		"events": [
-			{"frame": 2, "actor": "Brute", "setAttributes": {"ZRTestAttributeSet.Health": 95}},
-			{"frame": 5, "actor": "Knight", "setAttributes": {"ZRTestAttributeSet.Health": 80}},
-			{"frame": 6, "actor": "Brute", "setAttributes": {"ZRTestAttributeSet.Health": 70}}
+			{"frame": 2, "actor": "Brute", "setAttributes": {"ZRSandboxAttributeSet.Health": 95}},
+			{"frame": 5, "actor": "Knight", "setAttributes": {"ZRSandboxAttributeSet.Health": 80}},
+			{"frame": 6, "actor": "Brute", "setAttributes": {"ZRSandboxAttributeSet.Health": 70}}
 		]
 	})");
 	nlohmann::json Recording;
@@ -281,8 +282,8 @@ TEST_F(ZRSandbox_ReportInBrowser, NamesFullOfMarkupDrawAsText)
 		"influenceMaps": [{"name": "<i>heat</i>", "area": {"min": [0, 0], "max": [500, 500]}, "cellSize": 100}],
 		"actors": [
 			{"name": "<!--<script>", "influence": {"map": "<i>heat</i>", "radius": 1},
-			 "brain": {"options": [{"name": "</script><img src=x onerror=alert(1)>", "action": {"class": "ZRTestAction"},
-			                        "considerations": [{"class": "ZRTestConsideration", "name": "a&amp;b\u2028<!--"}]}]}},
+			 "brain": {"options": [{"name": "</script><img src=x onerror=alert(1)>", "action": {"class": "ZRPlaceholderAction"},
+			                        "considerations": [{"class": "ZRFixedConsideration", "name": "a&amp;b\u2028<!--"}]}]}},
 			{"name": "]]></title><b>bold</b>", "abilitySystem": {"tags": ["State.Alert"]}}
 		],
 		"events": [{"frame": 1, "actor": "]]></title><b>bold</b>", "addTags": ["State.Casting"]}]
@@ -325,4 +326,17 @@ TEST_F(ZRSandbox_ReportInBrowser, ShowsOneMapAtATimeAndLabelsNoActorOverAnother)
 			EXPECT_FALSE(LabelsOverlap(Labels[Index], Labels[Other])) << Labels[Index].Text << " over " << Labels[Other].Text;
 		}
 	}
+}
+
+TEST_F(ZRSandbox_ReportInBrowser, MarksEachFailedExpectationUnderItsFrame)
+{
+	const std::string Page = TempPath("failing-report.html");
+	const std::string Scenario = PatchScenario(ReadTextFile(GetDefaultScenarioPath()), R"([
+		{"op": "add", "path": "/expect/-", "value": {"at": 3, "actor": "Agent", "chose": "Idle"}},
+		{"op": "add", "path": "/expect/-", "value": {"at": 8, "actor": "Mage", "chose": "Wait"}}])");
+	const FSandboxResult Result = PlayScenario("failing.json", Scenario, {"--quiet", "--report", Page});
+	ASSERT_EQ(Result.Exit, ESandboxExit::Failure) << Result.Err;
+	const std::string Dom = DrawnPage(Page);
+	EXPECT_EQ(Count(Dom, "class=\"expectation-failure\""), 2u) << "a mark per failed expectation, whichever brain the chart shows";
+	EXPECT_NE(Dom.find("/expect/7: frame 3: expected Agent to choose Idle"), std::string::npos) << "the mark's title says what failed";
 }

@@ -95,14 +95,16 @@ TEST(ZRSandbox_FleeScenario, TheSheepWalksAwayFromTheWolf)
 // The crowd cut to four rows of villagers about the wolf's line (y = 2000) and a row of benches, so
 // that it plays fast. The wolf walks at 1600 cm/s and a villager at 600, so one just ahead of it is
 // overtaken whatever it does; all the same, nearly every step a fleeing villager takes leaves the
-// wolf farther away, and each that flees for long walks.
+// wolf farther away, and each that flees for long walks. The crowd's expectations name villagers
+// the cut leaves out.
 TEST(ZRSandbox_CrowdScenario, VillagersInTheWolfsPathWalkAwayFromIt)
 {
 	const nlohmann::json Crowd = nlohmann::json::parse(ReadTextFile((ScenarioDir / "crowd.json").string()));
 	const std::string Rows = PatchScenario(Crowd.dump(), R"([{"op": "replace", "path": "/actors/0/copies/count", "value": 10},
 	                                                      {"op": "replace", "path": "/actors/1/copies", "value": {"count": 80, "columns": 20, "spacing": [150, 160]}},
 	                                                      {"op": "replace", "path": "/actors/1/location", "value": [75, 1700, 88]},
-	                                                      {"op": "replace", "path": "/frames", "value": 10}])");
+	                                                      {"op": "replace", "path": "/frames", "value": 10},
+	                                                      {"op": "remove", "path": "/expect"}])");
 	const nlohmann::json& Wolf = Crowd.at("actors").at(2);
 	ASSERT_EQ(Wolf.at("name"), "Wolf");
 	const double DeltaSeconds = Crowd.at("deltaSeconds").get<double>();

@@ -40,7 +40,7 @@ namespace
 
 	const FSandboxBadInputCase BadInputCases[] = {
 	    // Keys nobody owns, at every level, with the nearest known key.
-	    {{"MisspeltRootKey"}, R"([{"op": "move", "from": "/frames", "path": "/frame"}])", "/frame", "unknown key 'frame'; expected one of: deltaSeconds, frames, actors, events, abilityClasses, influenceMaps, influenceTemplates, navigation; did you mean 'frames'?"},
+	    {{"MisspeltRootKey"}, R"([{"op": "move", "from": "/frames", "path": "/frame"}])", "/frame", "unknown key 'frame'; expected one of: deltaSeconds, frames, actors, events, expect, abilityClasses, influenceMaps, influenceTemplates, navigation; did you mean 'frames'?"},
 	    {{"RootKeyInTheWrongCase"}, R"([{"op": "move", "from": "/deltaSeconds", "path": "/DeltaSeconds"}])", "/DeltaSeconds", "did you mean 'deltaSeconds'?"},
 	    {{"MisspeltActorKey"}, R"([{"op": "add", "path": "/actors/0/blackbord", "value": {}}])", "/actors/0/blackbord", "unknown key 'blackbord'; expected one of: name, class, location, copies, brain, abilitySystem, blackboard, influence, pawn, smartObject; did you mean 'blackboard'?"},
 	    {{"MisspeltAbilitySystemKey"}, R"([{"op": "move", "from": "/actors/0/abilitySystem/tags", "path": "/actors/0/abilitySystem/tagz"}])", "/actors/0/abilitySystem/tagz", "unknown key 'tagz'; expected one of: attributeSets, abilities, tags; did you mean 'tags'?"},

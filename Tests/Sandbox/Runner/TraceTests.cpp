@@ -146,7 +146,7 @@ TEST(ZRSandbox_Trace, ActorOptionTakesTheNameOfCopiesForEveryCopy)
 		"frames": 2,
 		"actors": [
 			{"name": "Patron", "copies": {"count": 3}, "abilitySystem": {"tags": ["State.Alert"]},
-			 "brain": {"options": [{"name": "Drink", "action": {"class": "ZRTestAction"}, "considerations": [{"class": "ZRTestConsideration", "name": "Thirst"}]}]}},
+			 "brain": {"options": [{"name": "Drink", "action": {"class": "ZRPlaceholderAction"}, "considerations": [{"class": "ZRFixedConsideration", "name": "Thirst"}]}]}},
 			{"name": "Patrons", "abilitySystem": {"tags": ["State.Alert"]}},
 			{"name": "Barkeep", "abilitySystem": {"tags": ["State.Alert"]}}
 		]
