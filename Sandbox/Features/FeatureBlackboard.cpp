@@ -7,6 +7,7 @@
 #include "SandboxComponents.h"
 #include "SandboxFeatureList.h"
 #include "SandboxJson.h"
+#include "SandboxNames.h"
 #include "SandboxScenario.h"
 #include "SandboxText.h"
 
@@ -75,12 +76,14 @@ namespace
 				return;
 			}
 			UBlackboardData* Asset = NewObject<UBlackboardData>(Actor.Actor);
+			FSandboxNameSet KeyNames("blackboard key", "blackboard keys");
 			for (const auto& [KeyName, TypeName] : KeyList->Members())
 			{
-				if (KeyName.empty() || KeyName == "None")
+				if (IsNoName(KeyName))
 				{
 					TypeName.Fail("a blackboard key needs a name other than None");
 				}
+				KeyNames.Claim(KeyName, TypeName);
 				RequireKeyType(TypeName).Add(*Asset, FName(KeyName.c_str()));
 			}
 			FindOrAddSandboxComponent<UBlackboardComponent>(Actor.Actor)->InitializeBlackboard(*Asset);

@@ -13,6 +13,7 @@
 #include "SandboxBrain.h"
 #include "SandboxFeatureList.h"
 #include "SandboxJson.h"
+#include "SandboxNames.h"
 #include "SandboxPicture.h"
 #include "SandboxScenario.h"
 #include "SandboxSvg.h"
@@ -168,9 +169,10 @@ namespace
 		{
 			if (const std::optional<FSandboxJson> TemplateList = Root.Find("influenceTemplates"))
 			{
+				FSandboxNameSet TemplateNames("influence template", "influence templates");
 				for (const FSandboxJson& TemplateJson : TemplateList->Items())
 				{
-					LoadTemplate(TemplateJson, Scenario);
+					LoadTemplate(TemplateJson, TemplateNames, Scenario);
 				}
 			}
 			const std::optional<FSandboxJson> MapList = Root.Find("influenceMaps");
@@ -179,9 +181,10 @@ namespace
 				return;
 			}
 			std::vector<FMapSpec> Specs;
+			FSandboxNameSet MapNames("influence map", "influence maps");
 			for (const FSandboxJson& MapJson : MapList->Items())
 			{
-				Specs.push_back(ReadMap(MapJson, Specs));
+				Specs.push_back(ReadMap(MapJson, MapNames));
 			}
 			CheckMemoryBudget(Specs, *MapList);
 			for (const FMapSpec& Spec : Specs)
@@ -342,15 +345,16 @@ namespace
 		}
 
 		/** A template named so that a setting's text finds it: "InterestTemplate": "Crowd". It goes with the world. */
-		static void LoadTemplate(const FSandboxJson& TemplateJson, FSandboxScenario& Scenario)
+		static void LoadTemplate(const FSandboxJson& TemplateJson, FSandboxNameSet& Names, FSandboxScenario& Scenario)
 		{
 			TemplateJson.RequireObject().AllowOnly({"name", "radius", "values"});
 			const FSandboxJson NameJson = TemplateJson.Require("name");
 			const std::string Name = NameJson.RequireString();
-			if (Name.empty() || Name == "None" || Name.find_first_of("/.,()=\" \t") != std::string::npos)
+			if (IsNoName(Name) || Name.find_first_of("/.,()=\" \t") != std::string::npos)
 			{
 				NameJson.Fail("a template needs a name other than None, without spaces, slashes, dots, commas, brackets, '=' or quotes");
 			}
+			Names.Claim(Name, NameJson);
 			if (const UObject* Taken = StaticFindObject(nullptr, nullptr, Name.c_str()))
 			{
 				NameJson.Fail("the name '" + Name + "' is taken by " + Taken->GetClass()->GetName().ToStdString() + " " + Taken->GetPathName().ToStdString() + "; a setting could not tell them apart");
@@ -388,21 +392,17 @@ namespace
 			std::optional<int32> Seed;
 		};
 
-		static FMapSpec ReadMap(const FSandboxJson& MapJson, const std::vector<FMapSpec>& Earlier)
+		static FMapSpec ReadMap(const FSandboxJson& MapJson, FSandboxNameSet& Names)
 		{
 			MapJson.RequireObject().AllowOnly({"name", "area", "cellSize", "seed"});
 			FMapSpec Spec;
 			const FSandboxJson NameJson = MapJson.Require("name");
 			Spec.Name = NameJson.RequireString();
-			if (Spec.Name.empty() || Spec.Name == "None")
+			if (IsNoName(Spec.Name))
 			{
 				NameJson.Fail("a map needs a name other than None");
 			}
-			if (std::any_of(Earlier.begin(), Earlier.end(), [&Spec](const FMapSpec& Other)
-			                { return Other.Name == Spec.Name; }))
-			{
-				NameJson.Fail("two influence maps are named '" + Spec.Name + "'");
-			}
+			Names.Claim(Spec.Name, NameJson);
 
 			const FSandboxJson Area = MapJson.Require("area");
 			Area.RequireObject().AllowOnly({"min", "max"});

@@ -19,6 +19,7 @@
 #include "SandboxSettings.h"
 #include "SandboxSvg.h"
 #include "SandboxTags.h"
+#include "SandboxText.h"
 #include "SandboxUseWatch.h"
 #include "SmartObjectComponent.h"
 #include "SmartObjectDefinition.h"
@@ -27,8 +28,6 @@
 #include "SmartObjectSubsystem.h"
 #include "SmartObjectsLint.h"
 
-#include <algorithm>
-#include <cctype>
 #include <optional>
 #include <string>
 #include <vector>
@@ -342,9 +341,7 @@ namespace
 		/** "free", "claimed", "occupied", "disabled" or "gone": the states the report colours. */
 		static std::string RecordedState(const FSlotView& Slot)
 		{
-			std::string State = StateName(Slot.State);
-			std::transform(State.begin(), State.end(), State.begin(), [](unsigned char C)
-			               { return static_cast<char>(std::tolower(C)); });
+			const std::string State = SandboxText::Lowercase(StateName(Slot.State));
 			return Slot.bEnabled || Slot.State == ESmartObjectSlotState::Invalid ? State : "disabled";
 		}
 

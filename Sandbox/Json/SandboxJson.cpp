@@ -3,11 +3,17 @@
 #include "SandboxText.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <sstream>
 #include <string_view>
+#include <system_error>
+#include <unordered_map>
 
 namespace
 {
@@ -18,21 +24,112 @@ namespace
 		return Message.rfind("[json.exception.", 0) == 0 && End != std::string::npos ? Message.substr(End + 2) : Message;
 	}
 
-	/** JSON pointer escapes: "~" is "~0" and "/" is "~1"; a NUL, which a message cannot show, is "\\u0000". */
+	/** A control character and the bytes it takes in UTF-8. */
+	struct FControlCharacter
+	{
+		uint32 Code = 0;
+		size_t Length = 0;
+	};
+
+	/**
+	 * The control character at Offset in UTF-8 text, if one starts there (C0, DEL, or C1 from
+	 * U+0080 to U+009F): a terminal may take it for a command, and a line break in a name would
+	 * forge trace lines.
+	 */
+	std::optional<FControlCharacter> ControlCharacterAt(std::string_view Text, size_t Offset)
+	{
+		const auto Byte = static_cast<unsigned char>(Text[Offset]);
+		if (Byte < 0x20 || Byte == 0x7F)
+		{
+			return FControlCharacter{Byte, 1};
+		}
+		// U+0080 to U+009F are 0xC2 followed by 0x80 to 0x9F.
+		const uint32 Next = Offset + 1 < Text.size() ? static_cast<unsigned char>(Text[Offset + 1]) : 0U;
+		if (Byte == 0xC2 && Next >= 0x80 && Next <= 0x9F)
+		{
+			return FControlCharacter{Next, 2};
+		}
+		return std::nullopt;
+	}
+
+	std::optional<FControlCharacter> FindControlCharacter(std::string_view Text)
+	{
+		for (size_t Offset = 0; Offset < Text.size(); ++Offset)
+		{
+			if (const std::optional<FControlCharacter> Control = ControlCharacterAt(Text, Offset))
+			{
+				return Control;
+			}
+		}
+		return std::nullopt;
+	}
+
+	/** "\\u000a": a character that a message cannot show as it is. */
+	std::string EscapedCharacter(uint32 Code)
+	{
+		char Escaped[8];
+		std::snprintf(Escaped, sizeof(Escaped), "\\u%04x", Code);
+		return Escaped;
+	}
+
+	/** Text as a message may show it: each control character as "\\u000a" and the like. */
+	std::string Printable(std::string_view Text)
+	{
+		std::string Shown;
+		Shown.reserve(Text.size());
+		for (size_t Offset = 0; Offset < Text.size(); ++Offset)
+		{
+			if (const std::optional<FControlCharacter> Control = ControlCharacterAt(Text, Offset))
+			{
+				Shown += EscapedCharacter(Control->Code);
+				Offset += Control->Length - 1;
+				continue;
+			}
+			Shown += Text[Offset];
+		}
+		return Shown;
+	}
+
+	/** JSON pointer escapes: "~" is "~0" and "/" is "~1"; a control character, which a message cannot show, is escaped as Printable does. */
 	void AppendPointerToken(std::string& Path, const std::string& Key)
 	{
 		Path += '/';
-		if (Key.find_first_of(std::string_view("~/\0", 3)) == std::string::npos)
+		if (Key.find_first_of("~/") == std::string::npos && !FindControlCharacter(Key))
 		{
 			Path += Key;
 			return;
 		}
+		std::string Token;
 		for (const char C : Key)
 		{
-			Path += C == '~' ? "~0" : C == '/' ? "~1"
-			                      : C == '\0'  ? "\\u0000"
-			                                   : std::string_view(&C, 1);
+			Token += C == '~' ? "~0" : C == '/' ? "~1"
+			                                    : std::string_view(&C, 1);
 		}
+		Path += Printable(Token);
+	}
+
+	/** Where the key of the given ordinal (the document's keys counted from 0 in the order written) starts. */
+	size_t OffsetOfKey(const std::string& Text, size_t Ordinal)
+	{
+		size_t Keys = 0;
+		for (size_t Offset = 0; Offset < Text.size(); ++Offset)
+		{
+			if (Text[Offset] != '"')
+			{
+				continue;
+			}
+			const size_t Start = Offset;
+			for (++Offset; Offset < Text.size() && Text[Offset] != '"'; ++Offset)
+			{
+				Offset += Text[Offset] == '\\' ? 1 : 0;
+			}
+			const size_t After = Text.find_first_not_of(" \t\r\n", Offset + 1);
+			if (After != std::string::npos && Text[After] == ':' && Keys++ == Ordinal)
+			{
+				return Start;
+			}
+		}
+		return Text.size();
 	}
 
 	/** "line 3, column 7" of the byte at Offset, both counted from 1. */
@@ -81,6 +178,27 @@ namespace
 		}
 	}
 
+	/** Why a scenario path does not open, in words: a directory, a link that leads nowhere or round in a loop, or the system's reason. */
+	std::string WhyCannotOpen(const std::string& FilePath, int OpenError)
+	{
+		std::error_code Ignored;
+		if (std::filesystem::is_directory(FilePath, Ignored))
+		{
+			return "it is a directory";
+		}
+		if (OpenError == ELOOP)
+		{
+			return "its links lead round in a loop";
+		}
+		if (OpenError == ENOENT && std::filesystem::is_symlink(std::filesystem::symlink_status(FilePath, Ignored)))
+		{
+			return "it is a link to '" + std::filesystem::read_symlink(FilePath, Ignored).string() + "', which is not there";
+		}
+		std::string Reason = std::generic_category().message(OpenError != 0 ? OpenError : EIO);
+		Reason[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(Reason[0])));
+		return Reason;
+	}
+
 	/** The parser's own document builder, with its errors given a place in the text and without the parser's tags. */
 	class FDocumentBuilder
 	{
@@ -100,9 +218,21 @@ namespace
 		bool number_float(FJson::number_float_t Value, const FJson::string_t& Written) { return Builder.number_float(Value, Written); }
 		bool string(FJson::string_t& Value) { return Builder.string(Value); }
 		bool binary(FJson::binary_t& Value) { return Builder.binary(Value); }
-		bool start_object(std::size_t Size) { return Builder.start_object(Size); }
-		bool key(FJson::string_t& Value) { return Builder.key(Value); }
-		bool end_object() { return Builder.end_object(); }
+		bool start_object(std::size_t Size)
+		{
+			OpenObjects.emplace_back();
+			return Builder.start_object(Size);
+		}
+		bool key(FJson::string_t& Value)
+		{
+			RefuseRepeatedKey(Value);
+			return Builder.key(Value);
+		}
+		bool end_object()
+		{
+			OpenObjects.pop_back();
+			return Builder.end_object();
+		}
 		bool start_array(std::size_t Size) { return Builder.start_array(Size); }
 		bool end_array() { return Builder.end_array(); }
 
@@ -125,35 +255,56 @@ namespace
 		}
 
 	private:
+		/** The parser keeps the last of two members of one name; a designer who wrote both meant one of them. */
+		void RefuseRepeatedKey(const std::string& Key)
+		{
+			const size_t Ordinal = KeysRead++;
+			const auto [Earlier, bFirst] = OpenObjects.back().emplace(Key, Ordinal);
+			if (!bFirst)
+			{
+				throw FSandboxError("", "the key '" + Printable(Key) + "' is written twice in one object, at " + PlaceOf(Text, OffsetOfKey(Text, Earlier->second)) + " and at " + PlaceOf(Text, OffsetOfKey(Text, Ordinal)) + "; the second would silently replace the first, so keep one");
+			}
+		}
+
 		nlohmann::detail::json_sax_dom_parser<FJson> Builder;
 		const std::string& Text;
+		/** The keys of each object being read, with the ordinal each was read at. */
+		std::vector<std::unordered_map<std::string, size_t>> OpenObjects;
+		size_t KeysRead = 0;
 	};
 
-	/** An escaped NUL ("\u0000") would cut every name, tag, key and setting made from the string. */
-	void RefuseNulCharacters(const FSandboxJson& Value)
+	/**
+	 * A control character in a string: a NUL would cut every name, tag, key and setting made from
+	 * it, and the trace and the messages print them, where a line break or an escape would forge
+	 * or garble what they show.
+	 */
+	void RefuseControlCharacters(const FSandboxJson& Value)
 	{
 		const nlohmann::json& Json = Value.GetValue();
-		const std::string Holds = " holds a NUL character (\\u0000), which no name, tag, key or setting can hold";
-		if (Json.is_string() && Json.get_ref<const std::string&>().find('\0') != std::string::npos)
+		const auto Refuse = [](const FSandboxJson& At, const char* What, const std::string& Text)
 		{
-			Value.Fail("the string" + Holds);
+			if (const std::optional<FControlCharacter> Control = FindControlCharacter(Text))
+			{
+				At.Fail(std::string(What) + " holds a control character (" + EscapedCharacter(Control->Code) + "), which no name, tag, key or setting can hold: the trace prints them");
+			}
+		};
+		if (Json.is_string())
+		{
+			Refuse(Value, "the string", Json.get_ref<const std::string&>());
 		}
 		if (Json.is_array())
 		{
 			for (const FSandboxJson& Item : Value.Items())
 			{
-				RefuseNulCharacters(Item);
+				RefuseControlCharacters(Item);
 			}
 		}
 		else if (Json.is_object())
 		{
 			for (const FSandboxJsonMember& Member : Value.Members())
 			{
-				if (Member.Key.find('\0') != std::string::npos)
-				{
-					Member.Value.Fail("the key" + Holds);
-				}
-				RefuseNulCharacters(Member.Value);
+				Refuse(Member.Value, "the key", Member.Key);
+				RefuseControlCharacters(Member.Value);
 			}
 		}
 	}
@@ -171,16 +322,20 @@ nlohmann::json FSandboxJson::Parse(const std::string& Text)
 	nlohmann::json Document;
 	FDocumentBuilder Builder(Document, Text);
 	nlohmann::json::sax_parse(Text, &Builder);
-	RefuseNulCharacters(FSandboxJson(Document, ""));
+	RefuseControlCharacters(FSandboxJson(Document, ""));
 	return Document;
 }
 
 nlohmann::json FSandboxJson::LoadFile(const std::string& FilePath)
 {
+	errno = 0;
 	std::ifstream File(FilePath, std::ios::binary);
-	if (!File)
+	const int OpenError = errno;
+	std::error_code Ignored;
+	// A directory opens as a file here and then reads as nothing.
+	if (!File || std::filesystem::is_directory(FilePath, Ignored))
 	{
-		throw FSandboxError("", "cannot open the file");
+		throw FSandboxError("", "cannot open the file: " + WhyCannotOpen(FilePath, OpenError));
 	}
 	std::ostringstream Text;
 	Text << File.rdbuf();

@@ -47,7 +47,8 @@ public:
 
 	/**
 	 * Parses scenario text; FSandboxError naming the line and column when it is not JSON, holds a
-	 * NUL byte or nests deeper than MaxDepth, and naming the value's path when a string holds a NUL.
+	 * NUL byte, nests deeper than MaxDepth or writes a key twice in one object, and naming the
+	 * value's path when a string or key holds a control character.
 	 */
 	static nlohmann::json Parse(const std::string& Text);
 	/** Reads and parses a scenario file. */

@@ -2,6 +2,7 @@
 
 #include "AttributeSet.h"
 #include "SandboxJson.h"
+#include "SandboxTags.h"
 #include "SandboxText.h"
 #include "UObject/Class.h"
 #include "UObject/UObjectGlobals.h"
@@ -520,6 +521,10 @@ namespace SandboxSettings
 		if (*SkipSpaces(Rest) != '\0')
 		{
 			Value.Fail("unexpected text '" + std::string(SkipSpaces(Rest)) + "' after the value of " + Name + " (" + TypeName + ")");
+		}
+		if (const FStructProperty* Struct = CastField<FStructProperty>(Property); Struct && Struct->Struct == FGameplayTagQuery::StaticStruct())
+		{
+			SandboxTags::CheckQueryDepth(*Struct->ContainerPtrToValuePtr<FGameplayTagQuery>(Object), Value);
 		}
 	}
 

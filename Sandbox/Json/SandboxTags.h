@@ -22,4 +22,7 @@ namespace SandboxTags
 	 * expressions, as a query made in code would be.
 	 */
 	FGameplayTagQuery RequireTagQuery(const FSandboxJson& Value);
+
+	/** Refuses at Place a query (a setting's import text, say) nested deeper than the engine evaluates: it could match nothing. */
+	void CheckQueryDepth(const FGameplayTagQuery& Query, const FSandboxJson& Place);
 }

@@ -54,6 +54,13 @@ namespace SandboxText
 		return Text;
 	}
 
+	std::string Lowercase(std::string Text)
+	{
+		std::transform(Text.begin(), Text.end(), Text.begin(), [](unsigned char C)
+		               { return static_cast<char>(std::tolower(C)); });
+		return Text;
+	}
+
 	std::string WithThousands(long long Number)
 	{
 		std::string Digits = std::to_string(Number < 0 ? -Number : Number);

@@ -9,6 +9,9 @@ namespace SandboxText
 	/** "a, b, c" */
 	std::string Join(const std::vector<std::string>& Items);
 
+	/** Text with its ASCII letters in lower case. */
+	std::string Lowercase(std::string Text);
+
 	/** "1,234,567" */
 	std::string WithThousands(long long Number);
 

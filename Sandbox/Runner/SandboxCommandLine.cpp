@@ -51,7 +51,7 @@ namespace
 		          "it chose and what its actions did, then a summary per actor and option.",
 		          ProgramName)
 		{
-			App.add_option("scenario", CommandLine.ScenarioPath, "the scenario to play; without one, the default scenario:\n" + GetDefaultScenarioPath())->type_name("FILE");
+			App.add_option("scenario", CommandLine.ScenarioPath, "the scenario to play; without one, the default scenario:\n" + GetDefaultScenarioPath())->type_name("FILE")->check(FileName);
 			App.add_option("--frames", Frames, "play N frames instead of the scenario's \"frames\"")->type_name("N")->check(CLI::Range(1, INT32_MAX).description(""));
 			App.add_option("--svg", CommandLine.SvgPath, "also write a picture of the world and the actors' paths")->type_name("FILE")->check(FileName);
 			App.add_option("--report", CommandLine.ReportPath, "also write a page to look at in a browser")->type_name("FILE")->check(FileName);

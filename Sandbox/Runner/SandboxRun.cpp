@@ -107,10 +107,8 @@ std::vector<FSandboxJson> FSandboxRun::SpawnActors(const std::vector<FSandboxJso
 		for (int32 Copy = 0; Copy < Copies.Count; ++Copy)
 		{
 			const std::string CopyName = Copies.bCopied ? Name + std::to_string(Copy + 1) : Name;
-			if (!ActorsByName.emplace(CopyName, Actors.size()).second)
-			{
-				NameJson.Fail("two actors are named '" + CopyName + "'");
-			}
+			ActorNames.Claim(CopyName, NameJson);
+			ActorsByName.emplace(CopyName, Actors.size());
 			// Row by row: the column is the remainder, the row the whole quotient.
 			const int32 Column = Copy % Copies.Columns;
 			const int32 Row = Copy / Copies.Columns;

@@ -7,6 +7,7 @@
 #include "SandboxFeature.h"
 #include "SandboxKeys.h"
 #include "SandboxLint.h"
+#include "SandboxNames.h"
 #include "SandboxScenario.h"
 
 #include <nlohmann/json.hpp>
@@ -134,6 +135,7 @@ private:
 	std::vector<FSandboxActor> Actors;
 	/** Each actor's place in Actors, so that events and features find actors by name in constant time. */
 	std::unordered_map<std::string, size_t> ActorsByName;
+	FSandboxNameSet ActorNames{"actor", "actors"};
 	std::vector<FSandboxBrain> Brains;
 	std::vector<FSandboxScheduledEvent> Events;
 	/** The events of the frame just played, in file order. */

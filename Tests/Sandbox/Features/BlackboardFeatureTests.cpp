@@ -29,6 +29,8 @@ namespace
 	    {{"KeyTypeThatIsNoString"}, R"([{"op": "replace", "path": "/actors/0/blackboard/Exit", "value": 3}])", "/actors/0/blackboard/Exit", "expected a string, found a number"},
 	    {{"KeyNamedNone"}, R"([{"op": "move", "from": "/actors/0/blackboard/Exit", "path": "/actors/0/blackboard/None"}])", "/actors/0/blackboard/None", "a blackboard key needs a name other than None"},
 	    {{"KeyWithoutAName"}, R"([{"op": "move", "from": "/actors/0/blackboard/Exit", "path": "/actors/0/blackboard/"}])", "/actors/0/blackboard/", "a blackboard key needs a name other than None"},
+	    {{"KeyNamedNoneInLowerCase"}, R"([{"op": "move", "from": "/actors/0/blackboard/Exit", "path": "/actors/0/blackboard/none"}])", "/actors/0/blackboard/none", "a blackboard key needs a name other than None"},
+	    {{"KeysThatDifferOnlyInCase"}, R"([{"op": "add", "path": "/actors/0/blackboard/safest", "value": "Vector"}])", "/actors/0/blackboard/safest", "'safest' differs only in case from the blackboard key 'Safest' (at /actors/0/blackboard/Safest): the engine's names ignore case, so the two would be one"},
 	    {{"KeysAsAList"}, R"([{"op": "replace", "path": "/actors/0/blackboard", "value": ["Safest"]}])", "/actors/0/blackboard", "expected an object, found an array"},
 	};
 

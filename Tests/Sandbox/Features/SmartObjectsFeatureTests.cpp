@@ -112,6 +112,90 @@ TEST(ZRSandbox_SmartObjectsFeatureBadInput, QueryNestedDeeperThanSixteenLevelsIs
 	ExpectRefused(Scenario, FSandboxBadInputCase{{"QueryNestedTooDeep"}, Patch.c_str(), TooDeep.c_str(), "tag queries nest at most 16 deep"});
 }
 
+namespace
+{
+	/** ["Query.Tag0", ...]: Count distinct tags, named from First on. */
+	std::string TagList(int First, int Count)
+	{
+		std::string List;
+		for (int Index = First; Index < First + Count; ++Index)
+		{
+			List += (List.empty() ? "\"Query.Tag" : ", \"Query.Tag") + std::to_string(Index) + "\"";
+		}
+		return "[" + List + "]";
+	}
+
+	std::string FilterPatch(const std::string& Query)
+	{
+		return R"([{"op": "replace", "path": "/actors/0/smartObject/slots/1/userTagFilter", "value": )" + Query + "}]";
+	}
+
+	/** The claim's ActivityRequirements as Levels "any of" expressions, each over the next, round "any of Activity.Sit". */
+	std::string NestedRequirementsPatch(int Levels)
+	{
+		std::string Stream = "0, 1";
+		for (int Level = 0; Level < Levels; ++Level)
+		{
+			Stream += ", 4, 1";
+		}
+		Stream += ", 1, 1, 0";
+		return R"([{"op": "add", "path": "/actors/1/brain/options/0/action/settings/ActivityRequirements", "value": {"TagDictionary": [{"TagName": "Activity.Sit"}], "QueryTokenStream": [)" + Stream + "]}}]";
+	}
+
+	/** A query at or past what the engine's query stream holds; RefusedAt empty when it plays as written. */
+	struct FQueryLimitCase : TZRNamedCase<FQueryLimitCase>
+	{
+		std::string Patch;
+		std::string RefusedAt;
+		std::string Message;
+	};
+
+	const FQueryLimitCase QueryLimitCases[] = {
+	    // Each list's length is a byte of the stream.
+	    {{"ListOf255Tags"}, FilterPatch(R"({"any": )" + TagList(0, 255) + "}"), "", ""},
+	    {{"ListOf256Tags"}, FilterPatch(R"({"any": )" + TagList(0, 256) + "}"), "/actors/0/smartObject/slots/1/userTagFilter/any", "a tag query's list holds at most 255 items, as the engine's query stream counts them in a byte; this one holds 256"},
+	    {{"ListOf256Queries"}, FilterPatch(R"({"all": [)" + []
+	                                       {
+		     std::string Items = R"({"none": []})";
+		     for (int Index = 1; Index < 256; ++Index)
+		     {
+			     Items += R"(, {"none": []})";
+		     }
+		     return Items; }() +
+	                                       "]}"),
+	     "/actors/0/smartObject/slots/1/userTagFilter/all",
+	     "this one holds 256"},
+	    // So is each tag's index in the query's dictionary; a tag written twice is one entry.
+	    {{"TwoListsOf256DistinctTags"}, FilterPatch(R"({"all": [{"any": )" + TagList(0, 200) + R"(}, {"none": )" + TagList(150, 106) + "}]}"), "", ""},
+	    {{"TwoListsOf257DistinctTags"}, FilterPatch(R"({"all": [{"any": )" + TagList(0, 200) + R"(}, {"none": )" + TagList(150, 107) + "}]}"), "/actors/0/smartObject/slots/1/userTagFilter/all/1/none/106", "a tag query names at most 256 distinct tags, as the engine's query stream indexes them in a byte; this is one more"},
+	    // A setting's stream, written as import text, may nest past what the engine evaluates.
+	    {{"RequirementsNested64LevelsBelowTheRoot"}, NestedRequirementsPatch(64), "", ""},
+	    {{"RequirementsNested65LevelsBelowTheRoot"}, NestedRequirementsPatch(65), "/actors/1/brain/options/0/action/settings/ActivityRequirements", "the query nests 65 levels below its root expression; the engine evaluates at most 64, and a deeper query matches nothing"},
+	    {{"RequirementsNested1000LevelsBelowTheRoot"}, NestedRequirementsPatch(1000), "/actors/1/brain/options/0/action/settings/ActivityRequirements", "the query nests 1000 levels below its root expression"},
+	};
+
+	class ZRSandbox_SmartObjectsQueryLimits : public testing::TestWithParam<FQueryLimitCase>
+	{
+	};
+}
+
+TEST_P(ZRSandbox_SmartObjectsQueryLimits, QueriesTheEngineCannotHoldAreRefusedAndThoseAtTheLimitPlay)
+{
+	const FQueryLimitCase& Case = GetParam();
+	if (!Case.RefusedAt.empty())
+	{
+		ExpectRefused(Scenario, FSandboxBadInputCase{{Case.Name}, Case.Patch.c_str(), Case.RefusedAt.c_str(), Case.Message.c_str()});
+		return;
+	}
+	const FSandboxResult Result = PlayScenario(Case.Name + ".json", PatchScenario(Scenario, Case.Patch));
+	EXPECT_EQ(Result.Exit, ESandboxExit::Success) << Result.Err;
+	// At the limit, the query is evaluated whole: the seat's activity tag meets it.
+	EXPECT_EQ(Result.Err.find("ActivityRequirements"), std::string::npos) << Result.Err;
+	EXPECT_NE(Result.Out.find("Bench slot 0: Claimed by Villager"), std::string::npos) << Result.Out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ZRSandbox_SmartObjectsQueryLimits, testing::ValuesIn(QueryLimitCases), FZRCaseName());
+
 // A key's line says what its slot holds now beside what the subsystem's live check answers: the
 // engine's check asks only whether the slot is still there, so a taken or freed claim still reads
 // as held, and the has-claimed considerations score it so.

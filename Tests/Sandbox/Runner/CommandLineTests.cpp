@@ -34,6 +34,8 @@ namespace
 	    {{"PictureWithAnEmptyName"}, {"--svg", ""}, "--svg: needs a file name"},
 	    {{"PictureWithoutAValue"}, {"--svg"}, "--svg: 1 required FILE missing"},
 	    {{"UnknownTraceMode"}, {"--trace=all"}, "--trace: all not in {text,none}"},
+	    {{"EmptyScenario"}, {""}, "scenario: needs a file name"},
+	    {{"EmptyScenarioAmongOptions"}, {"--quiet", "", "--frames=2"}, "scenario: needs a file name"},
 	    {{"TwoScenarios"}, {"a.json", "b.json"}, "one scenario at a time: 'a.json' and 'b.json'"},
 	};
 

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -54,7 +55,8 @@ namespace
 	    {{"MoreFramesThanACounterHolds"}, R"([{"op": "replace", "path": "/frames", "value": 3000000000}])", "/frames", "expected a whole number of at most 2147483647, found 3000000000"},
 	    // Actors.
 	    {{"NoActors"}, R"([{"op": "remove", "path": "/actors"}])", "/actors", "missing; this key is required"},
-	    {{"DuplicateActorName"}, R"([{"op": "add", "path": "/actors/-", "value": {"name": "Agent"}}])", "/actors/1/name", "two actors are named 'Agent'"},
+	    {{"DuplicateActorName"}, R"([{"op": "add", "path": "/actors/-", "value": {"name": "Agent"}}])", "/actors/1/name", "two actors are named 'Agent' (the first at /actors/0/name)"},
+	    {{"ActorsThatDifferOnlyInCase"}, R"([{"op": "add", "path": "/actors/-", "value": {"name": "agent"}}])", "/actors/1/name", "'agent' differs only in case from the actor 'Agent' (at /actors/0/name): the engine's names ignore case, so the two would be one"},
 	    {{"ActorWithoutAName"}, R"([{"op": "replace", "path": "/actors/0/name", "value": ""}])", "/actors/0/name", "an actor needs a name"},
 	    {{"ActorClassThatIsNoActor"}, R"([{"op": "add", "path": "/actors/0/class", "value": "ZRTestAction"}])", "/actors/0/class", "class 'ZRTestAction' is not a Actor"},
 	    {{"LocationInTwoDimensions"}, R"([{"op": "replace", "path": "/actors/0/location", "value": [1, 2]}])", "/actors/0/location", "expected [x, y, z], found 2 numbers"},
@@ -62,6 +64,7 @@ namespace
 	    {{"NoCopies"}, R"([{"op": "add", "path": "/actors/0/copies", "value": {"count": 0}}])", "/actors/0/copies/count", "expected a whole number of at least 1, found 0"},
 	    {{"MoreColumnsThanCopies"}, R"([{"op": "add", "path": "/actors/0/copies", "value": {"count": 2, "columns": 3}}])", "/actors/0/copies/columns", "expected a whole number of at most 2, found 3"},
 	    {{"CopyNamedAsAnotherActor"}, R"([{"op": "add", "path": "/actors/-", "value": {"name": "Agent1"}}, {"op": "add", "path": "/actors/0/copies", "value": {"count": 2}}])", "/actors/1/name", "two actors are named 'Agent1'"},
+	    {{"CopyThatDiffersOnlyInCaseFromAnotherActor"}, R"([{"op": "add", "path": "/actors/-", "value": {"name": "AGENT2"}}, {"op": "add", "path": "/actors/0/copies", "value": {"count": 2}}])", "/actors/1/name", "'AGENT2' differs only in case from the actor 'Agent2' (at /actors/0/name)"},
 	    {{"LocationWithAWord"}, R"([{"op": "replace", "path": "/actors/0/location/2", "value": "up"}])", "/actors/0/location/2", "expected a number, found a string"},
 	    // Brains, their classes and their settings.
 	    {{"UnknownActionClass"}, R"([{"op": "replace", "path": "/actors/0/brain/options/0/action/class", "value": "ZRNoSuchAction"}])", "/actors/0/brain/options/0/action/class", "unknown class 'ZRNoSuchAction'; the ZRAction classes are: ZRActivateAbilityAction, "},
@@ -92,12 +95,23 @@ namespace
 	    {{"MisspeltOptionKey"}, R"([{"op": "add", "path": "/actors/0/brain/options/1/considerashuns", "value": []}])", "/actors/0/brain/options/1/considerashuns", "did you mean 'considerations'?"},
 	    {{"MisspeltActionKey"}, R"([{"op": "add", "path": "/actors/0/brain/options/0/action/setings", "value": {}}])", "/actors/0/brain/options/0/action/setings", "unknown key 'setings'; expected one of: class, settings; did you mean 'settings'?"},
 	    {{"MisspeltConsiderationKey"}, R"([{"op": "add", "path": "/actors/0/brain/options/1/considerations/0/nmae", "value": "Base"}])", "/actors/0/brain/options/1/considerations/0/nmae", "did you mean 'name'?"},
-	    // Strings that would be cut at a NUL where they become names, tags, keys or settings (plain
-	    // literals: a raw one would hand the compiler the escape).
-	    {{"NulInAnActorName"}, "[{\"op\": \"replace\", \"path\": \"/actors/0/name\", \"value\": \"Ag\\u0000ent\"}]", "/actors/0/name", "the string holds a NUL character"},
-	    {{"NulInATag"}, "[{\"op\": \"replace\", \"path\": \"/actors/0/abilitySystem/tags/0\", \"value\": \"Status.Stunned\\u0000.Not\"}]", "/actors/0/abilitySystem/tags/0", "the string holds a NUL character"},
-	    {{"NulInASettingName"}, "[{\"op\": \"add\", \"path\": \"/actors/0/brain/options/0/considerations/1/settings/bInvert\\u0000x\", \"value\": true}]", "/actors/0/brain/options/0/considerations/1/settings/bInvert\\u0000x", "the key holds a NUL character"},
-	    {{"NulInASettingValue"}, "[{\"op\": \"replace\", \"path\": \"/actors/0/brain/options/1/considerations/0/settings/Value\", \"value\": \"0.5\\u00009\"}]", "/actors/0/brain/options/1/considerations/0/settings/Value", "the string holds a NUL character"},
+	    // Control characters: a NUL would cut a name, tag, key or setting short, and the trace prints
+	    // them, where a line break would forge lines and an escape reach the terminal (plain literals:
+	    // a raw one would hand the compiler the escape).
+	    {{"NulInAnActorName"}, "[{\"op\": \"replace\", \"path\": \"/actors/0/name\", \"value\": \"Ag\\u0000ent\"}]", "/actors/0/name", "the string holds a control character (\\u0000), which no name, tag, key or setting can hold"},
+	    {{"NulInATag"}, "[{\"op\": \"replace\", \"path\": \"/actors/0/abilitySystem/tags/0\", \"value\": \"Status.Stunned\\u0000.Not\"}]", "/actors/0/abilitySystem/tags/0", "the string holds a control character (\\u0000)"},
+	    {{"NulInASettingName"}, "[{\"op\": \"add\", \"path\": \"/actors/0/brain/options/0/considerations/1/settings/bInvert\\u0000x\", \"value\": true}]", "/actors/0/brain/options/0/considerations/1/settings/bInvert\\u0000x", "the key holds a control character (\\u0000)"},
+	    {{"NulInASettingValue"}, "[{\"op\": \"replace\", \"path\": \"/actors/0/brain/options/1/considerations/0/settings/Value\", \"value\": \"0.5\\u00009\"}]", "/actors/0/brain/options/1/considerations/0/settings/Value", "the string holds a control character (\\u0000)"},
+	    {{"LineBreakInAnActorName"}, "[{\"op\": \"replace\", \"path\": \"/actors/0/name\", \"value\": \"Agent\\nFrame 99\"}]", "/actors/0/name", "the string holds a control character (\\u000a)"},
+	    {{"CarriageReturnInAnOptionName"}, "[{\"op\": \"replace\", \"path\": \"/actors/0/brain/options/0/name\", \"value\": \"Act\\rIdle\"}]", "/actors/0/brain/options/0/name", "the string holds a control character (\\u000d)"},
+	    {{"TerminalEscapeInAConsiderationName"}, "[{\"op\": \"add\", \"path\": \"/actors/0/brain/options/1/considerations/0/name\", \"value\": \"\\u001b[2J\"}]", "/actors/0/brain/options/1/considerations/0/name", "the string holds a control character (\\u001b)"},
+	    {{"DeleteInAnEventTag"}, "[{\"op\": \"replace\", \"path\": \"/events/0/addTags/0\", \"value\": \"State.Alert\\u007f\"}]", "/events/0/addTags/0", "the string holds a control character (\\u007f)"},
+	    // U+009B, written raw in UTF-8, is a terminal's control sequence introducer too.
+	    {{"EightBitControlInAnActorName"}, "[{\"op\": \"replace\", \"path\": \"/actors/0/name\", \"value\": \"Agent\xC2\x9B"
+	                                       "2J\"}]",
+	     "/actors/0/name",
+	     "the string holds a control character (\\u009b)"},
+	    {{"LineBreakInAKeyShownEscapedInThePath"}, "[{\"op\": \"add\", \"path\": \"/actors/0/blackboard\", \"value\": {\"Spot\\nFrame 9\": \"Vector\"}}]", "/actors/0/blackboard/Spot\\u000aFrame 9", "the key holds a control character (\\u000a)"},
 	    // Numbers that do not fit what they become.
 	    {{"FrameTimeBeyondAFloat"}, R"([{"op": "replace", "path": "/deltaSeconds", "value": 1e39}])", "/deltaSeconds", "expected a number a float holds (at most 3.4e38 either way), found 1e+39"},
 	    {{"FrameTimeThatRoundsToZero"}, R"([{"op": "replace", "path": "/deltaSeconds", "value": 1e-50}])", "/deltaSeconds", "is so small that it rounds to 0"},
@@ -130,6 +144,11 @@ namespace
 	    // Nested that deep, each walk of the document would run out of stack.
 	    {{"DeepNestingInAnEvent"}, Nested(OneActor + R"(, "events": [{"frame": 0, "actor": "A", "addTags": )", 30000, "}]}"), "nested deeper than 64 levels at line 1, column 173; no scenario needs that many"},
 	    {{"DeepNestingInASetting"}, Nested(R"({"actors": [{"name": "A", "brain": {"options": [{"action": {"class": "ZRTestAction", "settings": {"Value": )", 50000, "}}}]}}]}"), "nested deeper than 64 levels"},
+	    // Two members of one name: the parser would keep the last without a word.
+	    {{"KeyWrittenTwiceAtTheRoot"}, "{\"frames\": 2,\n \"actors\": [],\n \"frames\": 3}", "the key 'frames' is written twice in one object, at line 1, column 2 and at line 3, column 2; the second would silently replace the first, so keep one"},
+	    {{"KeyWrittenTwiceInAnActor"}, R"({"actors": [{"name": "A"}, {"name": "B", "abilitySystem": {}, "name": "C"}]})", "the key 'name' is written twice in one object, at line 1, column 29 and at line 1, column 63"},
+	    {{"KeyWrittenTwiceAroundAnObjectOfTheSameKey"}, R"({"actors": [], "events": {"events": 1}, "events": []})", "the key 'events' is written twice in one object, at line 1, column 16 and at line 1, column 41"},
+	    {{"EscapedKeyWrittenTwice"}, R"({"actors": [], "fr\u0061mes": 2, "frames": 3})", "the key 'frames' is written twice in one object, at line 1, column 16 and at line 1, column 34"},
 	    {{"DeepNestingOfObjects"}, []
 	     {
 		     std::string Text;
@@ -143,6 +162,33 @@ namespace
 	};
 
 	class ZRSandbox_BadText : public testing::TestWithParam<FBadTextCase>
+	{
+	};
+
+	/** A scenario path that does not open as a file, made by Make, and the reason the message gives. */
+	struct FUnopenableFile : TZRNamedCase<FUnopenableFile>
+	{
+		void (*Make)(const std::string& Path);
+		const char* ExpectedReason;
+	};
+
+	const FUnopenableFile UnopenableFiles[] = {
+	    {{"Missing"}, [](const std::string& /*Path*/) {}, "no such file or directory"},
+	    {{"Directory"}, [](const std::string& Path)
+	     { std::filesystem::create_directory(Path); },
+	     "it is a directory"},
+	    {{"LinkToNothing"}, [](const std::string& Path)
+	     { std::filesystem::create_symlink("gone.json", Path); },
+	     "it is a link to 'gone.json', which is not there"},
+	    {{"LinksInALoop"}, [](const std::string& Path)
+	     {
+		     std::filesystem::create_symlink("scenario.json", Path + ".back");
+		     std::filesystem::create_symlink("scenario.json.back", Path);
+	     },
+	     "its links lead round in a loop"},
+	};
+
+	class ZRSandbox_UnopenableFile : public testing::TestWithParam<FUnopenableFile>
 	{
 	};
 
@@ -187,12 +233,17 @@ TEST(ZRSandbox_BadInputFile, UnreadableJsonNamesTheFileAndTheLine)
 	EXPECT_EQ(Result.Out, "");
 }
 
-TEST(ZRSandbox_BadInputFile, MissingFileIsBadInput)
+TEST_P(ZRSandbox_UnopenableFile, IsBadInputWithTheReason)
 {
-	const FSandboxResult Result = RunSandbox({TempPath("no-such-scenario.json")});
+	const std::string Path = TempPath("scenario.json");
+	GetParam().Make(Path);
+	const FSandboxResult Result = RunSandbox({Path});
 	EXPECT_EQ(Result.Exit, ESandboxExit::BadInput);
-	EXPECT_EQ(Result.Err, "no-such-scenario.json: cannot open the file\n");
+	EXPECT_EQ(Result.Err, std::string("scenario.json: cannot open the file: ") + GetParam().ExpectedReason + "\n");
+	EXPECT_EQ(Result.Out, "");
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, ZRSandbox_UnopenableFile, testing::ValuesIn(UnopenableFiles), FZRCaseName());
 
 TEST(ZRSandbox_BadInputFile, RootThatIsNoObject)
 {

@@ -269,9 +269,6 @@ bool FGameplayTagContainer::ImportTextItem(const TCHAR*& Buffer, int32 /*PortFla
 
 namespace
 {
-	/** Deeper nesting than this is a malformed stream, not a query anyone built. */
-	constexpr int32 MaxQueryDepth = 64;
-
 	uint8 ToToken(int32 Value)
 	{
 		check(Value >= 0 && Value <= 0xFF);
@@ -311,7 +308,8 @@ private:
 	/** Reads one expression; with bSkip it is only read, so that a decided set can be stepped over. */
 	bool EvalExpr(bool bSkip, int32 Depth)
 	{
-		if (Depth > MaxQueryDepth)
+		// Deeper nesting is a malformed stream, not a query anyone built.
+		if (Depth > FGameplayTagQuery::MaxEvaluatedDepth)
 		{
 			bReadError = true;
 			return false;

@@ -195,6 +195,11 @@ struct GAMEPLAYTAGS_API FGameplayTagQuery
 	bool operator==(const FGameplayTagQuery& Other) const;
 	bool operator!=(const FGameplayTagQuery& Other) const { return !(*this == Other); }
 
+	//~ Begin Host Set-up
+	/** How many levels below the root expression the evaluator reads; a stream nested deeper matches nothing. */
+	static constexpr int32 MaxEvaluatedDepth = 64;
+	//~ End Host Set-up
+
 private:
 	friend class FQueryEvaluator;
 
