@@ -14,6 +14,7 @@
 #include "ZRBenchmarkSuites.h"
 #include "ZRBenchmarkTable.h"
 #include "ZRInstructionCount.h"
+#include "ZRTestRecordingInfluenceMap.h"
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -23,6 +24,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -103,13 +105,36 @@ namespace
 		Run->Play([]() {});
 	}
 
-	/** The frames Play would play, with the world's tick alone, from its begin play as Play's. */
+	/** The sandbox's influence maps, which keep each frame's searches for its trace. */
+	std::vector<AZRTestRecordingInfluenceMap*> RecordingMaps(const UWorld& World)
+	{
+		std::vector<AZRTestRecordingInfluenceMap*> Maps;
+		for (AActor* Actor : World.GetActors())
+		{
+			if (AZRTestRecordingInfluenceMap* Map = Cast<AZRTestRecordingInfluenceMap>(Actor))
+			{
+				Maps.push_back(Map);
+			}
+		}
+		return Maps;
+	}
+
+	/**
+	 * The frames Play would play, with the world's tick alone, from its begin play as Play's. The
+	 * maps forget each frame's searches as the sandbox has them do: kept over all the frames, the
+	 * records would grow the world's tick by what no frame of the sandbox holds.
+	 */
 	void TickWorld(FRunPointer& Run, const std::string& /*Text*/)
 	{
 		UWorld* World = Run->GetWorld();
+		const std::vector<AZRTestRecordingInfluenceMap*> Maps = RecordingMaps(*World);
 		World->BeginPlay();
 		for (int32 Frame = 0; Frame < Run->GetFramesToPlay(); ++Frame)
 		{
+			for (AZRTestRecordingInfluenceMap* Map : Maps)
+			{
+				Map->ForgetSearches();
+			}
 			World->Tick(LEVELTICK_All, static_cast<float>(Run->GetDeltaSeconds()));
 		}
 	}

@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <set>
@@ -216,16 +217,102 @@ namespace
 		double Distance() const { return std::sqrt(Across * Across + Up * Up); }
 	};
 
-	/** Path following stops the feet within the stop across, and the last step may carry them up to its length inside it. */
-	FBestArrival BestArrival(const UZRUseSmartObjectAction& Action, const APawn& Pawn, float MinAgentRadiusPct, double DeltaSeconds, const FVector& Slot)
+	/** One height at which enabled slots stand, with the first of them in placing order. */
+	struct FSlotHeight
 	{
-		FBestArrival Best;
-		Best.Up = std::abs(Pawn.GetActorLocation().Z - Slot.Z);
+		double Z = 0.0;
+		size_t FirstSlot = 0;
+	};
+
+	/** The distinct heights of the placed slots that offer DefinitionClass (every slot for null), lowest first. */
+	std::vector<FSlotHeight> SlotHeightsOffering(const UClass* DefinitionClass, const std::vector<std::pair<const FSmartObjectSlotDefinition*, FVector>>& Slots)
+	{
+		std::map<double, size_t> FirstSlotAt;
+		for (size_t Index = 0; Index < Slots.size(); ++Index)
+		{
+			if (!DefinitionClass || Offers(*Slots[Index].first, DefinitionClass))
+			{
+				FirstSlotAt.emplace(Slots[Index].second.Z, Index);
+			}
+		}
+		std::vector<FSlotHeight> Heights;
+		for (const std::pair<const double, size_t>& Height : FirstSlotAt)
+		{
+			Heights.push_back({Height.first, Height.second});
+		}
+		return Heights;
+	}
+
+	/**
+	 * The best arrival of one walking pawn at a slot, which hangs on the slot's height alone. Path
+	 * following stops the feet within the stop across, and the last step may carry them up to its
+	 * length inside it.
+	 */
+	class FArrivalAtHeight
+	{
+	public:
+		FArrivalAtHeight(const UZRUseSmartObjectAction& Action, const APawn& InPawn, float MinAgentRadiusPct, double DeltaSeconds)
+		    : Pawn(InPawn)
+		    , Across(std::max(0.0, WalkStopAcross(Action.AcceptanceRadius, MinAgentRadiusPct, InPawn) - InPawn.GetHostMaxSpeed() * DeltaSeconds))
+		{
+		}
+
+		double GetUp(double SlotZ) const { return std::abs(Pawn.GetActorLocation().Z - SlotZ); }
 		// Beyond this height the overlap never counts and the walk goes on to the slot itself.
-		const bool bStopsOnOverlap = Best.Up <= 1.05 * Pawn.GetSimpleCollisionHalfHeight();
-		const double LastStep = Pawn.GetHostMaxSpeed() * DeltaSeconds;
-		Best.Across = bStopsOnOverlap ? std::max(0.0, WalkStopAcross(Action.AcceptanceRadius, MinAgentRadiusPct, Pawn) - LastStep) : 0.0;
-		return Best;
+		bool StopsOnOverlap(double SlotZ) const { return GetUp(SlotZ) <= 1.05 * Pawn.GetSimpleCollisionHalfHeight(); }
+		FBestArrival At(double SlotZ) const { return {StopsOnOverlap(SlotZ) ? Across : 0.0, GetUp(SlotZ)}; }
+
+	private:
+		const APawn& Pawn;
+		double Across = 0.0;
+	};
+
+	/** The nearest arrival found so far, and the first slot in placing order that gives it. */
+	struct FNearestArrival
+	{
+		FBestArrival Arrival;
+		size_t FirstSlot = 0;
+	};
+
+	/**
+	 * Weighs heights from Begin on, ordered so that the rise from the pawn grows, while they arrive
+	 * as near as the first: a rise that grows never brings a run nearer.
+	 */
+	template <typename FIterator>
+	void WeighRun(FIterator Begin, FIterator End, const FArrivalAtHeight& Arrivals, std::optional<FNearestArrival>& Nearest)
+	{
+		const double Distance = Begin == End ? 0.0 : Arrivals.At(Begin->Z).Distance();
+		for (FIterator Height = Begin; Height != End && Arrivals.At(Height->Z).Distance() == Distance; ++Height)
+		{
+			if (!Nearest || Distance < Nearest->Arrival.Distance() || (Distance == Nearest->Arrival.Distance() && Height->FirstSlot < Nearest->FirstSlot))
+			{
+				Nearest = FNearestArrival{Arrivals.At(Height->Z), Height->FirstSlot};
+			}
+		}
+	}
+
+	/**
+	 * Weighs the heights on one side of the pawn, nearest first. The walk stops on the overlap up to
+	 * a rise and no further, so the nearest arrival on the side starts one of those two runs.
+	 */
+	template <typename FIterator>
+	void WeighSide(FIterator Begin, FIterator End, const FArrivalAtHeight& Arrivals, std::optional<FNearestArrival>& Nearest)
+	{
+		const FIterator Beyond = std::partition_point(Begin, End, [&Arrivals](const FSlotHeight& Height)
+		                                              { return Arrivals.StopsOnOverlap(Height.Z); });
+		WeighRun(Begin, Beyond, Arrivals, Nearest);
+		WeighRun(Beyond, End, Arrivals, Nearest);
+	}
+
+	/** The nearest arrival over every slot of those heights, the first slot placed winning ties; none without a slot. */
+	std::optional<FBestArrival> NearestArrival(const std::vector<FSlotHeight>& Heights, const FArrivalAtHeight& Arrivals, double PawnZ)
+	{
+		const auto Above = std::lower_bound(Heights.begin(), Heights.end(), PawnZ, [](const FSlotHeight& Height, double Z)
+		                                    { return Height.Z < Z; });
+		std::optional<FNearestArrival> Nearest;
+		WeighSide(Above, Heights.end(), Arrivals, Nearest);
+		WeighSide(std::make_reverse_iterator(Above), Heights.rend(), Arrivals, Nearest);
+		return Nearest ? std::optional<FBestArrival>(Nearest->Arrival) : std::nullopt;
 	}
 
 	std::string Number(double Value)
@@ -237,7 +324,9 @@ namespace
 	void LintUseArrival(const FSandboxScenario& Scenario, FSandboxLint& Lint)
 	{
 		const std::vector<std::pair<const FSmartObjectSlotDefinition*, FVector>> Slots = PlacedSlotLocations(Scenario);
-		Lint.ForEach<UZRUseSmartObjectAction>([&Slots, &Scenario, &Lint](const UZRUseSmartObjectAction& Action, const FSandboxLintObject& Entry)
+		// A crowd's use actions ask after a few classes: each class's heights are found once.
+		std::map<const UClass*, std::vector<FSlotHeight>> HeightsByClass;
+		Lint.ForEach<UZRUseSmartObjectAction>([&Slots, &HeightsByClass, &Scenario, &Lint](const UZRUseSmartObjectAction& Action, const FSandboxLintObject& Entry)
 		                                      {
 			const APawn* Pawn = Cast<APawn>(Entry.GetControlledActor());
 			const AAIController* Controller = Entry.Brain->GetComponent()->GetAIController();
@@ -246,19 +335,14 @@ namespace
 			{
 				return;
 			}
-			std::optional<FBestArrival> Nearest;
-			for (const std::pair<const FSmartObjectSlotDefinition*, FVector>& Slot : Slots)
+			const UClass* DefinitionClass = Action.BehaviorDefinitionClass.Get();
+			auto Heights = HeightsByClass.find(DefinitionClass);
+			if (Heights == HeightsByClass.end())
 			{
-				if (Action.BehaviorDefinitionClass && !Offers(*Slot.first, Action.BehaviorDefinitionClass.Get()))
-				{
-					continue;
-				}
-				const FBestArrival Best = BestArrival(Action, *Pawn, PathFollowing->GetHostMinAgentRadiusPct(), Scenario.GetDeltaSeconds(), Slot.second);
-				if (!Nearest || Best.Distance() < Nearest->Distance())
-				{
-					Nearest = Best;
-				}
+				Heights = HeightsByClass.emplace(DefinitionClass, SlotHeightsOffering(DefinitionClass, Slots)).first;
 			}
+			const FArrivalAtHeight Arrivals(Action, *Pawn, PathFollowing->GetHostMinAgentRadiusPct(), Scenario.GetDeltaSeconds());
+			const std::optional<FBestArrival> Nearest = NearestArrival(Heights->second, Arrivals, Pawn->GetActorLocation().Z);
 			if (Nearest && Nearest->Distance() > Action.AcceptanceRadius)
 			{
 				Lint.Warn(Entry.SettingPath("bMoveToSlot"), Entry.GetName() + " never counts " + Entry.GetActorName() + "'s walking pawn as arrived: at best its walk ends with the root " + Number(Nearest->Across) + " across and " + Number(Nearest->Up) + " up from a slot, " + Number(Nearest->Distance()) + " cm, outside AcceptanceRadius " + Number(Action.AcceptanceRadius) + " (path following stops the feet within AcceptanceRadius + " + Number(PathFollowing->GetHostMinAgentRadiusPct()) + " x the pawn's radius " + Number(Pawn->GetSimpleCollisionRadius()) + " across, less a last step of speed x deltaSeconds, " + Number(Pawn->GetHostMaxSpeed() * Scenario.GetDeltaSeconds()) + "); a slot at the root's height, a thinner pawn or a longer step, bMoveToSlot false, or ZRUseGameplayBehaviorSmartObjectAction changes that");

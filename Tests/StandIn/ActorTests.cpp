@@ -138,6 +138,44 @@ TEST(ZRStandIn_ActorTick, ComponentsTickAsTheTickFoundThemWhateverATickDestroysO
 	EXPECT_EQ(Added->NumTicks, 1);
 }
 
+TEST(ZRStandIn_ActorTick, AComponentCollectedWithoutEndingPlayLeavesTheOthersTicking)
+{
+	FZRTestWorld TestWorld;
+	AActor* Actor = TestWorld.SpawnActor();
+	UZRTestRecordingComponent* First = NewObject<UZRTestRecordingComponent>(Actor);
+	UZRTestRecordingComponent* Collected = NewObject<UZRTestRecordingComponent>(Actor);
+	UZRTestRecordingComponent* Last = NewObject<UZRTestRecordingComponent>(Actor);
+	TestWorld.BeginPlay();
+	TestWorld.Tick(1);
+
+	Collected->MarkAsGarbage();
+	CollectGarbage();
+	TestWorld.Tick(1);
+	EXPECT_EQ(First->NumTicks, 2);
+	EXPECT_EQ(Last->NumTicks, 2);
+}
+
+TEST(ZRStandIn_ActorTick, AComponentWhosePlayEndedTicksAgainInItsPlaceOnceItBeginsPlay)
+{
+	FZRTestWorld TestWorld;
+	std::string Order;
+	AActor* Actor = TestWorld.SpawnActor();
+	UZRTestRecordingComponent* First = NewObject<UZRTestRecordingComponent>(Actor);
+	UZRTestRecordingComponent* Last = NewObject<UZRTestRecordingComponent>(Actor);
+	First->OnTick = [&Order]()
+	{ Order += "F"; };
+	Last->OnTick = [&Order]()
+	{ Order += "L"; };
+	TestWorld.BeginPlay();
+
+	First->EndPlay(EEndPlayReason::RemovedFromWorld);
+	TestWorld.Tick(1);
+	First->RegisterAllComponentTickFunctions(true);
+	First->BeginPlay();
+	TestWorld.Tick(1);
+	EXPECT_EQ(Order, "LFL");
+}
+
 TEST(ZRStandIn_ActorTick, AnActorThatCannotEverTickLeavesItsComponentsTicking)
 {
 	FZRTestWorld TestWorld;

@@ -299,7 +299,8 @@ float AZRInfluenceMap::FindExtreme(bool bHighest, const FVector& Center, int32 R
 {
 	bool bFound = false;
 	float Best = bHighest ? -FLT_MAX : FLT_MAX;
-	FVector BestPosition = FVector::ZeroVector;
+	int32 BestX = 0;
+	int32 BestY = 0;
 	double BestDistanceSquared = 0.0;
 	const FVector Origin = GetActorLocation();
 	const bool bPlain = Interest.IsEmpty();
@@ -307,6 +308,10 @@ float AZRInfluenceMap::FindExtreme(bool bHighest, const FVector& Center, int32 R
 	for (FAreaRows::FRow Row; Rows.Next(Row);)
 	{
 		const float* RowValues = Values.GetData() + static_cast<int64>(Row.Y) * NumCellsX;
+		// A cell's squared distance to the point adds up as FVector::DistSquared's does: across, along, up.
+		const FVector RowStart = GetCellCentre(Origin, CellSize, Row.MinX, Row.Y);
+		const double AlongSquared = (RowStart.Y - Point.Y) * (RowStart.Y - Point.Y);
+		const double UpSquared = (RowStart.Z - Point.Z) * (RowStart.Z - Point.Z);
 		for (int32 X = Row.MinX; X <= Row.MaxX; ++X)
 		{
 			const float CellValue = bPlain ? RowValues[X] : Interest.Apply(RowValues[X], Row.OffsetX(X), Row.OffsetY);
@@ -314,26 +319,27 @@ float AZRInfluenceMap::FindExtreme(bool bHighest, const FVector& Center, int32 R
 			{
 				continue;
 			}
-			// A worse cell needs no position; only a better one or a tie is weighed by its distance.
+			// A worse cell needs no distance; only a better one or a tie is weighed by it.
 			const bool bBetter = !bFound || (bHighest ? CellValue > Best : CellValue < Best);
 			if (!bBetter && CellValue != Best)
 			{
 				continue;
 			}
-			const FVector Position = GetCellCentre(Origin, CellSize, X, Row.Y);
-			const double DistanceSquared = FVector::DistSquared(Position, Point);
+			const double Across = Origin.X + (X + 0.5) * CellSize - Point.X;
+			const double DistanceSquared = Across * Across + AlongSquared + UpSquared;
 			if (bBetter || DistanceSquared < BestDistanceSquared)
 			{
 				bFound = true;
 				Best = CellValue;
-				BestPosition = Position;
+				BestX = X;
+				BestY = Row.Y;
 				BestDistanceSquared = DistanceSquared;
 			}
 		}
 	}
 	if (bFound)
 	{
-		OutWorldPosition = BestPosition;
+		OutWorldPosition = GetCellCentre(Origin, CellSize, BestX, BestY);
 	}
 	return Best;
 }

@@ -43,7 +43,8 @@ namespace UE::ZRIntegrations::Private
 	/** The handle alone, not whether the subsystem still holds the claim: object, slot's object and user are all set. */
 	inline bool IsValidClaim(const FSmartObjectClaimHandle& Claim)
 	{
-		return Claim.SmartObjectHandle != FSmartObjectHandle::Invalid && Claim.SlotHandle.GetSmartObjectHandle() != FSmartObjectHandle::Invalid && Claim.UserHandle != FSmartObjectUserHandle::Invalid;
+		// IsValid is the handles' test against their Invalid constants, without reading those.
+		return Claim.SmartObjectHandle.IsValid() && Claim.SlotHandle.GetSmartObjectHandle().IsValid() && Claim.UserHandle.IsValid();
 	}
 
 	/** Frees the claim; what the engine answers does not matter: the caller goes on as if it is gone. */
@@ -59,7 +60,7 @@ namespace UE::ZRIntegrations::Private
 	void WriteClaimKey(UBlackboardComponent* Blackboard, FName KeyName, const FSmartObjectClaimHandle& Claim);
 
 	/** The key's claim, or the invalid handle without asking when the blackboard or the key name is missing. */
-	inline FSmartObjectClaimHandle ReadClaimKey(UBlackboardComponent* Blackboard, FName KeyName)
+	inline FSmartObjectClaimHandle ReadClaimKey(UBlackboardComponent* Blackboard, const FName& KeyName)
 	{
 		if (!CanUseKey(Blackboard, KeyName))
 		{

@@ -54,6 +54,7 @@ void AActor::GetComponents(TArray<UActorComponent*>& OutComponents) const
 void AActor::AddOwnedComponent(UActorComponent* Component)
 {
 	OwnedComponents.AddUnique(Component);
+	MarkTickingComponentsStale();
 	// A component created after the actor began play begins play at once, as a registered one would.
 	if ((HasActorBegunPlay() || IsActorBeginningPlay()) && !Component->HasBegunPlay())
 	{
@@ -65,6 +66,7 @@ void AActor::AddOwnedComponent(UActorComponent* Component)
 void AActor::RemoveOwnedComponent(UActorComponent* Component)
 {
 	OwnedComponents.Remove(Component);
+	TickingComponents.Remove(Component);
 	if (RootComponent == Component)
 	{
 		RootComponent = nullptr;
@@ -169,7 +171,7 @@ void AActor::TickActorAndComponents(float DeltaSeconds, ELevelTick TickType)
 	// actor's tick refills, so that ticking allocates nothing once warm, as the engine's tick lists do not.
 	static TArray<UActorComponent*> ComponentsToTick;
 	ComponentsToTick.Reset();
-	for (UActorComponent* Component : OwnedComponents)
+	for (UActorComponent* Component : GetTickingComponents())
 	{
 		ComponentsToTick.Add(Component);
 	}
@@ -180,6 +182,23 @@ void AActor::TickActorAndComponents(float DeltaSeconds, ELevelTick TickType)
 			Component->TickComponent(DeltaSeconds, TickType, &Component->PrimaryComponentTick);
 		}
 	}
+}
+
+const TArray<TObjectPtr<UActorComponent>>& AActor::GetTickingComponents()
+{
+	if (bTickingComponentsStale)
+	{
+		bTickingComponentsStale = false;
+		TickingComponents.Reset();
+		for (UActorComponent* Component : OwnedComponents)
+		{
+			if (Component && Component->PrimaryComponentTick.IsTickFunctionRegistered())
+			{
+				TickingComponents.Add(Component);
+			}
+		}
+	}
+	return TickingComponents;
 }
 
 USceneComponent* AActor::AddDefaultSceneRoot()

@@ -77,7 +77,13 @@ void UActorComponent::SetComponentTickEnabled(bool bEnabled)
 void UActorComponent::RegisterAllComponentTickFunctions(bool bRegister)
 {
 	PrimaryComponentTick.Target = this;
+	const bool bWasRegistered = PrimaryComponentTick.IsTickFunctionRegistered();
 	PrimaryComponentTick.SetRegistered(bRegister && !IsTemplate());
+	AActor* Owner = GetOwner();
+	if (Owner && bWasRegistered != PrimaryComponentTick.IsTickFunctionRegistered())
+	{
+		Owner->MarkTickingComponentsStale();
+	}
 }
 
 #include UE_INLINE_GENERATED_CPP_BY_NAME(ActorComponent)

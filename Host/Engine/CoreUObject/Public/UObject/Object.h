@@ -29,6 +29,13 @@ public:
 	UObject& operator=(const UObject&) = delete;
 	virtual ~UObject();
 
+	/**
+	 * Objects come from pools by size, as the engine's binned allocator hands out its small blocks:
+	 * objects made one after another lie side by side, whatever else was allocated between them.
+	 */
+	static void* operator new(size_t Size);
+	static void operator delete(void* Memory, size_t Size);
+
 	static UClass* StaticClass();
 
 	UClass* GetClass() const { return ClassPrivate; }

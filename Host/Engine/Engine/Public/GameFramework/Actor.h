@@ -80,6 +80,7 @@ protected:
 	virtual void EndPlay(const EEndPlayReason::Type EndPlayReason);
 
 private:
+	friend class UActorComponent;
 	friend class UWorld;
 
 	enum class EActorBeginPlayState : uint8
@@ -91,6 +92,10 @@ private:
 
 	/** The world's frame for this actor: its tick, then its components'. */
 	void TickActorAndComponents(float DeltaSeconds, ELevelTick TickType);
+	/** Called when an owned component's tick is registered or unregistered. */
+	void MarkTickingComponentsStale() { bTickingComponentsStale = true; }
+	/** The owned components whose tick is registered, in their order, remade if stale. */
+	const TArray<TObjectPtr<UActorComponent>>& GetTickingComponents();
 	/** What UWorld::DestroyActor does to the actor once its play ended. */
 	void DestroyOwnedComponentsAndMarkAsGarbage();
 
@@ -99,6 +104,14 @@ private:
 
 	UPROPERTY()
 	TArray<TObjectPtr<UActorComponent>> OwnedComponents;
+
+	/**
+	 * The frame visits only these, as the engine's tick lists hold only registered tick functions.
+	 * Reflected, so that collection clears a collected component from it as from OwnedComponents.
+	 */
+	UPROPERTY()
+	TArray<TObjectPtr<UActorComponent>> TickingComponents;
+	bool bTickingComponentsStale = true;
 
 	EActorBeginPlayState BeginPlayState = EActorBeginPlayState::HasNotBegunPlay;
 	bool bActorIsBeingDestroyed = false;
