@@ -3,8 +3,8 @@
 #include "SandboxJson.h"
 #include "UObject/Class.h"
 #include "UObject/UnrealType.h"
-#include "ZRSandboxAbilities.h"
 #include "ZRFixedConsideration.h"
+#include "ZRSandboxAbilities.h"
 #include "ZRTimedGameplayBehavior.h"
 
 #include <limits>

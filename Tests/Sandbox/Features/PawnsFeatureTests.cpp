@@ -199,7 +199,7 @@ TEST(ZRSandbox_PawnsFeatureTrace, TaskStateShowsEachFrameAndItsEndOnce)
 		                                                                                                                     << Result.Out;
 	}
 	EXPECT_EQ(FrameLinesStartingWith(Result.Out, 4, {Task}), std::vector<std::string>{std::string(Task) + "Finished (it ended before its behavior ZRTimedGameplayBehavior did: cancelled, or its slot lost)"}) << "called away, the brain switches and the action cancels the task\n"
-	                                                                                                                                                                                                               << Result.Out;
+	                                                                                                                                                                                                           << Result.Out;
 	EXPECT_EQ(FrameLinesStartingWith(Result.Out, 5, {Task}), std::vector<std::string>{}) << Result.Out;
 	EXPECT_EQ(FrameLinesStartingWith(Result.Out, 4, {"  Bench slot 0: "}), std::vector<std::string>{"  Bench slot 0: Free"}) << "the cancelled task frees its claim\n"
 	                                                                                                                         << Result.Out;
