@@ -220,7 +220,7 @@ namespace
 	}
 
 	constexpr FSandboxStatementForm Statements[] = {
-	    {"attribute", FSandboxComparison::Members, true, R"({"atEnd": true, "actor": "Mage", "attribute": "ZRTestAttributeSet.Health", "atLeast": 100})", "The attribute's current value against a number."},
+	    {"attribute", FSandboxComparison::Members, true, R"({"atEnd": true, "actor": "Mage", "attribute": "ZRSandboxAttributeSet.Health", "atLeast": 100})", "The attribute's current value against a number."},
 	    {"ability", "state", true, R"({"at": 2, "actor": "Mage", "ability": "Mend", "state": "running"})", "A granted ability's state as the trace shows it: ready, running, coolingDown or cannotPay (its cost)."},
 	};
 

@@ -174,10 +174,11 @@ TEST(ZRSandbox_Check, JUnitXmlHasJUnitsShapeWithAFailurePerFailedExpectation)
 
 TEST(ZRSandbox_Check, ARunPastTheTimeoutIsStoppedAndFails)
 {
+	// Long enough for the held one to play on a sanitized build of a loaded machine.
 	const std::string Folder = WriteFolder({{"hang.json", Scenario}, {"held.json", Scenario}});
-	const FSandboxResult Result = RunSandbox(CheckArgs({"--check", Folder, "--timeout", "0.2"}));
+	const FSandboxResult Result = RunSandbox(CheckArgs({"--check", Folder, "--timeout", "5"}));
 	EXPECT_EQ(Result.Exit, ESandboxExit::Failure) << Result.Err;
-	EXPECT_NE(RowOf(Result.Out, Folder + "/hang.json").find("stopped: still playing after the timeout of 0.20s"), std::string::npos) << Result.Out;
+	EXPECT_NE(RowOf(Result.Out, Folder + "/hang.json").find("stopped: still playing after the timeout of 5.00s"), std::string::npos) << Result.Out;
 	EXPECT_NE(Result.Out.find("2 scenarios: 1 passed, 1 failed\n"), std::string::npos) << Result.Out;
 }
 
