@@ -156,6 +156,11 @@ void PrintSandboxKeyReference(const std::vector<std::unique_ptr<ISandboxFeature>
 	PrintStatements(SandboxBrainStatements::GetForms(), Out);
 	for (const std::unique_ptr<ISandboxFeature>& Feature : Features)
 	{
+		// A feature that only lints (the sandbox's types) has no lines to show.
+		if (Feature->GetKeys().empty() && Feature->GetStatements().empty())
+		{
+			continue;
+		}
 		PrintGroup(Feature->GetName(), Feature->GetKeys(), Out);
 		PrintStatements(Feature->GetStatements(), Out);
 	}
