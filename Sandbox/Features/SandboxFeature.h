@@ -76,7 +76,7 @@ using FSandboxEventAction = std::function<void()>;
 
 /**
  * The part of the sandbox that belongs to one engine system (ability systems, influence maps, ...):
- * its keys in the scenario format, and what it does at each step of a run. Each lives in a file of
+ * its keys in the scenario format, and what it does at each step of a run. Each lives in a folder of
  * its own under Features/ and is listed once in SandboxFeatureList.cpp; a run makes one object of
  * each, in that order, and calls them in that order at every step. Bad input is reported by
  * throwing FSandboxError at the value's place (FSandboxJson::Fail), before any frame runs. The

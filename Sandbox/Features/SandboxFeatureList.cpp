@@ -4,6 +4,7 @@ std::vector<std::unique_ptr<ISandboxFeature>> MakeSandboxFeatures()
 {
 	// The order of loading, of stepping and of the trace's lines within a frame.
 	std::vector<std::unique_ptr<ISandboxFeature>> Features;
+	Features.push_back(MakeSandboxTypesFeature());
 	Features.push_back(MakeAbilitiesFeature());
 	Features.push_back(MakeBlackboardFeature());
 	Features.push_back(MakeInfluenceMapsFeature());

@@ -39,23 +39,10 @@ namespace
 		return LevelNames[static_cast<size_t>(Level)];
 	}
 
-	std::vector<std::string> SplitKey(const char* Name)
-	{
-		std::vector<std::string> Parts;
-		std::string_view Rest(Name);
-		for (size_t Slash = Rest.find('/'); Slash != std::string_view::npos; Slash = Rest.find('/'))
-		{
-			Parts.emplace_back(Rest.substr(0, Slash));
-			Rest.remove_prefix(Slash + 1);
-		}
-		Parts.emplace_back(Rest);
-		return Parts;
-	}
-
 	/** "abilitySystem/tags" with ["A"] reads "abilitySystem": {"tags": ["A"]}. */
 	std::string KeyWithExample(const FSandboxKey& Key)
 	{
-		const std::vector<std::string> Parts = SplitKey(Key.Name);
+		const std::vector<std::string> Parts = SplitSandboxKeyName(Key.Name);
 		std::string Text;
 		for (size_t Index = 0; Index < Parts.size(); ++Index)
 		{
@@ -89,11 +76,24 @@ std::span<const FSandboxKey> GetRunnerKeys()
 	return RunnerKeys;
 }
 
+std::vector<std::string> SplitSandboxKeyName(const char* Name)
+{
+	std::vector<std::string> Parts;
+	std::string_view Rest(Name);
+	for (size_t Slash = Rest.find('/'); Slash != std::string_view::npos; Slash = Rest.find('/'))
+	{
+		Parts.emplace_back(Rest.substr(0, Slash));
+		Rest.remove_prefix(Slash + 1);
+	}
+	Parts.emplace_back(Rest);
+	return Parts;
+}
+
 bool OwnsMemberOf(const ISandboxFeature& Feature, ESandboxKeyLevel Level, const FSandboxJson& Object)
 {
 	const std::span<const FSandboxKey> Keys = Feature.GetKeys();
 	return std::any_of(Keys.begin(), Keys.end(), [Level, &Object](const FSandboxKey& Key)
-	                   { return Key.Level == Level && Object.GetValue().contains(SplitKey(Key.Name).front()); });
+	                   { return Key.Level == Level && Object.GetValue().contains(SplitSandboxKeyName(Key.Name).front()); });
 }
 
 FSandboxKeyChecker::FSandboxKeyChecker(const std::vector<std::unique_ptr<ISandboxFeature>>& Features)
@@ -113,7 +113,7 @@ FSandboxKeyChecker::FSandboxKeyChecker(const std::vector<std::unique_ptr<ISandbo
 
 void FSandboxKeyChecker::Add(const FSandboxKey& Key)
 {
-	const std::vector<std::string> Parts = SplitKey(Key.Name);
+	const std::vector<std::string> Parts = SplitSandboxKeyName(Key.Name);
 	FNode* Node = &Levels[static_cast<size_t>(Key.Level)];
 	for (size_t Index = 0; Index < Parts.size(); ++Index)
 	{
@@ -150,13 +150,23 @@ void FSandboxKeyChecker::Check(const FNode& Node, const FSandboxJson& Object)
 	}
 }
 
-void PrintSandboxKeyReference(const std::vector<std::unique_ptr<ISandboxFeature>>& Features, std::ostream& Out)
+void ForEachSandboxKeyOwner(const std::vector<std::unique_ptr<ISandboxFeature>>& Features, const FSandboxKeyOwnerVisit& Visit)
 {
-	PrintGroup("scenario", GetRunnerKeys(), Out);
-	PrintStatements(SandboxBrainStatements::GetForms(), Out);
+	Visit("scenario", GetRunnerKeys(), SandboxBrainStatements::GetForms());
 	for (const std::unique_ptr<ISandboxFeature>& Feature : Features)
 	{
-		PrintGroup(Feature->GetName(), Feature->GetKeys(), Out);
-		PrintStatements(Feature->GetStatements(), Out);
+		// A feature that only lints (the sandbox's types) declares nothing to show.
+		if (!Feature->GetKeys().empty() || !Feature->GetStatements().empty())
+		{
+			Visit(Feature->GetName(), Feature->GetKeys(), Feature->GetStatements());
+		}
 	}
+}
+
+void PrintSandboxKeyReference(const std::vector<std::unique_ptr<ISandboxFeature>>& Features, std::ostream& Out)
+{
+	ForEachSandboxKeyOwner(Features, [&Out](const char* Owner, std::span<const FSandboxKey> Keys, std::span<const FSandboxStatementForm> Statements)
+	                       {
+		PrintGroup(Owner, Keys, Out);
+		PrintStatements(Statements, Out); });
 }

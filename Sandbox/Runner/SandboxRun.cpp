@@ -7,7 +7,6 @@
 #include "SandboxSettings.h"
 #include "SandboxText.h"
 #include "SandboxTrace.h"
-#include "SandboxTypesLint.h"
 #include "SandboxWorldBudget.h"
 #include "UObject/UObjectGlobals.h"
 
@@ -280,7 +279,6 @@ std::vector<FSandboxWarning> FSandboxRun::Lint() const
 	{
 		Checks.Warn(Use.Path, "'" + Use.OldName + "' is the old name of " + Use.NewName + ", which it still loads; write '" + Use.NewName + "'");
 	}
-	LintSandboxTypes(Checks);
 	for (const std::unique_ptr<ISandboxFeature>& Feature : Features)
 	{
 		Feature->Lint(*this, Checks);
