@@ -14,7 +14,7 @@
 #include "ZRBenchmarkSuites.h"
 #include "ZRBenchmarkTable.h"
 #include "ZRInstructionCount.h"
-#include "ZRTestRecordingInfluenceMap.h"
+#include "ZRRecordingInfluenceMap.h"
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -106,12 +106,12 @@ namespace
 	}
 
 	/** The sandbox's influence maps, which keep each frame's searches for its trace. */
-	std::vector<AZRTestRecordingInfluenceMap*> RecordingMaps(const UWorld& World)
+	std::vector<AZRRecordingInfluenceMap*> RecordingMaps(const UWorld& World)
 	{
-		std::vector<AZRTestRecordingInfluenceMap*> Maps;
+		std::vector<AZRRecordingInfluenceMap*> Maps;
 		for (AActor* Actor : World.GetActors())
 		{
-			if (AZRTestRecordingInfluenceMap* Map = Cast<AZRTestRecordingInfluenceMap>(Actor))
+			if (AZRRecordingInfluenceMap* Map = Cast<AZRRecordingInfluenceMap>(Actor))
 			{
 				Maps.push_back(Map);
 			}
@@ -127,11 +127,11 @@ namespace
 	void TickWorld(FRunPointer& Run, const std::string& /*Text*/)
 	{
 		UWorld* World = Run->GetWorld();
-		const std::vector<AZRTestRecordingInfluenceMap*> Maps = RecordingMaps(*World);
+		const std::vector<AZRRecordingInfluenceMap*> Maps = RecordingMaps(*World);
 		World->BeginPlay();
 		for (int32 Frame = 0; Frame < Run->GetFramesToPlay(); ++Frame)
 		{
-			for (AZRTestRecordingInfluenceMap* Map : Maps)
+			for (AZRRecordingInfluenceMap* Map : Maps)
 			{
 				Map->ForgetSearches();
 			}
