@@ -253,6 +253,10 @@ namespace
 			if (USmartObjectSubsystem::GetCurrent(Scenario.GetWorld()))
 			{
 				Names.IndexRegistered();
+				if (Misses)
+				{
+					Misses->ForgetPlaces();
+				}
 				Searches.BeforeTick(Scenario);
 				ClaimDeeds.BeforeTick(Scenario);
 			}
