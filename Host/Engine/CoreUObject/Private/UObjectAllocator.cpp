@@ -15,7 +15,7 @@ namespace
 
 	constexpr size_t Granularity = 16;
 	constexpr size_t MaxPooledSize = 1024;
-	constexpr size_t ChunkBytes = 64 * 1024;
+	constexpr size_t ChunkBytes = size_t{64} * 1024;
 
 	/**
 	 * The blocks of one size, the freed ones first, then each chunk's in order. Chunks live as long
@@ -71,7 +71,8 @@ void UObject::operator delete(void* Memory, size_t Size)
 	}
 	if (!IsPooled(Size))
 	{
-		::operator delete(Memory, Size);
+		// Unsized: not every compiler the stand-in builds with has sized deallocation.
+		::operator delete(Memory);
 		return;
 	}
 	FObjectPool& Pool = GetPool(Size);
