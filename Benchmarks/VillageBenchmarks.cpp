@@ -1,8 +1,9 @@
 // The village at 1,000, 10,000 and 100,000 villagers: its load as scripts/sandbox does it before the
 // first frame (parsed, checked, built and linted), its frames played as --quiet plays them, and the
 // world's own tick of the same scene, the world ticked alone with no sandbox step or trace (so the
-// wolf, which the sandbox moves and stamps, stands still), which the frames are held against. The
-// 100,000 are timed only: callgrind would take too long over them.
+// wolf, which the sandbox moves and stamps, stands still), which the frames are held against. At
+// 1,000 and 10,000 the frames are played with the trace too, printed into a stream that counts its
+// lines and keeps none. The 100,000 are timed only: callgrind would take too long over them.
 
 #include "Engine/World.h"
 #include "SandboxApp.h"
@@ -14,7 +15,7 @@
 #include "ZRBenchmarkSuites.h"
 #include "ZRBenchmarkTable.h"
 #include "ZRInstructionCount.h"
-#include "ZRTestRecordingInfluenceMap.h"
+#include "ZRRecordingInfluenceMap.h"
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -23,6 +24,8 @@
 #include <cstdint>
 #include <fstream>
 #include <memory>
+#include <ostream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -79,6 +82,37 @@ namespace
 		return Run;
 	}
 
+	/** The same, for a run that prints its trace. */
+	FRunPointer LoadTracedVillage(const std::string& Text)
+	{
+		FRunPointer Run = LoadVillage(Text);
+		Run->SetTracePrinted(true);
+		return Run;
+	}
+
+	/** Counts the lines written to it and keeps none, as a trace sent to /dev/null. */
+	class FLineCountingBuffer : public std::streambuf
+	{
+	public:
+		int64_t GetLines() const { return Lines; }
+
+	protected:
+		int_type overflow(int_type Character) override
+		{
+			Lines += Character == '\n' ? 1 : 0;
+			return traits_type::not_eof(Character);
+		}
+
+		std::streamsize xsputn(const char_type* Text, std::streamsize Count) override
+		{
+			Lines += std::count(Text, Text + Count, '\n');
+			return Count;
+		}
+
+	private:
+		int64_t Lines = 0;
+	};
+
 	/** A small village first registers the names and classes every village uses, once per process. */
 	void WarmUp()
 	{
@@ -87,31 +121,44 @@ namespace
 
 	/** The set-up of a case, not measured: the run it measures, if any. */
 	using FPrepare = FRunPointer (*)(const std::string& Text);
-	/** What a case measures, on the run its set-up made. */
-	using FMeasured = void (*)(FRunPointer& Run, const std::string& Text);
+	/** What a case measures, on the run its set-up made: the lines it printed. */
+	using FMeasured = int64_t (*)(FRunPointer& Run, const std::string& Text);
 
 	FRunPointer NoRun(const std::string& /*Text*/)
 	{
 		return nullptr;
 	}
 
-	void Load(FRunPointer& Run, const std::string& Text)
+	int64_t Load(FRunPointer& Run, const std::string& Text)
 	{
 		Run = LoadVillage(Text);
+		return 0;
 	}
 
-	void Play(FRunPointer& Run, const std::string& /*Text*/)
+	int64_t Play(FRunPointer& Run, const std::string& /*Text*/)
 	{
 		Run->Play([]() {});
+		return 0;
+	}
+
+	/** As scripts/sandbox plays with the trace: each frame printed once it is played. */
+	int64_t PlayTraced(FRunPointer& Run, const std::string& /*Text*/)
+	{
+		FLineCountingBuffer Buffer;
+		std::ostream Out(&Buffer);
+		FSandboxRun& Played = *Run;
+		Played.Play([&Played, &Out]()
+		            { Played.PrintFrame(Out); });
+		return Buffer.GetLines();
 	}
 
 	/** The sandbox's influence maps, which keep each frame's searches for its trace. */
-	std::vector<AZRTestRecordingInfluenceMap*> RecordingMaps(const UWorld& World)
+	std::vector<AZRRecordingInfluenceMap*> RecordingMaps(const UWorld& World)
 	{
-		std::vector<AZRTestRecordingInfluenceMap*> Maps;
+		std::vector<AZRRecordingInfluenceMap*> Maps;
 		for (AActor* Actor : World.GetActors())
 		{
-			if (AZRTestRecordingInfluenceMap* Map = Cast<AZRTestRecordingInfluenceMap>(Actor))
+			if (AZRRecordingInfluenceMap* Map = Cast<AZRRecordingInfluenceMap>(Actor))
 			{
 				Maps.push_back(Map);
 			}
@@ -124,19 +171,20 @@ namespace
 	 * maps forget each frame's searches as the sandbox has them do: kept over all the frames, the
 	 * records would grow the world's tick by what no frame of the sandbox holds.
 	 */
-	void TickWorld(FRunPointer& Run, const std::string& /*Text*/)
+	int64_t TickWorld(FRunPointer& Run, const std::string& /*Text*/)
 	{
 		UWorld* World = Run->GetWorld();
-		const std::vector<AZRTestRecordingInfluenceMap*> Maps = RecordingMaps(*World);
+		const std::vector<AZRRecordingInfluenceMap*> Maps = RecordingMaps(*World);
 		World->BeginPlay();
 		for (int32 Frame = 0; Frame < Run->GetFramesToPlay(); ++Frame)
 		{
-			for (AZRTestRecordingInfluenceMap* Map : Maps)
+			for (AZRRecordingInfluenceMap* Map : Maps)
 			{
 				Map->ForgetSearches();
 			}
 			World->Tick(LEVELTICK_All, static_cast<float>(Run->GetDeltaSeconds()));
 		}
+		return 0;
 	}
 
 	/**
@@ -151,6 +199,7 @@ namespace
 			WarmUp();
 			uint64_t Allocations = 0;
 			double PeakBytes = 0.0;
+			int64_t PrintedLines = 0;
 			for (auto _ : State)
 			{
 				State.PauseTiming();
@@ -158,7 +207,7 @@ namespace
 				FRunPointer Run = Prepare(Text);
 				const uint64_t AllocationsBefore = GetAllocationCount();
 				State.ResumeTiming();
-				Measured(Run, Text);
+				PrintedLines = Measured(Run, Text);
 				State.PauseTiming();
 				Allocations += GetAllocationCount() - AllocationsBefore;
 				PeakBytes = std::max(PeakBytes, Memory.GetPeakOverStart());
@@ -166,7 +215,8 @@ namespace
 				State.ResumeTiming();
 			}
 			State.counters["allocs/op"] = benchmark::Counter(static_cast<double>(Allocations), benchmark::Counter::kAvgIterations);
-			State.counters[ZRBenchmarks::PeakBytesCounter] = PeakBytes; });
+			State.counters[ZRBenchmarks::PeakBytesCounter] = PeakBytes;
+			State.counters[ZRBenchmarks::PrintedLinesCounter] = static_cast<double>(PrintedLines); });
 		Timed->Iterations(TimedIterations)->Unit(benchmark::kMillisecond);
 		if (!bCounted)
 		{
@@ -182,11 +232,15 @@ namespace
 			Measured(Run, Text); }});
 	}
 
-	void AddVillage(int32 Villagers, int32 Frames, int64_t TimedIterations, bool bCounted, const ZRBenchmarks::FVillageGoal& Goal)
+	void AddVillage(int32 Villagers, int32 Frames, int64_t TimedIterations, bool bCounted, bool bTraced, const ZRBenchmarks::FVillageGoal& Goal)
 	{
 		AddVillageCase(ZRBenchmarks::GetVillageLoadCaseName(Villagers), Villagers, TimedIterations, bCounted, NoRun, Load);
 		AddVillageCase(ZRBenchmarks::GetVillageFramesCaseName(Villagers), Villagers, TimedIterations, bCounted, LoadVillage, Play);
 		AddVillageCase(ZRBenchmarks::GetVillageWorldTicksCaseName(Villagers), Villagers, TimedIterations, bCounted, LoadVillage, TickWorld);
+		if (bTraced)
+		{
+			AddVillageCase(ZRBenchmarks::GetVillageTracedFramesCaseName(Villagers), Villagers, TimedIterations, bCounted, LoadTracedVillage, PlayTraced);
+		}
 		ZRBenchmarks::AddVillageRows(Villagers, Frames, Goal);
 	}
 }
@@ -201,13 +255,15 @@ namespace ZRBenchmarks
 		FVillageGoal Goal;
 		Goal.MaxFrameOverWorldTick = 1.3;
 		Goal.MaxPeakKilobytesPerVillager = 40.0;
-		AddVillage(Tile, Frames, 5, true, Goal);
+		AddVillage(Tile, Frames, 5, true, true, Goal);
 		Goal.MaxFrameMilliseconds = 50.0;
 		Goal.MaxGrowthOverFirst = 1.1;
-		AddVillage(10 * Tile, Frames, 2, true, Goal);
-		// At 100,000 only the growth and the memory are held.
+		Goal.MaxTracedLineGrowthOverFirst = 1.5;
+		AddVillage(10 * Tile, Frames, 2, true, true, Goal);
+		// At 100,000 only the growth and the memory are held, and the trace is not played.
 		Goal.MaxFrameMilliseconds = 0.0;
 		Goal.MaxFrameOverWorldTick = 0.0;
-		AddVillage(100 * Tile, Frames, 1, false, Goal);
+		Goal.MaxTracedLineGrowthOverFirst = 0.0;
+		AddVillage(100 * Tile, Frames, 1, false, false, Goal);
 	}
 }

@@ -83,8 +83,26 @@ namespace ZRBenchmarks
 
 		const nlohmann::json TileActors = Village.at("actors");
 		nlohmann::json& Actors = Village["actors"] = nlohmann::json::array();
+		// The tile's expectations hold of the first tile alone: elsewhere the villagers at a tile's
+		// edge take the next tile's nearest seats.
+		nlohmann::json Expectations = Village.value("expect", nlohmann::json::array());
+		for (nlohmann::json& Expectation : Expectations)
+		{
+			for (const char* Key : {"actor", "holder"})
+			{
+				if (Expectation.contains(Key))
+				{
+					Expectation[Key] = "Tile0" + Expectation[Key].get<std::string>();
+				}
+			}
+		}
+		if (Village.contains("expect"))
+		{
+			Village["expect"] = std::move(Expectations);
+		}
 		for (int32_t Tile = 0; Tile < Tiles; ++Tile)
 		{
+			const std::string Prefix = "Tile" + std::to_string(Tile);
 			// Row by row, as copies are laid.
 			const int32_t Column = Tile % Columns;
 			const int32_t Row = Tile / Columns;
@@ -92,7 +110,7 @@ namespace ZRBenchmarks
 			const double OffsetY = TileY * Row;
 			for (nlohmann::json Actor : TileActors)
 			{
-				Actor["name"] = "Tile" + std::to_string(Tile) + Actor.at("name").get<std::string>();
+				Actor["name"] = Prefix + Actor.at("name").get<std::string>();
 				nlohmann::json& Location = Actor["location"];
 				if (Location.is_null())
 				{

@@ -2,7 +2,7 @@
 
 // The village: Sandbox/Scenarios/crowd.json grown at its density. Its tile (1,000 villagers, 50
 // two-seat benches and a wolf on 6,000 by 4,000 cm) is repeated in a grid of tiles, and its
-// navigation bounds and influence maps grow to cover them all.
+// navigation bounds and influence maps grow to cover them all. Its expectations are the first tile's.
 
 #include <cstdint>
 #include <string>

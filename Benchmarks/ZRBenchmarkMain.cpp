@@ -1,6 +1,7 @@
 // Runs the cases under Google Benchmark (the default), counts their instructions under callgrind
-// (--zr_count_instructions, or --zr_count_instructions=<text> for the cases whose names hold it), or times them and prints the table beside the counts that a callgrind
-// run left in a directory (--zr_table=<directory>). --zr_village=<villagers> prints the village
+// (--zr_count_instructions, or --zr_count_instructions=<text> for the cases whose names hold it,
+// <text>$ for those whose names end in it), or times them and prints the table beside the counts
+// that a callgrind run left in a directory (--zr_table=<directory>). --zr_village=<villagers> prints the village
 // scenario of that size instead, for the sandbox to play.
 
 #include "VillageScenario.h"
@@ -52,6 +53,10 @@ namespace
 				{
 					Timed.PeakBytes = std::max(Timed.PeakBytes, Peak->second.value);
 				}
+				if (const auto Lines = Result.counters.find(ZRBenchmarks::PrintedLinesCounter); Lines != Result.counters.end())
+				{
+					Timed.PrintedLines = Lines->second.value;
+				}
 				if (!bFirst && Timed.NanosecondsPerCall <= NanosecondsPerCall)
 				{
 					continue;
@@ -81,6 +86,17 @@ namespace
 		}
 	}
 
+	/** Whether the name holds the part, or ends in it when the part ends in '$'. */
+	bool IsNamed(const std::string& Name, const std::string& NamePart)
+	{
+		if (NamePart.empty() || NamePart.back() != '$')
+		{
+			return Name.find(NamePart) != std::string::npos;
+		}
+		const size_t Length = NamePart.size() - 1;
+		return Name.size() >= Length && Name.compare(Name.size() - Length, Length, NamePart, 0, Length) == 0;
+	}
+
 	int CountInstructions(const std::string& NamePart)
 	{
 		if (!ZRBenchmarks::IsRunningUnderCallgrind())
@@ -90,7 +106,7 @@ namespace
 		}
 		for (const ZRBenchmarks::FInstructionCase& Case : ZRBenchmarks::GetInstructionCases())
 		{
-			if (Case.Name.find(NamePart) == std::string::npos)
+			if (!IsNamed(Case.Name, NamePart))
 			{
 				continue;
 			}

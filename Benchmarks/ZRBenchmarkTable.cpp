@@ -194,7 +194,7 @@ namespace ZRBenchmarks
 				PrintLine("village load, " + Size, FormatTime(Load.Nanoseconds), FormatCount(Load.Instructions), FormatCount(Load.Allocations), "");
 				const FFigures LoadPerVillager = GetFigures(LoadCase, Villagers);
 				const FFigures FirstLoadPerVillager = GetFigures(GetVillageLoadCaseName(First.Agents), First.Agents);
-				PrintLine("  per villager", FormatTime(LoadPerVillager.Nanoseconds), FormatCount(LoadPerVillager.Instructions), FormatCount(LoadPerVillager.Allocations), bFirst ? "" : GrowthGoal(Goal, LoadPerVillager, FirstLoadPerVillager, First.Agents));
+				PrintLine("  per villager", FormatTime(LoadPerVillager.Nanoseconds), FormatCount(LoadPerVillager.Instructions), FormatCount(LoadPerVillager.Allocations), bFirst ? "" : GrowthGoal(Goal.MaxGrowthOverFirst, LoadPerVillager, FirstLoadPerVillager, First.Agents));
 
 				const FFigures Frame = GetFigures(FramesCase, Row.Frames);
 				std::string FrameGoal;
@@ -205,7 +205,7 @@ namespace ZRBenchmarks
 				PrintLine("village frame, " + Size + " (sandbox, --quiet)", FormatTime(Frame.Nanoseconds), FormatCount(Frame.Instructions), FormatCount(Frame.Allocations), FrameGoal);
 				const FFigures PerVillagerFrame = GetFigures(FramesCase, VillagerFrames);
 				const FFigures FirstPerVillagerFrame = GetFigures(GetVillageFramesCaseName(First.Agents), static_cast<double>(First.Agents) * First.Frames);
-				PrintLine("  per villager-frame", FormatTime(PerVillagerFrame.Nanoseconds), FormatCount(PerVillagerFrame.Instructions), FormatCount(PerVillagerFrame.Allocations), bFirst ? "" : GrowthGoal(Goal, PerVillagerFrame, FirstPerVillagerFrame, First.Agents));
+				PrintLine("  per villager-frame", FormatTime(PerVillagerFrame.Nanoseconds), FormatCount(PerVillagerFrame.Instructions), FormatCount(PerVillagerFrame.Allocations), bFirst ? "" : GrowthGoal(Goal.MaxGrowthOverFirst, PerVillagerFrame, FirstPerVillagerFrame, First.Agents));
 
 				const FFigures World = GetFigures(GetVillageWorldTicksCaseName(Row.Agents), Row.Frames);
 				PrintLine("  the world's own tick", FormatTime(World.Nanoseconds), FormatCount(World.Instructions), FormatCount(World.Allocations), "");
@@ -217,6 +217,15 @@ namespace ZRBenchmarks
 				}
 				PrintLine("  frame over the world's tick", FormatRatio(TimeOverWorld), FormatRatio(Divide(Frame.Instructions, World.Instructions)), "", OverWorldGoal);
 
+				const std::string TracedCase = GetVillageTracedFramesCaseName(Row.Agents);
+				if (const std::optional<double> Lines = GetPrintedLines(TracedCase))
+				{
+					const FFigures Traced = GetFigures(TracedCase, Row.Frames);
+					PrintLine("village frame, " + Size + " (sandbox, the trace printed)", FormatTime(Traced.Nanoseconds), FormatCount(Traced.Instructions), FormatCount(Traced.Allocations), FormatCount(*Lines / Row.Frames) + " lines a frame");
+					const FFigures PerLine = GetTracePerLine(Row.Agents);
+					PrintLine("  the trace per printed line (over the --quiet frame)", FormatTime(PerLine.Nanoseconds), FormatCount(PerLine.Instructions), "", bFirst ? "" : GrowthGoal(Goal.MaxTracedLineGrowthOverFirst, PerLine, GetTracePerLine(First.Agents), First.Agents));
+				}
+
 				const std::optional<double> Peak = GetPeakBytes(FramesCase);
 				const std::optional<double> PeakPerVillager = Divide(Peak, 1000.0 * Villagers);
 				std::string PeakText = PeakPerVillager ? Format("%.1f KB", *PeakPerVillager) : std::string("-");
@@ -227,21 +236,48 @@ namespace ZRBenchmarks
 				PrintLine("  peak memory per villager, over what the process held", "", "", "", PeakText);
 			}
 
-			/** The figure against the first village's: instructions are held, and without them the time is told. */
-			static std::string GrowthGoal(const FVillageGoal& Goal, const FFigures& Figures, const FFigures& FirstFigures, int32_t FirstVillagers)
+			/**
+			 * What the trace adds to a village's play, per line it printed: the traced frames' figures
+			 * less the --quiet frames', over the lines.
+			 */
+			FFigures GetTracePerLine(int32_t Villagers) const
 			{
-				if (Goal.MaxGrowthOverFirst <= 0.0)
+				const std::string TracedCase = GetVillageTracedFramesCaseName(Villagers);
+				const std::optional<double> Lines = GetPrintedLines(TracedCase);
+				const FFigures Traced = GetFigures(TracedCase);
+				const FFigures Quiet = GetFigures(GetVillageFramesCaseName(Villagers));
+				FFigures PerLine;
+				PerLine.Nanoseconds = Divide(Subtract(Traced.Nanoseconds, Quiet.Nanoseconds), Lines);
+				PerLine.Instructions = Divide(Subtract(Traced.Instructions, Quiet.Instructions), Lines);
+				return PerLine;
+			}
+
+			/** The figure against the first village's: instructions are held, and without them the time is told. */
+			static std::string GrowthGoal(double MaxGrowth, const FFigures& Figures, const FFigures& FirstFigures, int32_t FirstVillagers)
+			{
+				if (MaxGrowth <= 0.0)
 				{
 					return {};
 				}
-				const std::string Bound = "<= " + FormatRatio(Goal.MaxGrowthOverFirst) + " the figure at " + FormatCount(FirstVillagers) + " (instructions): ";
+				const std::string Bound = "<= " + FormatRatio(MaxGrowth) + " the figure at " + FormatCount(FirstVillagers) + " (instructions): ";
 				const std::optional<double> Growth = Divide(Figures.Instructions, FirstFigures.Instructions);
 				if (!Growth)
 				{
 					const std::optional<double> TimeGrowth = Divide(Figures.Nanoseconds, FirstFigures.Nanoseconds);
 					return Bound + "not measured" + (TimeGrowth ? "; time " + FormatRatio(TimeGrowth) : std::string());
 				}
-				return Bound + FormatRatio(Growth) + ", " + Verdict(Growth, Goal.MaxGrowthOverFirst);
+				return Bound + FormatRatio(Growth) + ", " + Verdict(Growth, MaxGrowth);
+			}
+
+			/** The lines a call of the case printed, when it was timed and printed any. */
+			std::optional<double> GetPrintedLines(const std::string& CaseName) const
+			{
+				const auto It = Timed.find(CaseName);
+				if (It == Timed.end() || It->second.PrintedLines <= 0.0)
+				{
+					return std::nullopt;
+				}
+				return It->second.PrintedLines;
 			}
 
 			std::optional<double> GetPeakBytes(const std::string& CaseName) const
@@ -450,6 +486,11 @@ namespace ZRBenchmarks
 	std::string GetVillageWorldTicksCaseName(int32_t Villagers)
 	{
 		return "village world ticks/" + std::to_string(Villagers);
+	}
+
+	std::string GetVillageTracedFramesCaseName(int32_t Villagers)
+	{
+		return "village traced frames/" + std::to_string(Villagers);
 	}
 
 	void PrintTable(const std::map<std::string, FTimedResult>& Timed, const std::map<std::string, uint64_t>& Instructions)

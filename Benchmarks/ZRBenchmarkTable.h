@@ -32,12 +32,16 @@ namespace ZRBenchmarks
 		double MaxFrameOverWorldTick = 0.0;
 		/** Most instructions per villager (load) and per villager-frame over those of the first village row. */
 		double MaxGrowthOverFirst = 0.0;
+		/** Most cost of the trace per printed line (the traced frames' over the --quiet ones') over that of the first village row. */
+		double MaxTracedLineGrowthOverFirst = 0.0;
 		/** Most resident memory the load and the frames add at their peak to what the process held, per villager, in kilobytes of 1,000 bytes. */
 		double MaxPeakKilobytesPerVillager = 0.0;
 	};
 
 	/** The Google Benchmark counter a case sets to the resident bytes its runs added at their peak. */
 	inline constexpr const char* PeakBytesCounter = "peak bytes";
+	/** The Google Benchmark counter a case sets to the lines a call printed, when it prints. */
+	inline constexpr const char* PrintedLinesCounter = "printed lines";
 
 	/** One case's Google Benchmark figures: those of its fastest run, and the slowest run's time. */
 	struct FTimedResult
@@ -47,6 +51,8 @@ namespace ZRBenchmarks
 		double AllocationsPerCall = 0.0;
 		/** The most resident memory any run added at its peak to what the process held before it, when the case measures it. */
 		double PeakBytes = 0.0;
+		/** The lines a call printed, when the case prints. */
+		double PrintedLines = 0.0;
 	};
 
 	/** Adds a table row and the cases it compares: the module's call and the engine calls it makes, made directly. */
@@ -57,7 +63,8 @@ namespace ZRBenchmarks
 	void AddLoadRow(int32_t Agents, double MaxSeconds);
 	/**
 	 * Adds the table rows of a village of that many villagers playing that many frames: its load, its
-	 * frames and the world's own tick of the same scene, and its peak memory.
+	 * frames and the world's own tick of the same scene, its frames with the trace when they were
+	 * played, and its peak memory.
 	 */
 	void AddVillageRows(int32_t Villagers, int32_t Frames, const FVillageGoal& Goal);
 	/** Adds a line of text to a section, for what has no figure. */
@@ -71,6 +78,7 @@ namespace ZRBenchmarks
 	std::string GetVillageLoadCaseName(int32_t Villagers);
 	std::string GetVillageFramesCaseName(int32_t Villagers);
 	std::string GetVillageWorldTicksCaseName(int32_t Villagers);
+	std::string GetVillageTracedFramesCaseName(int32_t Villagers);
 
 	/** Registers a call of the module's and the same engine calls made directly, and the row that compares them. */
 	template <typename SceneFactoryType, typename SubjectCallType, typename ReferenceCallType>

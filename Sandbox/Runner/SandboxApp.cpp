@@ -174,6 +174,7 @@ namespace
 				Run.Load(WithSettings(FSandboxJson::LoadFile(CommandLine.ScenarioPath), CommandLine.Sets), CommandLine.Frames);
 				Run.SetTraceFilter(CommandLine.TracedActors, CommandLine.bChangesOnly);
 				Run.SetTracePrinted(CommandLine.bTrace);
+				Run.SetPictured(!CommandLine.SvgPath.empty());
 				for (FRequestedFile* Requested : {&Picture, &Report, &TraceJson, &Results})
 				{
 					Requested->Open();

@@ -310,7 +310,11 @@ void FSandboxRun::SetTraceFilter(const std::vector<std::string>& InTracedActors,
 void FSandboxRun::Play(const std::function<void()>& OnFramePlayed)
 {
 	World->BeginPlay();
-	Paths.Record(Actors);
+	// The paths are the picture's alone.
+	if (bPictured)
+	{
+		Paths.Record(Actors);
+	}
 	for (Frame = 0; Frame < FramesToPlay; ++Frame)
 	{
 		PlayFrame();
@@ -346,7 +350,10 @@ void FSandboxRun::PlayFrame()
 		Feature->StepAfterTick(*this);
 	}
 	++FramesPlayed;
-	Paths.Record(Actors);
+	if (bPictured)
+	{
+		Paths.Record(Actors);
+	}
 	for (FSandboxBrain& Brain : Brains)
 	{
 		Brain.CaptureFrame();

@@ -75,6 +75,8 @@ public:
 	void SetTracePrinted(bool bInTracePrinted) { bTracePrinted = bInTracePrinted; }
 	/** Whether the run is recorded (--report, --trace-json), so that every finding is worded; before Play. */
 	void SetRecorded(bool bInRecorded) { bRecorded = bInRecorded; }
+	/** Whether the run's picture is drawn (--svg), so that what it shows (the actors' paths among it) is kept; before Play. */
+	void SetPictured(bool bInPictured) { bPictured = bInPictured; }
 	/** The designer's lint of the loaded scenario: the runner's checks, then each feature's, then the options'. */
 	std::vector<FSandboxWarning> Lint() const;
 	int32 GetFramesPlayed() const { return FramesPlayed; }
@@ -116,6 +118,7 @@ public:
 	double GetTimeSeconds() const override;
 	bool IsTraced(const std::string& ActorName) const override;
 	bool IsWorded(const std::string& ActorName) const override;
+	bool IsPictured() const override { return bPictured; }
 	//~ End FSandboxScenario Interface
 
 private:
@@ -176,6 +179,7 @@ private:
 	bool bChangesOnly = false;
 	bool bTracePrinted = false;
 	bool bRecorded = false;
+	bool bPictured = false;
 	FSandboxChangeFilter Changes;
 	double DeltaSeconds = 0.1;
 	int32 ScenarioFrames = 10;

@@ -45,4 +45,6 @@ public:
 	 * say need be kept for these actors alone. The same over a whole run.
 	 */
 	virtual bool IsWorded(const std::string& ActorName) const = 0;
+	/** Whether the run draws its picture (--svg), which shows what every actor's considerations found. The same over a whole run. */
+	virtual bool IsPictured() const = 0;
 };

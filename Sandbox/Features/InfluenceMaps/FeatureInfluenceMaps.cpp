@@ -303,6 +303,7 @@ namespace
 						{
 							SearchesByConsideration.emplace(Consideration, Searches.size());
 							Searches.push_back(FSandboxInfluenceSearch{Brain.GetComponent(), Option, Index, Consideration, {}, {}});
+							SearchActors.push_back(&Brain.GetActorName());
 							Labels.push_back(Brain.GetActorName() + " " + Brain.GetOptions()[static_cast<size_t>(Option)].ConsiderationNames[static_cast<size_t>(Index)]);
 						}
 					}
@@ -336,7 +337,15 @@ namespace
 			{
 				RecordValues(Map);
 			}
-			ReadInfluenceFindings(Searches, Scenario);
+			if (!bFindingsKept)
+			{
+				bFindingsKept = Scenario.IsPictured() || std::any_of(SearchActors.begin(), SearchActors.end(), [&Scenario](const std::string* Actor)
+				                                                     { return Scenario.IsWorded(*Actor); });
+			}
+			if (*bFindingsKept)
+			{
+				ReadInfluenceFindings(Searches, Scenario);
+			}
 		}
 
 		void PrintFrame(const FSandboxScenario& Scenario, std::ostream& Out) const override
@@ -553,6 +562,13 @@ namespace
 		std::unordered_map<const UZRConsideration*, size_t> SearchesByConsideration;
 		/** Per search, how the picture labels its cells: the actor and the consideration. */
 		std::vector<std::string> Labels;
+		/** Per search, its brain's actor's name. */
+		std::vector<const std::string*> SearchActors;
+		/**
+		 * Whether the searches' findings are read at all: some actor's are worded, or the picture
+		 * draws them. Unknown until the first frame, as the run is told so after it loads.
+		 */
+		std::optional<bool> bFindingsKept;
 		double LastStepSeconds = 0.0;
 	};
 }

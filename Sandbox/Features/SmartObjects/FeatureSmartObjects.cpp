@@ -36,6 +36,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -253,6 +254,10 @@ namespace
 			if (USmartObjectSubsystem::GetCurrent(Scenario.GetWorld()))
 			{
 				Names.IndexRegistered();
+				if (Misses)
+				{
+					Misses->ForgetPlaces();
+				}
 				Searches.BeforeTick(Scenario);
 				ClaimDeeds.BeforeTick(Scenario);
 			}
@@ -433,12 +438,12 @@ namespace
 			{
 				FSlotView& Slot = Object.Slots[Index];
 				const FSmartObjectSlotHandle SlotHandle(Handle, static_cast<int32>(Index));
-				const std::string HeldBefore = Slot.Holder;
 				Slot.State = Subsystem.GetSlotState(SlotHandle);
 				const bool bHeld = Slot.State == ESmartObjectSlotState::Claimed || Slot.State == ESmartObjectSlotState::Occupied;
-				Slot.Holder = bHeld ? Names.NameOf(Subsystem.GetSlotUserActor(SlotHandle)) : std::string();
+				std::string Holder = bHeld ? Names.NameOf(Subsystem.GetSlotUserActor(SlotHandle)) : std::string();
+				ClaimsMade += bHeld && Holder != Slot.Holder ? 1 : 0;
+				Slot.Holder = std::move(Holder);
 				Slot.bHeldByTraced = Slot.bHeldByTraced || (!Slot.Holder.empty() && Scenario.IsTraced(Slot.Holder));
-				ClaimsMade += bHeld && Slot.Holder != HeldBefore ? 1 : 0;
 				if (Slot.State == ESmartObjectSlotState::Occupied && FirstUseFrame == INDEX_NONE)
 				{
 					FirstUseFrame = Scenario.GetFrame();

@@ -2,10 +2,14 @@
 
 #include "CoreMinimal.h"
 #include "GameplayTagContainer.h"
+#include "Math/Box.h"
 #include "SmartObjectTypes.h"
 #include "Templates/SubclassOf.h"
 
+#include <optional>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 class FSandboxSmartObjectNames;
@@ -36,8 +40,9 @@ struct FSandboxSlotSearch
  * subsystem searches every slot of an object whose bounds touch the box, and each such slot is named
  * with what keeps it out (claimed at Normal or above and by whom, occupied, disabled, none of the
  * behavior classes, activity tags that miss ActivityRequirements, a user tag filter that refuses the
- * user's tags), nearest first; when no object is in reach, the nearest slot outside the box. The slots
- * are read as they stand now.
+ * user's tags), nearest first; when no object is in reach, the nearest slot outside the box. The slots'
+ * states are read as they stand now; where the slots stand is read once a frame (ForgetPlaces) and
+ * kept on a grid, so that a line costs what is near its search, not what the world holds.
  */
 class FSandboxSlotMisses
 {
@@ -49,6 +54,8 @@ public:
 	std::string DescribeNoSlot(const FSandboxSlotSearch& Search) const;
 	/** Why a claim at Priority of the slot was refused, as the slot stands now: "it is claimed at Low by Ann". */
 	std::string DescribeRefusedClaim(const FSmartObjectSlotHandle& Slot, ESmartObjectClaimPriority Priority) const;
+	/** Before a frame's tick: where the objects and their slots stand is read again at the next line. */
+	void ForgetPlaces() { Places.bRead = false; }
 
 private:
 	/** A slot of an object registered now, where it stands. */
@@ -58,13 +65,45 @@ private:
 		int32 Index = 0;
 		FSmartObjectSlotHandle Handle;
 		FVector Location = FVector::ZeroVector;
-		/** Its object's bounds touch the search's box: the search looked at the slot. */
-		bool bInReach = false;
-		double Distance = 0.0;
 	};
 
-	/** Every slot of the objects registered now, nearest the search's centre first. */
-	std::vector<FPlacedSlot> SlotsByDistance(const FSandboxSlotSearch& Search) const;
+	/** An object with slots: its bounds (its actor and its slots) and its slots' run in FPlaces::Slots. */
+	struct FPlacedObject
+	{
+		FBox Bounds;
+		int32 FirstSlot = 0;
+		int32 NumSlots = 0;
+	};
+
+	/**
+	 * The objects and slots in the objects' order, and a grid of the ground plane: each object in
+	 * the cell of its bounds' centre, each slot in the cell of its location.
+	 */
+	struct FPlaces
+	{
+		bool bRead = false;
+		std::vector<FPlacedSlot> Slots;
+		std::vector<FPlacedObject> Objects;
+		std::unordered_map<uint64, std::vector<int32>> ObjectsByCell;
+		std::unordered_map<uint64, std::vector<int32>> SlotsByCell;
+		/** How far the widest object's bounds reach from their centre across the ground. */
+		double MostReach = 0.0;
+		/** The cells that hold a slot lie within these. */
+		int64 MinCellX = 0;
+		int64 MinCellY = 0;
+		int64 MaxCellX = -1;
+		int64 MaxCellY = -1;
+	};
+
+	/** A slot's distance from a search's centre and its place in FPlaces::Slots: their order is the lines'. */
+	using FSlotDistance = std::pair<double, int32>;
+
+	/** Reads where the objects registered now and their slots stand, unless this frame already did. */
+	const FPlaces& GetPlaces() const;
+	/** The slots of the objects whose bounds touch the search's box (those the search looked at), nearest first. */
+	std::vector<FSlotDistance> SlotsInReach(const FSandboxSlotSearch& Search, const FBox& Box) const;
+	/** The slot nearest the search's centre, the first in the objects' order among equals; none without slots. */
+	std::optional<FSlotDistance> NearestSlot(const FVector& Center) const;
 	/** What keeps the slot from answering the search; empty when it would answer. */
 	std::vector<std::string> WhyNot(const USmartObjectComponent& Object, int32 SlotIndex, const FSmartObjectSlotHandle& Slot, const FSandboxSlotSearch& Search) const;
 	/** Claimed at or above Priority (the search's Normal), occupied or disabled; empty for a slot free to take. */
@@ -73,4 +112,5 @@ private:
 	const USmartObjectSubsystem& Subsystem;
 	const FSandboxSmartObjectNames& Names;
 	const std::vector<USmartObjectComponent*>& Objects;
+	mutable FPlaces Places;
 };

@@ -71,6 +71,7 @@ void UObject::operator delete(void* Memory, size_t Size)
 	}
 	if (!IsPooled(Size))
 	{
+		// Unsized: not every compiler the stand-in builds with has sized deallocation.
 		::operator delete(Memory);
 		return;
 	}

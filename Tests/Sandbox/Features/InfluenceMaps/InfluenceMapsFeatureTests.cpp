@@ -195,15 +195,20 @@ TEST(ZRSandbox_InfluenceMapsFeatureFinding, ASearchWhoseCentreMovedSinceIsToldBy
 
 TEST(ZRSandbox_InfluenceMapsFeatureTrace, PictureShadesTheMapAndOutlinesFoundCells)
 {
-	const std::string SvgPath = TempPath("influence.svg");
-	const FSandboxResult Result = PlayScenario("influence.json", Scenario, {"--svg=" + SvgPath});
-	ASSERT_EQ(Result.Exit, ESandboxExit::Success) << Result.Err;
-	const std::string Svg = ReadTextFile(SvgPath);
-	EXPECT_NE(Svg.find(">map Threat</text>"), std::string::npos) << Svg;
-	EXPECT_NE(Svg.find("fill=\"#d62728\""), std::string::npos) << "the stamped cells are shaded:\n"
-	                                                           << Svg;
-	EXPECT_NE(Svg.find(">Sheep Away</text>"), std::string::npos) << "the cell found last is labelled:\n"
-	                                                             << Svg;
+	// Without the trace the findings are worded nowhere, and the picture still shows the cells found.
+	for (const char* Trace : {"--trace=text", "--quiet"})
+	{
+		SCOPED_TRACE(Trace);
+		const std::string SvgPath = TempPath("influence.svg");
+		const FSandboxResult Result = PlayScenario("influence.json", Scenario, {Trace, "--svg=" + SvgPath});
+		ASSERT_EQ(Result.Exit, ESandboxExit::Success) << Result.Err;
+		const std::string Svg = ReadTextFile(SvgPath);
+		EXPECT_NE(Svg.find(">map Threat</text>"), std::string::npos) << Svg;
+		EXPECT_NE(Svg.find("fill=\"#d62728\""), std::string::npos) << "the stamped cells are shaded:\n"
+		                                                           << Svg;
+		EXPECT_NE(Svg.find(">Sheep Away</text>"), std::string::npos) << "the cell found last is labelled:\n"
+		                                                             << Svg;
+	}
 }
 
 TEST(ZRSandbox_InfluenceMapsFeatureBudget, MapsPastTheBudgetTogetherAreRefusedWithWhatTheyWouldNeed)

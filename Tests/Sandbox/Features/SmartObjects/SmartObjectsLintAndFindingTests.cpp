@@ -230,6 +230,18 @@ TEST(ZRSandbox_SmartObjectsFinding, SaysWhyNothingWasFound)
 	};
 	const FCase Cases[] = {
 	    {{"OutOfReach"}, R"([{"op": "add", "path": "/actors/1/brain/options/0/considerations/0/settings/SearchRadius", "value": 100}])", "        Near: no slot within 100.000 cm answers the search: none lies in its box; the nearest, Bench slot 0, is 304.138 cm away, outside it"},
+	    // Benches from 3,000 cm on, many cells away, of which the first copy's slot is the nearest; and
+	    // one far bench among many, past the cells a ring of them would cover.
+	    {{"NearestOfManyFarAway"}, R"([{"op": "add", "path": "/actors/1/brain/options/0/considerations/0/settings/SearchRadius", "value": 100},
+		{"op": "replace", "path": "/actors/0/location", "value": [3000, 0, 0]}, {"op": "add", "path": "/actors/0/copies", "value": {"count": 400, "columns": 20, "spacing": [100, 100]}}])",
+	     "        Near: no slot within 100.000 cm answers the search: none lies in its box; the nearest, Bench1 slot 0, is 3000.417 cm away, outside it"},
+	    {{"NearestFarAway"}, R"([{"op": "add", "path": "/actors/1/brain/options/0/considerations/0/settings/SearchRadius", "value": 100},
+		{"op": "replace", "path": "/actors/0/location", "value": [-40000, 0, 0]}])",
+	     "        Near: no slot within 100.000 cm answers the search: none lies in its box; the nearest, Bench slot 0, is 40000.031 cm away, outside it"},
+	    // The benches stand far off, and the first one's slot's offset brings its bounds into the box.
+	    {{"InReachThroughAFarSlot"}, R"([{"op": "replace", "path": "/actors/0/location", "value": [6000, 0, 0]}, {"op": "replace", "path": "/actors/0/smartObject/slots/0/offset", "value": [-5700, -50, 0]},
+		{"op": "add", "path": "/actors/0/smartObject/slots/0/enabled", "value": false}, {"op": "add", "path": "/actors/0/copies", "value": {"count": 300, "columns": 1, "spacing": [0, 3000]}}])",
+	     "        Near: no slot within 1000.000 cm answers the search: Bench1 slot 0 is disabled"},
 	    {{"NoRadius"}, R"([{"op": "add", "path": "/actors/1/brain/options/0/considerations/0/settings/SearchRadius", "value": 0}])", "        Near: searched nothing: SearchRadius is 0 or less"},
 	    {{"WithoutAKey"}, R"([{"op": "remove", "path": "/actors/1/brain/options/0/considerations/0/settings/ResultLocationKey"}])", "        Near: found Bench slot 0 at (300.000, -50.000, 0.000), 304.138 cm away, kept nowhere (ResultLocationKey is None)"},
 	    {{"ClaimKeyNone"}, R"([{"op": "remove", "path": "/actors/1/brain/options/0/considerations/1/settings/ClaimHandleKey"}])", "        NoSeat: read no claim: ClaimHandleKey is None"},
